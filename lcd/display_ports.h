@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/canvas.h"
+#include "platform/panel_sink.h"
+#include "platform/shared_value.h"
+
+// Where a panel lies in its window's client area; its width and height are the canvas size.
+struct PanelRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+    std::int32_t width() const { return right - left; }
+    std::int32_t height() const { return bottom - top; }
+};
+
+// The link between one screen program, its canvas and the window that shows it.
+struct LCD_PORT {
+    platform::PanelSink* presentTarget = nullptr;  // the hosting window, taken by the screen thread
+    PanelRect panelRect;
+    platform::Canvas canvas;       // layer 0
+    platform::Canvas layerCanvas;  // layer 1 (the 800 x 480 program only)
+    platform::SharedValue<std::int32_t> stopFlag;  // non-zero: every screen leaves after its pass
+};
+
+extern LCD_PORT g_LcdPortFenn48;
+extern LCD_PORT g_LcdPortBQN5214;
+extern LCD_PORT g_LcdPort6240;
+extern LCD_PORT g_LcdPortOssel;
+extern LCD_PORT g_LcdPortDrell;
+extern LCD_PORT g_LcdPortKalderCable;
+extern LCD_PORT g_LcdPortStation826;
+extern LCD_PORT g_LcdPortHotAir617;
+extern LCD_PORT g_LcdPortBrann;
+
+// Each copies its program's canvas onto the hosting window; false when nothing was shown.
+bool PresentLcdFenn48();
+bool PresentLcdBQN5214();
+bool PresentLcd6240();
+bool PresentLcdOssel();
+bool PresentLcdDrell();
+bool PresentLcdKalderCable();
+bool PresentLcdRVt826();
+bool PresentLcdPyrrin();
+bool PresentLcdBrann();
+
+// Pauses one of the two programs that share a panel size and frees the other
+// (2 the cable page, 4 the hot-air page); returns the page, or 0 for the cable page.
+int SwitchScreenProgram(int page);

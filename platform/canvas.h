@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+using COLORREF = std::uint32_t;  // 0x00BBGGRR
+
+// The stand-in for a memory device context: a pixel store of COLORREF values.
+// Writes outside it are dropped; reads outside it return 0xFFFFFFFF, as GDI does.
+class Canvas {
+public:
+    static constexpr COLORREF kOutside = 0xFFFFFFFFu;
+
+    Canvas() = default;
+    Canvas(int width, int height, COLORREF fill = 0x00FFFFFFu);
+
+    void resize(int width, int height, COLORREF fill = 0x00FFFFFFu);
+    void clear(COLORREF fill);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool contains(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width_ && y < height_;
+    }
+
+    void setPixel(int x, int y, COLORREF c) {
+        if (contains(x, y)) pixels_[index(x, y)] = c & 0x00FFFFFFu;
+    }
+    COLORREF getPixel(int x, int y) const {
+        return contains(x, y) ? pixels_[index(x, y)] : kOutside;
+    }
+
+    // Row-major, top row first, width() values per row.
+    const COLORREF* data() const { return pixels_.data(); }
+
+private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<COLORREF> pixels_;
+};
+
+}  // namespace platform

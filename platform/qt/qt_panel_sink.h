@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QMutex>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <atomic>
+
+#include "platform/panel_sink.h"
+
+class QPainter;
+
+namespace platform {
+
+// The panel of one window: present() copies the canvas into a front image under a short
+// lock and asks for a repaint with a queued call; the window's paint handler calls paint().
+// Requests coalesce: while one repaint is pending no further one is queued.
+class QtPanelSink final : public PanelSink {
+public:
+    explicit QtPanelSink(QWidget* window);
+
+    bool present(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) override;
+
+    // UI thread: draws the newest frame.
+    void paint(QPainter& painter);
+
+    // A copy of the newest frame and where it goes (for tests and screenshots).
+    QImage frame() const;
+    QRect frameRect() const;
+
+private:
+    QPointer<QWidget> window_;
+    mutable QMutex mutex_;
+    QImage front_;
+    QRect rect_;
+    std::atomic<bool> repaintPending_{false};
+};
+
+}  // namespace platform

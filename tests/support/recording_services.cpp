@@ -1,0 +1,45 @@
+#include "tests/support/recording_services.h"
+
+namespace testing_support {
+
+void RecordingSleeper::sleepMs(std::uint32_t ms) {
+    std::lock_guard lock(mutex_);
+    sleeps_.push_back(ms);
+}
+
+std::vector<std::uint32_t> RecordingSleeper::sleeps() const {
+    std::lock_guard lock(mutex_);
+    return sleeps_;
+}
+
+void RecordingTone::play(std::uint32_t frequencyHz, std::uint32_t durationMs) {
+    std::lock_guard lock(mutex_);
+    tones_.emplace_back(frequencyHz, durationMs);
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> RecordingTone::tones() const {
+    std::lock_guard lock(mutex_);
+    return tones_;
+}
+
+void RecordingPrompts::messageBox(const std::string& text, const std::string& title) {
+    std::lock_guard lock(mutex_);
+    boxes_.emplace_back(text, title);
+}
+
+std::vector<std::pair<std::string, std::string>> RecordingPrompts::boxes() const {
+    std::lock_guard lock(mutex_);
+    return boxes_;
+}
+
+bool RecordingPanelSink::present(const platform::Canvas& canvas, int sourceWidth, int sourceHeight,
+                                 const platform::PanelPlacement& placement) {
+    Frame frame{platform::Canvas(sourceWidth, sourceHeight), placement};
+    for (int y = 0; y < sourceHeight; ++y) {
+        for (int x = 0; x < sourceWidth; ++x) frame.pixels.setPixel(x, y, canvas.getPixel(x, y));
+    }
+    frames.push_back(std::move(frame));
+    return true;
+}
+
+}  // namespace testing_support
