@@ -9,13 +9,13 @@ function(rvt_add_test name)
   cmake_parse_arguments(ARG "THREADED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} rvt_test_support GTest::gtest GTest::gtest_main GTest::gmock)
-  set(labels unit)
+  set(label unit)
   if(ARG_THREADED)
-    list(APPEND labels threads)
+    set(label threads)
     add_dependencies(threaded_tests ${name})
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <thread>
+
+#include "platform/qt/qt_panel_sink.h"
+
+namespace {
+
+int argc = 1;
+char appName[] = "qt_panel_sink_test";
+char* argv[] = {appName, nullptr};
+
+class PaintedWidget : public QWidget {
+public:
+    platform::QtPanelSink sink{this};
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 128, 0));  // the window's own background
+        sink.paint(painter);
+    }
+};
+
+class QtPanelSinkTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) app_ = new QApplication(argc, argv);
+    }
+    static QApplication* app_;
+};
+QApplication* QtPanelSinkTest::app_ = nullptr;
+
+// The mirror keeps every colour; a keyed window shows its background through key pixels.
+TEST_F(QtPanelSinkTest, KeyColourShowsTheWindowBackground) {
+    platform::Canvas canvas(4, 2, 0x00C8C8C8);
+    canvas.setPixel(1, 0, 0x000000FF);
+    PaintedWidget widget;
+    widget.resize(40, 20);
+
+    widget.sink.present(canvas, 4, 2, platform::PanelPlacement{10, 10, 4, 2, {}});
+    QImage plain = widget.grab().toImage();
+    EXPECT_EQ(plain.pixelColor(10, 10), QColor(0xC8, 0xC8, 0xC8));
+    EXPECT_EQ(plain.pixelColor(11, 10), QColor(0xFF, 0, 0));
+
+    widget.sink.present(canvas, 4, 2, platform::PanelPlacement{10, 10, 4, 2, 0x00C8C8C8});
+    QImage keyed = widget.grab().toImage();
+    EXPECT_EQ(keyed.pixelColor(10, 10), QColor(0, 128, 0));
+    EXPECT_EQ(keyed.pixelColor(11, 10), QColor(0xFF, 0, 0));
+}
+
+TEST_F(QtPanelSinkTest, StretchesToThePlacement) {
+    platform::Canvas canvas(2, 1, 0x00000000);
+    canvas.setPixel(1, 0, 0x00FFFFFF);
+    PaintedWidget widget;
+    widget.sink.present(canvas, 2, 1, platform::PanelPlacement{0, 0, 4, 2, {}});
+    const QImage frame = widget.sink.frame();
+    ASSERT_EQ(frame.size(), QSize(4, 2));
+    EXPECT_EQ(frame.pixelColor(1, 1), QColor(0, 0, 0));
+    EXPECT_EQ(frame.pixelColor(2, 1), QColor(255, 255, 255));
+}
+
+// Frames from a screen thread never wait for the UI thread; the repaints they ask for
+// coalesce and run on the UI thread once it gets to its queue.
+TEST_F(QtPanelSinkTest, PresentsFromAnotherThreadCoalesce) {
+    PaintedWidget widget;
+    widget.resize(20, 20);
+    widget.show();
+    QApplication::processEvents();
+    const int paintsBefore = widget.paints;
+
+    platform::Canvas canvas(8, 8, 0x00FF0000);
+    std::thread screen([&] {
+        for (int i = 0; i < 500; ++i) {
+            canvas.setPixel(0, 0, static_cast<platform::COLORREF>(i));
+            widget.sink.present(canvas, 8, 8, platform::PanelPlacement{0, 0, 8, 8, {}});
+        }
+    });
+    screen.join();
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+
+    EXPECT_GT(widget.paints, paintsBefore);
+    EXPECT_LT(widget.paints - paintsBefore, 50);
+    EXPECT_EQ(widget.sink.frame().pixelColor(0, 0), QColor(499 & 0xFF, 499 >> 8, 0));
+}
+
+}  // namespace
