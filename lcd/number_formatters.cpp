@@ -4,8 +4,9 @@
 
 namespace {
 
-void formatQuotient(char* buffer, std::size_t size, const char* format, float x, const char* suffix) {
-    const int written = std::snprintf(buffer, size, format, static_cast<double>(x));
+// Prints x as "%<width>.<decimals>f", then the suffix when there is one and room is left.
+void formatQuotient(char* buffer, std::size_t size, int width, int decimals, float x, const char* suffix) {
+    const int written = std::snprintf(buffer, size, "%*.*f", width, decimals, static_cast<double>(x));
     if (suffix == nullptr || written < 0) return;
     const auto used = static_cast<std::size_t>(written);
     if (used < size) std::snprintf(buffer + used, size - used, "%s", suffix);
@@ -17,25 +18,22 @@ float thousandths(std::uint32_t value) { return static_cast<float>(value) / 1000
 
 void FormatMilli3(char* buffer, std::size_t size, std::uint32_t value, const char* suffix) {
     const float x = thousandths(value);
-    const char* format = x >= 100.0f ? "%3.0f" : x >= 10.0f ? "%3.1f" : "%3.2f";
-    formatQuotient(buffer, size, format, x, suffix);
+    formatQuotient(buffer, size, 3, x >= 100.0f ? 0 : x >= 10.0f ? 1 : 2, x, suffix);
 }
 
 void FormatMilli3Short(char* buffer, std::size_t size, std::uint32_t value, const char* suffix) {
     const float x = thousandths(value);
-    formatQuotient(buffer, size, x < 10.0f ? "%3.1f" : "%3.0f", x, suffix);
+    formatQuotient(buffer, size, 3, x < 10.0f ? 1 : 0, x, suffix);
 }
 
 void FormatMilli4(char* buffer, std::size_t size, std::uint32_t value, const char* suffix) {
     const float x = thousandths(value);
-    const char* format = x >= 100.0f ? "%4.1f" : x >= 10.0f ? "%4.2f" : "%4.3f";
-    formatQuotient(buffer, size, format, x, suffix);
+    formatQuotient(buffer, size, 4, x >= 100.0f ? 1 : x >= 10.0f ? 2 : 3, x, suffix);
 }
 
 void FormatTenThousandths5(char* buffer, std::size_t size, std::uint32_t value, const char* suffix) {
     const float x = static_cast<float>(value) / 10000.0f;
-    const char* format = x >= 1000.0f ? "%5.1f" : x >= 100.0f ? "%5.2f" : x >= 10.0f ? "%5.3f" : "%5.4f";
-    formatQuotient(buffer, size, format, x, suffix);
+    formatQuotient(buffer, size, 5, x >= 1000.0f ? 1 : x >= 100.0f ? 2 : x >= 10.0f ? 3 : 4, x, suffix);
 }
 
 int FormatMicroAmps(char* buffer, std::size_t size, std::uint32_t value, bool whole) {
@@ -44,11 +42,11 @@ int FormatMicroAmps(char* buffer, std::size_t size, std::uint32_t value, bool wh
         return kUnitMicroAmps;
     }
     if (value < 100000) {
-        formatQuotient(buffer, size, value < 10000 ? "%4.3f" : "%4.2f", thousandths(value), nullptr);
+        formatQuotient(buffer, size, 4, value < 10000 ? 3 : 2, thousandths(value), nullptr);
         return kUnitMilliAmps;
     }
     const float amps = static_cast<float>(value) / 1000000.0f;
-    formatQuotient(buffer, size, value < 10000000 ? "%5.4f" : "%5.3f", amps, nullptr);
+    formatQuotient(buffer, size, 5, value < 10000000 ? 4 : 3, amps, nullptr);
     return kUnitAmps;
 }
 

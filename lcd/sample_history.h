@@ -9,14 +9,15 @@
 // the UI thread and read by the wave and meter screens on the screen thread. Sums and
 // extremes are kept current on every push.
 
+constexpr std::size_t kHistorySumSpan = 251;      // newest long samples in the running sums
+constexpr std::size_t kHistoryExtremeSpan = 250;  // newest long samples in the maxima and minima
+
 // Main output. The field order is the record's documented word order.
 struct SAMPLE_HISTORY {
     using Word = platform::SharedValue<std::uint32_t>;
 
     static constexpr std::size_t kShortLength = 100;
     static constexpr std::size_t kLongLength = 12000;
-    static constexpr std::size_t kSumSpan = 251;      // newest long samples in the sums
-    static constexpr std::size_t kExtremeSpan = 250;  // newest long samples in the maxima and minima
     static constexpr std::uint32_t kPeakRefreshCount = 500;
 
     Word hold;  // while non-zero only the short part is updated
@@ -55,11 +56,11 @@ struct AUX_HISTORY {
     platform::SharedValue<std::uint16_t> voltage[kLength];
     platform::SharedValue<std::uint32_t> index;         // newest sample
     platform::SharedValue<std::uint32_t> browseOffset;  // of a held history, in steps of 10 samples
-    platform::SharedValue<std::uint32_t> currentSum;    // over the newest SAMPLE_HISTORY::kSumSpan
+    platform::SharedValue<std::uint32_t> currentSum;    // over the newest kHistorySumSpan
     platform::SharedValue<std::uint32_t> voltageSum;
     platform::SharedValue<std::uint16_t> currentAverage;
     platform::SharedValue<std::uint16_t> voltageAverage;
-    platform::SharedValue<std::uint16_t> currentMax;  // over the newest SAMPLE_HISTORY::kExtremeSpan
+    platform::SharedValue<std::uint16_t> currentMax;  // over the newest kHistoryExtremeSpan
     platform::SharedValue<std::uint16_t> voltageMax;
     platform::SharedValue<std::uint16_t> currentMin;
     platform::SharedValue<std::uint16_t> voltageMin;

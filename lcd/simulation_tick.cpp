@@ -1,0 +1,171 @@
+#include "lcd/simulation_tick.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "lcd/sample_history.h"
+#include "lcd/shared_readings.h"
+#include "lcd/tick_flags.h"
+#include "platform/clock.h"
+#include "platform/msvc_random.h"
+
+platform::SharedValue<std::uint32_t> g_TickMsCount;
+platform::SharedValue<std::int32_t> g_SimAngle;
+platform::SharedValue<std::int32_t> g_bRandomSamples;
+
+namespace {
+
+constexpr std::size_t kHistoryLength = 512;
+constexpr std::size_t kAverageSpan = 8;  // samples before the index behind the readings
+constexpr std::size_t kCurveLength = 48;
+constexpr std::int32_t kAngleStep = 10;
+constexpr std::int32_t kFullTurn = 360;
+
+// Degrees to radians in float with the simulation's value of pi; the sine itself in double.
+double sineOfDegrees(std::int32_t degrees) {
+    const float radians = static_cast<float>(degrees) * 3.1415925f / 180.0f;
+    return std::sin(static_cast<double>(radians));
+}
+
+int nextRandom() { return platform::simulationRandom().next(); }
+
+std::uint32_t sumBefore(const platform::SharedValue<std::uint16_t> (&ring)[kHistoryLength], std::size_t index) {
+    std::uint32_t sum = 0;
+    for (std::size_t back = 1; back <= kAverageSpan; ++back) sum += ring[(index + kHistoryLength - back) % kHistoryLength];
+    return sum;
+}
+
+// Newest value first: everything moves one place back and the oldest falls out.
+void shiftIn(platform::SharedValue<std::uint16_t> (&curve)[kCurveLength], std::uint16_t value) {
+    for (std::size_t k = kCurveLength - 1; k > 0; --k) curve[k] = curve[k - 1];
+    curve[0] = value;
+}
+
+// Adds step; past 500 the temperature starts again from restart.
+void riseTemperature(platform::SharedValue<std::uint16_t>& temperature, std::uint16_t step, std::uint16_t restart) {
+    temperature += step;
+    if (temperature > 500) temperature = restart;
+}
+
+void advanceTemperatures() {
+    riseTemperature(g_IronTemp, 10, 50);
+    riseTemperature(g_Iron2Temp, 20, 100);
+    shiftIn(g_IronTempCurve, g_IronTemp);
+    shiftIn(g_Iron2TempCurve, g_Iron2Temp);
+    riseTemperature(g_HotAirTemp, 10, 40);
+    riseTemperature(g_HotAirExtTemp, 10, 50);
+    shiftIn(g_HotAirTempCurve, g_HotAirTemp);
+    shiftIn(g_HotAirExtCurve, g_HotAirExtTemp);
+}
+
+void sampleMainOutput() {
+    const std::int32_t angle = g_SimAngle;
+    const double sine = sineOfDegrees(angle);
+    const std::size_t index = g_HistoryIndex % kHistoryLength;
+
+    const int voltage = std::min(static_cast<int>(15000.0 + 10000.0 * sine), 30000);
+    g_VoltHistory[index] = static_cast<std::uint16_t>(voltage);
+    g_MeasVoltage = static_cast<std::uint16_t>((sumBefore(g_VoltHistory, index) + kAverageSpan / 2) / kAverageSpan);
+
+    std::uint32_t figure = 0;
+    if (g_bRandomSamples != 0) {
+        figure = static_cast<std::uint32_t>(nextRandom() % 1000000);
+        g_CurrHistory[index] = static_cast<std::uint16_t>(figure);
+    } else {
+        figure = sumBefore(g_CurrHistory, index);
+    }
+    g_MainNeedle = static_cast<std::uint16_t>(figure);
+    g_HistoryIndex = static_cast<std::uint16_t>((index + 1) % kHistoryLength);
+
+    g_MeasCurrent = static_cast<std::uint32_t>(100000.0 + 100000.0 * sine);
+    PushSample(g_MeasVoltage, g_MeasCurrent);
+
+    g_SimAngle = angle + kAngleStep >= kFullTurn ? 0 : angle + kAngleStep;
+}
+
+void samplePorts() {
+    // Below zero the port reads no current rather than a wrapped word.
+    const double current = 3000.0 * sineOfDegrees(g_SimAngle);
+    const auto portCurrent = static_cast<std::uint16_t>(current > 0.0 ? static_cast<int>(current) : 0);
+
+    struct Port {
+        int number;
+        platform::SharedValue<std::uint16_t>& voltage;
+        platform::SharedValue<std::uint16_t>& current;
+    };
+    const Port ports[] = {{kAuxPortQc, g_QcVoltage, g_QcCurrent},
+                          {kAuxPortPd1, g_Pd1Voltage, g_Pd1Current},
+                          {kAuxPortPd2, g_Pd2Voltage, g_Pd2Current}};
+    for (const Port& port : ports) {
+        port.voltage = static_cast<std::uint16_t>(9020 + nextRandom() % 1000);
+        port.current = portCurrent;
+        PushAuxSample(port.number, port.voltage, port.current);
+    }
+
+    g_PdVoltage = static_cast<std::uint16_t>(5000 + nextRandom() % 5000);
+    g_PdCurrent = static_cast<std::uint16_t>(500 + nextRandom() % 2000);
+    g_PdNeedle = g_PdCurrent.load();
+    g_CableVoltage = static_cast<std::uint16_t>(3700 + nextRandom() % 100);
+    g_WelderVoltage = 5600;
+    g_CableCurrent = static_cast<std::uint16_t>(100 + nextRandom() % 500);
+    g_CableNeedle = g_CableCurrent.load();
+}
+
+// mA * mV / 1000 in 64 bits: the main output's product passes 2^32.
+std::uint32_t milliwatts(std::uint32_t current, std::uint32_t voltage) {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(current) * voltage / 1000);
+}
+
+void countSecond() {
+    g_QcCharge += g_QcCurrent;
+    ++g_MainSeconds;
+    ++g_QcSeconds;
+    ++g_PdSeconds;
+    g_MainCharge += g_MeasCurrent;
+    g_QcEnergy += milliwatts(g_QcCurrent, g_QcVoltage);
+    g_PdCharge += g_PdCurrent;
+    g_PdEnergy += milliwatts(g_PdCurrent, g_PdVoltage);
+    g_MainEnergy += milliwatts(g_MeasCurrent, g_MeasVoltage);
+    g_SecondTick = 1;
+    g_MenuSecondTick = 1;
+}
+
+void tick100ms() {
+    g_Tick100ms = 1;
+    g_TickMsCount += 100;
+    const std::uint32_t count = g_TickMsCount;
+    if (count % 200 == 0) g_Tick200ms = 1;
+    if (count % 500 == 0) {
+        g_Tick500ms = 1;
+        advanceTemperatures();
+    }
+    g_SampleReady = 1;
+
+    sampleMainOutput();
+    samplePorts();
+
+    const platform::UtcTime now = platform::clock().nowUtc();
+    if (now.second != g_ClockSecond) countSecond();
+    g_ClockHour = now.hour;
+    g_ClockMinute = now.minute;
+    g_ClockSecond = now.second;
+}
+
+}  // namespace
+
+void SimulationTick(std::uint32_t periodMs) {
+    switch (periodMs) {
+        case 20:
+            g_Tick20ms = 1;
+            break;
+        case 50:
+            g_Tick50ms = 1;
+            break;
+        case 100:
+            tick100ms();
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class QScreen;
+
+// The primary screen; null before the application object exists or with no screen.
+QScreen* PrimaryMonitor();
+
+// The display's pixel width divided by the primary monitor's width in layout units: the
+// desktop's scale factor. 1 when there is no screen.
+float DisplayScale();

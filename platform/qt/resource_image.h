@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The system's numeric resource ids mapped to Qt resource paths. The type is a resource
+// type name such as "PNG", matched without regard to case.
+void RegisterResourceImage(int resourceId, const QString& type, const QString& resourcePath);
+
+// Decodes the registered resource into image; false (image untouched) when the id and type
+// are not registered or the resource is missing or cannot be decoded.
+bool LoadResourceImage(int resourceId, const QString& type, QImage& image);
