@@ -15,7 +15,7 @@ extern std::uint32_t g_LcdWidth;   // u16 in a 32-bit slot
 extern std::uint32_t g_LcdHeight;
 extern std::uint16_t g_WinX, g_WinY, g_WinWidth, g_WinHeight;
 extern std::uint16_t g_CursorX, g_CursorY;
-extern std::uint16_t g_BackColor;  // background of text, RGB565
+extern std::uint32_t g_BackColor;  // background of text: RGB565 in the low half, or a COLORREF
 
 constexpr std::size_t kRegionBufferSize = 480u * 320u;
 extern std::array<COLORREF, kRegionBufferSize> g_RegionBuffer;

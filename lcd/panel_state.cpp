@@ -7,7 +7,7 @@ std::uint32_t g_LcdWidth = 480;
 std::uint32_t g_LcdHeight = 320;
 std::uint16_t g_WinX, g_WinY, g_WinWidth, g_WinHeight;
 std::uint16_t g_CursorX, g_CursorY;
-std::uint16_t g_BackColor = 0xFFFF;
+std::uint32_t g_BackColor = 0xFFFF;
 
 std::array<COLORREF, kRegionBufferSize> g_RegionBuffer;
 
