@@ -1,10 +1,12 @@
 #include "lcd/stretch_bar_565.h"
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "lcd/image_record.h"
 #include "lcd/panel.h"
+#include "lcd/text_565.h"
 #include "lcd/text_state.h"
 
 namespace {
@@ -21,6 +23,11 @@ struct BarShape {
 constexpr BarShape kAlphaBar{1, 24, 16, 41};
 constexpr BarShape kRgb565Bar{2, 8, 8, 9};
 constexpr int kSegment = 8;
+
+constexpr std::uint8_t kBarTextFont = 5;
+constexpr std::uint8_t kBarTextGbkSize = 16;
+constexpr int kBarTextAdvance = 12;
+constexpr std::uint16_t kBarTextRow = 8;
 
 // The record's pixels as RGB565, alpha masks tinted with the foreground over black.
 std::vector<std::uint16_t> BarColours(const ExpandedImage& image, std::size_t bytesPerPixel) {
@@ -72,4 +79,26 @@ void GfxStretchBarTinted565(std::uint16_t x, std::uint16_t y, std::uint16_t barW
                  shape.middleFirst + kSegment - 1, isUpright);
     }
     DrawPart(static_cast<std::uint16_t>(x + barWidth - shape.cap), y, *image, colours, shape.cap - 1, 0, isUpright);
+}
+
+void GfxStretchBar565(std::uint16_t x, std::uint16_t y, std::uint16_t barWidth, const std::uint8_t* record,
+                      const char* text) {
+    const auto image = ExpandImageRecord(record, kRgb565Bar.bytesPerPixel);
+    if (!image || image->width < kRgb565Bar.middleFirst + kSegment) return;
+
+    const std::vector<std::uint16_t> colours = BarColours(*image, kRgb565Bar.bytesPerPixel);
+    const int cap = kRgb565Bar.cap;
+    DrawPart(x, y, *image, colours, 0, cap - 1, true);
+    DrawPart(static_cast<std::uint16_t>(x + barWidth - cap), y, *image, colours, cap - 1, 0, true);
+    const int segments = (barWidth - 2 * cap) / kSegment;
+    for (int k = 0; k < segments; ++k) {
+        DrawPart(static_cast<std::uint16_t>(x + cap + kSegment * k), y, *image, colours, kRgb565Bar.middleFirst,
+                 kRgb565Bar.middleFirst + kSegment - 1, true);
+    }
+    if (text == nullptr) return;
+    g_ForeColor = 0;
+    g_AsciiFont = kBarTextFont;
+    g_GbkFontSize = kBarTextGbkSize;
+    const int textWidth = kBarTextAdvance * static_cast<int>(std::strlen(text));
+    GfxTextTransparent565(static_cast<std::uint16_t>(x + (barWidth - textWidth) / 2), kBarTextRow, text);
 }

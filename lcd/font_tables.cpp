@@ -1,0 +1,3 @@
+#include "lcd/font_tables.h"
+
+const FontTables* g_pLcdFonts = nullptr;
