@@ -19,10 +19,5 @@ void LcdVLineRgb(std::uint16_t x, std::uint16_t y, std::uint16_t n, COLORREF c) 
 }
 
 void LcdFillRgb(std::uint16_t x, std::uint16_t y, std::uint16_t w, std::uint16_t h, COLORREF c) {
-    const COLORREF reduced = ColorrefAt565Precision(c);
-    for (std::uint16_t row = 0; row < h; ++row) {
-        for (std::uint16_t col = 0; col < w; ++col) {
-            g_pLcdDC->setPixel(x + col, y + row, reduced);
-        }
-    }
+    g_pLcdDC->fillRect(x, y, w, h, ColorrefAt565Precision(c));
 }

@@ -32,6 +32,9 @@ public:
         return contains(x, y) ? pixels_[index(x, y)] : kOutside;
     }
 
+    // Sets every pixel of the rectangle that lies on the canvas; the rest is dropped.
+    void fillRect(int x, int y, int w, int h, COLORREF c);
+
     // Row-major, top row first, width() values per row.
     const COLORREF* data() const { return pixels_.data(); }
 

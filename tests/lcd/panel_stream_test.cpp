@@ -59,4 +59,30 @@ TEST_F(PanelStream, PixelsStreamedOffThePanelAreDropped) {
     EXPECT_EQ(canvas.getPixel(0, 1), 0x00FFFFFFu);
 }
 
+// The fill takes a faster path than streaming pixel by pixel; it must leave exactly the
+// same pixels and the same window and cursor.
+TEST_F(PanelStream, FillMatchesStreamingPixelByPixel) {
+    struct Rect {
+        std::uint16_t x, y, w, h;
+    };
+    const Rect rects[] = {{0, 0, 480, 320}, {3, 4, 5, 2}, {470, 310, 30, 30}, {100, 100, 0, 5},
+                          {100, 100, 5, 0}, {479, 0, 1, 320}, {600, 10, 4, 4}};
+    for (const Rect& r : rects) {
+        platform::Canvas streamed(480, 320, 0x00123456);
+        g_pLcdDC = &streamed;
+        LcdSetWindow(r.x, r.y, r.w, r.h);
+        for (std::uint32_t i = 0; i < std::uint32_t{r.w} * r.h; ++i) LcdWritePixel565(0xA5A5);
+        const auto cursor = std::pair{g_CursorX, g_CursorY};
+
+        platform::Canvas filled(480, 320, 0x00123456);
+        g_pLcdDC = &filled;
+        LcdFill565(r.x, r.y, r.w, r.h, 0xA5A5);
+        EXPECT_EQ(std::pair(g_CursorX, g_CursorY), cursor) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 480; ++x)
+                ASSERT_EQ(filled.getPixel(x, y), streamed.getPixel(x, y)) << x << "," << y << " of " << r.w << "x" << r.h;
+    }
+    g_pLcdDC = &canvas;
+}
+
 }  // namespace
