@@ -1,0 +1,29 @@
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "bench/ratio_reporter.h"
+
+namespace {
+
+// json and csv output stay the library's own, for tools that read them.
+bool consoleFormat(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg.starts_with("--benchmark_format=")) return arg == "--benchmark_format=console";
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool console = consoleFormat(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    if (console) benchmark::RunSpecifiedBenchmarks(&reporter);
+    else benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
