@@ -1,3 +1,5 @@
 #include "lcd/font_tables.h"
 
-const FontTables* g_pLcdFonts = nullptr;
+#include "lcd/generated_assets.h"
+
+const FontTables* g_pLcdFonts = &GeneratedFontTables();

@@ -32,6 +32,6 @@ struct FontTables {
     const std::uint8_t* monoDot8x8;  // MONO_BITMAP of the decimal point of fonts 6 and 9
 };
 
-// The tables in use, like g_pLcdDC part of the drawing state: the screen thread points it
-// at the generated tables before a program runs. Null draws no text.
+// The tables in use, part of the drawing state like g_pLcdDC: the generated ones unless a
+// test has put its fixture in place. Null draws no text.
 extern const FontTables* g_pLcdFonts;

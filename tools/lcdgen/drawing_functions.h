@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/lcdgen/grey_image.h"
+
+// Supersampling factor of every picture.
+constexpr int kSupersample = 8;
+
+// Coverage of at least one half is ink.
+std::vector<std::uint8_t> MonoRows(const GreyImage& coverage);
+
+std::vector<std::uint8_t> DrawCornerAlpha16();
+
+std::vector<std::uint8_t> DrawLevelGaugeTop();
+std::vector<std::uint8_t> DrawLevelGaugeBottom();
+std::vector<std::uint8_t> DrawLevelSliceEmpty();
+std::vector<std::uint8_t> DrawLevelSliceLow();
+std::vector<std::uint8_t> DrawLevelSliceLowTop();
+std::vector<std::uint8_t> DrawLevelSliceNormal();
+std::vector<std::uint8_t> DrawLevelSliceNormalTop();
+
+std::vector<std::uint8_t> DrawLightningBolt32x58();
+std::vector<std::uint8_t> DrawMainsPlug32x49();
