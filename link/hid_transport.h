@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The HID side of the platform beneath CHIDDevice: the system's hidraw devices through
+// hidapi in the program, a simulated box in tests. Nothing above CHIDDevice sees it.
+
+struct HidInterfaceInfo {
+    std::string path;  // opaque; what open() takes
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+};
+
+struct HidReportLengths {
+    std::uint16_t input = 0;  // bytes, report id included
+    std::uint16_t output = 0;
+    std::uint16_t feature = 0;
+};
+
+// One open HID device. read() and write() may run on two threads at once.
+class HidConnection {
+public:
+    virtual ~HidConnection() = default;
+    // Bytes read (one report, report id first), 0 on time-out, negative on failure.
+    virtual int read(std::uint8_t* buffer, std::size_t length, int timeoutMs) = 0;
+    // Bytes written (report id first), negative on failure.
+    virtual int write(const std::uint8_t* report, std::size_t length) = 0;
+    virtual int getFeature(std::uint8_t* buffer, std::size_t length) = 0;
+    virtual int setFeature(const std::uint8_t* report, std::size_t length) = 0;
+    virtual HidReportLengths reportLengths() const = 0;
+    // The serial-number string, empty when the device has none.
+    virtual std::wstring serialNumber() = 0;
+};
+
+class HidTransport {
+public:
+    virtual ~HidTransport() = default;
+    // The HID interfaces present now, in a stable order.
+    virtual std::vector<HidInterfaceInfo> enumerate() = 0;
+    // Null when the device cannot be opened.
+    virtual std::unique_ptr<HidConnection> open(const std::string& path) = 0;
+};
