@@ -1,0 +1,92 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+#include "link/hid_transport.h"
+
+// Status codes of CHIDDevice's operations.
+inline constexpr int kHidOk = 0;
+inline constexpr int kHidNoDevice = 1;
+inline constexpr int kHidNotOpen = 2;
+inline constexpr int kHidAlreadyOpen = 3;
+inline constexpr int kHidTimeout = 4;
+inline constexpr int kHidFailed = 5;
+inline constexpr int kHidInvalidHandle = 7;  // part of the contract; an hidraw connection never becomes invalid
+inline constexpr int kHidBadLength = 8;
+
+// One of the adapter box's HID interfaces, opened by its index among the accepted devices.
+// Read and Write may run on two threads at once; Open and Close wait for both to finish.
+class CHIDDevice {
+public:
+    // Time-outs in ms before the first read.
+    static constexpr std::uint32_t kInitialTimeoutMs = 1000;
+    static constexpr std::uint32_t kReadTimeoutMs = 3000;
+    // InterfacePath names interfaces 0..63 only; the walks see the same interfaces.
+    static constexpr int kMaxInterfaces = 64;
+    // The kernel's hidraw queue per open file (HIDRAW_BUFFER_SIZE): fixed, not settable.
+    static constexpr std::uint16_t kHidrawQueueReports = 64;
+    // What the report-length access gives while the input buffer count is 0.
+    static constexpr std::uint16_t kDefaultInputBuffers = 32;
+
+    explicit CHIDDevice(HidTransport& transport);
+    virtual ~CHIDDevice();
+    CHIDDevice(const CHIDDevice&) = delete;
+    CHIDDevice& operator=(const CHIDDevice&) = delete;
+
+    // Closes any connection, clears the report lengths; returns the input buffer count (0:
+    // Linux has no per-version default, the count is read from the system on Open).
+    std::uint16_t Reset();
+    bool InterfacePath(int index, std::string& path);
+    int CountDevices();
+    // index counts accepted devices from 0; wantedInputBuffers cannot change hidraw's queue.
+    int Open(int index, std::uint16_t wantedInputBuffers);
+    int Close();
+    int IsOpen();
+    // count reports of the input report length each, into consecutive slots of buffer.
+    int Read(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead);
+    // One output report, report id first; a shorter one is padded with zeros to a whole report.
+    int Write(const std::uint8_t* report, std::size_t length);
+    int GetFeature(std::uint8_t* buffer, std::size_t length);
+    int SetFeature(const std::uint8_t* report, std::size_t length);
+    bool FlushQueue();
+    // Low byte of each serial-number character, at most length characters, then a 0 when room.
+    int GetSerial(int index, char* text, std::size_t length);
+
+    void GetTimeouts(std::uint32_t& readMs, std::uint32_t& writeMs) const;
+    // The write time-out is kept for the caller; hidraw writes are bounded by the kernel.
+    void SetTimeouts(std::uint32_t readMs, std::uint32_t writeMs);
+    void GetReportLengths(std::uint16_t& input, std::uint16_t& output, std::uint16_t& feature,
+                          std::uint16_t& inputBuffers) const;
+
+    // Identity of the device opened last; 0 before the first Open.
+    std::uint16_t VendorId() const;
+    std::uint16_t ProductId() const;
+
+    static bool IsAcceptedIdentity(std::uint16_t vendorId, std::uint16_t productId);
+
+private:
+    std::vector<HidInterfaceInfo> presentInterfaces();
+    std::unique_ptr<HidConnection> acceptCandidate(const HidInterfaceInfo& info);
+    // The index-th accepted device, opened; every other candidate is closed again.
+    std::unique_ptr<HidConnection> openAccepted(int index, HidInterfaceInfo& info);
+    void resetLocked();
+
+    HidTransport& transport_;
+    // Shared by Read, Write and the feature calls; exclusive for Open, Close and Reset.
+    mutable std::shared_mutex mutex_;
+    std::uint16_t vendorId_ = 0;
+    std::uint16_t productId_ = 0;
+    std::unique_ptr<HidConnection> connection_;
+    std::atomic<std::uint32_t> readTimeoutMs_{kInitialTimeoutMs};
+    std::atomic<std::uint32_t> writeTimeoutMs_{kInitialTimeoutMs};
+    std::uint16_t inputLength_ = 0;
+    std::uint16_t outputLength_ = 0;
+    std::uint16_t featureLength_ = 0;
+    std::uint16_t inputBuffers_ = 0;
+};

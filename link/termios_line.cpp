@@ -1,0 +1,109 @@
+// <asm/termbits.h> defines its own struct termios; it must never meet <termios.h>, so this
+// file is the only one that includes it.
+#include "link/termios_line.h"
+
+#include <asm/termbits.h>
+#include <sys/ioctl.h>
+
+namespace {
+
+bool GetState(int fd, termios2& state) { return ioctl(fd, TCGETS2, &state) == 0; }
+bool SetState(int fd, const termios2& state) { return ioctl(fd, TCSETS2, &state) == 0; }
+
+tcflag_t SizeFlag(int dataBits) {
+    switch (dataBits) {
+    case 5: return CS5;
+    case 6: return CS6;
+    case 7: return CS7;
+    default: return CS8;
+    }
+}
+
+int DataBits(tcflag_t cflag) {
+    switch (cflag & CSIZE) {
+    case CS5: return 5;
+    case CS6: return 6;
+    case CS7: return 7;
+    default: return 8;
+    }
+}
+
+tcflag_t ParityFlags(ComParity parity) {
+    switch (parity) {
+    case ComParity::None: return 0;
+    case ComParity::Odd: return PARENB | PARODD;
+    case ComParity::Even: return PARENB;
+    case ComParity::Mark: return PARENB | CMSPAR | PARODD;
+    case ComParity::Space: return PARENB | CMSPAR;
+    }
+    return 0;
+}
+
+ComParity Parity(tcflag_t cflag) {
+    if ((cflag & PARENB) == 0) return ComParity::None;
+    const bool odd = (cflag & PARODD) != 0;
+    if ((cflag & CMSPAR) != 0) return odd ? ComParity::Mark : ComParity::Space;
+    return odd ? ComParity::Odd : ComParity::Even;
+}
+
+}  // namespace
+
+std::uint32_t EncodeLineFlags(std::uint32_t cflag, const ComLineFormat& format) {
+    cflag &= ~static_cast<tcflag_t>(CBAUD | CIBAUD | CSIZE | PARENB | PARODD | CMSPAR | CSTOPB);
+    // BOTHER with the input rate bits clear: both directions at c_ospeed.
+    cflag |= BOTHER | SizeFlag(format.dataBits) | ParityFlags(format.parity);
+    // On a 5-bit line the driver sends 1.5 stop bits for CSTOPB.
+    if (format.stopBits != ComStopBits::One) cflag |= CSTOPB;
+    return cflag;
+}
+
+ComLineFormat DecodeLineFlags(std::uint32_t cflag, std::uint32_t baudRate) {
+    const int dataBits = DataBits(cflag);
+    ComStopBits stopBits = ComStopBits::One;
+    if ((cflag & CSTOPB) != 0) stopBits = dataBits == 5 ? ComStopBits::OnePointFive : ComStopBits::Two;
+    return ComLineFormat{baudRate, dataBits, Parity(cflag), stopBits};
+}
+
+bool PrepareLine(int fd) {
+    termios2 state{};
+    if (ioctl(fd, TIOCEXCL) != 0 || !GetState(fd, state)) return false;
+    state.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON |
+                                            IXOFF | IXANY);
+    state.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    state.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    state.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CRTSCTS);
+    state.c_cflag |= CS8 | CREAD | CLOCAL;
+    // One byte satisfies a read, so an empty non-blocking read reports EAGAIN and 0 means hang-up.
+    state.c_cc[VMIN] = 1;
+    state.c_cc[VTIME] = 0;
+    return SetState(fd, state);
+}
+
+std::optional<ComLineFormat> ReadLineFormat(int fd) {
+    termios2 state{};
+    if (!GetState(fd, state)) return std::nullopt;
+    return DecodeLineFlags(state.c_cflag, state.c_ospeed);
+}
+
+LineResult WriteLineFormat(int fd, const ComLineFormat& format) {
+    termios2 state{};
+    if (!GetState(fd, state)) return LineResult::ReadFailed;
+    state.c_cflag = EncodeLineFlags(state.c_cflag, format);
+    state.c_ispeed = format.baudRate;
+    state.c_ospeed = format.baudRate;
+    FlushLine(fd);
+    return SetState(fd, state) ? LineResult::Ok : LineResult::WriteFailed;
+}
+
+bool FlushLine(int fd) { return ioctl(fd, TCFLSH, TCIOFLUSH) == 0; }
+
+bool SetModemLine(int fd, ModemLine line, bool on) {
+    const int bits = line == ModemLine::Dtr ? TIOCM_DTR : TIOCM_RTS;
+    return ioctl(fd, on ? TIOCMBIS : TIOCMBIC, &bits) == 0;
+}
+
+std::optional<int> PendingInput(int fd) {
+    int count = 0;
+    if (ioctl(fd, FIONREAD, &count) != 0) return std::nullopt;
+    return count;
+}
