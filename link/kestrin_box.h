@@ -1,0 +1,171 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "link/box_records.h"
+#include "link/bulk_transport.h"
+#include "link/byte_ring.h"
+#include "link/chid_device.h"
+#include "link/hid_records.h"
+#include "link/hid_transport.h"
+#include "link/progress_sink.h"
+
+// What the status callback receives: an asynchronous HID report, or a status text.
+constexpr int kLinkEventReport = 0;
+constexpr int kLinkEventText = 1;
+using LinkCallback = std::function<void(int kind, std::span<const std::uint8_t> payload)>;
+
+// The 32 data bytes of a read command and the u16 the box returns beside them.
+struct BulkReadData {
+    std::array<std::uint8_t, bulk_reply::kDataBytes> data{};
+    std::uint16_t word = 0;
+};
+
+// The adapter box: its USB bulk link and its HID report channel. Each bulk exchange runs
+// under one lock; HID commands come from one thread at a time while the reader thread fills
+// the ring.
+class KestrinBox {
+public:
+    static constexpr std::uint16_t kVendorId = 0x2E3C;
+    static constexpr std::uint16_t kProductId = 0x5780;
+    static constexpr std::uint16_t kProductIdAlt = 0x5785;
+    static constexpr std::uint8_t kEndpointOut = 0x01;
+    static constexpr std::uint8_t kEndpointIn = 0x81;
+    static constexpr unsigned kOutTimeoutMs = 5000;
+    static constexpr unsigned kSysTimeoutMs = 5000;
+    static constexpr unsigned kDataTimeoutMs = 8000;
+    static constexpr unsigned kScreenTimeoutMs = 200;
+    static constexpr unsigned kBusTimeoutMs = 1000;
+    static constexpr unsigned kDrainTimeoutMs = 20;
+    static constexpr std::uint32_t kMaxReadBytes = bulk_reply::kDataBytes;
+    static constexpr std::uint32_t kI2cOverHidBoxType = 0x436;
+
+    KestrinBox(BulkTransport& bulk, HidTransport& hid);
+    virtual ~KestrinBox();
+    KestrinBox(const KestrinBox&) = delete;
+    KestrinBox& operator=(const KestrinBox&) = delete;
+
+    // Bulk link.
+    bool OpenBulkLink(bool open);
+    bool IsBulkOpen() const { return bulkOpen_.load(); }
+    // Open, claimed and the box information read since.
+    bool IsBulkReady() const { return bulkOpen_.load() && infoValid_.load(); }
+    BOX_INFO BoxInfo() const;
+    std::string UsbDescription() const;
+
+    int SysEnterIap();
+    int SysReset();
+    int SysGetInfo();
+    int SysCommand5(std::uint32_t value);
+    int SysDownload(std::string_view name, const std::uint8_t* data, std::uint32_t length, ProgressSink* progress);
+    int SysReadScreen(bool withState);
+
+    int I2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out);
+    int I2cWrite(std::uint32_t address, std::uint32_t length, const std::uint8_t* data);
+    int SmbusRegisterRead(std::uint32_t command, std::uint32_t subIndex, BulkReadData& out);
+    int SmbusBlockRead(std::uint32_t command, std::uint32_t length, BulkReadData& out);
+    int SmbusBlockWrite(std::uint32_t command, std::uint32_t length, const std::uint8_t* data);
+    int SwdCommand0();
+    int SwdRead(std::uint32_t address, BulkReadData& out, std::uint32_t length);
+    int SwdWrite(std::uint32_t address, const std::uint8_t* data, std::uint32_t length);
+    int SwdCommand5();
+
+    void SetLinkCallback(LinkCallback callback);
+    void SetProgress(ProgressSink* progress);
+
+    // HID channel.
+    bool HidOpen();
+    void HidClose();
+    int HidConnect();
+    int HidDisconnect();
+    bool IsHidConnected() const { return hidConnected_.load() != 0; }
+    int HidMode() const { return hidMode_.load(); }
+    std::uint32_t BoxType() const { return boxType_.load(); }
+    std::uint32_t ReportGeneration() const { return generation_.load(); }
+    bool HidInfoValid() const { return hidInfoValid_.load(); }
+    std::uint16_t HidVersionWord() const { return hidVersionWord_; }
+    std::uint8_t HidVersionByte() const { return hidVersionByte_; }
+    const std::array<std::uint8_t, hid_info::kBlockSize>& HidInformation() const { return hidInfo_; }
+    const std::array<std::uint8_t, hid_large::kInfoBytes>& LargeInformation() const { return largeInfo_; }
+    void SetReaderPause(bool pause) { readerPause_.store(pause ? 1 : 0); }
+
+    bool HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, bool wait);
+    bool HidSendRaw(const std::uint8_t* data, std::size_t length);
+    bool HidWaitReport(std::uint8_t* reply, std::uint32_t ms);
+    int HidCheckReply(std::uint8_t* out, std::uint32_t ms);
+    bool HidCommandData(std::uint8_t command, const std::uint8_t* data, std::size_t length, std::uint8_t* out,
+                        std::size_t outLength);
+    bool HidGetBoxInfo();
+    bool HidReadLcd(std::uint16_t x, std::uint16_t y, std::array<std::uint32_t, 16>& out);
+    bool HidReadReport512(std::uint8_t* report);
+    bool HidWriteReport512(const std::uint8_t* report);
+    void ApplyStateRecordHid(const std::uint8_t* record);
+    int HidIapProgram(std::uint32_t address, const std::uint8_t* image, std::uint32_t length);
+    int HidIapProgramF40x(std::uint32_t address, const std::uint8_t* image, std::uint32_t length);
+    void XorDescramble(std::uint8_t* out, const std::uint8_t* data, std::size_t length) const;
+
+private:
+    struct Reply {
+        std::array<std::uint8_t, 512> bytes{};
+        int length = 0;
+        std::uint32_t status() const;
+    };
+
+    // Both with bulkMutex_ held.
+    int exchangeLocked(const std::uint8_t* packet, Reply& reply, unsigned timeoutMs);
+    void drainLateRepliesLocked();
+    int statusCommand(const BulkCommand& command, unsigned timeoutMs);
+    int readCommand(const BulkCommand& command, BulkReadData& out);
+    int writeCommand(const BulkCommand& command, const std::uint8_t* data, std::uint32_t length);
+    void describeDevicesLocked();
+    int downloadLocked(std::string_view name, const std::uint8_t* data, std::uint32_t length, ProgressSink* progress);
+
+    void report(const std::string& text);
+    void readerLoop();
+    int hidExchange(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, std::uint8_t* reply, std::uint32_t ms);
+    int hidI2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out);
+    int hidI2cWrite(std::uint32_t address, std::uint32_t length, const std::uint8_t* data);
+    int connectLarge();
+    int enterBootLoader();
+    int sendDataReports(const std::uint8_t* page, std::size_t bytes);
+    void setProgressRange(int upper);
+    void setProgressPosition(int position);
+
+    BulkTransport& bulk_;
+    mutable std::mutex bulkMutex_;
+    std::atomic<bool> bulkOpen_{false};
+    std::atomic<bool> infoValid_{false};
+    bool drainPending_ = false;
+    BOX_INFO info_;
+    std::string description_;
+
+    CHIDDevice hid_;
+    std::atomic<std::uint32_t> hidConnected_{0};
+    std::atomic<int> hidMode_{-1};
+    std::atomic<bool> hidInfoValid_{false};
+    std::atomic<std::uint8_t> readerPause_{0};
+    std::atomic<std::uint32_t> generation_{0};
+    std::atomic<std::uint32_t> boxType_{0};
+    std::uint16_t hidVersionWord_ = 0;
+    std::uint8_t hidVersionByte_ = 0;
+    std::array<std::uint8_t, hid_info::kBlockSize> hidInfo_{};
+    std::array<std::uint8_t, hid_large::kInfoBytes> largeInfo_{};
+    std::thread reader_;
+    ByteRing ring_;
+
+    mutable std::mutex callbackMutex_;
+    LinkCallback callback_;
+    ProgressSink* progress_ = nullptr;
+};
+
+// The description text of one listed device; empty for every device but the one it names.
+std::string DescribeUsbDevice(BulkTransport& transport, std::size_t index);

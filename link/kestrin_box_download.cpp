@@ -1,0 +1,61 @@
+#include <algorithm>
+#include <cstring>
+
+#include "link/kestrin_box.h"
+
+namespace {
+
+constexpr int kProgressHeaderSteps = 10;
+constexpr std::uint8_t kPadByte = 0xFF;
+
+}  // namespace
+
+int KestrinBox::SysDownload(std::string_view name, const std::uint8_t* data, std::uint32_t length,
+                            ProgressSink* progress) {
+    std::lock_guard lock(bulkMutex_);
+    return downloadLocked(name, data, length, progress);
+}
+
+int KestrinBox::downloadLocked(std::string_view name, const std::uint8_t* data, std::uint32_t length,
+                               ProgressSink* progress) {
+    const std::uint32_t bs = info_.BlockSize();
+    // The block size comes from the box: 0 or a part packet would divide by zero or skip bytes.
+    if (bs == 0 || bs % bulk_packet::kSize != 0 || data == nullptr || length == 0) return 0;
+    const std::uint32_t blocks = (length + bs - 1) / bs;
+    if (progress != nullptr) {
+        progress->setRange(0, static_cast<int>(blocks) + kProgressHeaderSteps);
+        progress->setPosition(0);
+    }
+
+    Reply reply;
+    const auto header = BuildDownloadHeader(name, length);
+    if (exchangeLocked(header.data(), reply, kSysTimeoutMs) < 0 || reply.status() == kReplyErr) return 0;
+    if (progress != nullptr) progress->setPosition(kProgressHeaderSteps);
+
+    std::array<std::uint8_t, bulk_packet::kSize> packet{};
+    std::uint32_t sent = 0;
+    for (std::uint32_t i = 0; i < blocks; ++i) {
+        const std::uint32_t blockEnd = std::min(length, (i + 1) * bs);
+        while (sent < blockEnd) {
+            // The last packet of an image that is not whole packets is padded, never cut.
+            const std::uint32_t n = std::min<std::uint32_t>(bulk_packet::kSize, length - sent);
+            packet.fill(kPadByte);
+            std::memcpy(packet.data(), data + sent, n);
+            if (bulk_.bulkOut(kEndpointOut, packet.data(), bulk_packet::kSize, kDataTimeoutMs) !=
+                static_cast<int>(bulk_packet::kSize)) {
+                return -2;
+            }
+            sent += n;
+        }
+        const int got = bulk_.bulkIn(kEndpointIn, reply.bytes.data(), static_cast<int>(reply.bytes.size()),
+                                     kDataTimeoutMs);
+        if (got < 0) {
+            if (got == usb_result::kTimeout) drainPending_ = true;
+            return 0;
+        }
+        reply.length = got;
+        if (reply.status() == kReplyErr) return 0;
+        if (progress != nullptr) progress->setPosition(kProgressHeaderSteps + 1 + static_cast<int>(i));
+    }
+    return static_cast<int>(length);
+}

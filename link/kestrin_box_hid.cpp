@@ -1,0 +1,150 @@
+#include <algorithm>
+#include <chrono>
+
+#include "link/byte_order.h"
+#include "link/kestrin_box.h"
+#include "platform/prompts.h"
+#include "platform/sleep.h"
+
+namespace {
+
+constexpr std::uint32_t kHidTimeoutMs = 100;
+constexpr std::uint32_t kHelloReplyMs = 1500;
+
+}  // namespace
+
+void KestrinBox::report(const std::string& text) {
+    LinkCallback callback;
+    {
+        std::lock_guard lock(callbackMutex_);
+        callback = callback_;
+    }
+    if (callback) {
+        callback(kLinkEventText, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    }
+}
+
+bool KestrinBox::HidOpen() {
+    if (hid_.CountDevices() < 1 || hid_.Open(0, 0) != kHidOk) return false;
+    std::uint16_t input = 0, output = 0, feature = 0, buffers = 0;
+    hid_.GetReportLengths(input, output, feature, buffers);
+    const bool small = input == hid_report::kSize && output == hid_report::kSize;
+    const bool large = input == hid_report::kLargeSize && output == hid_report::kLargeSize;
+    if (!small && !large) {
+        hid_.Close();
+        return false;
+    }
+    hid_.SetTimeouts(kHidTimeoutMs, kHidTimeoutMs);
+    hidConnected_ = 1;
+    return true;
+}
+
+void KestrinBox::HidClose() {
+    hidConnected_ = 0;
+    // The reader leaves its loop after its current read; it must be gone before the device is.
+    if (reader_.joinable() && reader_.get_id() != std::this_thread::get_id()) reader_.join();
+    hid_.FlushQueue();
+    hid_.Close();
+}
+
+int KestrinBox::HidConnect() {
+    if (reader_.joinable()) {
+        report("why did not stop the thread at last time");
+        hidConnected_ = 0;
+        reader_.join();
+    }
+    if (!HidOpen()) {
+        HidClose();
+        return -1;
+    }
+    std::uint16_t input = 0, output = 0, feature = 0, buffers = 0;
+    hid_.GetReportLengths(input, output, feature, buffers);
+    if (input == hid_report::kLargeSize) return connectLarge();
+
+    generation_ = 0;
+    ring_.reset();
+    // A std::thread runs from its creation: no start-up wait is needed before the hello.
+    reader_ = std::thread([this] { readerLoop(); });
+    if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
+        platform::prompts().messageBox("Send command <<BOX_CMD_HELLO>> fail!", "Error");
+        return -2;
+    }
+    std::uint8_t reply[hid_reply::kSize];
+    if (!HidWaitReport(reply, kHelloReplyMs)) return -3;
+    hidMode_ = reply[hid_reply::kData];
+    return hidMode_.load();
+}
+
+int KestrinBox::HidDisconnect() {
+    HidClose();
+    return 0;
+}
+
+void KestrinBox::readerLoop() {
+    std::array<std::uint8_t, hid_report::kLargeSize> buffer{};
+    std::uint16_t input = 0, output = 0, feature = 0, buffers = 0;
+    hid_.GetReportLengths(input, output, feature, buffers);
+    const std::size_t length = std::min<std::size_t>(input, buffer.size());
+    while (hidConnected_.load() != 0) {
+        // Idle waits here are not part of any protocol timing, so they are real sleeps.
+        if (readerPause_.load() != 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        std::size_t got = 0;
+        const int rc = hid_.Read(buffer.data(), length, 1, got);
+        if (rc == kHidTimeout) continue;
+        if (rc != kHidOk) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        if (got >= 2 && buffer[0] == hid_report::kReportId && buffer[1] == hid_report::kAsyncMarker) {
+            LinkCallback callback;
+            {
+                std::lock_guard lock(callbackMutex_);
+                callback = callback_;
+            }
+            if (callback) callback(kLinkEventReport, {buffer.data(), got});
+            continue;
+        }
+        ring_.push(buffer.data(), got);
+    }
+}
+
+bool KestrinBox::HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, bool wait) {
+    if (hid_.IsOpen() == 0) return false;
+    std::array<std::uint8_t, hid_report::kSize> r{};
+    r[hid_report::kId] = hid_report::kReportId;
+    r[hid_report::kCommand] = command;
+    WriteU32Le(&r[hid_report::kParam1], p1);
+    WriteU32Le(&r[hid_report::kParam2], p2);
+    if (hid_.Write(r.data(), r.size()) != kHidOk) return false;
+    return !wait || HidCheckReply(nullptr, 1000) == 0;
+}
+
+bool KestrinBox::HidSendRaw(const std::uint8_t* data, std::size_t length) {
+    if (hid_.IsOpen() == 0 || length > hid_report::kSize - hid_report::kRawData) return false;
+    std::array<std::uint8_t, hid_report::kSize> r{};
+    r[hid_report::kId] = hid_report::kReportId;
+    std::copy_n(data, length, r.begin() + hid_report::kRawData);
+    return hid_.Write(r.data(), r.size()) == kHidOk;
+}
+
+bool KestrinBox::HidWaitReport(std::uint8_t* reply, std::uint32_t ms) {
+    std::uint8_t reportBytes[hid_report::kSize];
+    for (std::uint32_t waited = 0;; ++waited) {
+        if (ring_.pop(reportBytes, sizeof reportBytes)) {
+            std::copy_n(reportBytes + 1, hid_reply::kSize, reply);
+            return true;
+        }
+        if (waited >= ms) return false;
+        platform::sleepMs(1);
+    }
+}
+
+int KestrinBox::HidCheckReply(std::uint8_t* out, std::uint32_t ms) {
+    std::uint8_t reply[hid_reply::kSize];
+    if (!HidWaitReport(reply, ms)) return -1;
+    if (out != nullptr) std::copy_n(reply + hid_reply::kData, hid_reply::kDataBytes, out);
+    return reply[hid_reply::kFlag] != 0 ? reply[hid_reply::kStatus] : 0;
+}

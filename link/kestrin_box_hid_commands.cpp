@@ -1,0 +1,70 @@
+#include <algorithm>
+
+#include "link/byte_order.h"
+#include "link/kestrin_box.h"
+#include "platform/prompts.h"
+
+namespace {
+
+constexpr std::uint32_t kInfoReplyMs = 500;
+constexpr std::uint32_t kCommandDataReplyMs = 350;
+constexpr std::uint32_t kLcdReplyMs = 1500;
+
+// RGB565 to 0x00RRGGBB with the low bits of each colour zero.
+std::uint32_t expand565(std::uint16_t p) {
+    return (static_cast<std::uint32_t>(p >> 11) << 19) | (static_cast<std::uint32_t>((p >> 5) & 0x3F) << 10) |
+           (static_cast<std::uint32_t>(p & 0x1F) << 3);
+}
+
+}  // namespace
+
+bool KestrinBox::HidCommandData(std::uint8_t command, const std::uint8_t* data, std::size_t length,
+                                std::uint8_t* out, std::size_t outLength) {
+    if (hid_.IsOpen() == 0 || length > hid_report::kMaxCommandData || outLength > hid_reply::kDataBytes) return false;
+    std::array<std::uint8_t, hid_report::kSize> r{};
+    r[hid_report::kId] = hid_report::kReportId;
+    r[hid_report::kCommand] = command;
+    if (length > 0) std::copy_n(data, length, r.begin() + hid_report::kCommandData);
+    if (hid_.Write(r.data(), r.size()) != kHidOk) return false;
+    std::uint8_t reply[hid_reply::kSize];
+    if (!HidWaitReport(reply, kCommandDataReplyMs) || reply[hid_reply::kEcho] != 0) return false;
+    if (out != nullptr) std::copy_n(reply + hid_reply::kData, outLength, out);
+    return true;
+}
+
+bool KestrinBox::HidGetBoxInfo() {
+    std::uint8_t reply[hid_reply::kSize];
+    if (!HidSendCommand(hid_command::kInfo, 0, 0, false) || !HidWaitReport(reply, kInfoReplyMs)) {
+        platform::prompts().messageBox("Get box information failed!", "");
+        return false;
+    }
+    const std::uint16_t a = ReadU16Le(reply);
+    const std::uint8_t b = reply[2];
+    boxType_ = DecodeBoxType(a, b);
+    hidVersionWord_ = a;
+    hidVersionByte_ = b;
+    XorWithKey(hidInfo_.data(), reply + hid_info::kFirstFrom, hid_info::kFirstBytes);
+
+    if (!HidSendCommand(hid_command::kInfoMore, 0, 0, false) || !HidWaitReport(reply, kInfoReplyMs)) return false;
+    XorWithKey(hidInfo_.data() + hid_info::kSecondAt, reply + hid_info::kSecondFrom, hid_info::kSecondBytes);
+    XorWithKey(hidInfo_.data() + hid_info::kThirdAt, reply + hid_info::kThirdFrom, hid_info::kThirdBytes);
+    hidInfoValid_ = true;
+    return true;
+}
+
+bool KestrinBox::HidReadLcd(std::uint16_t x, std::uint16_t y, std::array<std::uint32_t, 16>& out) {
+    std::uint8_t reply[hid_reply::kSize];
+    const std::uint32_t p1 = x | (static_cast<std::uint32_t>(y) << 16);
+    if (!HidSendCommand(hid_command::kReadLcd, p1, 0, false) || !HidWaitReport(reply, kLcdReplyMs)) {
+        report("Response of BOX_CMD_ReadLCD comand error!");
+        return false;
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = expand565(ReadU16Le(reply + hid_reply::kData + 2 * i));
+    return true;
+}
+
+void KestrinBox::ApplyStateRecordHid(const std::uint8_t* record) { ApplyStateRecord(record); }
+
+void KestrinBox::XorDescramble(std::uint8_t* out, const std::uint8_t* data, std::size_t length) const {
+    XorWithKey(out, data, length);
+}

@@ -1,0 +1,27 @@
+#include <algorithm>
+
+#include "link/byte_order.h"
+#include "link/kestrin_box.h"
+
+bool KestrinBox::HidWriteReport512(const std::uint8_t* report) {
+    return hid_.IsOpen() != 0 && hid_.Write(report, hid_report::kLargeSize) == kHidOk;
+}
+
+bool KestrinBox::HidReadReport512(std::uint8_t* report) {
+    std::size_t got = 0;
+    return hid_.IsOpen() != 0 && hid_.Read(report, hid_report::kLargeSize, 1, got) == kHidOk &&
+           got == hid_report::kLargeSize;
+}
+
+int KestrinBox::connectLarge() {
+    generation_ = 1;
+    std::array<std::uint8_t, hid_report::kLargeSize> r{};
+    std::copy(hid_large::kHelloMagic.begin(), hid_large::kHelloMagic.end(), r.begin());
+    WriteU32Le(&r[hid_large::kHelloWord], hid_large::kHelloWordValue);
+    if (!HidWriteReport512(r.data())) return -2;
+    if (!HidReadReport512(r.data())) return -3;
+    std::copy_n(r.begin() + hid_large::kInfoOffset, hid_large::kInfoBytes, largeInfo_.begin());
+    hidMode_ = static_cast<int>(ReadU32Le(&largeInfo_[hid_large::kMode]));
+    boxType_ = ReadU32Le(&largeInfo_[hid_large::kBoxType]);
+    return hidMode_.load();
+}

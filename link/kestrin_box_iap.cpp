@@ -1,0 +1,283 @@
+#include <algorithm>
+#include <vector>
+
+#include "link/byte_order.h"
+#include "link/kestrin_box.h"
+#include "platform/prompts.h"
+#include "platform/sleep.h"
+
+namespace {
+
+constexpr std::uint32_t kChunkBytes = 32;
+constexpr std::uint32_t kF40xStep = 1024;
+constexpr std::uint32_t kF40xBootEnd = 0x08004000;
+constexpr std::uint32_t kF40xAppStarts[] = {0x08008000, 0x08010000};
+constexpr std::uint32_t kF40xKillType = 0x405;
+constexpr std::uint32_t kErasedWord = 0xFFFFFFFF;
+constexpr std::uint32_t kReplyMs = 1000;
+constexpr std::uint32_t kStepReplyMs = 500;
+constexpr std::uint8_t kPadByte = 0xFF;
+
+int genericStatus(const std::uint8_t* reply) {
+    return reply[hid_reply::kFlag] != 0 ? reply[hid_reply::kStatus] : 0;
+}
+
+bool isErasedReply(const std::uint8_t* reply) {
+    return reply[hid_reply::kEcho] == 0 && ReadU32Le(reply + hid_reply::kData) == kErasedWord;
+}
+
+std::string progressText(std::uint32_t done, std::uint32_t total) {
+    return "Flash Progress..." + std::to_string(done) + "/" + std::to_string(total);
+}
+
+// One page or step of the image, padded with 0xFF past its end instead of cut.
+void copyPadded(std::vector<std::uint8_t>& page, const std::uint8_t* image, std::uint32_t length,
+                std::uint32_t offset) {
+    std::fill(page.begin(), page.end(), kPadByte);
+    const std::uint32_t n = std::min<std::uint32_t>(static_cast<std::uint32_t>(page.size()), length - offset);
+    std::copy_n(image + offset, n, page.begin());
+}
+
+}  // namespace
+
+void KestrinBox::setProgressRange(int upper) {
+    std::lock_guard lock(callbackMutex_);
+    if (progress_ != nullptr) progress_->setRange(0, upper);
+}
+
+void KestrinBox::setProgressPosition(int position) {
+    std::lock_guard lock(callbackMutex_);
+    if (progress_ != nullptr) progress_->setPosition(position);
+}
+
+int KestrinBox::sendDataReports(const std::uint8_t* page, std::size_t bytes) {
+    for (std::size_t off = 0; off < bytes; off += kChunkBytes) {
+        if (!HidSendRaw(page + off, kChunkBytes)) return -1;
+    }
+    return 0;
+}
+
+// Hello; in application mode also unlock and restart into the boot loader, then wait for the
+// device-change handling to drop and re-establish the channel. 0, or the failing step's code.
+int KestrinBox::enterBootLoader() {
+    std::uint8_t reply[hid_reply::kSize];
+    if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
+        report("Send command <<BOX_CMD_HELLO>> fail!");
+        return -1;
+    }
+    if (!HidWaitReport(reply, kReplyMs) || genericStatus(reply) != 0) {
+        report("Command <<BOX_CMD_HELLO>> response error!");
+        return -2;
+    }
+    if (reply[hid_reply::kData] == 0) return 0;
+    if (!HidSendCommand(hid_command::kUnlock, 0, 0, false)) {
+        report("Send command <<BOX_CMD_UNLOCK>> fail!");
+        return -3;
+    }
+    if (HidCheckReply(nullptr, kReplyMs) != 0) report("Command <<BOX_CMD_UNLOCK>> response error!");
+    if (!HidSendCommand(hid_command::kGoIap, 0, 0, false)) {
+        report("Send command <<BOX_CMD_GOIAP>> fail!");
+        return -3;
+    }
+    report("Box return to boot mode!");
+    int i = 0;
+    for (; i < 500 && IsHidConnected(); ++i) platform::sleepMs(10);
+    if (IsHidConnected()) {
+        platform::prompts().messageBox("Update box failed when going iap1!", "");
+        return -2;
+    }
+    for (i = 0; i < 500 && !(IsHidConnected() && HidMode() == 0); ++i) platform::sleepMs(50);
+    if (!(IsHidConnected() && HidMode() == 0)) {
+        platform::prompts().messageBox("Update box failed when going iap2!", "");
+        return -2;
+    }
+    return 0;
+}
+
+int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, std::uint32_t length) {
+    const std::uint32_t pageSize = IapPageSize(BoxType());
+    if (const int rc = enterBootLoader(); rc != 0) return rc;
+    if (!HidSendCommand(hid_command::kUnlock, 0, 0, false)) {
+        report("Send command <<BOX_CMD_UNLOCK>> fail!");
+        return -3;
+    }
+    if (HidCheckReply(nullptr, kReplyMs) != 0) {
+        report("Command <<BOX_CMD_UNLOCK>> response error!");
+        return -4;
+    }
+    const std::uint32_t pages = (length + pageSize - 1) / pageSize;
+    report("Flashing sectors ...");
+    setProgressRange(static_cast<int>(pages));
+    std::vector<std::uint8_t> page(pageSize);
+    std::uint8_t reply[hid_reply::kSize];
+    for (std::uint32_t i = 0; i < pages; ++i) {
+        const std::uint32_t at = address + i * pageSize;
+        copyPadded(page, image, length, i * pageSize);
+        if (!HidSendCommand(hid_command::kErase, at, pageSize, false)) {
+            report("Send USB_IAP_Erase comand fail!");
+            return -5;
+        }
+        if (!HidWaitReport(reply, kStepReplyMs)) {
+            report("Response of USB_IAP_Erase comand error!");
+            return -6;
+        }
+        if (!isErasedReply(reply)) {
+            report("Response of USB_IAP_Erase comand error!");
+            return -7;
+        }
+        if (!HidSendCommand(hid_command::kLoadcode, at, pageSize, false)) {
+            report("Send USB_IAP_Loadcode comand fail!");
+            return -7;
+        }
+        if (HidCheckReply(nullptr, kReplyMs) != 0) {
+            report("Response of USB_IAP_Load code comand error!");
+            return -8;
+        }
+        if (sendDataReports(page.data(), pageSize) != 0) {
+            report("USB_IAP load code fail!");
+            return -9;
+        }
+        if (!HidWaitReport(reply, kStepReplyMs)) {
+            report("Response of USB_IAP_Erase comand error!");
+            return -10;
+        }
+        if (reply[hid_reply::kEcho] != 0 || ReadU32Le(reply + hid_reply::kData) != pageSize) {
+            report("Response of BOX_CMD_DATA comand error!");
+            return -11;
+        }
+        if (!HidSendCommand(hid_command::kProgram, at, pageSize, false)) {
+            report("Send USB_IAP_Program comand fail!");
+            return -12;
+        }
+        if (!HidWaitReport(reply, kStepReplyMs)) {
+            report("Response of BOX_CMD_WRITE comand error!");
+            return -10;
+        }
+        if (reply[hid_reply::kEcho] != 0) {
+            report("Response of BOX_CMD_WRITE comand error!");
+            return -13;
+        }
+        report(progressText(i + 1, pages));
+        setProgressPosition(static_cast<int>(i + 1));
+    }
+    setProgressPosition(0);
+    {
+        std::lock_guard lock(callbackMutex_);
+        if (progress_ != nullptr) progress_->setText("Flash sectors success!");
+    }
+    if (!HidSendCommand(hid_command::kQuit, 0, 0, false)) {
+        report("Send command <<BOX_CMD_QUIT>> fail!");
+        return -1;
+    }
+    if (HidCheckReply(nullptr, kReplyMs) != 0) {
+        report("Response of USB_IAP_Program comand error!");
+        return -10;
+    }
+    report("Flash complete,Reconnecting...");
+    return 0;
+}
+
+int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* image, std::uint32_t length) {
+    const std::uint32_t type = BoxType();
+    std::uint8_t reply[hid_reply::kSize];
+    if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
+        report("Send command <<BOX_CMD_HELLO>> fail!");
+        return -1;
+    }
+    if (!HidWaitReport(reply, kReplyMs) || genericStatus(reply) != 0) {
+        report("Command <<BOX_CMD_HELLO>> response error!");
+        return -2;
+    }
+    const bool appStart = std::find(std::begin(kF40xAppStarts), std::end(kF40xAppStarts), address) !=
+                          std::end(kF40xAppStarts);
+    if (reply[hid_reply::kData] != 0 && appStart) {
+        if (IsF40xUnlockFamily(type)) {
+            if (!HidSendCommand(hid_command::kUnlockF40x, 0, 0, false)) {
+                report("Send command <<BOX_CMD_UNLOCK>> fail!");
+                return -3;
+            }
+        } else if (type == kF40xKillType) {
+            if (!HidSendCommand(hid_command::kUnlock, 0, 0, true)) {
+                report("Command <<BOX_CMD_UNLOCK>> response error!");
+                return -4;
+            }
+            if (!HidSendCommand(hid_command::kGoIap, 0, 0, false)) {
+                report("Send command <<BOX_CMD_KILL>> fail!");
+                return -3;
+            }
+        } else {
+            return -1;
+        }
+        // The caller repeats the call once the target runs its boot loader.
+        report("Box return to boot mode!");
+        return 0;
+    }
+    if (!HidSendCommand(hid_command::kUnlock, 0, 0, false)) {
+        report("Send command <<BOX_CMD_UNLOCK>> fail!");
+        return -3;
+    }
+    if (HidCheckReply(nullptr, kReplyMs) != 0) {
+        report("Command <<BOX_CMD_UNLOCK>> response error!");
+        return -4;
+    }
+    report("Flashing F40x sectors ...");
+    const std::uint32_t steps = (length + kF40xStep - 1) / kF40xStep;
+    setProgressRange(static_cast<int>(steps));
+    const std::uint8_t loadcode = address < kF40xBootEnd ? hid_command::kLoadcodeBoot : hid_command::kLoadcode;
+    std::vector<std::uint8_t> step(kF40xStep);
+    for (std::uint32_t s = 0; s < steps; ++s) {
+        const std::uint32_t d = address + s * kF40xStep;
+        copyPadded(step, image, length, s * kF40xStep);
+        if (const int code = F40xSectorCode(d); code >= 0) {
+            const bool sent = HidSendCommand(hid_command::kErase, static_cast<std::uint32_t>(code), 0, false);
+            platform::sleepMs(100);
+            if (code >= 32) platform::sleepMs(500);
+            if (!sent || !HidWaitReport(reply, kStepReplyMs) || !isErasedReply(reply)) {
+                report("Response of USB_IAP_Erase comand error!------");
+                platform::prompts().messageBox("Erase Flash sector error!-----", "");
+                return -6;
+            }
+        }
+        if (!HidSendCommand(loadcode, d, kF40xStep, false)) {
+            report("Send USB_IAP_Loadcode comand fail!");
+            return -7;
+        }
+        if (IsF40xUnlockFamily(type) && HidCheckReply(nullptr, kReplyMs) != 0) {
+            report("Response of USB_IAP_Loadcode error!");
+            return -8;
+        }
+        if (sendDataReports(step.data(), kF40xStep) != 0) {
+            report("USB_IAP Loadcode fail!");
+            return -8;
+        }
+        if (HidCheckReply(nullptr, kStepReplyMs) != 0) {
+            report("Response of USB_IAP_Loadcode error!");
+            return -9;
+        }
+        // A failed program step is a failure, not a success.
+        if (!HidSendCommand(hid_command::kProgram, d, kF40xStep, false)) {
+            report("Send USB_IAP_Program comand fail!");
+            return -12;
+        }
+        if (HidCheckReply(nullptr, kStepReplyMs) != 0) {
+            report("Response of USB_IAP_Program comand error!");
+            return -10;
+        }
+        report(progressText(s + 1, steps));
+        setProgressPosition(static_cast<int>(s + 1));
+    }
+    if (!HidSendCommand(hid_command::kQuit, 0, 0, false)) {
+        report("Send command <<BOX_CMD_QUIT>> fail!");
+        return -1;
+    }
+    const bool bootMode = HidMode() == 0;
+    if ((!bootMode || IsF40xUnlockFamily(type)) && HidCheckReply(nullptr, kReplyMs) != 0) {
+        if (bootMode) platform::prompts().messageBox("No answer after IAP", "");
+        report("Response of USB_IAP_Quit comand error!");
+        return -10;
+    }
+    HidClose();
+    report("Flash complete,Reconnecting...");
+    setProgressPosition(0);
+    return 0;
+}

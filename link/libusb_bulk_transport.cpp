@@ -1,0 +1,127 @@
+#include "link/libusb_bulk_transport.h"
+
+#include <libusb.h>
+
+static_assert(usb_result::kIo == LIBUSB_ERROR_IO);
+static_assert(usb_result::kNoDevice == LIBUSB_ERROR_NO_DEVICE);
+static_assert(usb_result::kNotFound == LIBUSB_ERROR_NOT_FOUND);
+static_assert(usb_result::kTimeout == LIBUSB_ERROR_TIMEOUT);
+static_assert(usb_result::kOverflow == LIBUSB_ERROR_OVERFLOW);
+static_assert(usb_result::kPipe == LIBUSB_ERROR_PIPE);
+
+namespace {
+
+constexpr int kStringBufferBytes = 256;
+
+std::optional<std::string> readString(libusb_device_handle* handle, std::uint8_t index) {
+    if (index == 0) return std::nullopt;
+    unsigned char text[kStringBufferBytes] = {};
+    const int n = libusb_get_string_descriptor_ascii(handle, index, text, sizeof text);
+    if (n < 0) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+LibusbBulkTransport::~LibusbBulkTransport() {
+    close();
+    freeDeviceList();
+    if (initialised_) libusb_exit(nullptr);
+}
+
+bool LibusbBulkTransport::init() {
+    if (!initialised_) initialised_ = libusb_init(nullptr) == 0;
+    return initialised_;
+}
+
+int LibusbBulkTransport::getDeviceList() {
+    freeDeviceList();
+    const ssize_t n = libusb_get_device_list(nullptr, &list_);
+    if (n < 0) {
+        list_ = nullptr;
+        return static_cast<int>(n);
+    }
+    listCount_ = static_cast<std::size_t>(n);
+    return static_cast<int>(n);
+}
+
+libusb_device* LibusbBulkTransport::deviceAt(std::size_t index) const {
+    return index < listCount_ ? list_[index] : nullptr;
+}
+
+std::optional<UsbDeviceDescriptor> LibusbBulkTransport::deviceDescriptor(std::size_t index) {
+    libusb_device* device = deviceAt(index);
+    libusb_device_descriptor d{};
+    if (device == nullptr || libusb_get_device_descriptor(device, &d) != 0) return std::nullopt;
+    return UsbDeviceDescriptor{d.idVendor, d.idProduct, d.iManufacturer, d.iProduct, d.bNumConfigurations};
+}
+
+UsbSpeed LibusbBulkTransport::deviceSpeed(std::size_t index) {
+    libusb_device* device = deviceAt(index);
+    if (device == nullptr) return UsbSpeed::Unknown;
+    switch (libusb_get_device_speed(device)) {
+        case LIBUSB_SPEED_LOW: return UsbSpeed::Low;
+        case LIBUSB_SPEED_FULL: return UsbSpeed::Full;
+        case LIBUSB_SPEED_HIGH: return UsbSpeed::High;
+        case LIBUSB_SPEED_SUPER: return UsbSpeed::Super;
+        case LIBUSB_SPEED_SUPER_PLUS: return UsbSpeed::SuperPlus;
+        default: return UsbSpeed::Unknown;
+    }
+}
+
+std::optional<UsbDeviceStrings> LibusbBulkTransport::deviceStrings(std::size_t index) {
+    libusb_device* device = deviceAt(index);
+    libusb_device_descriptor d{};
+    libusb_device_handle* handle = nullptr;
+    if (device == nullptr || libusb_get_device_descriptor(device, &d) != 0 || libusb_open(device, &handle) != 0) {
+        return std::nullopt;
+    }
+    UsbDeviceStrings strings{readString(handle, d.iManufacturer), readString(handle, d.iProduct)};
+    libusb_close(handle);
+    return strings;
+}
+
+bool LibusbBulkTransport::readConfigDescriptor(std::size_t index, std::uint8_t configIndex) {
+    libusb_device* device = deviceAt(index);
+    libusb_config_descriptor* config = nullptr;
+    if (device == nullptr || libusb_get_config_descriptor(device, configIndex, &config) != 0) return false;
+    libusb_free_config_descriptor(config);
+    return true;
+}
+
+void LibusbBulkTransport::freeDeviceList() {
+    if (list_ != nullptr) libusb_free_device_list(list_, 1);
+    list_ = nullptr;
+    listCount_ = 0;
+}
+
+bool LibusbBulkTransport::open(std::uint16_t vendorId, std::uint16_t productId) {
+    close();
+    handle_ = libusb_open_device_with_vid_pid(nullptr, vendorId, productId);
+    return handle_ != nullptr;
+}
+
+bool LibusbBulkTransport::claimInterface(int interfaceNumber) {
+    return handle_ != nullptr && libusb_claim_interface(handle_, interfaceNumber) == 0;
+}
+
+void LibusbBulkTransport::close() {
+    if (handle_ != nullptr) libusb_close(handle_);
+    handle_ = nullptr;
+}
+
+int LibusbBulkTransport::transfer(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) {
+    if (handle_ == nullptr) return usb_result::kNoDevice;
+    int moved = 0;
+    const int rc = libusb_bulk_transfer(handle_, endpoint, data, length, &moved, timeoutMs);
+    return rc != 0 ? rc : moved;
+}
+
+int LibusbBulkTransport::bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length, unsigned timeoutMs) {
+    // libusb takes a non-const buffer for both directions; an OUT transfer only reads it.
+    return transfer(endpoint, const_cast<std::uint8_t*>(data), length, timeoutMs);
+}
+
+int LibusbBulkTransport::bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) {
+    return transfer(endpoint, data, length, timeoutMs);
+}

@@ -1,0 +1,215 @@
+#include "sim/sim_box.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "link/byte_order.h"
+
+namespace sim {
+namespace {
+
+constexpr std::uint16_t kBoxVendor = 0x2E3C;
+constexpr std::uint16_t kApplicationProduct = 0x5780;
+constexpr std::uint16_t kBootLoaderProduct = 0x5785;
+
+std::vector<std::uint8_t> statusReply(std::uint32_t status) {
+    std::vector<std::uint8_t> r(bulk_reply::kSize, 0);
+    WriteU32Le(r.data(), status);
+    return r;
+}
+
+}  // namespace
+
+SimBox::SimBox(SimClock& clock, SimBoxConfig config) : clock_(clock), config_(config), state_(config.state) {}
+
+void SimBox::inject(const Injection& injection) {
+    std::lock_guard lock(mutex_);
+    switch (injection.fault) {
+        case Fault::NeverLeave: neverLeave_ = true; return;
+        case Fault::NeverReturn: neverReturn_ = true; return;
+        case Fault::BlockSizeZero: config_.blockSize = 0; return;
+        default: faults_.push_back(injection); return;
+    }
+}
+
+std::uint16_t SimBox::productIdLocked() const {
+    return state_ == BusState::BootLoader ? kBootLoaderProduct : kApplicationProduct;
+}
+
+void SimBox::leaveLocked(BusState next) {
+    events_.push_back({false, kBoxVendor, productIdLocked()});
+    state_ = BusState::Absent;
+    handleLost_ = true;
+    replies_.clear();
+    lateHeld_ = false;
+    download_ = {};
+    leaving_ = false;
+    next_ = next;
+    returning_ = !neverReturn_;
+    returnAt_ = clock_.now() + config_.returnDelayMs;
+}
+
+void SimBox::scheduleLeaveLocked(BusState next) {
+    if (neverLeave_) return;
+    leaving_ = true;
+    next_ = next;
+    leaveAt_ = clock_.now() + config_.leaveDelayMs;
+}
+
+void SimBox::poll() {
+    std::lock_guard lock(mutex_);
+    if (leaving_ && clock_.now() >= leaveAt_) leaveLocked(next_);
+    if (returning_ && clock_.now() >= returnAt_) {
+        returning_ = false;
+        state_ = next_;
+        events_.push_back({true, kBoxVendor, productIdLocked()});
+    }
+}
+
+void SimBox::tickLocked() {
+    ++transfers_;
+    clock_.advance(1);
+    if (leaving_ && clock_.now() >= leaveAt_) leaveLocked(next_);
+}
+
+std::vector<DeviceEvent> SimBox::takeEvents() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(events_, {});
+}
+
+std::vector<TraceEntry> SimBox::trace() const {
+    std::lock_guard lock(mutex_);
+    return trace_;
+}
+
+std::vector<std::string> SimBox::traceTexts() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> texts;
+    for (const auto& e : trace_) texts.push_back(e.text);
+    return texts;
+}
+
+void SimBox::clearTrace() {
+    std::lock_guard lock(mutex_);
+    trace_.clear();
+}
+
+BusState SimBox::state() const {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+std::vector<std::uint8_t> SimBox::downloaded() const {
+    std::lock_guard lock(mutex_);
+    return lastDownload_;
+}
+
+std::size_t SimBox::transfers() const {
+    std::lock_guard lock(mutex_);
+    return transfers_;
+}
+
+void SimBox::traceLocked(std::string text, const std::uint8_t* data, std::size_t length) {
+    trace_.push_back({std::move(text), std::vector<std::uint8_t>(data, data + length)});
+}
+
+bool SimBox::takeFaultLocked(Fault fault) {
+    const auto it = std::find_if(faults_.begin(), faults_.end(), [&](const Injection& i) { return i.fault == fault; });
+    if (it == faults_.end()) return false;
+    faults_.erase(it);
+    return true;
+}
+
+const Injection* SimBox::matchLocked(std::uint32_t tag, std::uint32_t sub, bool blockAck, int occurrence) {
+    for (const auto& i : faults_) {
+        if (i.fault == Fault::ClaimRefused || i.fault == Fault::UnplugInDownload) continue;
+        if (blockAck ? (i.blockAck && i.occurrence == occurrence) : (!i.blockAck && i.tag == tag && i.subCommand == sub)) {
+            return &i;
+        }
+    }
+    return nullptr;
+}
+
+void SimBox::replyLocked(std::vector<std::uint8_t> reply, const Injection* fault) {
+    if (fault != nullptr) {
+        const Injection f = *fault;
+        faults_.erase(faults_.begin() + (fault - faults_.data()));
+        switch (f.fault) {
+            case Fault::Timeout: return;
+            case Fault::Err: reply = statusReply(kReplyErr); break;
+            case Fault::WrongLength: reply.resize(f.length, 0); break;
+            case Fault::LateReply: lateHeld_ = true; break;
+            case Fault::StatusWord: WriteU32Le(reply.data(), f.status); break;
+            default: break;
+        }
+    }
+    replies_.push_back(std::move(reply));
+}
+
+std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t sub, const std::uint8_t* p) {
+    const bool application = state_ == BusState::Application;
+    auto ok = statusReply(kReplyOk);
+    if (tag == kTagSys) {
+        switch (sub) {
+            case 0: scheduleLeaveLocked(BusState::BootLoader); return ok;
+            case 3: scheduleLeaveLocked(BusState::Application); return ok;
+            case 4:
+                ok[box_info::kReplyOffset + box_info::kMode] = application ? 1 : 0;
+                ok[box_info::kReplyOffset + box_info::kVersion] = config_.version;
+                WriteU16Le(&ok[box_info::kReplyOffset + box_info::kDeviceId], config_.deviceId);
+                WriteU16Le(&ok[box_info::kReplyOffset + box_info::kBlockSize], config_.blockSize);
+                return ok;
+            case 5: return ok;
+            case 2:
+                if (application || config_.blockSize == 0) return statusReply(kReplyErr);
+                download_ = {};
+                download_.active = true;
+                download_.length = ReadU32Le(p + bulk_packet::kLength);
+                return ok;
+            case 6: {
+                if (!application) return statusReply(kReplyErr);
+                const auto r = instrument_.stateRecord();
+                return {r.begin(), r.end()};
+            }
+            case 7: {
+                if (!application) return statusReply(kReplyErr);
+                const auto r = instrument_.telemetryRecord(clock_.now());
+                return {r.begin(), r.end()};
+            }
+            default: return statusReply(kReplyErr);
+        }
+    }
+    if (tag != kTagI2c && tag != kTagSwd) return statusReply(kReplyErr);
+    const std::uint32_t target = ReadU32Le(p + bulk_packet::kParam1) | (tag == kTagSwd ? 0x80000000u : 0u);
+    const std::uint32_t length = ReadU32Le(p + bulk_packet::kLength);
+    const bool write = (tag == kTagI2c && (sub == 7 || sub == 5)) || (tag == kTagSwd && sub == 2);
+    const bool read = (tag == kTagI2c && (sub == 8 || sub == 6 || sub == 1)) || (tag == kTagSwd && sub == 1);
+    if (write) {
+        memory_[target].assign(p + bulk_packet::kData, p + bulk_packet::kData + std::min<std::uint32_t>(length, 36));
+    } else if (read) {
+        const auto& stored = memory_[target];
+        std::copy_n(stored.begin(), std::min<std::size_t>(stored.size(), bulk_reply::kDataBytes), ok.begin() + bulk_reply::kData);
+        WriteU16Le(&ok[bulk_reply::kDataWord], static_cast<std::uint16_t>(length));
+    } else if (!(tag == kTagSwd && (sub == 0 || sub == 5))) {
+        return statusReply(kReplyErr);
+    }
+    return ok;
+}
+
+void SimBox::dataPacketLocked(const std::uint8_t* packet) {
+    Download& d = download_;
+    d.bytes.insert(d.bytes.end(), packet, packet + bulk_packet::kSize);
+    d.received += bulk_packet::kSize;
+    ++d.packets;
+    const std::uint32_t blockEnd = std::min(d.length, (d.block + 1) * config_.blockSize);
+    if (d.received < blockEnd) return;
+    const int block = static_cast<int>(d.block++);
+    if (d.received >= d.length) {
+        lastDownload_ = d.bytes;
+        lastDownload_.resize(d.length);
+        d.active = false;
+    }
+    replyLocked(statusReply(kReplyOk), matchLocked(0, 0, true, block));
+}
+
+}  // namespace sim

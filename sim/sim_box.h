@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "link/bulk_transport.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_events.h"
+#include "sim/sim_instrument.h"
+
+namespace sim {
+
+enum class BusState { Absent, BootLoader, Application };
+
+struct SimBoxConfig {
+    BusState state = BusState::Application;
+    std::uint8_t version = 16;
+    std::uint16_t deviceId = 0x341F;
+    std::uint16_t blockSize = 1024;
+    std::uint64_t leaveDelayMs = 10;  // after the reply to enter-boot-loader or reset
+    std::uint64_t returnDelayMs = 100;
+    bool describedDevice = false;  // also list the device whose description the link builds
+};
+
+// Faults, each armed once for the next packet that matches.
+enum class Fault {
+    TransferError,  // the OUT transfer fails with an I/O error
+    Timeout,        // no reply comes
+    Err,            // the reply says "err"
+    WrongLength,    // the reply has Injection::length bytes
+    LateReply,      // the reply misses its read and comes with the next one
+    ClaimRefused,   // claiming interface 0 fails (no match needed)
+    NeverLeave,     // enter-boot-loader and reset leave the box on the bus
+    NeverReturn,    // the box leaves and stays away
+    UnplugInDownload,  // the box leaves at data packet Injection::occurrence (from 0)
+    BlockSizeZero,  // BOX_INFO reports a block size of 0
+    StatusWord,     // the reply's status word is Injection::status
+};
+
+// Which packet a fault waits for: a command by tag and sub-command, or the acknowledgement
+// of download block `occurrence`.
+struct Injection {
+    Fault fault = Fault::Err;
+    std::uint32_t tag = 0;
+    std::uint32_t subCommand = 0;
+    bool blockAck = false;
+    int occurrence = 0;
+    std::size_t length = 0;
+    std::uint32_t status = 0;
+};
+
+// One transfer as the box saw it: "OUT sys 4", "OUT data", "IN ok 64", "IN err 64",
+// "IN 192", "IN timeout", "OUT error".
+struct TraceEntry {
+    std::string text;
+    std::vector<std::uint8_t> bytes;
+};
+
+// The simulated adapter box on the bulk link, with the 6240 behind it.
+class SimBox final : public BulkTransport {
+public:
+    static constexpr std::uint16_t kDescribedVendor = 0x0E8D;
+    static constexpr std::uint16_t kDescribedProduct = 0x201C;
+
+    SimBox(SimClock& clock, SimBoxConfig config = {});
+
+    SimInstrument& instrument() { return instrument_; }
+    void inject(const Injection& injection);
+    // Applies due transitions; the device-change handling calls this between its checks.
+    void poll();
+    std::vector<DeviceEvent> takeEvents();
+    std::vector<TraceEntry> trace() const;
+    std::vector<std::string> traceTexts() const;
+    void clearTrace();
+    BusState state() const;
+    // Bytes of the last complete download.
+    std::vector<std::uint8_t> downloaded() const;
+    std::size_t transfers() const;
+
+    bool init() override;
+    int getDeviceList() override;
+    std::optional<UsbDeviceDescriptor> deviceDescriptor(std::size_t index) override;
+    UsbSpeed deviceSpeed(std::size_t index) override;
+    std::optional<UsbDeviceStrings> deviceStrings(std::size_t index) override;
+    bool readConfigDescriptor(std::size_t index, std::uint8_t configIndex) override;
+    void freeDeviceList() override;
+    bool open(std::uint16_t vendorId, std::uint16_t productId) override;
+    bool claimInterface(int interfaceNumber) override;
+    void close() override;
+    int bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length, unsigned timeoutMs) override;
+    int bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) override;
+
+private:
+    struct Download {
+        bool active = false;
+        std::uint32_t length = 0;
+        std::uint32_t received = 0;
+        std::uint32_t packets = 0;
+        std::uint32_t block = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    struct Listed {
+        UsbDeviceDescriptor descriptor;
+        bool box = false;
+    };
+
+    std::uint16_t productIdLocked() const;
+    void tickLocked();
+    void leaveLocked(BusState next);
+    void scheduleLeaveLocked(BusState next);
+    bool takeFaultLocked(Fault fault);
+    const Injection* matchLocked(std::uint32_t tag, std::uint32_t sub, bool blockAck, int occurrence);
+    void replyLocked(std::vector<std::uint8_t> reply, const Injection* fault);
+    std::vector<std::uint8_t> answerLocked(std::uint32_t tag, std::uint32_t sub, const std::uint8_t* packet);
+    void dataPacketLocked(const std::uint8_t* packet);
+    void traceLocked(std::string text, const std::uint8_t* data, std::size_t length);
+
+    SimClock& clock_;
+    SimBoxConfig config_;
+    SimInstrument instrument_;
+    mutable std::mutex mutex_;
+    BusState state_;
+    bool neverLeave_ = false;
+    bool neverReturn_ = false;
+    std::uint64_t leaveAt_ = 0;
+    std::uint64_t returnAt_ = 0;
+    bool leaving_ = false;
+    bool returning_ = false;
+    BusState next_ = BusState::Application;
+    bool open_ = false;
+    bool handleLost_ = false;
+    std::deque<std::vector<std::uint8_t>> replies_;
+    bool lateHeld_ = false;
+    Download download_;
+    std::vector<std::uint8_t> lastDownload_;
+    std::vector<Injection> faults_;
+    std::vector<DeviceEvent> events_;
+    std::vector<TraceEntry> trace_;
+    std::vector<Listed> listed_;
+    std::map<std::uint32_t, std::vector<std::uint8_t>> memory_;  // i2c and swd targets
+    std::size_t transfers_ = 0;
+};
+
+}  // namespace sim

@@ -1,0 +1,303 @@
+#include "sim/sim_hid_box.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+#include "link/byte_order.h"
+
+namespace sim {
+namespace {
+
+// A read with nothing to deliver gives up after this much real time, so readers stay responsive.
+constexpr int kReadSliceMs = 5;
+constexpr auto kDeliverBound = std::chrono::milliseconds(500);
+constexpr std::uint32_t kChunkBytes = 32;
+
+std::string hex(std::uint32_t v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", v);
+    return text;
+}
+
+// Reply bytes 0..2 that decode to the box type: the direct form for 0x401..0x450, else the
+// version-word form with the high byte of the word fixed at 0x30.
+void encodeBoxType(std::uint32_t type, std::uint8_t* reply) {
+    if (type >= 1025 && type <= 1104) {
+        reply[0] = 0;
+        reply[1] = static_cast<std::uint8_t>(type >> 8);
+        reply[2] = static_cast<std::uint8_t>(type);
+        return;
+    }
+    const std::uint16_t v = static_cast<std::uint16_t>(type + 0x3030);
+    reply[0] = static_cast<std::uint8_t>(v >> 8);
+    reply[1] = 0x30;
+    reply[2] = static_cast<std::uint8_t>(v);
+}
+
+}  // namespace
+
+SimHidBox::SimHidBox(SimClock& clock, SimHidConfig config) : clock_(clock), config_(config) {
+    for (std::size_t i = 0; i < info_.size(); ++i) info_[i] = static_cast<std::uint8_t>(i * 7 + 3);
+}
+
+SimHidBox::~SimHidBox() = default;
+
+void SimHidBox::inject(const HidInjection& injection) {
+    std::lock_guard lock(mutex_);
+    if (injection.fault == HidFault::NeverLeave) neverLeave_ = true;
+    else if (injection.fault == HidFault::NeverReturn) neverReturn_ = true;
+    else {
+        HidInjection armed = injection;
+        armed.occurrence += seen_[injection.command];
+        faults_.push_back(armed);
+    }
+}
+
+bool SimHidBox::takeFaultLocked(HidFault fault, std::uint8_t command) {
+    const int occurrence = seen_[command];
+    const auto it = std::find_if(faults_.begin(), faults_.end(), [&](const HidInjection& i) {
+        return i.fault == fault && i.command == command && i.occurrence == occurrence;
+    });
+    if (it == faults_.end()) return false;
+    faults_.erase(it);
+    return true;
+}
+
+void SimHidBox::scheduleLeaveLocked(std::uint8_t nextMode) {
+    if (neverLeave_) return;
+    leaving_ = true;
+    nextMode_ = nextMode;
+    leaveAt_ = clock_.now() + config_.leaveDelayMs;
+}
+
+void SimHidBox::tickLocked() {
+    const std::uint64_t now = clock_.now();
+    if (leaving_ && now >= leaveAt_) {
+        leaving_ = false;
+        config_.present = false;
+        ++generation_;
+        input_.clear();
+        loading_ = false;
+        events_.push_back({false, config_.vendorId, config_.productId});
+        returning_ = !neverReturn_;
+        returnAt_ = now + config_.returnDelayMs;
+        cv_.notify_all();
+    }
+    if (returning_ && now >= returnAt_) {
+        returning_ = false;
+        config_.present = true;
+        config_.mode = nextMode_;
+        events_.push_back({true, config_.vendorId, config_.productId});
+    }
+}
+
+void SimHidBox::poll() {
+    std::lock_guard lock(mutex_);
+    tickLocked();
+}
+
+std::vector<DeviceEvent> SimHidBox::takeEvents() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(events_, {});
+}
+
+void SimHidBox::waitDelivered() {
+    std::unique_lock lock(mutex_);
+    cv_.wait_for(lock, kDeliverBound, [&] { return input_.empty() && !inFlight_; });
+}
+
+void SimHidBox::pushAsync(const std::vector<std::uint8_t>& payload) {
+    std::lock_guard lock(mutex_);
+    std::vector<std::uint8_t> r(config_.reportLength, 0);
+    r[0] = hid_report::kReportId;
+    r[1] = hid_report::kAsyncMarker;
+    std::copy_n(payload.begin(), std::min(payload.size(), r.size() - 2), r.begin() + 2);
+    input_.push_back(std::move(r));
+    cv_.notify_all();
+}
+
+std::array<std::uint8_t, SimHidBox::kInfoBytes> SimHidBox::plainInfo() const {
+    std::lock_guard lock(mutex_);
+    return info_;
+}
+
+std::vector<std::string> SimHidBox::commands() const {
+    std::lock_guard lock(mutex_);
+    return commands_;
+}
+
+std::size_t SimHidBox::dataReports() const {
+    std::lock_guard lock(mutex_);
+    return dataReports_;
+}
+
+std::map<std::uint32_t, std::vector<std::uint8_t>> SimHidBox::flash() const {
+    std::lock_guard lock(mutex_);
+    return flash_;
+}
+
+std::uint8_t SimHidBox::mode() const {
+    std::lock_guard lock(mutex_);
+    return config_.mode;
+}
+
+std::map<std::uint8_t, std::vector<std::uint8_t>> SimHidBox::i2cMemory() const {
+    std::lock_guard lock(mutex_);
+    return i2c_;
+}
+
+int SimHidBox::read(std::uint64_t generation, std::uint8_t* buffer, std::size_t length, int timeoutMs) {
+    std::unique_lock lock(mutex_);
+    inFlight_ = false;
+    cv_.notify_all();
+    cv_.wait_for(lock, std::chrono::milliseconds(std::min(timeoutMs, kReadSliceMs)),
+                 [&] { return !input_.empty() || generation != generation_; });
+    if (generation != generation_) return -1;
+    if (input_.empty()) return 0;
+    std::vector<std::uint8_t> r = std::move(input_.front());
+    input_.pop_front();
+    const std::size_t n = std::min(length, r.size());
+    std::copy_n(r.begin(), n, buffer);
+    inFlight_ = true;
+    return static_cast<int>(n);
+}
+
+void SimHidBox::connectionClosed() {
+    std::lock_guard lock(mutex_);
+    inFlight_ = false;
+    cv_.notify_all();
+}
+
+int SimHidBox::write(std::uint64_t generation, const std::uint8_t* report, std::size_t length) {
+    std::lock_guard lock(mutex_);
+    tickLocked();
+    if (generation != generation_ || !config_.present || length != config_.reportLength) return -1;
+    if (config_.reportLength == hid_report::kLargeSize) {
+        largeLocked(report);
+        return static_cast<int>(length);
+    }
+    if (loading_) {
+        loaded_.insert(loaded_.end(), report + hid_report::kRawData, report + hid_report::kRawData + kChunkBytes);
+        ++dataReports_;
+        if (loaded_.size() >= loadSize_) {
+            loading_ = false;
+            std::vector<std::uint8_t> reply(hid_reply::kSize, 0);
+            WriteU32Le(&reply[hid_reply::kData], loadSize_);
+            queueReplyLocked(0xFF, std::move(reply));
+        }
+        return static_cast<int>(length);
+    }
+    const std::uint8_t command = report[hid_report::kCommand];
+    if (takeFaultLocked(HidFault::WriteFails, command)) {
+        ++seen_[command];
+        return -1;
+    }
+    commandLocked(report);
+    ++seen_[command];
+    return static_cast<int>(length);
+}
+
+void SimHidBox::queueReplyLocked(std::uint8_t command, std::vector<std::uint8_t> reply) {
+    if (command != 0xFF && takeFaultLocked(HidFault::NoReply, command)) return;
+    if (command != 0xFF && takeFaultLocked(HidFault::BadReply, command)) {
+        reply[hid_reply::kEcho] = 0xEE;
+        reply[hid_reply::kFlag] = 1;
+        reply[hid_reply::kStatus] = 1;
+    }
+    std::vector<std::uint8_t> r(hid_report::kSize, 0);
+    r[0] = hid_report::kReportId;
+    std::copy_n(reply.begin(), std::min(reply.size(), hid_reply::kSize), r.begin() + 1);
+    input_.push_back(std::move(r));
+    cv_.notify_all();
+}
+
+void SimHidBox::commandLocked(const std::uint8_t* report) {
+    namespace c = hid_command;
+    const std::uint8_t command = report[hid_report::kCommand];
+    const std::uint32_t p1 = ReadU32Le(report + hid_report::kParam1);
+    const std::uint32_t p2 = ReadU32Le(report + hid_report::kParam2);
+    std::vector<std::uint8_t> reply(hid_reply::kSize, 0);
+    switch (command) {
+        case c::kHello:
+            commands_.push_back("hello");
+            reply[hid_reply::kData] = config_.mode;
+            break;
+        case c::kUnlock:
+        case c::kUnlockF40x:
+            commands_.push_back(command == c::kUnlock ? "unlock" : "unlock51");
+            break;
+        case c::kGoIap:
+            commands_.push_back("goiap");
+            scheduleLeaveLocked(0);
+            return;
+        case c::kQuit:
+            commands_.push_back("quit");
+            scheduleLeaveLocked(1);
+            break;
+        case c::kErase:
+            commands_.push_back("erase " + hex(p1) + " " + std::to_string(p2));
+            WriteU32Le(&reply[hid_reply::kData], 0xFFFFFFFF);
+            break;
+        case c::kLoadcode:
+        case c::kLoadcodeBoot:
+            commands_.push_back((command == c::kLoadcode ? "loadcode " : "loadcode46 ") + hex(p1) + " " +
+                                std::to_string(p2));
+            loading_ = true;
+            loadAddress_ = p1;
+            loadSize_ = p2;
+            loaded_.clear();
+            if (!config_.loadcodeAck) return;
+            break;
+        case c::kProgram:
+            commands_.push_back("program " + hex(p1) + " " + std::to_string(p2));
+            if (p1 == loadAddress_) flash_[p1] = loaded_;
+            break;
+        case c::kInfo:
+            encodeBoxType(config_.boxType, reply.data());
+            XorWithKey(&reply[hid_info::kFirstFrom], info_.data(), hid_info::kFirstBytes);
+            break;
+        case c::kInfoMore:
+            XorWithKey(&reply[hid_info::kSecondFrom], &info_[hid_info::kSecondAt], hid_info::kSecondBytes);
+            XorWithKey(&reply[hid_info::kThirdFrom], &info_[hid_info::kThirdAt], hid_info::kThirdBytes);
+            break;
+        case c::kI2cWrite: {
+            const std::uint8_t n = std::min<std::uint8_t>(report[hid_report::kI2cLength], hid_report::kSize - hid_report::kI2cData);
+            i2c_[report[hid_report::kI2cAddress]].assign(report + hid_report::kI2cData, report + hid_report::kI2cData + n);
+            break;
+        }
+        case c::kI2cRead: {
+            const auto& stored = i2c_[report[hid_report::kI2cAddress]];
+            std::copy_n(stored.begin(), std::min<std::size_t>(stored.size(), hid_reply::kDataBytes), reply.begin() + hid_reply::kData);
+            break;
+        }
+        case c::kReadLcd:
+            for (std::size_t i = 0; i < 16; ++i) {
+                WriteU16Le(&reply[hid_reply::kData + 2 * i], static_cast<std::uint16_t>((p1 & 0xFFFF) + i));
+            }
+            break;
+        default:
+            reply[hid_reply::kEcho] = 0xFF;
+            reply[hid_reply::kFlag] = 1;
+            reply[hid_reply::kStatus] = 1;
+            break;
+    }
+    queueReplyLocked(command, std::move(reply));
+}
+
+void SimHidBox::largeLocked(const std::uint8_t* report) {
+    if (!std::equal(hid_large::kHelloMagic.begin(), hid_large::kHelloMagic.end(), report) ||
+        ReadU32Le(report + hid_large::kHelloWord) != hid_large::kHelloWordValue) {
+        return;
+    }
+    commands_.push_back("hello512");
+    std::vector<std::uint8_t> r(hid_report::kLargeSize, 0);
+    WriteU32Le(&r[hid_large::kInfoOffset + hid_large::kMode], config_.mode);
+    WriteU32Le(&r[hid_large::kInfoOffset + 4], config_.version);
+    WriteU32Le(&r[hid_large::kInfoOffset + hid_large::kBoxType], config_.boxType);
+    input_.push_back(std::move(r));
+    cv_.notify_all();
+}
+
+}  // namespace sim

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "link/hid_records.h"
+#include "link/hid_transport.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_events.h"
+
+namespace sim {
+
+struct SimHidConfig {
+    bool present = true;
+    std::uint16_t vendorId = 0x03F7;
+    std::uint16_t productId = 0x1100;
+    std::uint16_t reportLength = 64;  // 64, or 512 for the second generation
+    std::uint8_t mode = 1;  // 0 boot loader, 1 application
+    std::uint32_t boxType = 0x113;
+    std::uint16_t version = 0x0203;
+    std::uint64_t leaveDelayMs = 20;  // after restart into the boot loader or quit
+    std::uint64_t returnDelayMs = 200;
+    bool loadcodeAck = true;  // answers the loadcode command itself
+};
+
+enum class HidFault {
+    NoReply,     // the command gets no answer
+    BadReply,    // the answer carries a failure status and a wrong echo byte
+    WriteFails,  // writing the command's report fails
+    NeverLeave,  // restart and quit keep the device on the bus
+    NeverReturn, // the device leaves and stays away
+};
+
+// Armed once for the occurrence-th (from 0) report of a command sent after the injection.
+struct HidInjection {
+    HidFault fault = HidFault::NoReply;
+    std::uint8_t command = 0;
+    int occurrence = 0;
+};
+
+// The box's HID interface: hello, scrambled information, the IAP state machine with a flash
+// image, I2C, LCD reads, asynchronous reports and the 512-byte generation.
+class SimHidBox final : public HidTransport {
+public:
+    static constexpr std::size_t kInfoBytes = 88;
+
+    SimHidBox(SimClock& clock, SimHidConfig config = {});
+    ~SimHidBox() override;
+
+    std::vector<HidInterfaceInfo> enumerate() override;
+    std::unique_ptr<HidConnection> open(const std::string& path) override;
+
+    void inject(const HidInjection& injection);
+    void poll();
+    std::vector<DeviceEvent> takeEvents();
+    // Waits (bounded) until every queued input report has reached the reader's caller.
+    void waitDelivered();
+    void pushAsync(const std::vector<std::uint8_t>& payload);
+    // The information block before scrambling.
+    std::array<std::uint8_t, kInfoBytes> plainInfo() const;
+    // "hello", "unlock", "goiap", "erase 0x8000000 2048", "loadcode ...", "program ...", "quit".
+    std::vector<std::string> commands() const;
+    std::size_t dataReports() const;
+    std::map<std::uint32_t, std::vector<std::uint8_t>> flash() const;
+    std::uint8_t mode() const;
+    std::map<std::uint8_t, std::vector<std::uint8_t>> i2cMemory() const;
+
+    // The connection's side.
+    int read(std::uint64_t generation, std::uint8_t* buffer, std::size_t length, int timeoutMs);
+    int write(std::uint64_t generation, const std::uint8_t* report, std::size_t length);
+    void connectionClosed();
+    std::uint16_t reportLength() const { return config_.reportLength; }
+
+private:
+    void queueReplyLocked(std::uint8_t command, std::vector<std::uint8_t> reply);
+    void scheduleLeaveLocked(std::uint8_t nextMode);
+    void tickLocked();
+    bool takeFaultLocked(HidFault fault, std::uint8_t command);
+    void commandLocked(const std::uint8_t* report);
+    void largeLocked(const std::uint8_t* report);
+
+    SimClock& clock_;
+    SimHidConfig config_;
+    mutable std::mutex mutex_;
+    std::condition_variable cv_;
+    std::uint64_t generation_ = 0;
+    std::deque<std::vector<std::uint8_t>> input_;
+    bool inFlight_ = false;
+    std::vector<HidInjection> faults_;
+    std::map<std::uint8_t, int> seen_;
+    std::vector<DeviceEvent> events_;
+    bool neverLeave_ = false;
+    bool neverReturn_ = false;
+    bool leaving_ = false;
+    bool returning_ = false;
+    std::uint64_t leaveAt_ = 0;
+    std::uint64_t returnAt_ = 0;
+    std::uint8_t nextMode_ = 0;
+    std::array<std::uint8_t, kInfoBytes> info_{};
+    std::vector<std::string> commands_;
+    bool loading_ = false;
+    std::uint32_t loadAddress_ = 0;
+    std::uint32_t loadSize_ = 0;
+    std::vector<std::uint8_t> loaded_;
+    std::size_t dataReports_ = 0;
+    std::map<std::uint32_t, std::vector<std::uint8_t>> flash_;
+    std::map<std::uint8_t, std::vector<std::uint8_t>> i2c_;
+};
+
+}  // namespace sim

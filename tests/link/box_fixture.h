@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "link/kestrin_box.h"
+#include "link/progress_sink.h"
+#include "sim/sim_box.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_hid_box.h"
+
+namespace box_testing {
+
+// Records every progress call as text: "range 0..14", "pos 10", "text ...".
+class RecordingProgress final : public ProgressSink {
+public:
+    void setRange(int lower, int upper) override { add("range " + std::to_string(lower) + ".." + std::to_string(upper)); }
+    void setPosition(int position) override { add("pos " + std::to_string(position)); }
+    void setText(const std::string& text) override { add("text " + text); }
+    std::vector<std::string> calls() const {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+
+private:
+    void add(std::string call) {
+        std::lock_guard lock(mutex_);
+        calls_.push_back(std::move(call));
+    }
+    mutable std::mutex mutex_;
+    std::vector<std::string> calls_;
+};
+
+// Collects the status texts and asynchronous reports of a box.
+class LinkEvents {
+public:
+    void attach(KestrinBox& box) {
+        box.SetLinkCallback([this](int kind, std::span<const std::uint8_t> payload) {
+            std::lock_guard lock(mutex_);
+            if (kind == kLinkEventText) texts_.emplace_back(payload.begin(), payload.end());
+            else reports_.emplace_back(payload.begin(), payload.end());
+        });
+    }
+    std::vector<std::string> texts() const {
+        std::lock_guard lock(mutex_);
+        return texts_;
+    }
+    std::vector<std::vector<std::uint8_t>> reports() const {
+        std::lock_guard lock(mutex_);
+        return reports_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> texts_;
+    std::vector<std::vector<std::uint8_t>> reports_;
+};
+
+// A box on the simulated bus; the HID side absent unless configured.
+struct SimulatedBox {
+    explicit SimulatedBox(sim::SimBoxConfig bulkConfig = {}, sim::SimHidConfig hidConfig = absentHid())
+        : usb(clock, bulkConfig), hid(clock, hidConfig), box(std::make_unique<KestrinBox>(usb, hid)) {}
+
+    static sim::SimHidConfig absentHid() {
+        sim::SimHidConfig c;
+        c.present = false;
+        return c;
+    }
+
+    sim::SimClock clock;
+    sim::SimBox usb;
+    sim::SimHidBox hid;
+    std::unique_ptr<KestrinBox> box;
+};
+
+}  // namespace box_testing

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "link/byte_order.h"
+#include "tests/link/box_fixture.h"
+
+namespace {
+
+using box_testing::SimulatedBox;
+using sim::Fault;
+
+TEST(KestrinBoxOpen, NoBoxMeansNoLinkAndEveryBusCommandRefuses) {
+    sim::SimBoxConfig config;
+    config.state = sim::BusState::Absent;
+    SimulatedBox s(config);
+    KestrinBox& box = *s.box;
+    EXPECT_FALSE(box.OpenBulkLink(true));
+    EXPECT_FALSE(box.IsBulkOpen());
+    BulkReadData out;
+    const std::uint8_t data[4] = {1, 2, 3, 4};
+    EXPECT_EQ(box.I2cRead(0x16, 4, out), -1);
+    EXPECT_EQ(box.I2cWrite(0x16, 4, data), -1);
+    EXPECT_EQ(box.SwdCommand0(), -1);
+    EXPECT_EQ(box.SwdRead(0x20000000, out, 4), -1);
+    EXPECT_EQ(box.SwdWrite(0x20000000, data, 4), -1);
+    EXPECT_EQ(box.SwdCommand5(), -1);
+    EXPECT_TRUE(s.usb.trace().empty()) << "nothing went on the wire";
+}
+
+TEST(KestrinBoxOpen, ReadyOnlyAfterOpenClaimAndInformation) {
+    SimulatedBox s;
+    KestrinBox& box = *s.box;
+    ASSERT_TRUE(box.OpenBulkLink(true));
+    EXPECT_TRUE(box.IsBulkOpen());
+    EXPECT_FALSE(box.IsBulkReady());
+    ASSERT_EQ(box.SysGetInfo(), 0);
+    EXPECT_TRUE(box.IsBulkReady());
+    EXPECT_EQ(box.BoxInfo().Mode(), 1);
+    EXPECT_EQ(box.BoxInfo().Version(), 16);
+    EXPECT_EQ(box.BoxInfo().DeviceId(), 0x341F);
+    EXPECT_EQ(box.BoxInfo().BlockSize(), 1024);
+    EXPECT_FALSE(box.OpenBulkLink(false));
+    EXPECT_FALSE(box.IsBulkReady());
+    EXPECT_EQ(box.BoxInfo().DeviceId(), 0x341F) << "kept after close";
+}
+
+TEST(KestrinBoxOpen, ARefusedClaimClosesTheHandle) {
+    SimulatedBox s;
+    s.usb.inject({Fault::ClaimRefused});
+    EXPECT_FALSE(s.box->OpenBulkLink(true));
+    EXPECT_FALSE(s.box->IsBulkOpen());
+    EXPECT_EQ(s.box->SysGetInfo(), usb_result::kNoDevice);
+    EXPECT_TRUE(s.box->OpenBulkLink(true));
+}
+
+TEST(KestrinBoxOpen, TheBootLoaderIdIsOpenedToo) {
+    sim::SimBoxConfig config;
+    config.state = sim::BusState::BootLoader;
+    SimulatedBox s(config);
+    ASSERT_TRUE(s.box->OpenBulkLink(true));
+    ASSERT_EQ(s.box->SysGetInfo(), 0);
+    EXPECT_EQ(s.box->BoxInfo().Mode(), 0);
+}
+
+TEST(KestrinBoxOpen, TheDescriptionNamesOnlyTheDescribedDevice) {
+    SimulatedBox plain;
+    plain.box->OpenBulkLink(true);
+    EXPECT_EQ(plain.box->UsbDescription(), "");
+
+    sim::SimBoxConfig config;
+    config.describedDevice = true;
+    SimulatedBox described(config);
+    described.box->OpenBulkLink(true);
+    EXPECT_EQ(described.box->UsbDescription(), "Speed_480M\tManufacturer:Sim Maker\tProduct:Sim Handset\t");
+}
+
+// Every status command with every fault: its own result, and the next command unharmed.
+TEST(KestrinBoxCommands, FaultsGiveTheirOwnResults) {
+    struct Case {
+        const char* name;
+        Fault fault;
+        int expected;
+    };
+    const Case cases[] = {
+        {"transfer error", Fault::TransferError, usb_result::kIo},
+        {"time-out", Fault::Timeout, usb_result::kTimeout},
+        {"err", Fault::Err, -1},
+        {"late reply", Fault::LateReply, usb_result::kTimeout},
+    };
+    struct Command {
+        const char* name;
+        std::uint32_t sub;
+        int (*run)(KestrinBox&);
+    };
+    const Command commands[] = {
+        {"sys 0", 0, [](KestrinBox& b) { return b.SysEnterIap(); }},
+        {"sys 3", 3, [](KestrinBox& b) { return b.SysReset(); }},
+        {"sys 4", 4, [](KestrinBox& b) { return b.SysGetInfo(); }},
+        {"sys 5", 5, [](KestrinBox& b) { return b.SysCommand5(1); }},
+    };
+    for (const Case& c : cases) {
+        for (const Command& cmd : commands) {
+            SCOPED_TRACE(std::string(c.name) + " on " + cmd.name);
+            sim::SimBoxConfig config;
+            config.leaveDelayMs = 1000000;
+            SimulatedBox s(config);
+            ASSERT_TRUE(s.box->OpenBulkLink(true));
+            s.usb.inject({c.fault, kTagSys, cmd.sub});
+            EXPECT_EQ(cmd.run(*s.box), c.expected);
+            EXPECT_EQ(s.box->SysGetInfo(), 0);
+        }
+    }
+}
+
+TEST(KestrinBoxCommands, OkMustBeFollowedByTwoZeroBytes) {
+    const std::pair<std::uint32_t, int> cases[] = {{kReplyOk, 0}, {0x00016B6Fu, -1}, {0x01006B6Fu, -1}, {kReplyErr, -1}};
+    for (const auto& [status, expected] : cases) {
+        SCOPED_TRACE(status);
+        SimulatedBox s;
+        s.box->OpenBulkLink(true);
+        sim::Injection injection{Fault::StatusWord, kTagSys, 5};
+        injection.status = status;
+        s.usb.inject(injection);
+        EXPECT_EQ(s.box->SysCommand5(0), expected);
+    }
+}
+
+TEST(KestrinBoxCommands, AShortInformationReplyIsRefused) {
+    SimulatedBox s;
+    s.box->OpenBulkLink(true);
+    s.usb.inject({Fault::WrongLength, kTagSys, 4, false, 0, 40});
+    EXPECT_EQ(s.box->SysGetInfo(), -1);
+    EXPECT_FALSE(s.box->IsBulkReady());
+}
+
+TEST(KestrinBoxCommands, ALateReplyIsDrainedNotTakenForTheNextAnswer) {
+    SimulatedBox s;
+    s.box->OpenBulkLink(true);
+    s.box->SysGetInfo();
+    s.usb.inject({Fault::LateReply, kTagSys, 7});
+    EXPECT_EQ(s.box->SysReadScreen(false), 0);
+    s.usb.clearTrace();
+    ASSERT_EQ(s.box->SysGetInfo(), 0);
+    EXPECT_EQ(s.usb.traceTexts(), (std::vector<std::string>{"IN 192", "IN timeout", "OUT sys 4", "IN ok 64"}));
+    EXPECT_EQ(s.box->BoxInfo().BlockSize(), 1024);
+}
+
+TEST(KestrinBoxCommands, BusDataIsBoundedAndRoundTrips) {
+    SimulatedBox s;
+    s.box->OpenBulkLink(true);
+    std::array<std::uint8_t, 37> data{};
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i + 1);
+    BulkReadData out;
+    EXPECT_EQ(s.box->I2cWrite(0x16, 37, data.data()), -1);
+    EXPECT_EQ(s.box->SwdWrite(0x20000000, data.data(), 37), -1);
+    EXPECT_EQ(s.box->SmbusBlockWrite(0x44, 37, data.data()), -1);
+    EXPECT_EQ(s.box->I2cRead(0x16, 33, out), -1);
+    EXPECT_EQ(s.box->SwdRead(0x20000000, out, 33), -1);
+    EXPECT_TRUE(s.usb.trace().empty()) << "refused before the wire";
+
+    ASSERT_EQ(s.box->I2cWrite(0x16, 36, data.data()), 0);
+    ASSERT_EQ(s.box->I2cRead(0x16, 32, out), 0);
+    EXPECT_TRUE(std::equal(out.data.begin(), out.data.end(), data.begin()));
+    EXPECT_EQ(out.word, 32);
+    ASSERT_EQ(s.box->SwdWrite(0x20000000, data.data(), 8), 0);
+    ASSERT_EQ(s.box->SwdRead(0x20000000, out, 8), 0);
+    EXPECT_EQ(out.data[7], 8);
+    const auto packet = s.usb.trace().at(s.usb.trace().size() - 2).bytes;
+    EXPECT_EQ(ReadU32Le(&packet[bulk_packet::kTag]), kTagSwd);
+    EXPECT_EQ(ReadU32Le(&packet[bulk_packet::kSubCommand]), 1u);
+    EXPECT_EQ(ReadU32Le(&packet[bulk_packet::kParam1]), 0x20000000u);
+    EXPECT_EQ(ReadU32Le(&packet[bulk_packet::kLength]), 8u);
+}
+
+TEST(KestrinBoxCommands, AReadWithAShortReplyIsRefused) {
+    SimulatedBox s;
+    s.box->OpenBulkLink(true);
+    s.usb.inject({Fault::WrongLength, kTagI2c, 8, false, 0, 40});
+    BulkReadData out;
+    EXPECT_EQ(s.box->I2cRead(0x16, 4, out), -1);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "link/byte_order.h"
+#include "tests/link/box_fixture.h"
+#include "tests/support/recording_services.h"
+
+namespace {
+
+using box_testing::LinkEvents;
+using box_testing::RecordingProgress;
+using box_testing::SimulatedBox;
+using sim::HidFault;
+
+sim::SimHidConfig hidBox(std::uint32_t type, std::uint8_t mode = 1) {
+    sim::SimHidConfig c;
+    c.boxType = type;
+    c.mode = mode;
+    return c;
+}
+
+// A box whose HID side is connected, with simulated sleeps and the device-change handling
+// of the workbench played between them.
+struct HidSession : SimulatedBox {
+    explicit HidSession(sim::SimHidConfig config) : SimulatedBox({}, config), sleeper(clock) {
+        sleeper.setPacer([this] { hid.waitDelivered(); });
+        sleeper.setHook([this] {
+            hid.poll();
+            for (const auto& e : hid.takeEvents()) {
+                if (e.arrived) box->HidConnect();
+                else box->HidClose();
+            }
+        });
+        events.attach(*box);
+        box->SetProgress(&progress);
+    }
+    ~HidSession() { box->HidClose(); }
+    sim::SimSleeper sleeper;
+    testing_support::RecordingPrompts prompts;
+    LinkEvents events;
+    RecordingProgress progress;
+};
+
+TEST(KestrinBoxHid, ConnectSaysHelloAndTakesTheMode) {
+    for (const std::uint8_t mode : {0, 1}) {
+        HidSession s(hidBox(0x113, mode));
+        EXPECT_EQ(s.box->HidConnect(), mode);
+        EXPECT_EQ(s.box->HidMode(), mode);
+        EXPECT_TRUE(s.box->IsHidConnected());
+        EXPECT_EQ(s.box->ReportGeneration(), 0u);
+    }
+}
+
+TEST(KestrinBoxHid, NoDeviceFailsTheConnect) {
+    HidSession s(SimulatedBox::absentHid());
+    EXPECT_EQ(s.box->HidConnect(), -1);
+    EXPECT_FALSE(s.box->IsHidConnected());
+}
+
+TEST(KestrinBoxHid, HelloFaultsGiveTheirCodes) {
+    HidSession silent(hidBox(0x113));
+    silent.hid.inject({HidFault::NoReply, hid_command::kHello});
+    EXPECT_EQ(silent.box->HidConnect(), -3);
+
+    HidSession refused(hidBox(0x113));
+    refused.hid.inject({HidFault::WriteFails, hid_command::kHello});
+    EXPECT_EQ(refused.box->HidConnect(), -2);
+    EXPECT_EQ(refused.prompts.boxes().at(0).first, "Send command <<BOX_CMD_HELLO>> fail!");
+}
+
+TEST(KestrinBoxHid, BoxInformationIsDecodedAndDescrambled) {
+    for (const std::uint32_t type : {0x113u, 0x403u, 0x436u, 0x102u}) {
+        SCOPED_TRACE(type);
+        HidSession s(hidBox(type));
+        ASSERT_EQ(s.box->HidConnect(), 1);
+        ASSERT_TRUE(s.box->HidGetBoxInfo());
+        EXPECT_EQ(s.box->BoxType(), type);
+        EXPECT_TRUE(s.box->HidInfoValid());
+        const auto plain = s.hid.plainInfo();
+        const auto& info = s.box->HidInformation();
+        EXPECT_TRUE(std::equal(info.begin(), info.begin() + 59, plain.begin()));
+        EXPECT_TRUE(std::equal(info.begin() + 60, info.begin() + 88, plain.begin() + 60));
+    }
+}
+
+TEST(KestrinBoxHid, BoxTypeDecodingRules) {
+    struct Case {
+        std::uint16_t a;
+        std::uint8_t b;
+        std::uint32_t type;
+    };
+    const Case cases[] = {
+        {0x0400, 0x01, 0x401},  // direct form
+        {0x0400, 0x50, 0x450},  // top of the direct range
+        {0x0400, 0x51, static_cast<std::uint16_t>((0x0400 << 8) + 0x04 * 16 + 0x51 - 13104)},
+        {0x3031, 0x33, static_cast<std::uint16_t>((0x3031 << 8) + 0x30 * 16 + 0x33 - 13104)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeBoxType(c.a, c.b), c.type) << std::hex << c.a << " " << int(c.b);
+}
+
+TEST(KestrinBoxHid, XorDescrambleUsesTheKeyCyclically) {
+    SimulatedBox s;
+    std::array<std::uint8_t, 40> data{};
+    std::array<std::uint8_t, 40> out{};
+    s.box->XorDescramble(out.data(), data.data(), data.size());
+    EXPECT_EQ(out[0], kHidInfoKey[0]);
+    EXPECT_EQ(out[33], kHidInfoKey[1]);
+}
+
+TEST(KestrinBoxHid, WaitReportNeedsAWholeReport) {
+    HidSession s(hidBox(0x113));
+    ASSERT_EQ(s.box->HidConnect(), 1);
+    std::uint8_t reply[63];
+    EXPECT_FALSE(s.box->HidWaitReport(reply, 5));
+    ASSERT_TRUE(s.box->HidSendCommand(hid_command::kUnlock, 0, 0, false));
+    EXPECT_TRUE(s.box->HidWaitReport(reply, 5));
+}
+
+TEST(KestrinBoxHid, AsynchronousReportsGoToTheCallback) {
+    HidSession s(hidBox(0x113));
+    ASSERT_EQ(s.box->HidConnect(), 1);
+    s.hid.pushAsync({1, 2, 3});
+    s.hid.waitDelivered();
+    std::uint8_t reply[63];
+    EXPECT_FALSE(s.box->HidWaitReport(reply, 1)) << "not in the ring";
+    ASSERT_EQ(s.events.reports().size(), 1u);
+    EXPECT_EQ(s.events.reports()[0][1], hid_report::kAsyncMarker);
+    EXPECT_EQ(s.events.reports()[0][2], 1);
+}
+
+TEST(KestrinBoxHid, I2cGoesOverHidForBoxType0x436) {
+    HidSession s(hidBox(0x436));
+    ASSERT_EQ(s.box->HidConnect(), 1);
+    ASSERT_TRUE(s.box->HidGetBoxInfo());
+    const std::uint8_t data[5] = {9, 8, 7, 6, 5};
+    ASSERT_EQ(s.box->I2cWrite(0x16, 5, data), 0);
+    BulkReadData out;
+    ASSERT_EQ(s.box->I2cRead(0x16, 5, out), 0);
+    EXPECT_EQ(out.data[4], 5);
+    EXPECT_EQ(s.box->I2cRead(0x16, 33, out), -1);
+    s.hid.inject({HidFault::BadReply, hid_command::kI2cRead});
+    EXPECT_EQ(s.box->I2cRead(0x16, 5, out), -1);
+    EXPECT_TRUE(s.usb.trace().empty());
+}
+
+TEST(KestrinBoxHid, LcdPixelsAreExpandedTo24Bits) {
+    HidSession s(hidBox(0x113));
+    ASSERT_EQ(s.box->HidConnect(), 1);
+    std::array<std::uint32_t, 16> out{};
+    // The sim answers pixel i with the value x + i.
+    ASSERT_TRUE(s.box->HidReadLcd(0xFFFF - 15, 3, out));
+    EXPECT_EQ(out[15], 0x00F8FCF8u);
+    s.hid.inject({HidFault::NoReply, hid_command::kReadLcd});
+    EXPECT_FALSE(s.box->HidReadLcd(0, 0, out));
+    EXPECT_EQ(s.events.texts().back(), "Response of BOX_CMD_ReadLCD comand error!");
+}
+
+TEST(KestrinBoxHid, The512ByteHelloGivesModeAndType) {
+    sim::SimHidConfig c = hidBox(0xC100, 1);
+    c.reportLength = 512;
+    HidSession s(c);
+    EXPECT_EQ(s.box->HidConnect(), 1);
+    EXPECT_EQ(s.box->ReportGeneration(), 1u);
+    EXPECT_EQ(s.box->BoxType(), 0xC100u);
+    EXPECT_EQ(s.hid.commands(), (std::vector<std::string>{"hello512"}));
+}
+
+}  // namespace

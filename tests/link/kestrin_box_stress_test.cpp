@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "tests/link/box_fixture.h"
+#include "tests/support/recording_services.h"
+
+namespace {
+
+using box_testing::SimulatedBox;
+
+// The reader thread fills the ring while a command thread sends and takes replies, and a
+// flood of asynchronous reports passes by on the side; then the channel closes under load.
+TEST(KestrinBoxStress, ReaderThreadBesideACommandSender) {
+    SimulatedBox s({}, sim::SimHidConfig{});
+    sim::SimSleeper sleeper(s.clock);
+    sleeper.setPacer([&] { s.hid.waitDelivered(); });
+    std::atomic<int> asyncSeen{0};
+    s.box->SetLinkCallback([&](int kind, std::span<const std::uint8_t>) {
+        if (kind == kLinkEventReport) asyncSeen.fetch_add(1);
+    });
+    ASSERT_EQ(s.box->HidConnect(), 1);
+
+    std::atomic<bool> stop{false};
+    std::thread flood([&] {
+        for (int i = 0; i < 500 && !stop.load(); ++i) s.hid.pushAsync({static_cast<std::uint8_t>(i)});
+    });
+    int answered = 0;
+    for (int i = 0; i < 300; ++i) {
+        if (s.box->HidSendCommand(hid_command::kUnlock, 0, 0, true)) ++answered;
+    }
+    stop = true;
+    flood.join();
+    EXPECT_EQ(answered, 300);
+    s.hid.waitDelivered();
+    s.box->HidClose();
+    EXPECT_FALSE(s.box->IsHidConnected());
+    EXPECT_GT(asyncSeen.load(), 0);
+}
+
+TEST(KestrinBoxStress, BulkExchangesFromThreeThreadsNeverMixReplies) {
+    SimulatedBox s;
+    ASSERT_TRUE(s.box->OpenBulkLink(true));
+    std::atomic<int> wrong{0};
+    auto poller = [&] {
+        for (int i = 0; i < 300; ++i) s.box->SysReadScreen(true);
+    };
+    auto informer = [&] {
+        for (int i = 0; i < 300; ++i) {
+            if (s.box->SysGetInfo() != 0 || s.box->BoxInfo().BlockSize() != 1024) wrong.fetch_add(1);
+        }
+    };
+    std::thread a(poller), b(informer), c(informer);
+    a.join();
+    b.join();
+    c.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+}  // namespace

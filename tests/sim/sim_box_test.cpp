@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "link/box_records.h"
+#include "link/byte_order.h"
+#include "sim/sim_box.h"
+
+namespace {
+
+using sim::BusState;
+using sim::DeviceEvent;
+using sim::Fault;
+
+constexpr std::uint16_t kVendor = 0x2E3C;
+
+struct Bus {
+    explicit Bus(sim::SimBoxConfig config = {}) : box(clock, config) {}
+
+    // One command and its reply through the transport, as the link sends it.
+    int command(std::uint32_t sub, std::array<std::uint8_t, 512>& reply) {
+        const auto packet = BuildBulkPacket({kTagSys, sub});
+        const int sent = box.bulkOut(0x01, packet.data(), 64, 5000);
+        if (sent < 0) return sent;
+        return box.bulkIn(0x81, reply.data(), static_cast<int>(reply.size()), 5000);
+    }
+    // Lets simulated time pass and applies what fell due.
+    void wait(std::uint64_t ms) {
+        clock.advance(ms);
+        box.poll();
+    }
+
+    sim::SimClock clock;
+    sim::SimBox box;
+};
+
+TEST(SimBoxBus, EnterBootLoaderLeavesAndReturnsUnderTheBootLoaderId) {
+    Bus bus;
+    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+    std::array<std::uint8_t, 512> reply{};
+    ASSERT_EQ(bus.command(0, reply), 64);
+    EXPECT_EQ(ReadU32Le(reply.data()), kReplyOk);
+    EXPECT_EQ(bus.box.state(), BusState::Application);
+
+    bus.wait(10);
+    EXPECT_EQ(bus.box.state(), BusState::Absent);
+    EXPECT_EQ(bus.command(4, reply), -4) << "the old handle is gone";
+    bus.wait(100);
+    EXPECT_EQ(bus.box.state(), BusState::BootLoader);
+    EXPECT_EQ(bus.box.takeEvents(), (std::vector<DeviceEvent>{{false, kVendor, 0x5780}, {true, kVendor, 0x5785}}));
+    EXPECT_FALSE(bus.box.open(kVendor, 0x5780));
+    ASSERT_TRUE(bus.box.open(kVendor, 0x5785));
+    ASSERT_EQ(bus.command(4, reply), 64);
+    EXPECT_EQ(reply[box_info::kReplyOffset + box_info::kMode], 0);
+}
+
+TEST(SimBoxBus, ResetReturnsToTheApplication) {
+    sim::SimBoxConfig config;
+    config.state = BusState::BootLoader;
+    Bus bus(config);
+    ASSERT_TRUE(bus.box.open(kVendor, 0x5785));
+    std::array<std::uint8_t, 512> reply{};
+    ASSERT_EQ(bus.command(3, reply), 64);
+    bus.wait(10);
+    bus.wait(100);
+    EXPECT_EQ(bus.box.state(), BusState::Application);
+}
+
+TEST(SimBoxBus, NeverLeaveAndNeverReturn) {
+    std::array<std::uint8_t, 512> reply{};
+    Bus stays;
+    stays.box.inject({Fault::NeverLeave});
+    ASSERT_TRUE(stays.box.open(kVendor, 0x5780));
+    stays.command(0, reply);
+    stays.wait(10000);
+    EXPECT_EQ(stays.box.state(), BusState::Application);
+    EXPECT_TRUE(stays.box.takeEvents().empty());
+
+    Bus gone;
+    gone.box.inject({Fault::NeverReturn});
+    ASSERT_TRUE(gone.box.open(kVendor, 0x5780));
+    gone.command(0, reply);
+    gone.wait(10000);
+    EXPECT_EQ(gone.box.state(), BusState::Absent);
+    EXPECT_EQ(gone.box.takeEvents().size(), 1u);
+}
+
+TEST(SimBoxBus, TransfersAloneCarryTheBoxAway) {
+    Bus bus;
+    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+    std::array<std::uint8_t, 512> reply{};
+    bus.command(0, reply);
+    int transfers = 0;
+    while (bus.box.state() != BusState::Absent && transfers < 100) {
+        bus.command(4, reply);
+        transfers += 2;
+    }
+    EXPECT_LT(transfers, 100);
+}
+
+TEST(SimBoxInstrument, TelemetryMovesWithTimeAndKeysComeOnce) {
+    Bus bus;
+    bus.box.instrument().scriptKey(50, 9);
+    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+    std::array<std::uint8_t, 512> reply{};
+    ASSERT_EQ(bus.command(7, reply), 192);
+    EXPECT_EQ(ReadU16Le(&reply[telemetry_record::kKeyCode]), 0) << "not due yet";
+    const std::uint32_t firstCurrent = ReadU32Le(&reply[telemetry_record::kMeasCurrent]);
+
+    bus.wait(2000);
+    ASSERT_EQ(bus.command(7, reply), 192);
+    EXPECT_EQ(ReadU16Le(&reply[telemetry_record::kKeyCode]), 9);
+    EXPECT_NE(ReadU32Le(&reply[telemetry_record::kMeasCurrent]), firstCurrent);
+    EXPECT_EQ(ReadU32Le(&reply[telemetry_record::kMainTotals]), 2u);
+    ASSERT_EQ(bus.command(7, reply), 192);
+    EXPECT_EQ(ReadU16Le(&reply[telemetry_record::kKeyCode]), 0) << "one-shot";
+}
+
+TEST(SimBoxFaults, EachFaultShapesTheNextMatchingExchange) {
+    struct Case {
+        const char* name;
+        sim::Injection injection;
+        int sendResult;
+        int readResult;
+    };
+    const Case cases[] = {
+        {"transfer error", {Fault::TransferError, kTagSys, 4}, -1, 0},
+        {"time-out", {Fault::Timeout, kTagSys, 4}, 64, -7},
+        {"err", {Fault::Err, kTagSys, 4}, 64, 64},
+        {"wrong length", {Fault::WrongLength, kTagSys, 4, false, 0, 30}, 64, 30},
+        {"late", {Fault::LateReply, kTagSys, 4}, 64, -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bus bus;
+        bus.box.inject(c.injection);
+        ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+        const auto packet = BuildBulkPacket({kTagSys, 4});
+        std::array<std::uint8_t, 512> reply{};
+        EXPECT_EQ(bus.box.bulkOut(0x01, packet.data(), 64, 5000), c.sendResult);
+        if (c.sendResult > 0) {
+            EXPECT_EQ(bus.box.bulkIn(0x81, reply.data(), 512, 5000), c.readResult);
+        }
+        // One-shot: the next exchange answers "ok" (for a late reply, the late one comes first).
+        EXPECT_EQ(bus.command(4, reply), 64);
+        EXPECT_EQ(ReadU32Le(reply.data()), kReplyOk);
+    }
+}
+
+TEST(SimBoxFaults, ClaimRefusedOnce) {
+    Bus bus;
+    bus.box.inject({Fault::ClaimRefused});
+    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+    EXPECT_FALSE(bus.box.claimInterface(0));
+    EXPECT_TRUE(bus.box.claimInterface(0));
+}
+
+}  // namespace
