@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,47 @@ void plotTurned(std::uint16_t x, std::uint16_t y, const ExpandedImage& image, Tu
             plot(static_cast<std::uint16_t>(x + p.x), static_cast<std::uint16_t>(y + p.y),
                  static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx));
         }
+    }
+}
+
+// The record turned at (x, y) lies wholly on the current canvas, so its pixels may be
+// written through the canvas rows instead of one call each.
+inline bool turnedOnCanvas(std::uint16_t x, std::uint16_t y, const ExpandedImage& image, Turn turn) {
+    if (!g_LcdFastPaths || !LcdHasTarget()) return false;
+    const int outW = TurnSwapsAxes(turn) ? image.height : image.width;
+    const int outH = TurnSwapsAxes(turn) ? image.width : image.height;
+    return x + outW <= g_pLcdDC->width() && y + outH <= g_pLcdDC->height();
+}
+
+// Every turn is affine: the canvas offset of source pixel (sx, sy) from the figure's corner is
+// start + sx * stepX + sy * stepY.
+struct TurnedSteps {
+    std::ptrdiff_t start;
+    std::ptrdiff_t stepX;
+    std::ptrdiff_t stepY;
+};
+
+inline TurnedSteps turnedSteps(Turn turn, int w, int h, std::ptrdiff_t stride) {
+    const auto offset = [&](int sx, int sy) {
+        const TurnedPoint p = TurnPoint(turn, sx, sy, w, h);
+        return static_cast<std::ptrdiff_t>(p.y) * stride + p.x;
+    };
+    const std::ptrdiff_t start = offset(0, 0);
+    return {start, offset(1, 0) - start, offset(0, 1) - start};
+}
+
+// The fast form of plotTurned for a one-byte record that turnedOnCanvas accepted: row(src, dst, n,
+// step) handles the n source pixels from src of one source row, whose canvas pixels are dst,
+// dst + step, ... in order.
+template <typename Row>
+void writeTurnedRows(std::uint16_t x, std::uint16_t y, const ExpandedImage& image, Turn turn, Row row) {
+    const int w = image.width;
+    const int h = image.height;
+    COLORREF* corner = g_pLcdDC->row(y) + x;
+    const TurnedSteps steps = turnedSteps(turn, w, h, g_pLcdDC->width());
+    for (int sy = 0; sy < h; ++sy) {
+        row(image.bytes.data() + static_cast<std::size_t>(sy) * static_cast<std::size_t>(w),
+            corner + steps.start + sy * steps.stepY, static_cast<std::size_t>(w), steps.stepX);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
 // A packed image: width (u16), height (u16) and packed length (u16), little-endian, then an
@@ -17,7 +17,7 @@ struct ImageRecordHeader {
 
 ImageRecordHeader ReadImageRecordHeader(const std::uint8_t* record);
 
-// Pixel bytes of one expanded record, rows top-down; owned by the drawing call.
+// Pixel bytes of one expanded record, rows top-down; shared read-only with the cache.
 struct ExpandedImage {
     std::uint16_t width = 0;
     std::uint16_t height = 0;
@@ -30,6 +30,18 @@ struct ExpandedImage {
     }
 };
 
-// Expands a record to width x height pixels of bytesPerPixel each. Empty when the image has
+using ExpandedImageRef = std::shared_ptr<const ExpandedImage>;
+
+// Expands a record to width x height pixels of bytesPerPixel each. Null when the image has
 // no pixels or its stream does not expand to exactly that size, so the caller draws nothing.
-std::optional<ExpandedImage> ExpandImageRecord(const std::uint8_t* record, std::size_t bytesPerPixel);
+// Successful expansions are kept in a small per-thread cache of the most recently drawn
+// records; a hit must match the record's address, header, kind and packed bytes, so the
+// pixels are those a fresh expansion gives.
+ExpandedImageRef ExpandImageRecord(const std::uint8_t* record, std::size_t bytesPerPixel);
+
+// Bounds of the calling thread's cache: entries, and bytes of expanded pixels.
+constexpr std::size_t kExpandedImageCacheEntries = 64;
+constexpr std::size_t kExpandedImageCacheBytes = 4u << 20;
+
+std::size_t ExpandedImageCacheEntryCount();
+void ClearExpandedImageCache();

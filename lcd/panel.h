@@ -23,6 +23,10 @@ extern std::array<COLORREF, kRegionBufferSize> g_RegionBuffer;
 // Null or the all-ones pointer means no target.
 bool LcdHasTarget();
 
+// On (the default), routines whose whole figure lies on the canvas write its rows directly;
+// off, every routine takes its plain pixel-by-pixel path. Tests draw both ways and compare.
+extern bool g_LcdFastPaths;
+
 void LcdSetWindow(std::uint16_t x0, std::uint16_t y0, std::uint16_t w, std::uint16_t h);
 std::uint16_t LcdWritePixelRgb(COLORREF c);
 std::uint16_t LcdWritePixel565(std::uint16_t c);

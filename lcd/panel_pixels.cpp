@@ -1,5 +1,7 @@
 #include "lcd/panel.h"
 
+bool g_LcdFastPaths = true;
+
 void LcdPlotRgb(std::uint16_t x, std::uint16_t y, COLORREF c) {
     if (LcdHasTarget()) g_pLcdDC->setPixel(x, y, c);
 }

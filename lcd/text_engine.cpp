@@ -23,6 +23,18 @@ int LineStep(const TextRenderer& renderer) {
     return 16;
 }
 
+// A cell of the streaming renderers that lies wholly on the canvas is written through its
+// rows; the window and cursor end as streaming w x h pixels leaves them.
+bool CellOnCanvas(int x, int y, int w, int h) {
+    return g_LcdFastPaths && LcdHasTarget() && w > 0 && h >= 0 && x >= 0 && y >= 0 &&
+           x + w <= g_pLcdDC->width() && y + h <= g_pLcdDC->height();
+}
+
+void EndCellStream(int x, int y, int rows) {
+    g_CursorX = static_cast<std::uint16_t>(x);
+    g_CursorY = static_cast<std::uint16_t>(y + rows);
+}
+
 class TextPen {
 public:
     TextPen(const TextRenderer& renderer, int x, int y) : renderer_(renderer), x_(x), y_(y) {}
@@ -31,12 +43,22 @@ public:
         if (!renderer_.opaque) return;
         LcdSetWindow(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(w),
                      static_cast<std::uint16_t>(h));
+        if (CellOnCanvas(x, y, w, h)) {
+            g_pLcdDC->fillRect(x, y, w, h, renderer_.port.canvasColour(g_BackColor));
+            EndCellStream(x, y, h);
+            return;
+        }
         for (int i = 0; i < w * h; ++i) renderer_.port.stream(g_BackColor);
     }
 
     void glyph(int x, int y, const std::uint8_t* bits, const GlyphCell& cell, int rows) const {
         if (renderer_.opaque) {
             LcdSetWindow(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), cell.width, cell.height);
+            if (CellOnCanvas(x, y, cell.width, rows)) {
+                writeGlyphRows(x, y, bits, cell, rows);
+                EndCellStream(x, y, rows);
+                return;
+            }
             for (int row = 0; row < rows; ++row) {
                 for (int col = 0; col < cell.width; ++col) {
                     renderer_.port.stream(GlyphBit(bits, cell, col, row) ? g_ForeColor : g_BackColor);
@@ -50,6 +72,19 @@ public:
                     renderer_.port.plot(static_cast<std::uint16_t>(x + col), static_cast<std::uint16_t>(y + row),
                                         g_ForeColor);
                 }
+            }
+        }
+    }
+
+    void writeGlyphRows(int x, int y, const std::uint8_t* bits, const GlyphCell& cell, int rows) const {
+        const COLORREF fg = renderer_.port.canvasColour(g_ForeColor);
+        const COLORREF bg = renderer_.port.canvasColour(g_BackColor);
+        for (int row = 0; row < rows; ++row) {
+            const std::uint8_t* bytes = bits + row * cell.rowBytes;
+            COLORREF* dst = g_pLcdDC->row(y + row) + x;
+            for (int col = 0; col < cell.width; ++col) {
+                const int bit = cell.lsbLeft ? col % 8 : 7 - col % 8;
+                dst[col] = (bytes[col / 8] >> bit & 1u) != 0 ? fg : bg;
             }
         }
     }
@@ -110,11 +145,13 @@ void Plot565(std::uint16_t x, std::uint16_t y, std::uint32_t colour) {
     LcdPlot565(x, y, static_cast<std::uint16_t>(colour));
 }
 void StreamRgb(std::uint32_t colour) { LcdWritePixelRgb(colour); }
+std::uint32_t CanvasColour565(std::uint32_t colour) { return Rgb565ToColorref(static_cast<std::uint16_t>(colour)); }
+std::uint32_t CanvasColourRgb(std::uint32_t colour) { return colour & 0x00FFFFFFu; }
 
 }  // namespace
 
-const PixelPort kPort565{Stream565, Plot565};
-const PixelPort kPortRgb{StreamRgb, LcdPlotRgb};
+const PixelPort kPort565{Stream565, Plot565, CanvasColour565};
+const PixelPort kPortRgb{StreamRgb, LcdPlotRgb, CanvasColourRgb};
 
 void DrawText(const TextRenderer& renderer, std::uint16_t x, std::uint16_t y, const char* text) {
     if (g_pLcdFonts == nullptr || text == nullptr) return;

@@ -11,6 +11,7 @@
 struct PixelPort {
     void (*stream)(std::uint32_t colour);  // writes at the window cursor
     void (*plot)(std::uint16_t x, std::uint16_t y, std::uint32_t colour);
+    std::uint32_t (*canvasColour)(std::uint32_t colour);  // the canvas pixel that stream leaves
 };
 
 extern const PixelPort kPort565;

@@ -38,6 +38,14 @@ public:
     // Row-major, top row first, width() values per row.
     const COLORREF* data() const { return pixels_.data(); }
 
+    // The width() pixels of row y, for routines that have checked their figure lies on the
+    // canvas; values written must keep the top byte clear, as setPixel leaves them.
+    COLORREF* row(int y) { return pixels_.data() + index(0, y); }
+    const COLORREF* row(int y) const { return pixels_.data() + index(0, y); }
+
+    // Sets n pixels from p with wide stores.
+    static void fillPixels(COLORREF* p, std::size_t n, COLORREF c);
+
 private:
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);

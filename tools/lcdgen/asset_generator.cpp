@@ -15,6 +15,8 @@
 #include "tools/lcdgen/glyph_fitting.h"
 #include "tools/lcdgen/lcdgen_error.h"
 #include "tools/lcdgen/record_packer.h"
+#include "tools/lcdgen/strip_source.h"
+#include "tools/lcdgen/tables.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ std::vector<std::uint8_t> RecordPixels(const RecordEntry& entry) {
             const int baseline = CentredBaseline(face, std::u32string(1, entry.glyph), entry.height);
             return FitGlyph(face, entry.glyph, {entry.width, entry.height, baseline, entry.width}).pixels;
         }
+        case RecordSourceKind::kStrip: return RenderStrip(entry.glyphFont, entry.width, entry.height, entry.stripCells);
         case RecordSourceKind::kDraw: break;
     }
     const Drawing* drawing = FindDrawing(entry.drawing);
@@ -124,11 +127,13 @@ struct Built {
     std::vector<std::pair<const RecordEntry*, std::vector<std::uint8_t>>> records;
     std::vector<std::pair<const TextEntry*, GbkText>> texts;
     GbkTables gbk;
+    std::vector<BuiltTable> tables;
 };
 
 std::string Header(const Built& built) {
     std::ostringstream h;
-    h << "#pragma once\n" << kBanner << "\n#include <cstddef>\n#include <cstdint>\n\n#include \"lcd/font_tables.h\"\n\n";
+    h << "#pragma once\n" << kBanner << "\n#include <cstddef>\n#include <cstdint>\n\n#include \"lcd/font_tables.h\"\n"
+      << "#include \"lcd/gauge_tables.h\"\n\n";
     h << "// Font tables: glyphs in table order, rows of whole bytes.\n";
     for (const auto& [entry, bytes] : built.fonts) h << "extern const std::uint8_t " << entry->name << "[];\n";
     h << "extern const GBK_GLYPH_ENTRY g_GbkGlyphIndex[];\nextern const std::uint8_t g_GbkGlyphBits[];\n\n";
@@ -137,6 +142,8 @@ std::string Header(const Built& built) {
         h << "extern const std::uint8_t " << entry->name << "[];  // " << RecordKindName(entry->kind) << " "
           << entry->width << "x" << entry->height << "\n";
     }
+    h << "\n// Computed tables.\n";
+    WriteTableDeclarations(h, built.tables);
     h << "\n// Texts in GBK, one a line of their source file.\n";
     for (const auto& [entry, text] : built.texts) {
         h << "extern const char* const " << entry->name << "[" << text.lines.size() << "];\n";
@@ -144,7 +151,7 @@ std::string Header(const Built& built) {
     h << "\n// The generated tables, for the screen thread to install.\nconst FontTables& GeneratedFontTables();\n\n";
     h << "// Every generated table, record and text, for the contact sheet and the digest test.\n"
          "enum class GeneratedAssetKind : std::uint8_t {\n"
-         "    kFont, kGbkIndex, kGbkBits, kAlpha, kRgb565, kRgb565Alpha, kArgb, kMono, kText\n};\n\n"
+         "    kFont, kGbkIndex, kGbkBits, kAlpha, kRgb565, kRgb565Alpha, kArgb, kMono, kText, kTable\n};\n\n"
          "struct GeneratedAsset {\n"
          "    const char* name;\n"
          "    GeneratedAssetKind kind;\n"
@@ -212,6 +219,13 @@ std::string TextsSource(const Built& built) {
     return s.str();
 }
 
+std::string TablesSource(const Built& built) {
+    std::ostringstream s;
+    s << kBanner << "#include \"lcd/generated_assets.h\"\n\n";
+    WriteTableDefinitions(s, built.tables);
+    return s.str();
+}
+
 std::string CatalogueSource(const Built& built) {
     std::ostringstream s;
     s << kBanner << "#include \"lcd/generated_assets.h\"\n\nconst GeneratedAsset kGeneratedAssets[] = {\n";
@@ -228,6 +242,7 @@ std::string CatalogueSource(const Built& built) {
         s << "    {\"" << entry->name << "\", " << CatalogueKind(entry->kind) << ", " << entry->name << ", "
           << bytes.size() << ", " << entry->width << ", " << entry->height << ", false, nullptr},\n";
     }
+    WriteTableCatalogue(s, built.tables);
     for (const auto& [entry, text] : built.texts) {
         s << "    {\"" << entry->name << "\", GeneratedAssetKind::kText, " << entry->name << ", " << text.lines.size()
           << ", 0, 0, false, nullptr},\n";
@@ -240,7 +255,7 @@ std::string CatalogueSource(const Built& built) {
 
 const std::vector<std::string>& GeneratedFileNames() {
     static const std::vector<std::string> names{"generated_assets.h", "generated_fonts.cpp", "generated_records.cpp",
-                                                "generated_texts.cpp", "generated_catalogue.cpp"};
+                                                "generated_texts.cpp", "generated_catalogue.cpp", "generated_tables.cpp"};
     return names;
 }
 
@@ -254,8 +269,11 @@ GeneratedFiles GenerateAssets(const Manifest& manifest) {
     }
     for (const RecordEntry* entry : SortedByName(manifest.records)) {
         built.records.emplace_back(entry, BuildRecord(*entry));
-        if (entry->sourceKind == RecordSourceKind::kGlyph) generated.inputs.push_back(entry->glyphFont.file);
+        if (entry->sourceKind == RecordSourceKind::kGlyph || entry->sourceKind == RecordSourceKind::kStrip) {
+            generated.inputs.push_back(entry->glyphFont.file);
+        }
     }
+    for (const TableEntry* entry : SortedByName(manifest.tables)) built.tables.emplace_back(entry, BuildTable(*entry));
     GbkGlyphSet glyphs;
     for (const TextEntry* entry : SortedByName(manifest.texts)) {
         GbkText text = ConvertTextToGbk(ReadTextFile(entry->file, entry->line), entry->file.string());
@@ -271,7 +289,7 @@ GeneratedFiles GenerateAssets(const Manifest& manifest) {
     const std::vector<std::string>& names = GeneratedFileNames();
     generated.files = {{names[0], Header(built)},        {names[1], FontsSource(built)},
                        {names[2], RecordsSource(built)}, {names[3], TextsSource(built)},
-                       {names[4], CatalogueSource(built)}};
+                       {names[4], CatalogueSource(built)}, {names[5], TablesSource(built)}};
     return generated;
 }
 

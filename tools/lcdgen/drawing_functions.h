@@ -23,3 +23,9 @@ std::vector<std::uint8_t> DrawLevelSliceNormalTop();
 
 std::vector<std::uint8_t> DrawLightningBolt32x58();
 std::vector<std::uint8_t> DrawMainsPlug32x49();
+
+std::vector<std::uint8_t> DrawDot8x8();
+std::vector<std::uint8_t> DrawDot12x12();
+std::vector<std::uint8_t> DrawDot16x16();
+std::vector<std::uint8_t> DrawDot20x20();
+std::vector<std::uint8_t> DrawDot16x32();

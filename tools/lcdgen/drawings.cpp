@@ -19,6 +19,11 @@ const Drawing kDrawings[] = {
     {"level_slice_normal_top", RecordKind::kRgb565, 60, 1, DrawLevelSliceNormalTop},
     {"lightning_bolt_32x58", RecordKind::kMono, 32, 58, DrawLightningBolt32x58},
     {"mains_plug_32x49", RecordKind::kMono, 32, 49, DrawMainsPlug32x49},
+    {"dot_8x8", RecordKind::kAlpha, 8, 8, DrawDot8x8},
+    {"dot_12x12", RecordKind::kAlpha, 12, 12, DrawDot12x12},
+    {"dot_16x16", RecordKind::kAlpha, 16, 16, DrawDot16x16},
+    {"dot_20x20", RecordKind::kAlpha, 20, 20, DrawDot20x20},
+    {"dot_16x32", RecordKind::kAlpha, 16, 32, DrawDot16x32},
 };
 
 }  // namespace

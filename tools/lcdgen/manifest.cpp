@@ -9,6 +9,7 @@
 
 #include "lcd/font_tables.h"
 #include "tools/lcdgen/lcdgen_error.h"
+#include "tools/lcdgen/strip_source.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ public:
         if (keyword == "gbkfont") return GbkFont(p, t);
         if (keyword == "record") return Record(p, t);
         if (keyword == "text") return Text(p, t);
-        p.Fail("unknown entry \"" + keyword + "\" (expected ascii, sign, gbkfont, record or text)");
+        if (keyword == "table") return Table(p, t);
+        p.Fail("unknown entry \"" + keyword + "\" (expected ascii, sign, gbkfont, record, text or table)");
     }
 
     Manifest Take() { return std::move(manifest_); }
@@ -169,7 +171,7 @@ private:
     }
 
     void Record(const LineParser& p, const Tokens& t) {
-        if (t.size() < 6) p.Fail("expected: record <name> <kind> <W>x<H> <draw|hex|glyph> ...");
+        if (t.size() < 6) p.Fail("expected: record <name> <kind> <W>x<H> <draw|hex|glyph|strip> ...");
         RecordEntry e;
         e.line = p.line();
         Name(p, t[1]);
@@ -204,10 +206,39 @@ private:
             e.sourceKind = RecordSourceKind::kGlyph;
             e.glyphFont = ParseFontSource(p, baseDir_, t[5], t[6]);
             e.glyph = p.Character(t[7]);
+        } else if (source == "strip") {
+            if (t.size() < 8) p.Fail("expected: record <name> alpha <W>x<H> strip <font> <size> <c>@<x>:<width> ...");
+            if (e.kind != RecordKind::kAlpha) p.Fail("a strip record is an alpha record");
+            e.sourceKind = RecordSourceKind::kStrip;
+            e.glyphFont = ParseFontSource(p, baseDir_, t[5], t[6]);
+            try {
+                e.stripCells = ParseStripCells(Tokens(t.begin() + 7, t.end()), e.width);
+            } catch (const LcdgenError& error) {
+                p.Fail(error.what());
+            }
         } else {
-            p.Fail("bad source \"" + source + "\" (expected draw, hex or glyph)");
+            p.Fail("bad source \"" + source + "\" (expected draw, hex, glyph or strip)");
         }
         manifest_.records.push_back(std::move(e));
+    }
+
+    void Table(const LineParser& p, const Tokens& t) {
+        p.Count(t, 5, "table <name> <points|sprites> <count> <function> or table <name> alpha <W>x<H> <function>");
+        TableEntry e;
+        e.line = p.line();
+        Name(p, t[1]);
+        e.name = t[1];
+        if (t[2] == "alpha") {
+            e.layout = TableLayout::kAlpha;
+            std::tie(e.width, e.height) = p.Size(t[3]);
+        } else if (t[2] == "points" || t[2] == "sprites") {
+            e.layout = t[2] == "points" ? TableLayout::kPoints : TableLayout::kSprites;
+            e.count = static_cast<int>(p.Number(t[3], 1, 65535, "count"));
+        } else {
+            p.Fail("bad table layout \"" + t[2] + "\" (expected points, sprites or alpha)");
+        }
+        e.function = p.Identifier(t[4]);
+        manifest_.tables.push_back(std::move(e));
     }
 
     void Text(const LineParser& p, const Tokens& t) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/lcdgen/strip_cell.h"
+
 enum class BitOrder { kLsbLeft, kMsbLeft };
 
 // Where the glyphs of a table come from: a bitmap font's own strike, or an outline font
@@ -40,7 +42,7 @@ struct GbkFontEntry {
 
 enum class RecordKind { kAlpha, kRgb565, kRgb565Alpha, kArgb, kMono };
 
-enum class RecordSourceKind { kDraw, kHex, kGlyph };
+enum class RecordSourceKind { kDraw, kHex, kGlyph, kStrip };
 
 struct RecordEntry {
     int line = 0;
@@ -51,8 +53,9 @@ struct RecordEntry {
     RecordSourceKind sourceKind = RecordSourceKind::kDraw;
     std::string drawing;             // kDraw
     std::vector<std::uint8_t> bytes;  // kHex
-    FontSource glyphFont;            // kGlyph
+    FontSource glyphFont;            // kGlyph, kStrip
     char32_t glyph = 0;              // kGlyph
+    std::vector<StripCell> stripCells;  // kStrip
 };
 
 struct TextEntry {
@@ -62,11 +65,25 @@ struct TextEntry {
     std::vector<int> sizeCodes;
 };
 
+// A table that lcdgen computes: ring points, segment sprites or a 2-D alpha array.
+enum class TableLayout { kPoints, kSprites, kAlpha };
+
+struct TableEntry {
+    int line = 0;
+    std::string name;
+    TableLayout layout = TableLayout::kAlpha;
+    int count = 0;  // kPoints, kSprites
+    int width = 0;  // kAlpha
+    int height = 0;
+    std::string function;
+};
+
 struct Manifest {
     std::vector<AsciiFontEntry> asciiFonts;
     std::vector<GbkFontEntry> gbkFonts;
     std::vector<RecordEntry> records;
     std::vector<TextEntry> texts;
+    std::vector<TableEntry> tables;
 };
 
 // Parses the manifest text; relative paths are taken from baseDir. Throws LcdgenError
