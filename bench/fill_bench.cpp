@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "bench/frame_fixture.h"
@@ -36,13 +36,15 @@ void Fill_qpainter(benchmark::State& state) {
     }
 }
 
-// The memory limit: writing the frame's 153,600 pixels once.
+// The memory limit: copying the frame's 153,600 pixels once with the C library's memcpy
+// (a plain std::fill of 32-bit values is not vectorised at -O2).
 void Fill_limit(benchmark::State& state) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(BenchFrame::kWidth) * BenchFrame::kHeight);
-    std::uint32_t colour = 0;
+    const std::size_t count = static_cast<std::size_t>(BenchFrame::kWidth) * BenchFrame::kHeight;
+    std::vector<std::uint32_t> from(count, 0x00123456), to(count);
     for (auto _ : state) {
-        std::fill(pixels.begin(), pixels.end(), colour++);
-        benchmark::DoNotOptimize(pixels.data());
+        std::memcpy(to.data(), from.data(), count * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "lcd/alpha_565.h"
@@ -14,11 +13,12 @@
 
 namespace {
 
-// The resolved colours of one call.
+// The resolved colours of one call; for the COLORREF blend, the colour of every alpha.
 struct Ink {
     std::uint32_t fg;
     std::uint32_t bg;
     bool inverted;
+    std::array<COLORREF, 256> rgbByAlpha{};
 };
 
 Ink ResolveInk(const PixelStyle& style, const DigitFontCall& call) {
@@ -28,7 +28,16 @@ Ink ResolveInk(const PixelStyle& style, const DigitFontCall& call) {
     bool inverted = false;
     if (style.inversion == Inversion::kWhileInvertMode) inverted = g_InvertMode == kInvertModeOn;
     if (style.inversion == Inversion::kModeArgument) inverted = call.mode == kInvertModeOn;
-    return {call.fg, bg, inverted};
+    Ink ink{call.fg, bg, inverted};
+    if (style.rule == PixelRule::kBlendRgb) {
+        for (unsigned a = 0; a < 256; ++a) ink.rgbByAlpha[a] = digit_pixel::BlendRgb(ink.fg, ink.bg, a) & 0x00FFFFFFu;
+    }
+    return ink;
+}
+
+// A cell wholly on the canvas is written through its rows; the pixels are those of plotting.
+bool CellOnCanvas(std::uint16_t x, std::uint16_t y, int width, int height) {
+    return g_LcdFastPaths && LcdHasTarget() && x + width <= g_pLcdDC->width() && y + height <= g_pLcdDC->height();
 }
 
 std::uint16_t Colour565(const PixelStyle& style, const Ink& ink, unsigned a) {
@@ -60,10 +69,17 @@ void DrawStripCell(const PixelStyle& style, const Ink& ink, const ExpandedImage&
         return strip.bytes[static_cast<std::size_t>(row) * strip.width + static_cast<std::size_t>(column + k)];
     };
     if (style.rule == PixelRule::kBlendRgb) {
+        if (CellOnCanvas(x, y, width, strip.height)) {
+            for (int row = 0; row < strip.height; ++row) {
+                COLORREF* out = g_pLcdDC->row(y + row) + x;
+                for (int k = 0; k < width; ++k) out[k] = ink.rgbByAlpha[alphaAt(row, k)];
+            }
+            return;
+        }
         for (int row = 0; row < strip.height; ++row) {
             for (int k = 0; k < width; ++k) {
                 LcdPlotRgb(static_cast<std::uint16_t>(x + k), static_cast<std::uint16_t>(y + row),
-                           digit_pixel::BlendRgb(ink.fg, ink.bg, alphaAt(row, k)));
+                           ink.rgbByAlpha[alphaAt(row, k)]);
             }
         }
         return;

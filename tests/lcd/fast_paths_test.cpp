@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lcd/alpha_rgb.h"
+#include "lcd/digit_font_descriptors.h"
 #include "lcd/image_orientation.h"
 #include "lcd/image_record.h"
 #include "lcd/panel.h"
@@ -166,6 +167,24 @@ TEST_F(AlphaFastPath, NoTargetDrawsNothing) {
     GfxAlphaIconRgb(0, 0, record.data(), 0, 0, 0);
     GfxAlphaMaskRgb(0, 0, record.data(), 0, 0);
     SUCCEED();
+}
+
+// Strip digits in COLORREF write whole cells through the rows when they lie on the canvas.
+TEST(DigitStripFastPath, CellsEqualPlotting) {
+    const auto strip = PackImageRecord(168, 17, RandomAlpha(168 * 17, 5));
+    DigitGlyphTable glyphs;
+    glyphs.glyphs[static_cast<std::size_t>(DigitGlyph::kStrip12x17)] = strip.data();
+    Canvas canvas(480, 320);
+    Scribble(canvas, 9);
+    platform::Canvas* const saved = g_pLcdDC;
+    const std::pair<std::uint16_t, std::uint16_t> places[] = {{10, 10}, {0, 0}, {420, 303}, {460, 100}, {470, 310},
+                                                              {479, 319}, {500, 10}, {10, 330}};
+    for (const auto& [x, y] : places) {
+        ExpectFastEqualsPlain(
+            canvas, [&] { DrawStripFont(kGfx12x17DigitsRgb, glyphs, {x, y, "12.5V 7", 0x00FF8000, 0x0000FF40}); },
+            "12x17 at " + std::to_string(x) + "," + std::to_string(y));
+    }
+    g_pLcdDC = saved;
 }
 
 TEST(CanvasFill, FillRectEqualsSettingEachPixel) {
