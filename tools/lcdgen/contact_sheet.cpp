@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lcd/generated_assets.h"
+#include "tools/lcdgen/library_samples.h"
 
 namespace {
 
@@ -219,6 +220,18 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < kGeneratedAssetCount; ++i) {
         const GeneratedAsset& asset = kGeneratedAssets[i];
         if (BytesPerPixel(asset.kind) > 0 || asset.kind == GeneratedAssetKind::kMono) DrawRecord(sheet, asset);
+    }
+    sheet.NewLine();
+    for (const LibrarySample& sample : DrawLibrarySamples()) {
+        sheet.NewLine();
+        Label(sheet, sample.name);
+        sheet.NewLine();
+        const QPoint at = sheet.Place(sample.pixels.width(), sample.pixels.height());
+        for (int y = 0; y < sample.pixels.height(); ++y)
+            for (int x = 0; x < sample.pixels.width(); ++x) {
+                const platform::COLORREF c = sample.pixels.getPixel(x, y);
+                sheet.Dot(at.x() + x, at.y() + y, QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
+            }
     }
     if (!sheet.Finish().save(argv[1], "PNG")) {
         std::fprintf(stderr, "lcdgen_sheet: cannot write %s\n", argv[1]);
