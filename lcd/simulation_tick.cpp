@@ -144,15 +144,18 @@ void tick100ms() {
 
     sampleMainOutput();
     samplePorts();
+    KeepRunCountersAndClock();
+}
 
+}  // namespace
+
+void KeepRunCountersAndClock() {
     const platform::UtcTime now = platform::clock().nowUtc();
     if (now.second != g_ClockSecond) countSecond();
     g_ClockHour = now.hour;
     g_ClockMinute = now.minute;
     g_ClockSecond = now.second;
 }
-
-}  // namespace
 
 void SimulationTick(std::uint32_t periodMs) {
     switch (periodMs) {

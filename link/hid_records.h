@@ -36,6 +36,13 @@ constexpr std::size_t kData = 3;
 constexpr std::size_t kDataBytes = kSize - kData;  // 60
 }  // namespace hid_reply
 
+// The readings reply: echo 202, then three u32 pairs of voltage (low half) and current (high half).
+namespace hid_readings {
+constexpr std::size_t kMain = 21;
+constexpr std::size_t kQc = 25;
+constexpr std::size_t kPd = 29;
+}  // namespace hid_readings
+
 namespace hid_command {
 constexpr std::uint8_t kHello = 0;  // BOX_CMD_HELLO
 constexpr std::uint8_t kErase = 32;  // USB_IAP_Erase
@@ -50,6 +57,7 @@ constexpr std::uint8_t kUnlockF40x = 51;
 constexpr std::uint8_t kI2cWrite = 119;
 constexpr std::uint8_t kI2cRead = 120;
 constexpr std::uint8_t kReadLcd = 192;  // BOX_CMD_ReadLCD
+constexpr std::uint8_t kReadings = 202;
 constexpr std::uint8_t kUnlock = 238;  // BOX_CMD_UNLOCK
 }  // namespace hid_command
 

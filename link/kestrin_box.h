@@ -105,6 +105,8 @@ public:
     bool HidCommandData(std::uint8_t command, const std::uint8_t* data, std::size_t length, std::uint8_t* out,
                         std::size_t outLength);
     bool HidGetBoxInfo();
+    // Takes the box's readings and keeps the tick flags and clock as a 20 ms timer would.
+    bool HidReadTelemetry();
     bool HidReadLcd(std::uint16_t x, std::uint16_t y, std::array<std::uint32_t, 16>& out);
     bool HidReadReport512(std::uint8_t* report);
     bool HidWriteReport512(const std::uint8_t* report);
@@ -157,6 +159,8 @@ private:
     std::atomic<std::uint32_t> boxType_{0};
     std::uint16_t hidVersionWord_ = 0;
     std::uint8_t hidVersionByte_ = 0;
+    std::uint32_t telemetryCalls_ = 0;  // HidReadTelemetry's own 20 ms ticks
+    std::uint32_t telemetryMs_ = 0;
     std::array<std::uint8_t, hid_info::kBlockSize> hidInfo_{};
     std::array<std::uint8_t, hid_large::kInfoBytes> largeInfo_{};
     std::thread reader_;

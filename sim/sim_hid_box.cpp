@@ -272,6 +272,12 @@ void SimHidBox::commandLocked(const std::uint8_t* report) {
             std::copy_n(stored.begin(), std::min<std::size_t>(stored.size(), hid_reply::kDataBytes), reply.begin() + hid_reply::kData);
             break;
         }
+        case c::kReadings:
+            reply[hid_reply::kEcho] = c::kReadings;
+            WriteU32Le(&reply[hid_readings::kMain], config_.mainReading);
+            WriteU32Le(&reply[hid_readings::kQc], config_.qcReading);
+            WriteU32Le(&reply[hid_readings::kPd], config_.pdReading);
+            break;
         case c::kReadLcd:
             for (std::size_t i = 0; i < 16; ++i) {
                 WriteU16Le(&reply[hid_reply::kData + 2 * i], static_cast<std::uint16_t>((p1 & 0xFFFF) + i));

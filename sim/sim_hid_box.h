@@ -26,6 +26,10 @@ struct SimHidConfig {
     std::uint64_t leaveDelayMs = 20;  // after restart into the boot loader or quit
     std::uint64_t returnDelayMs = 200;
     bool loadcodeAck = true;  // answers the loadcode command itself
+    // The readings reply: voltage in the low and current in the high half of each word.
+    std::uint32_t mainReading = 12000u | 1500u << 16;
+    std::uint32_t qcReading = 9000u | 2000u << 16;
+    std::uint32_t pdReading = 20000u | 3000u << 16;
 };
 
 enum class HidFault {

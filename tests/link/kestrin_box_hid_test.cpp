@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
+#include "lcd/shared_readings.h"
+#include "lcd/tick_flags.h"
 #include "link/byte_order.h"
 #include "tests/link/box_fixture.h"
 #include "tests/support/recording_services.h"
@@ -155,6 +158,41 @@ TEST(KestrinBoxHid, LcdPixelsAreExpandedTo24Bits) {
     s.hid.inject({HidFault::NoReply, hid_command::kReadLcd});
     EXPECT_FALSE(s.box->HidReadLcd(0, 0, out));
     EXPECT_EQ(s.events.texts().back(), "Response of BOX_CMD_ReadLCD comand error!");
+}
+
+// The HID readings fill the globals and run the tick flags as a 20 ms timer: every fifth call
+// a 100 ms tick, every tenth a 200 ms one, every twenty-fifth a 500 ms one.
+TEST(KestrinBoxHid, ReadingsFillTheGlobalsAndKeepTheTicks) {
+    HidSession s(hidBox(0x113));
+    testing_support::FakeClock clock;
+    ASSERT_EQ(s.box->HidConnect(), 1);
+    g_ClockSecond = clock.now.second;
+    const std::uint32_t secondsBefore = g_MainSeconds;
+    int ticks100 = 0, ticks200 = 0, ticks500 = 0;
+    for (int call = 1; call <= 25; ++call) {
+        g_Tick20ms = 0;
+        ASSERT_TRUE(s.box->HidReadTelemetry()) << call;
+        EXPECT_EQ(g_Tick20ms, 1);
+        ticks100 += std::exchange(g_Tick100ms, 0);
+        ticks200 += std::exchange(g_Tick200ms, 0);
+        ticks500 += std::exchange(g_Tick500ms, 0);
+    }
+    EXPECT_EQ(ticks100, 5);
+    EXPECT_EQ(ticks200, 2);
+    EXPECT_EQ(ticks500, 1);
+    EXPECT_EQ(g_MeasVoltage, 12000);
+    EXPECT_EQ(g_MeasCurrent, 1500u);
+    EXPECT_EQ(g_QcVoltage, 9000);
+    EXPECT_EQ(g_QcCurrent, 2000);
+    EXPECT_EQ(g_PdVoltage, 20000);
+    EXPECT_EQ(g_PdCurrent, 3000);
+    EXPECT_EQ(g_MainSeconds, secondsBefore);  // the clock did not move
+    clock.now.second = static_cast<std::uint8_t>((clock.now.second + 1) % 60);
+    ASSERT_TRUE(s.box->HidReadTelemetry());
+    EXPECT_EQ(g_MainSeconds, secondsBefore + 1);
+
+    s.hid.inject({HidFault::NoReply, hid_command::kReadings});
+    EXPECT_FALSE(s.box->HidReadTelemetry());
 }
 
 TEST(KestrinBoxHid, The512ByteHelloGivesModeAndType) {

@@ -1,0 +1,41 @@
+#include "lcd/shared_readings.h"
+#include "lcd/simulation_tick.h"
+#include "lcd/tick_flags.h"
+#include "link/byte_order.h"
+#include "link/hid_records.h"
+#include "link/kestrin_box.h"
+
+namespace {
+
+std::uint16_t low(std::uint32_t v) { return static_cast<std::uint16_t>(v); }
+std::uint16_t high(std::uint32_t v) { return static_cast<std::uint16_t>(v >> 16); }
+
+}  // namespace
+
+bool KestrinBox::HidReadTelemetry() {
+    if (!HidSendCommand(hid_command::kReadings, 0, 0, false)) return false;
+    std::uint8_t reply[hid_reply::kSize];
+    if (!HidWaitReport(reply, 15) || reply[hid_reply::kEcho] != hid_command::kReadings) return false;
+
+    const std::uint32_t main = ReadU32Le(reply + hid_readings::kMain);
+    const std::uint32_t qc = ReadU32Le(reply + hid_readings::kQc);
+    const std::uint32_t pd = ReadU32Le(reply + hid_readings::kPd);
+    g_MeasVoltage = low(main);
+    g_MeasCurrent = high(main);
+    g_QcVoltage = low(qc);
+    g_QcCurrent = high(qc);
+    g_PdVoltage = low(pd);
+    g_PdCurrent = high(pd);
+
+    // Each call counts as one tick of a 20 ms timer.
+    g_Tick20ms = 1;
+    if (++telemetryCalls_ % 5 == 0) {
+        g_Tick100ms = 1;
+        g_SampleReady = 1;
+        telemetryMs_ += 100;
+        if (telemetryMs_ % 200 == 0) g_Tick200ms = 1;
+        if (telemetryMs_ % 500 == 0) g_Tick500ms = 1;
+    }
+    KeepRunCountersAndClock();
+    return true;
+}
