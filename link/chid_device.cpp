@@ -108,6 +108,12 @@ int CHIDDevice::IsOpen() {
 }
 
 int CHIDDevice::Read(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead) {
+    readTimeoutMs_ = kReadTimeoutMs;
+    return ReadWithin(buffer, length, count, bytesRead, kReadTimeoutMs);
+}
+
+int CHIDDevice::ReadWithin(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead,
+                           std::uint32_t timeoutMs) {
     std::shared_lock lock(mutex_);
     const std::size_t reportLength = inputLength_;
     // The count is checked first so that count x length cannot overflow.
@@ -115,12 +121,11 @@ int CHIDDevice::Read(std::uint8_t* buffer, std::size_t length, std::size_t count
     std::fill_n(buffer, length, std::uint8_t{0});
     if (!connection_) return kHidNotOpen;
 
-    readTimeoutMs_ = kReadTimeoutMs;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadTimeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (std::size_t i = 0; i < count; ++i) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const int timeoutMs = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
-        const int got = connection_->read(buffer + i * reportLength, reportLength, timeoutMs);
+        const int leftMs = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+        const int got = connection_->read(buffer + i * reportLength, reportLength, leftMs);
         if (got < 0) return kHidFailed;
         if (got == 0) return kHidTimeout;
     }

@@ -50,6 +50,9 @@ public:
     int IsOpen();
     // count reports of the input report length each, into consecutive slots of buffer.
     int Read(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead);
+    // The same within the given time; a reader that must notice a close soon reads in short steps.
+    int ReadWithin(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead,
+                   std::uint32_t timeoutMs);
     // One output report, report id first; a shorter one is padded with zeros to a whole report.
     int Write(const std::uint8_t* report, std::size_t length);
     int GetFeature(std::uint8_t* buffer, std::size_t length);

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::uint32_t kHidTimeoutMs = 100;
+constexpr std::uint32_t kReaderReadMs = 50;
 constexpr std::uint32_t kHelloReplyMs = 1500;
 
 }  // namespace
@@ -92,7 +93,8 @@ void KestrinBox::readerLoop() {
             continue;
         }
         std::size_t got = 0;
-        const int rc = hid_.Read(buffer.data(), length, 1, got);
+        // Short reads, so that HidClose's join never waits out a long read.
+        const int rc = hid_.ReadWithin(buffer.data(), length, 1, got, kReaderReadMs);
         if (rc == kHidTimeout) continue;
         if (rc != kHidOk) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -22,6 +22,7 @@ struct FakeDevice {
     bool opens = true;
     bool loopback = false;
     int readResult = 0;  // what a read of an empty queue gives: 0 time-out, negative failure
+    int longestReadMs = 0;  // the longest time-out a read was given
 
     std::mutex mutex;
     std::condition_variable arrived;
@@ -36,6 +37,7 @@ public:
 
     int read(std::uint8_t* buffer, std::size_t length, int timeoutMs) override {
         std::unique_lock lock(device_.mutex);
+        device_.longestReadMs = std::max(device_.longestReadMs, timeoutMs);
         const auto ready = [this] { return !device_.input.empty(); };
         // Only a loopback device waits; the others answer at once.
         const bool got = device_.loopback ? device_.arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready)
@@ -229,6 +231,20 @@ TEST_F(CHIDDeviceTest, ReadOutcomes) {
         EXPECT_EQ(d.Read(buffer.data(), buffer.size(), 2, got), c.status);
         EXPECT_EQ(got, 99u) << "bytes read are stored on success only";
     }
+}
+
+// The box's reader reads in short steps so that a close is noticed at once; Read keeps its
+// three seconds.
+TEST_F(CHIDDeviceTest, ReadWithinWaitsNoLongerThanItIsGiven) {
+    FakeDevice& d = transport.add(kBoxVendor, kBoxProduct);
+    ASSERT_EQ(device.Open(0, 0), 0);
+    std::uint8_t buffer[64];
+    std::size_t got = 0;
+    EXPECT_EQ(device.ReadWithin(buffer, sizeof buffer, 1, got, 50), 4);
+    EXPECT_LE(d.longestReadMs, 50);
+    EXPECT_EQ(device.Read(buffer, sizeof buffer, 1, got), 4);
+    EXPECT_GT(d.longestReadMs, 50);
+    EXPECT_LE(d.longestReadMs, 3000);
 }
 
 TEST_F(CHIDDeviceTest, WriteChecksTheOutputLength) {
