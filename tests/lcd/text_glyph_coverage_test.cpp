@@ -20,6 +20,9 @@ struct TextUse {
 // Every text table with the GBK size codes its drawing code uses; each program adds its own.
 const TextUse kTextUses[] = {
     {"g_BenchTexts", g_BenchTexts, std::size(g_BenchTexts), {5}},
+    {"g_ToastMessages", g_ToastMessages, std::size(g_ToastMessages), {5}},
+    {"g_ToastTitles", g_ToastTitles, std::size(g_ToastTitles), {5}},
+    {"g_Supply6240Texts", g_Supply6240Texts, std::size(g_Supply6240Texts), {5}},
 };
 
 TEST(TextGlyphCoverage, EveryCharacterOfEveryTextIsInTheIndexAtItsSizes) {

@@ -32,6 +32,13 @@ TEST(LcdgenGbkText, ConvertsEachLineAndListsItsTwoByteCharacters) {
     EXPECT_EQ(text.characters[1].unicode, U'\u538B');
 }
 
+TEST(LcdgenGbkText, BackslashNIsALineBreakWithinItsText) {
+    const GbkText text = ConvertTextToGbk("Step\\n is 0.1V\n\\n\n", "t.txt");
+    ASSERT_EQ(text.lines.size(), 2u);
+    EXPECT_EQ(text.lines[0], "Step\n is 0.1V");
+    EXPECT_EQ(text.lines[1], "\n");
+}
+
 TEST(LcdgenGbkText, FailsOnWhatTheRenderersCannotDraw) {
     const std::string emoji = ErrorOf("ok\nsmile \xF0\x9F\x98\x80\n");
     EXPECT_NE(emoji.find("t.txt:2: the character U+1F600 cannot be encoded in GBK"), std::string::npos) << emoji;

@@ -29,3 +29,22 @@ std::vector<std::uint8_t> DrawDot12x12();
 std::vector<std::uint8_t> DrawDot16x16();
 std::vector<std::uint8_t> DrawDot20x20();
 std::vector<std::uint8_t> DrawDot16x32();
+
+std::vector<std::uint8_t> DrawToastIconDone48();
+std::vector<std::uint8_t> DrawToastIconInfo48();
+std::vector<std::uint8_t> DrawToastIconWarning48();
+std::vector<std::uint8_t> DrawToastIconProhibited48();
+
+std::vector<std::uint8_t> DrawSupply6240Logo();
+std::vector<std::uint8_t> DrawSupply6240TileSquare();
+std::vector<std::uint8_t> DrawSupply6240MeterIcon();
+std::vector<std::uint8_t> DrawSupply6240DigitsIcon();
+std::vector<std::uint8_t> DrawSupply6240WaveIcon();
+std::vector<std::uint8_t> DrawSupply6240WattMeterIcon();
+std::vector<std::uint8_t> DrawSupply6240ChargerIcon();
+std::vector<std::uint8_t> DrawSupply6240ConfigIcon();
+std::vector<std::uint8_t> DrawSupply6240BuzzerOn();
+std::vector<std::uint8_t> DrawSupply6240BuzzerOff();
+std::vector<std::uint8_t> DrawSupply6240MenuDevice();
+std::vector<std::uint8_t> DrawNoLinkIcon64x65();
+std::vector<std::uint8_t> DrawNoLinkIcon36x36();

@@ -24,6 +24,23 @@ const Drawing kDrawings[] = {
     {"dot_16x16", RecordKind::kAlpha, 16, 16, DrawDot16x16},
     {"dot_20x20", RecordKind::kAlpha, 20, 20, DrawDot20x20},
     {"dot_16x32", RecordKind::kAlpha, 16, 32, DrawDot16x32},
+    {"toast_icon_done_48", RecordKind::kAlpha, 48, 48, DrawToastIconDone48},
+    {"toast_icon_info_48", RecordKind::kAlpha, 48, 48, DrawToastIconInfo48},
+    {"toast_icon_warning_48", RecordKind::kAlpha, 48, 48, DrawToastIconWarning48},
+    {"toast_icon_prohibited_48", RecordKind::kAlpha, 48, 48, DrawToastIconProhibited48},
+    {"supply6240_logo", RecordKind::kAlpha, 40, 23, DrawSupply6240Logo},
+    {"supply6240_tile_square", RecordKind::kAlpha, 56, 56, DrawSupply6240TileSquare},
+    {"supply6240_meter_icon", RecordKind::kAlpha, 40, 40, DrawSupply6240MeterIcon},
+    {"supply6240_digits_icon", RecordKind::kAlpha, 40, 40, DrawSupply6240DigitsIcon},
+    {"supply6240_wave_icon", RecordKind::kAlpha, 40, 40, DrawSupply6240WaveIcon},
+    {"supply6240_wattmeter_icon", RecordKind::kAlpha, 40, 40, DrawSupply6240WattMeterIcon},
+    {"supply6240_charger_icon", RecordKind::kAlpha, 40, 40, DrawSupply6240ChargerIcon},
+    {"supply6240_config_icon", RecordKind::kAlpha, 40, 40, DrawSupply6240ConfigIcon},
+    {"supply6240_buzzer_on", RecordKind::kAlpha, 24, 20, DrawSupply6240BuzzerOn},
+    {"supply6240_buzzer_off", RecordKind::kAlpha, 24, 20, DrawSupply6240BuzzerOff},
+    {"supply6240_menu_device", RecordKind::kAlpha, 84, 100, DrawSupply6240MenuDevice},
+    {"no_link_icon_64x65", RecordKind::kAlpha, 64, 65, DrawNoLinkIcon64x65},
+    {"no_link_icon_36x36", RecordKind::kAlpha, 36, 36, DrawNoLinkIcon36x36},
 };
 
 }  // namespace

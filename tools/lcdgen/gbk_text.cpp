@@ -56,6 +56,12 @@ GbkText ConvertTextToGbk(const std::string& utf8, const std::string& sourceName)
         };
         std::string gbk;
         for (std::size_t i = 0; i < line.size();) {
+            // \n in the source stands for a line break, which a line of the file cannot hold.
+            if (line.compare(i, 2, "\\n") == 0) {
+                gbk += '\n';
+                i += 2;
+                continue;
+            }
             char32_t c = 0;
             const std::size_t length = DecodeUtf8(line, i, c);
             if (length == 0) fail("not UTF-8 at byte " + std::to_string(i + 1));

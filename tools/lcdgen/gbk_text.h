@@ -17,7 +17,8 @@ struct GbkText {
     std::vector<GbkCharacter> characters;
 };
 
-// Converts UTF-8 text, one text a line, to GBK with iconv. Throws LcdgenError naming the
-// source and line of a byte sequence that is not UTF-8, a character that GBK cannot encode,
-// or one whose lead byte the renderers do not read (they take 0xA1..0xF7).
+// Converts UTF-8 text, one text a line, to GBK with iconv; the two characters \n within a line
+// become a line feed. Throws LcdgenError naming the source and line of a byte sequence that
+// is not UTF-8, a character that GBK cannot encode, or one whose lead byte the renderers do
+// not read (they take 0xA1..0xF7).
 GbkText ConvertTextToGbk(const std::string& utf8, const std::string& sourceName);

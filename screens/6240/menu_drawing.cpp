@@ -1,0 +1,130 @@
+#include <cstring>
+
+#include "lcd/alpha_rgb.h"
+#include "lcd/generated_assets.h"
+#include "lcd/panel.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "lcd/text_rgb.h"
+#include "lcd/text_state.h"
+#include "screens/6240/main_menu.h"
+#include "screens/6240/menu_layout.h"
+#include "screens/6240/texts.h"
+#include "screens/common/centred_text.h"
+
+namespace {
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kRed = 0x0000FF;
+constexpr COLORREF kHighlightFrame = 0x8080FF;
+constexpr std::uint16_t kTitleRows = 25;
+constexpr std::uint16_t kDescriptionY = 280;
+constexpr std::uint16_t kGlyphCell = 16;
+constexpr std::uint16_t kIconSize = 40;
+
+struct TileArt {
+    const std::uint8_t* icon;
+    COLORREF colour;
+};
+
+const TileArt kTileArt[supply6240::kMenuTileCount] = {
+    {g_Supply6240MeterIcon, 0xC04000},
+    {g_Supply6240DigitsIcon, 0x00A4FF},
+    {g_Supply6240WaveIcon, 0xA4A400},
+    {g_Supply6240WattMeterIcon, 0x2828C0},
+    {g_Supply6240ChargerIcon, 0x40C000},
+    {g_Supply6240ConfigIcon, 0x40C000},
+};
+
+void UseTextColours(COLORREF fore, COLORREF back) {
+    g_AsciiFont = 2;
+    g_GbkFontSize = 5;
+    g_ForeColor = fore;
+    g_BackColor = back;
+}
+
+std::uint16_t TextWidth(const char* text) { return static_cast<std::uint16_t>(8 * std::strlen(text)); }
+
+std::uint16_t PanelCentredX(const char* text) {
+    return CentredTextLeft(static_cast<std::uint16_t>(g_LcdWidth) / 2, std::strlen(text), 8);
+}
+
+void DrawTitleBand() {
+    LcdHLineRgb(0, 0, static_cast<std::uint16_t>(g_LcdWidth), 0x0000E9);
+    for (std::uint16_t row = 1; row < kTitleRows; ++row) {
+        const std::uint32_t level = 0xC0 + 2u * (row - 1);
+        LcdHLineRgb(0, row, static_cast<std::uint16_t>(g_LcdWidth), level | level << 8 | level << 16);
+    }
+    LcdHLineRgb(0, kTitleRows, static_cast<std::uint16_t>(g_LcdWidth), 0xA0A0A0);
+    GfxAlphaMaskRgb(1, 1, g_Supply6240Logo, kRed, 0);
+    const char* title = supply6240::TextOf(supply6240::Text::kMenuTitle);
+    UseTextColours(0xFF0000, kWhite);
+    GfxTextTransparentRgb(PanelCentredX(title), 4, title);
+}
+
+void DrawTile(std::size_t tile) {
+    const MenuTilePlace place = MenuTilePlaceOf(tile);
+    const std::uint16_t half = kMenuSquareSize / 2;
+    GfxAlphaIconRgb(static_cast<std::uint16_t>(place.centreX - half), static_cast<std::uint16_t>(place.centreY - half),
+                    g_Supply6240TileSquare, kTileArt[tile].colour, kWhite, 0);
+    const std::uint16_t iconHalf = kIconSize / 2;
+    GfxAlphaMaskRgb(static_cast<std::uint16_t>(place.centreX - iconHalf),
+                    static_cast<std::uint16_t>(place.centreY - iconHalf), kTileArt[tile].icon, kWhite, 0);
+    Supply6240DrawMenuName(tile, kBlack);
+}
+
+void DrawFrame(const MenuTilePlace& place, COLORREF colour) {
+    const std::uint16_t far = place.cellX + kMenuCellSize - 2;
+    LcdFillRgb(place.cellX, place.cellY, kMenuCellSize, 2, colour);
+    LcdFillRgb(place.cellX, static_cast<std::uint16_t>(place.cellY + kMenuCellSize - 2), kMenuCellSize, 2, colour);
+    LcdFillRgb(place.cellX, place.cellY, 2, kMenuCellSize, colour);
+    LcdFillRgb(far, place.cellY, 2, kMenuCellSize, colour);
+}
+
+// The description between its two marks; a mark that would leave the panel is left out.
+void DrawDescription(std::size_t tile) {
+    const char* text = supply6240::MenuDescription(tile);
+    const char* mark = supply6240::TextOf(supply6240::Text::kDescriptionMark);
+    const std::uint16_t x = PanelCentredX(text);
+    const std::uint32_t end = std::uint32_t{x} + TextWidth(text);
+    UseTextColours(kRed, kWhite);
+    if (x >= kGlyphCell) GfxTextRgb(static_cast<std::uint16_t>(x - kGlyphCell), kDescriptionY, mark);
+    GfxTextRgb(x, kDescriptionY, text);
+    if (end + kGlyphCell <= static_cast<std::uint16_t>(g_LcdWidth)) {
+        GfxTextRgb(static_cast<std::uint16_t>(end), kDescriptionY, mark);
+    }
+}
+
+}  // namespace
+
+void Supply6240DrawMenuName(std::size_t tile, std::uint32_t colour) {
+    const MenuTilePlace place = MenuTilePlaceOf(tile);
+    const char* name = supply6240::MenuName(tile);
+    UseTextColours(colour, kWhite);
+    GfxTextRgb(CentredTextLeft(place.centreX, std::strlen(name), 8), place.nameY, name);
+}
+
+void Supply6240DrawMenuTile(std::size_t tile, bool highlighted) {
+    const MenuTilePlace place = MenuTilePlaceOf(tile);
+    DrawFrame(place, highlighted ? kHighlightFrame : kWhite);
+    if (highlighted) {
+        DrawDescription(tile);
+    } else {
+        LcdFillRgb(0, kDescriptionY, static_cast<std::uint16_t>(g_LcdWidth), kGlyphCell, kWhite);
+    }
+    Supply6240DrawMenuName(tile, highlighted ? kRed : kBlack);
+}
+
+void Supply6240DrawMenu() {
+    DrawTitleBand();
+    LcdFillRgb(0, kTitleRows + 1, static_cast<std::uint16_t>(g_LcdWidth),
+               static_cast<std::uint16_t>(g_LcdHeight - kTitleRows - 1), kWhite);
+    GfxAlphaIconRgb(380, 170, g_Supply6240MenuDevice, kRed, kWhite, 0);
+    GfxAlphaIconRgb(390, 190, g_NoLinkIcon64x65, kBlack, kWhite, 0);
+    GfxAlphaIconRgb(396, 208, g_NoLinkIcon36x36, 0x808080, kWhite, 0);
+    for (std::size_t tile = 0; tile < supply6240::kMenuTileCount; ++tile) DrawTile(tile);
+    GfxAlphaMaskRgb(452, 2, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, kBlack, 0);
+    if (g_MenuSelection > supply6240::kMenuTileCount - 1) g_MenuSelection = 0;
+    Supply6240DrawMenuTile(g_MenuSelection, true);
+}

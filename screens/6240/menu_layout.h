@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Where the main menu's tile t lies: five in row 0, the sixth in row 1 under the first.
+struct MenuTilePlace {
+    std::uint16_t cellX;   // the 64 x 64 highlight frame
+    std::uint16_t cellY;
+    std::uint16_t centreX;  // the icon's centre and the name's
+    std::uint16_t centreY;
+    std::uint16_t nameY;
+};
+
+constexpr std::size_t kMenuTilesPerRow = 5;
+constexpr std::uint16_t kMenuCellSize = 64;
+constexpr std::uint16_t kMenuSquareSize = 56;
+
+constexpr MenuTilePlace MenuTilePlaceOf(std::size_t tile) {
+    const auto column = static_cast<std::uint16_t>(tile % kMenuTilesPerRow);
+    const bool lower = tile >= kMenuTilesPerRow;
+    return {static_cast<std::uint16_t>(89 * column + 29), static_cast<std::uint16_t>(lower ? 156 : 56),
+            static_cast<std::uint16_t>(89 * column + 61), static_cast<std::uint16_t>(lower ? 188 : 88),
+            static_cast<std::uint16_t>(lower ? 224 : 124)};
+}

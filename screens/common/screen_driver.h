@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "lcd/display_ports.h"
+#include "lcd/screen_control.h"
+#include "platform/panel_sink.h"
+#include "screens/common/running_program.h"
+
+// What a driver needs to know of one screen program.
+struct ScreenProgram {
+    const SCREEN_FUNC* screens = nullptr;  // indexed by g_ScreenIndex
+    std::size_t screenCount = 0;
+    SCREEN_FUNC menu = nullptr;  // run on SCREEN_RET_MENU; sets g_ScreenIndex; may be null
+    LCD_PORT* port = nullptr;
+    PresentFunction present = nullptr;
+    void (*writeDefaults)() = nullptr;  // g_ScreenIndex, g_Language, set points, memories
+    std::uint16_t panelWidth = 0;
+    std::uint16_t panelHeight = 0;
+    int screenshotSwapFlag = 0;  // passed to LcdSaveScreenshot
+};
+
+// Before the first screen: done flag cleared, key queue cleared, the window's sink taken into
+// the port, drawing state pointed at the canvas, defaults written, run raised, stop cleared.
+void StartScreenProgram(const ScreenProgram& program, platform::PanelSink* window);
+
+// One call of the table: an index at or past its end becomes 0 (written back); a
+// SCREEN_RET_MENU result runs the menu. Returns the screen's result.
+std::int32_t RunScreenPass(const ScreenProgram& program);
+
+// Passes while g_bScreenRun is set; results other than SCREEN_RET_MENU are dropped.
+void RunScreenLoop(const ScreenProgram& program);
+
+// After: the screenshot when asked for, the sink released, the done flag set last.
+void FinishScreenProgram(const ScreenProgram& program);
+
+// The three in order: the whole driver of a screen thread.
+void RunScreenProgram(const ScreenProgram& program, platform::PanelSink* window);

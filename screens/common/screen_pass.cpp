@@ -1,0 +1,7 @@
+#include "screens/common/screen_pass.h"
+
+#include "lcd/beep.h"
+
+void KeyBeep() { BeepMs(kKeyBeepMs); }
+
+bool ScreenMustLeave(const LCD_PORT& port) { return g_bScreenRun == 0 || port.stopFlag != 0; }
