@@ -3,17 +3,15 @@
 #include <filesystem>
 #include <string>
 
+#include "fuzz/seed_folder.h"
 #include "lcd/bmp_image.h"
 
 // Writes a few small valid BMP files, both depths and widths with and without row padding,
 // into the folder given.
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
+    const auto found = SeedFolder(argc, argv);
+    if (!found) return 2;
+    const std::filesystem::path& folder = *found;
     const struct {
         const char* name;
         std::int32_t width, height, channels;

@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/seed_folder.h"
 #include "link/whole_file.h"
 
 // Writes a few real-shaped report descriptors into the folder given: the box's vendor
 // 64-byte reports, numbered reports with push and pop, and a long item.
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
+    const auto found = SeedFolder(argc, argv);
+    if (!found) return 2;
+    const std::filesystem::path& folder = *found;
     const struct {
         const char* name;
         std::vector<std::uint8_t> bytes;
