@@ -48,3 +48,15 @@ std::vector<std::uint8_t> DrawSupply6240BuzzerOff();
 std::vector<std::uint8_t> DrawSupply6240MenuDevice();
 std::vector<std::uint8_t> DrawNoLinkIcon64x65();
 std::vector<std::uint8_t> DrawNoLinkIcon36x36();
+
+std::vector<std::uint8_t> DrawSupply6240StepFine();
+std::vector<std::uint8_t> DrawSupply6240StepCoarse();
+std::vector<std::uint8_t> DrawSupply6240Lock();
+std::vector<std::uint8_t> DrawSupply6240ProtectBracket();
+std::vector<std::uint8_t> DrawSupply6240PortUsbA();
+std::vector<std::uint8_t> DrawSupply6240PortUsbC();
+std::vector<std::uint8_t> DrawSupply6240ChargingMark();
+std::vector<std::uint8_t> DrawSupply6240MenuImage();
+std::vector<std::uint8_t> DrawSupply6240Arrow();
+std::vector<std::uint8_t> DrawSupply6240Play();
+std::vector<std::uint8_t> DrawSupply6240Pause();

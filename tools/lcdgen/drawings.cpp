@@ -41,6 +41,17 @@ const Drawing kDrawings[] = {
     {"supply6240_menu_device", RecordKind::kAlpha, 84, 100, DrawSupply6240MenuDevice},
     {"no_link_icon_64x65", RecordKind::kAlpha, 64, 65, DrawNoLinkIcon64x65},
     {"no_link_icon_36x36", RecordKind::kAlpha, 36, 36, DrawNoLinkIcon36x36},
+    {"supply6240_step_fine", RecordKind::kAlpha, 20, 16, DrawSupply6240StepFine},
+    {"supply6240_step_coarse", RecordKind::kAlpha, 20, 16, DrawSupply6240StepCoarse},
+    {"supply6240_lock", RecordKind::kAlpha, 18, 20, DrawSupply6240Lock},
+    {"supply6240_protect_bracket", RecordKind::kAlpha, 40, 20, DrawSupply6240ProtectBracket},
+    {"supply6240_port_usb_a", RecordKind::kAlpha, 48, 20, DrawSupply6240PortUsbA},
+    {"supply6240_port_usb_c", RecordKind::kAlpha, 48, 20, DrawSupply6240PortUsbC},
+    {"supply6240_charging_mark", RecordKind::kAlpha, 40, 40, DrawSupply6240ChargingMark},
+    {"supply6240_menu_image", RecordKind::kAlpha, 16, 16, DrawSupply6240MenuImage},
+    {"supply6240_arrow", RecordKind::kAlpha, 16, 16, DrawSupply6240Arrow},
+    {"supply6240_play", RecordKind::kAlpha, 16, 16, DrawSupply6240Play},
+    {"supply6240_pause", RecordKind::kAlpha, 16, 16, DrawSupply6240Pause},
 };
 
 }  // namespace
