@@ -1,5 +1,7 @@
 #include "lcd/key_queue.h"
 
+#include "lcd/screen_wake.h"
+
 std::uint8_t g_KeyQueue[kKeyQueueSlots];
 std::atomic<std::uint32_t> g_KeyWriteIndex{0};
 std::atomic<std::uint32_t> g_KeyReadIndex{0};
@@ -18,6 +20,7 @@ int PushKey(std::uint32_t code) {
     if (pending(write, read) >= kKeyQueueSlots) return 0;
     g_KeyQueue[write % kKeyQueueSlots] = static_cast<std::uint8_t>(code);
     g_KeyWriteIndex.store(write + 1, std::memory_order_release);
+    WakeScreen();
     return 1;
 }
 
@@ -28,4 +31,8 @@ std::uint8_t PopKey() {
     const std::uint8_t code = g_KeyQueue[read % kKeyQueueSlots];
     g_KeyReadIndex.store(read + 1, std::memory_order_release);
     return code;
+}
+
+bool KeysPending() {
+    return pending(g_KeyWriteIndex.load(std::memory_order_acquire), g_KeyReadIndex.load(std::memory_order_relaxed)) != 0;
 }

@@ -19,3 +19,5 @@ void ClearKeyQueue();
 int PushKey(std::uint32_t code);
 // The next key, or 0 when none is pending.
 std::uint8_t PopKey();
+// True while a key waits to be popped.
+bool KeysPending();

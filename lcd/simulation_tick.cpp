@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "lcd/sample_history.h"
+#include "lcd/screen_wake.h"
 #include "lcd/shared_readings.h"
 #include "lcd/tick_flags.h"
 #include "platform/clock.h"
@@ -169,6 +170,7 @@ void SimulationTick(std::uint32_t periodMs) {
             tick100ms();
             break;
         default:
-            break;
+            return;
     }
+    WakeScreen();
 }

@@ -1,3 +1,4 @@
+#include "lcd/screen_wake.h"
 #include "lcd/shared_readings.h"
 #include "lcd/simulation_tick.h"
 #include "lcd/tick_flags.h"
@@ -37,5 +38,6 @@ bool KestrinBox::HidReadTelemetry() {
         if (telemetryMs_ % 500 == 0) g_Tick500ms = 1;
     }
     KeepRunCountersAndClock();
+    WakeScreen();
     return true;
 }

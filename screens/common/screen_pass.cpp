@@ -1,7 +1,11 @@
 #include "screens/common/screen_pass.h"
 
 #include "lcd/beep.h"
+#include "lcd/screen_wake.h"
 
 void KeyBeep() { BeepMs(kKeyBeepMs); }
 
-bool ScreenMustLeave(const LCD_PORT& port) { return g_bScreenRun == 0 || port.stopFlag != 0; }
+bool ScreenMustLeave(const LCD_PORT& port) {
+    WaitForScreenWork();
+    return g_bScreenRun == 0 || port.stopFlag != 0;
+}

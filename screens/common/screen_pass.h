@@ -20,5 +20,6 @@ bool TakeTick(platform::SharedValue<T>& flag) {
 constexpr std::uint32_t kKeyBeepMs = 100;
 void KeyBeep();
 
-// The last step of a pass: true when the screen must return 0.
+// The last step of a pass: waits for the next tick, key or stop (so an idle screen sleeps),
+// then true when the screen must return 0.
 bool ScreenMustLeave(const LCD_PORT& port);

@@ -7,6 +7,7 @@
 #include "lcd/display_cache.h"
 #include "lcd/key_queue.h"
 #include "lcd/panel.h"
+#include "lcd/screen_wake.h"
 #include "lcd/tick_flags.h"
 #include "screens/common/running_program.h"
 #include "screens/common/toast.h"
@@ -152,6 +153,8 @@ bool ScreenHarness::Sink::present(const platform::Canvas& canvas, int, int, cons
 }
 
 void ScreenHarness::pass(const platform::Canvas& canvas) {
+    // Each present is one step of simulated time: the screen must not wait after it.
+    WakeScreen();
     ++passes_;
     if (passes_ > watchdogPasses_) {
         tripped_ = true;
