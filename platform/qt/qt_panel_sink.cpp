@@ -4,27 +4,46 @@
 #include <QMutexLocker>
 #include <QPainter>
 
+#include <vector>
+
 namespace platform {
 namespace {
 
-QRgb toArgb(COLORREF c) {
-    return qRgb(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu), static_cast<int>((c >> 16) & 0xFFu));
-}
+// 0x00BBGGRR to an opaque 0xAARRGGBB.
+constexpr QRgb toArgb(COLORREF c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
 
-// Nearest-neighbour copy of the canvas part into an image of the placement's size;
-// key-coloured pixels become fully transparent.
-QImage renderFrame(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {
-    QImage image(placement.width, placement.height, QImage::Format_ARGB32);
+// Nearest-neighbour copy of the canvas part into `image`, resized to the placement when needed;
+// key-coloured pixels become fully transparent. A 1:1 placement copies whole rows.
+void renderFrame(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement,
+                 QImage& image) {
+    if (image.width() != placement.width || image.height() != placement.height) {
+        image = QImage(placement.width, placement.height, QImage::Format_ARGB32_Premultiplied);
+    }
+    const bool direct = placement.width == sourceWidth && placement.height == sourceHeight &&
+                        sourceWidth <= canvas.width() && sourceHeight <= canvas.height();
+    std::vector<int> columns;
+    if (!direct) {
+        columns.resize(static_cast<std::size_t>(placement.width));
+        for (int x = 0; x < placement.width; ++x) columns[static_cast<std::size_t>(x)] = x * sourceWidth / placement.width;
+    }
     for (int y = 0; y < placement.height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const int sy = y * sourceHeight / placement.height;
+        if (direct) {
+            const COLORREF* source = canvas.row(sy);
+            if (placement.keyColour) {
+                const COLORREF key = *placement.keyColour;
+                for (int x = 0; x < placement.width; ++x) row[x] = source[x] == key ? 0u : toArgb(source[x]);
+            } else {
+                for (int x = 0; x < placement.width; ++x) row[x] = toArgb(source[x]);
+            }
+            continue;
+        }
         for (int x = 0; x < placement.width; ++x) {
-            const int sx = x * sourceWidth / placement.width;
-            const COLORREF c = canvas.getPixel(sx, sy);
+            const COLORREF c = canvas.getPixel(columns[static_cast<std::size_t>(x)], sy);
             row[x] = (placement.keyColour && c == *placement.keyColour) ? 0u : toArgb(c);
         }
     }
-    return image;
 }
 
 }  // namespace
@@ -33,10 +52,10 @@ QtPanelSink::QtPanelSink(QWidget* window) : window_(window) {}
 
 bool QtPanelSink::present(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {
     if (sourceWidth <= 0 || sourceHeight <= 0 || placement.width <= 0 || placement.height <= 0) return false;
-    QImage image = renderFrame(canvas, sourceWidth, sourceHeight, placement);
+    renderFrame(canvas, sourceWidth, sourceHeight, placement, back_);
     {
         QMutexLocker lock(&mutex_);
-        front_.swap(image);
+        front_.swap(back_);
         rect_ = QRect(placement.x, placement.y, placement.width, placement.height);
     }
     if (!repaintPending_.exchange(true, std::memory_order_acq_rel)) {

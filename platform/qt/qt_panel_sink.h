@@ -31,6 +31,7 @@ public:
 
 private:
     QPointer<QWidget> window_;
+    QImage back_;  // the presenting thread's; swapped with front_ under the lock
     mutable QMutex mutex_;
     QImage front_;
     QRect rect_;

@@ -10,7 +10,6 @@
 #include "lcd/text_rgb.h"
 #include "lcd/text_state.h"
 #include "lcd/tick_flags.h"
-#include "platform/sleep.h"
 #include "screens/common/centred_text.h"
 #include "screens/common/running_program.h"
 #include "screens/common/screen_pass.h"
@@ -41,8 +40,8 @@ void DrawBox(std::int32_t type, std::int32_t message) {
     LcdFillRgb(kBoxX, kBoxY, kBoxWidth, kBandHeight, colour);
     LcdFillRgb(kBoxX, kBoxY + kBoxHeight - kBandHeight, kBoxWidth, kBandHeight, colour);
     GfxAlphaIconRgb(42, 108, g_ToastIcons[type], colour, kWhite, 0);
-    const std::uint8_t language = g_Language;
-    if (language >= kToastLanguageCount) return;
+    // A language the tables do not hold shows English.
+    const std::uint8_t language = g_Language < kToastLanguageCount ? g_Language.load() : 0;
     g_AsciiFont = 2;
     g_GbkFontSize = 5;
     g_ForeColor = colour;
@@ -78,7 +77,5 @@ void ToastShow() {
         }
         if (present != nullptr) present();
         if (port != nullptr ? ScreenMustLeave(*port) : g_bScreenRun == 0) return;
-        // Nothing to do until the next tick: do not spin the screen thread.
-        if (!ticked) platform::sleepMs(1);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lcd/colour.h"
 #include "lcd/key_queue.h"
 #include "lcd/panel.h"
@@ -140,13 +142,13 @@ TEST_F(ToastTest, EachExitLeavesAsTold) {
     }
 }
 
-TEST_F(ToastTest, DoesNotSpinWhileWaitingForATick) {
+TEST_F(ToastTest, PassesWithoutATickOnlyPresentAndWait) {
     ScreenHarness h(g_port, Present, 480, 320);
     ToastPost(1, 1);
     for (int pass = 3; pass <= 7; ++pass) h.at(pass).ticks(kTick200ms);
     h.run(ShowPostedToast);
-    EXPECT_EQ(h.passes(), 7);
-    EXPECT_EQ(h.sleeper().sleeps(), (std::vector<std::uint32_t>{1, 1, 1})) << "a sleep only on passes without a tick";
+    EXPECT_EQ(h.passes(), 7) << "one present a pass, the box gone on the fifth tick";
+    EXPECT_TRUE(h.sleeper().sleeps().empty()) << "the wait for the next tick is not a sleep";
 }
 
 TEST_F(ToastTest, BandsIconAndTitleTakeTheTypesColour) {
@@ -195,14 +197,15 @@ TEST_F(ToastTest, TheMessageIsBlackInTheLanguageAndOnlyForAMessageOfTheTable) {
     }
 }
 
-TEST_F(ToastTest, OutsideItsTablesTheBoxStaysPartlyEmpty) {
+TEST_F(ToastTest, OutsideItsTablesTheBoxDrawsWhatItCan) {
     const platform::Canvas noType = ShownBox(0, 4, 0);
     EXPECT_EQ(noType.getPixel(40, 100), 0xFFFFFFu) << "a type above 3 draws no band";
     EXPECT_EQ(noType.getPixel(240, 110), ColorrefAt565Precision(0xFFFFFF));
-    const platform::Canvas noLanguage = ShownBox(0, 2, 4);
-    EXPECT_EQ(noLanguage.getPixel(40, 100), ColorrefAt565Precision(kYellow)) << "bands and icon without a language";
-    EXPECT_EQ(Span(noLanguage, 120, 100, 440, kYellow).first, -1) << "no title";
-    EXPECT_FALSE(Contains(noLanguage, 104, 160, 440, 176, 0)) << "no message";
+    const platform::Canvas english = ShownBox(0, 2, 0);
+    for (std::uint8_t language : {4, 255}) {
+        const platform::Canvas unknown = ShownBox(0, 2, language);
+        EXPECT_TRUE(std::equal(unknown.data(), unknown.data() + 480 * 320, english.data())) << "language " << int{language} << " shows English";
+    }
 }
 
 TEST(CentredText, StartsAtZeroRatherThanWrapping) {

@@ -1,0 +1,100 @@
+#include <benchmark/benchmark.h>
+
+#include <QWidget>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "lcd/display_ports.h"
+#include "platform/qt/qt_panel_sink.h"
+#include "platform/sleep.h"
+#include "platform/tone.h"
+#include "screens/6240/supply6240_program.h"
+#include "screens/common/offscreen_driver.h"
+#include "tools/screenshots/supply6240_showcase.h"
+
+namespace {
+
+class Silence final : public platform::Tone, public platform::Sleeper {
+public:
+    void play(std::uint32_t, std::uint32_t) override {}
+    void sleepMs(std::uint32_t) override {}
+};
+
+void Quiet() {
+    static Silence silence;
+    platform::setTone(&silence);
+    platform::setSleeper(&silence);
+}
+
+// Entry of a screen: its whole layout and every readout drawn, and the first present.
+void FirstPass(benchmark::State& state, std::uint16_t screen) {
+    Quiet();
+    const ScreenProgram& program = Supply6240MirrorProgram();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ApplySupply6240ShowcaseState(0);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(RenderScreenOffscreen(program, screen, 1).data());
+    }
+}
+
+// A pass after entry with every tick flag raised but the readings unchanged: what a screen
+// costs while it only keeps its marks moving and presents.
+constexpr int kIdlePasses = 200;
+
+void IdlePass(benchmark::State& state, std::uint16_t screen) {
+    Quiet();
+    const ScreenProgram& program = Supply6240MirrorProgram();
+    for (auto _ : state) {
+        ApplySupply6240ShowcaseState(0);
+        std::chrono::steady_clock::time_point start;
+        RenderScreenOffscreen(program, screen, kIdlePasses + 2, [&](int pass) {
+            if (pass == 3) start = std::chrono::steady_clock::now();
+        });
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(taken.count() / kIdlePasses);
+    }
+}
+
+// The present of the 6240 program into the window's panel, beside memcpy of the same frame.
+void PresentFrame_ours(benchmark::State& state) {
+    QWidget window;
+    platform::QtPanelSink sink(&window);
+    LCD_PORT& port = g_LcdPort6240;
+    port.canvas = platform::Canvas(480, 320, 0x123456);
+    port.panelRect = PanelRect{0, 0, 480, 320};
+    port.presentTarget = &sink;
+    for (auto _ : state) benchmark::DoNotOptimize(PresentLcd6240());
+    port.presentTarget = nullptr;
+}
+
+void PresentFrame_limit(benchmark::State& state) {
+    const std::size_t count = 480 * 320;
+    std::vector<std::uint32_t> from(count, 0x00123456), to(count);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), count * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+const char* const kScreens[] = {"Meter", "Digits", "WaveOsc", "WattMeter", "Charger", "Config", "MainMenu"};
+
+const bool kRegistered = [] {
+    for (std::uint16_t i = 0; i < std::size(kScreens); ++i) {
+        benchmark::RegisterBenchmark((std::string("FirstPass/") + kScreens[i]).c_str(), FirstPass, i)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("IdlePass/") + kScreens[i]).c_str(), IdlePass, i)
+            ->UseManualTime()
+            ->Iterations(20)  // each iteration also runs the screen's entry, which is not timed
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK(PresentFrame_ours)->Name("PresentFrame/ours");
+BENCHMARK(PresentFrame_limit)->Name("PresentFrame/limit");

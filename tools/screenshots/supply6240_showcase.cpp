@@ -1,0 +1,62 @@
+#include "tools/screenshots/supply6240_showcase.h"
+
+#include <cmath>
+
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "lcd/screen_control.h"
+#include "lcd/tick_flags.h"
+
+void ApplySupply6240ShowcaseState(std::uint8_t language) {
+    g_Readings.reset();
+    g_Language = language;
+    g_SetVoltage = 12000;
+    g_SetCurrent = 2000;
+    g_OutputOn = 1;
+    g_ProtectVoltage = 12500;
+    g_VoltKnobStep = 0;
+    g_CurrKnobStep = 1;
+    g_VoltKnobLock = 0;
+    g_CurrKnobLock = 1;
+    const std::uint16_t volts[4] = {3300, 5000, 12000, 24000};
+    const std::uint16_t amps[4] = {500, 1000, 2000, 3000};
+    for (int i = 0; i < 4; ++i) {
+        g_MemoryVolt[i] = volts[i];
+        g_MemoryCurr[i] = amps[i];
+    }
+    g_MeterScale = 4;
+    g_PowerMode = 0;
+    g_BeepOn = 1;
+    g_ChargerChannel = 1;
+    g_MenuSelection = 2;
+    g_MeasVoltage = 11996;
+    g_MeasCurrent = 15234;  // 1.5234 A
+    g_QcVoltage = 9012;
+    g_QcCurrent = 1523;
+    g_Pd1Voltage = 20040;
+    g_Pd1Current = 2987;
+    g_Pd2Voltage = 5021;
+    g_Pd2Current = 812;
+    g_TIndicator[0] = 1;
+    g_TIndicator[1] = 1;
+    g_MainSeconds = 3723;
+    g_MainCharge = 5'000'000;
+    g_MainEnergy = 60'000'000;
+    g_QcSeconds = 1800;
+    g_QcCharge = 2'700'000;
+    g_QcEnergy = 24'000'000;
+    g_Pd1Seconds = 2400;
+    g_Pd1Charge = 7'100'000;
+    g_Pd1Energy = 143'000'000;
+    g_Pd2Seconds = 600;
+    g_Pd2Charge = 480'000;
+    g_Pd2Energy = 2'400'000;
+    g_ClockHour = 14;
+    g_ClockMinute = 35;
+    g_ClockSecond = 12;
+}
+
+void AdvanceSupply6240Showcase(int pass) {
+    const double wave = std::sin(pass * 0.2);
+    g_MeasCurrent = static_cast<std::uint32_t>(15234 + 2500 * wave);
+}
