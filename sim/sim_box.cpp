@@ -66,6 +66,20 @@ void SimBox::poll() {
     }
 }
 
+void SimBox::unplug() {
+    std::lock_guard lock(mutex_);
+    if (state_ != BusState::Absent) leaveLocked(state_);
+    returning_ = false;
+}
+
+void SimBox::plugIn(BusState state) {
+    std::lock_guard lock(mutex_);
+    if (state_ != BusState::Absent || state == BusState::Absent) return;
+    returning_ = false;
+    state_ = state;
+    events_.push_back({true, kBoxVendor, productIdLocked()});
+}
+
 void SimBox::tickLocked() {
     ++transfers_;
     clock_.advance(1);

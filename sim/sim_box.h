@@ -72,6 +72,9 @@ public:
     void inject(const Injection& injection);
     // Applies due transitions; the device-change handling calls this between its checks.
     void poll();
+    // The cable pulled (the box stays away until plugIn) and put back.
+    void unplug();
+    void plugIn(BusState state = BusState::Application);
     std::vector<DeviceEvent> takeEvents();
     std::vector<TraceEntry> trace() const;
     std::vector<std::string> traceTexts() const;

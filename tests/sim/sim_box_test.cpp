@@ -85,6 +85,23 @@ TEST(SimBoxBus, NeverLeaveAndNeverReturn) {
     EXPECT_EQ(gone.box.takeEvents().size(), 1u);
 }
 
+TEST(SimBoxBus, UnpluggedStaysAwayUntilPluggedBackIn) {
+    Bus bus;
+    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+    std::array<std::uint8_t, 512> reply{};
+    bus.box.unplug();
+    EXPECT_EQ(bus.command(4, reply), -4) << "the old handle is gone";
+    bus.wait(100000);
+    EXPECT_EQ(bus.box.state(), BusState::Absent);
+    bus.box.unplug();
+    bus.box.plugIn(BusState::BootLoader);
+    bus.box.plugIn();
+    EXPECT_EQ(bus.box.state(), BusState::BootLoader) << "a second plug-in changes nothing";
+    EXPECT_EQ(bus.box.takeEvents(), (std::vector<DeviceEvent>{{false, kVendor, 0x5780}, {true, kVendor, 0x5785}}));
+    ASSERT_TRUE(bus.box.open(kVendor, 0x5785));
+    ASSERT_EQ(bus.command(4, reply), 64);
+}
+
 TEST(SimBoxBus, TransfersAloneCarryTheBoxAway) {
     Bus bus;
     ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
