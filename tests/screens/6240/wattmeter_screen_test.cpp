@@ -138,6 +138,27 @@ TEST(Supply6240WattMeterKeys, AResetShowsOnTheNextSecondNotBefore) {
     EXPECT_TRUE(SameIn(snaps[1], snaps[2], CounterRow(0)));
 }
 
+// The counter row of the main output after a second, with the counters reset first when
+// `longestFirst` (after the longest texts that still fit were shown).
+Canvas MainCountersShown(bool longestFirst) {
+    Harness h;
+    if (longestFirst) {
+        g_MainSeconds = 99999u * 3600 + 3599;
+        g_MainCharge = 359999999;
+        g_MainEnergy = 359999999;
+        h.at(1).ticks(kTick200ms | kSecondTick);
+        h.at(2).key(KEY_F1);
+    }
+    h.at(3).ticks(kTick200ms | kSecondTick);
+    h.at(4).snapshot().stopRun();
+    h.run(Supply6240WattMeterScreen);
+    return h.snapshots().at(0);
+}
+
+TEST(Supply6240WattMeterKeys, AfterAResetNothingOfTheLongestCounterTextsIsLeft) {
+    EXPECT_TRUE(SameIn(MainCountersShown(true), MainCountersShown(false), CounterRow(0)));
+}
+
 TEST(Supply6240WattMeterKeys, MenuAndBackKeysLeaveAndKeysBeforeEntryAreDropped) {
     const std::pair<std::uint8_t, std::int32_t> cases[] = {
         {KEY_F5, SCREEN_RET_MENU}, {KEY_F5_HOLD, SCREEN_RET_MENU}, {KEY_BACK, SCREEN_RET_BACK}};
@@ -332,10 +353,11 @@ TEST(Supply6240WattMeterEditing, AStepShowsTheSetPointForElevenTicks) {
         Harness h;
         g_MeasVoltage = 12000;
         g_MeasCurrent = 15000;
-        h.at(1).key(c.key);
-        for (int pass = 2; pass < 2 + kTicks; ++pass) h.at(pass).ticks(kTick200ms);
-        for (int pass = 3; pass < 3 + kTicks; ++pass) h.at(pass).snapshot();
-        h.at(2 + kTicks).stopRun();
+        h.at(1).ticks(kTick200ms);  // the measured values are drawn before the edit
+        h.at(2).key(c.key);
+        for (int pass = 3; pass < 3 + kTicks; ++pass) h.at(pass).ticks(kTick200ms);
+        for (int pass = 4; pass < 4 + kTicks; ++pass) h.at(pass).snapshot();
+        h.at(3 + kTicks).stopRun();
         EXPECT_EQ(h.run(Supply6240WattMeterScreen), 0);
         const std::vector<Canvas>& snaps = h.snapshots();
         ASSERT_EQ(snaps.size(), static_cast<std::size_t>(kTicks));
