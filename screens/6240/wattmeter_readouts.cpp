@@ -44,6 +44,7 @@ void DrawReadout(std::uint16_t x, std::uint16_t y, std::uint32_t value, const ch
     Gfx16x23DigitsRgb(x, y, text, colour, kBlack);
 }
 
+// The whole cell is cleared first, so a shorter text (after a reset) leaves nothing behind.
 void DrawCounter(std::uint16_t x, std::uint16_t y, std::uint16_t cellWidth, const CounterText& text, COLORREF colour) {
     LcdFillRgb(x, y, cellWidth, kDigitHeight, kBlack);
     Gfx12x16DigitsRgb(x, y, text.data(), colour, kBlack);
@@ -142,8 +143,6 @@ void CountDownEdits(WattMeterState& state) {
     }
 }
 
-}  // namespace
-
 void DrawClockAndCounters() {
     g_AsciiFont = 2;
     g_GbkFontSize = 5;
@@ -158,6 +157,8 @@ void DrawClockAndCounters() {
         DrawCounter(kPowerX, y, kQuantityCellWidth, EnergyText(counters.energy), kQuantityColour);
     }
 }
+
+}  // namespace
 
 void ServeReadouts(WattMeterState& state) {
     if (TakeTick(g_SecondTick)) DrawClockAndCounters();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "screens/6240/wattmeter_layout.h"
@@ -31,7 +32,7 @@ constexpr std::size_t kSlotMainPower = 6;
 constexpr std::size_t kSlotPortsStart = 10;
 constexpr std::size_t kSlotPortStride = 8;
 
-void DrawClockAndCounters();
+// Clock and counters first when g_SecondTick is raised (it is cleared), then the rest.
 void ServeReadouts(WattMeterState& state);
 
 }  // namespace supply6240::wattmeter
