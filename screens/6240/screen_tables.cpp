@@ -3,6 +3,7 @@
 #include <array>
 
 #include "screens/6240/main_menu.h"
+#include "screens/6240/wattmeter_screen.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr std::array<SCREEN_FUNC, kSupply6240ScreenCount> kScreens = {
     Supply6240MainMenu,
     Supply6240MainMenu,
     Supply6240MainMenu,
-    Supply6240MainMenu,
+    Supply6240WattMeterScreen,
     Supply6240MainMenu,
     Supply6240MainMenu,
 };

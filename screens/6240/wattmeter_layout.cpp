@@ -1,0 +1,152 @@
+#include "screens/6240/wattmeter_layout.h"
+
+#include <iterator>
+
+#include "lcd/alpha_rgb.h"
+#include "lcd/generated_assets.h"
+#include "lcd/panel.h"
+#include "lcd/shared_settings.h"
+#include "lcd/text_rgb.h"
+#include "lcd/text_state.h"
+#include "screens/6240/texts.h"
+#include "screens/6240/wattmeter_outputs.h"
+
+namespace supply6240::wattmeter {
+
+namespace {
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kKnobMark = 0x0000C0;
+constexpr COLORREF kStepText = 0xDEDEDE;
+constexpr COLORREF kOutputOn = 0x00FF00;
+constexpr COLORREF kOutputOff = 0x2020C0;
+constexpr COLORREF kBuzzer = 0xC0C0C0;
+
+constexpr std::uint16_t kBandHeight = 20;
+constexpr std::uint16_t kBandCentre = 240;
+constexpr std::uint16_t kBandHalf = 128;
+constexpr std::uint16_t kTitleCellWidth = 113;
+constexpr std::uint16_t kRightCellX = 368;
+constexpr std::uint16_t kSeparatorY[] = {85, 154, 223, 292};
+constexpr std::uint16_t kSeparatorHalf = 240;
+constexpr std::uint16_t kBottomY = 300;
+constexpr std::uint16_t kBottomPitch = 96;
+constexpr std::uint16_t kKnobCellWidth = 32;
+constexpr std::uint16_t kKnobCellHeight = 28;
+
+struct KnobCell {
+    std::uint16_t x;
+    std::uint16_t y;
+};
+constexpr KnobCell kVoltageKnob{100, 26};
+constexpr KnobCell kCurrentKnob{232, 26};
+
+const Text kBottomLabels[] = {Text::kWattMeterMainReset, Text::kWattMeterQcReset, Text::kWattMeterPd1Reset,
+                              Text::kWattMeterPd2Reset, Text::kWattMeterMainMenu};
+
+const std::uint8_t* const kPortMarks[kPortCount] = {g_Supply6240WattMeterPortQc30, g_Supply6240WattMeterPortPd1,
+                                                    g_Supply6240WattMeterPortPd2};
+
+void UseText(std::uint8_t asciiFont, COLORREF fore, COLORREF back) {
+    g_AsciiFont = asciiFont;
+    g_GbkFontSize = 5;
+    g_ForeColor = fore;
+    g_BackColor = back;
+}
+
+std::uint16_t PanelWidth() { return static_cast<std::uint16_t>(g_LcdWidth); }
+
+// Blue towards the middle, fading to a dark red-grey at either end of the band.
+void DrawBand() {
+    for (std::uint16_t i = 0; i < kBandHalf; ++i) {
+        const std::uint32_t a = 96u - i / 2u;
+        const COLORREF colour = a | a << 8 | (255u - i) << 16;
+        LcdVLineRgb(static_cast<std::uint16_t>(kBandCentre - i), 0, kBandHeight, colour);
+        LcdVLineRgb(static_cast<std::uint16_t>(kBandCentre + i), 0, kBandHeight, colour);
+    }
+    LcdFillRgb(0, 0, kTitleCellWidth, kBandHeight, kBandColour);
+    LcdFillRgb(kRightCellX, 0, static_cast<std::uint16_t>(PanelWidth() - kRightCellX), kBandHeight, kBandColour);
+    UseText(2, kWhite, kBandColour);
+    GfxTextRgb(30, 2, TextOf(Text::kWattMeterTitle));
+}
+
+// Bright in the middle, darker towards both edges.
+void DrawSeparators() {
+    for (std::uint16_t y : kSeparatorY) {
+        for (std::uint16_t i = 0; i < kSeparatorHalf; ++i) {
+            const std::uint32_t level = 255u - i;
+            const COLORREF grey = level | level << 8 | level << 16;
+            LcdVLineRgb(static_cast<std::uint16_t>(kSeparatorHalf - i), y, 2, grey);
+            LcdVLineRgb(static_cast<std::uint16_t>(kSeparatorHalf + i), y, 2, grey);
+        }
+    }
+}
+
+void DrawBottomBar() {
+    UseText(2, kWhite, kBlack);
+    for (std::size_t i = 0; i < std::size(kBottomLabels); ++i) {
+        const auto x = static_cast<std::uint16_t>(kBottomPitch * i);
+        const std::uint8_t* image = i + 1 < std::size(kBottomLabels) ? g_Supply6240Arrow : g_Supply6240MenuImage;
+        GfxAlphaIconRgb(static_cast<std::uint16_t>(x + 8), kBottomY, image, kWhite, kBlack, 0);
+        GfxTextRgb(static_cast<std::uint16_t>(x + 26), kBottomY, TextOf(kBottomLabels[i]));
+    }
+}
+
+// The lock while the knob is locked, else its step image with the step text under it.
+void DrawKnobCell(const KnobCell& cell, bool locked, bool coarse) {
+    LcdFillRgb(cell.x, cell.y, kKnobCellWidth, kKnobCellHeight, kBlack);
+    if (locked) {
+        GfxAlphaIconRgb(static_cast<std::uint16_t>(cell.x + 8), static_cast<std::uint16_t>(cell.y + 4), g_Supply6240Lock,
+                        kKnobMark, kBlack, 0);
+        return;
+    }
+    GfxAlphaIconRgb(cell.x, cell.y, coarse ? g_Supply6240StepCoarse : g_Supply6240StepFine, kKnobMark, kBlack, 0);
+    UseText(0, kStepText, kBlack);
+    GfxTextRgb(cell.x, static_cast<std::uint16_t>(cell.y + 16), coarse ? "\x60 0.5" : "\x60 0.1");
+}
+
+}  // namespace
+
+void DrawVoltageKnobCell() { DrawKnobCell(kVoltageKnob, g_VoltKnobLock != 0, g_VoltKnobStep != 0); }
+
+void DrawCurrentKnobCell() { DrawKnobCell(kCurrentKnob, g_CurrKnobLock != 0, g_CurrKnobStep != 0); }
+
+void DrawOutputMark() {
+    const bool on = g_OutputOn != 0;
+    GfxAlphaIconRgb(8, 60, on ? g_Supply6240OutputOn : g_Supply6240OutputOff, on ? kOutputOn : kOutputOff, kBlack, 0);
+}
+
+void DrawBuzzer() {
+    GfxAlphaIconRgb(420, 0, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, kBuzzer, kBandColour, 0);
+}
+
+void DrawPortMark(std::size_t port, std::uint16_t currentMa) {
+    if (port >= kPortCount) return;
+    const COLORREF colour = currentMa < kPortBusyFromMa ? kPortIdleColour : kPortBusyColour;
+    GfxAlphaIconRgb(kPortMarkX, kPortMarkY[port], kPortMarks[port], colour, kBlack, 0);
+}
+
+void DrawChargingMark(std::size_t port, bool shown) {
+    if (port >= kPortCount) return;
+    if (shown) {
+        GfxAlphaIconRgb(kChargingMarkX, kChargingMarkY[port], g_Supply6240ChargingMark, kOutputOn, kBlack, 0);
+    } else {
+        LcdFillRgb(kChargingMarkX, kChargingMarkY[port], kChargingMarkSize, kChargingMarkSize, kBlack);
+    }
+}
+
+void DrawLayout() {
+    LcdFillRgb(0, kBandHeight, PanelWidth(), static_cast<std::uint16_t>(g_LcdHeight - kBandHeight), kBlack);
+    DrawBand();
+    DrawSeparators();
+    DrawBottomBar();
+    DrawBuzzer();
+    DrawVoltageKnobCell();
+    DrawCurrentKnobCell();
+    DrawOutputMark();
+    GfxAlphaIconRgb(10, 24, g_PowerMode != 0 ? g_Supply6240ModeCc : g_Supply6240ModeCv, kWhite, kBlack, 0);
+    for (std::size_t port = 0; port < kPortCount; ++port) DrawPortMark(port, PortOf(port).current);
+}
+
+}  // namespace supply6240::wattmeter
