@@ -3,6 +3,7 @@
 #include <array>
 
 #include "screens/6240/main_menu.h"
+#include "screens/6240/wave_screen.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::array<SCREEN_FUNC, kSupply6240ScreenCount> kScreens = {
     Supply6240MainMenu,
     Supply6240MainMenu,
-    Supply6240MainMenu,
+    Supply6240WaveScreen,
     Supply6240MainMenu,
     Supply6240MainMenu,
     Supply6240MainMenu,
