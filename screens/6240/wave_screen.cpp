@@ -164,6 +164,7 @@ std::int32_t Supply6240WaveScreen() {
     g_DisplayCache.fill(0xFF);
     std::fill(std::begin(g_WaveSamples), std::end(g_WaveSamples), 0u);
     g_ToastCountdown = 0;
+    // After the ring is cleared, so the first trace is the flat line the ring now holds.
     DrawLayout();
     for (;;) {
         if (g_ToastCountdown != 0) ToastShow();
