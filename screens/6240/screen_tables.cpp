@@ -4,6 +4,7 @@
 
 #include "screens/6240/main_menu.h"
 #include "screens/6240/wattmeter_screen.h"
+#include "screens/6240/wave_screen.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr std::array<SCREEN_FUNC, kSupply6240ScreenCount> kScreens = {
     Supply6240MainMenu,
     Supply6240MainMenu,
-    Supply6240MainMenu,
+    Supply6240WaveScreen,
     Supply6240WattMeterScreen,
     Supply6240MainMenu,
     Supply6240MainMenu,
