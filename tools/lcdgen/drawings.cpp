@@ -52,6 +52,7 @@ const Drawing kDrawings[] = {
     {"supply6240_arrow", RecordKind::kAlpha, 16, 16, DrawSupply6240Arrow},
     {"supply6240_play", RecordKind::kAlpha, 16, 16, DrawSupply6240Play},
     {"supply6240_pause", RecordKind::kAlpha, 16, 16, DrawSupply6240Pause},
+    {"supply6240_config_header", RecordKind::kAlpha, 56, 24, DrawSupply6240ConfigHeader},
 };
 
 }  // namespace
