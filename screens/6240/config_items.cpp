@@ -30,9 +30,9 @@ std::uint8_t PowerMode() { return g_PowerMode == 1 ? 1 : 0; }
 
 bool IsOn(std::uint8_t flag) { return flag != 0; }
 
-void NormaliseProtectVoltage(bool changing) {
+// Shown, only 0 lies below the range; stepped, every value under the lowest step does.
+void NormaliseProtectVoltage(std::uint16_t lowest) {
     const std::uint16_t v = g_ProtectVoltage;
-    const std::uint16_t lowest = changing ? kProtectLowest : 1;
     if (v < lowest || v > kProtectHighest) g_ProtectVoltage = kProtectDefault;
 }
 
@@ -47,14 +47,12 @@ void NormaliseScreenOff() {
 
 // The step stops at the limit, so a value off the 100 mV grid never steps out of range.
 void StepProtectVoltage(bool up) {
-    NormaliseProtectVoltage(true);
-    const std::uint16_t v = g_ProtectVoltage;
+    NormaliseProtectVoltage(kProtectLowest);
+    const int v = g_ProtectVoltage;
     if (up && v < kProtectHighest) {
-        g_ProtectVoltage = v + kProtectStep < kProtectHighest ? static_cast<std::uint16_t>(v + kProtectStep)
-                                                              : kProtectHighest;
+        g_ProtectVoltage = static_cast<std::uint16_t>(std::min(v + kProtectStep, int{kProtectHighest}));
     } else if (!up && v > kProtectLowest) {
-        g_ProtectVoltage = v - kProtectStep > kProtectLowest ? static_cast<std::uint16_t>(v - kProtectStep)
-                                                             : kProtectLowest;
+        g_ProtectVoltage = static_cast<std::uint16_t>(std::max(v - kProtectStep, int{kProtectLowest}));
     }
 }
 
@@ -116,7 +114,7 @@ std::int32_t BoundedConfigItem(std::int32_t item) { return item >= 0 && item < k
 
 void NormaliseConfigSetting(std::int32_t item) {
     switch (item) {
-        case kConfigProtectVoltage: NormaliseProtectVoltage(false); break;
+        case kConfigProtectVoltage: NormaliseProtectVoltage(1); break;
         case kConfigBrightness: NormaliseBrightness(); break;
         case kConfigScreenOff: NormaliseScreenOff(); break;
         default: break;
