@@ -62,3 +62,4 @@ std::vector<std::uint8_t> DrawSupply6240Play();
 std::vector<std::uint8_t> DrawSupply6240Pause();
 
 std::vector<std::uint8_t> DrawSupply6240WaveScale();
+std::vector<std::uint8_t> DrawSupply6240ConfigHeader();

@@ -53,6 +53,7 @@ const Drawing kDrawings[] = {
     {"supply6240_play", RecordKind::kAlpha, 16, 16, DrawSupply6240Play},
     {"supply6240_pause", RecordKind::kAlpha, 16, 16, DrawSupply6240Pause},
     {"supply6240_wave_scale", RecordKind::kAlpha, 16, 16, DrawSupply6240WaveScale},
+    {"supply6240_config_header", RecordKind::kAlpha, 56, 24, DrawSupply6240ConfigHeader},
 };
 
 }  // namespace
