@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "screens/6240/charger_screen.h"
 #include "screens/6240/main_menu.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr std::array<SCREEN_FUNC, kSupply6240ScreenCount> kScreens = {
     Supply6240MainMenu,
     Supply6240MainMenu,
     Supply6240MainMenu,
-    Supply6240MainMenu,
+    Supply6240ChargerScreen,
     Supply6240MainMenu,
 };
 

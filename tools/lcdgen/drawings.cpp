@@ -52,6 +52,9 @@ const Drawing kDrawings[] = {
     {"supply6240_arrow", RecordKind::kAlpha, 16, 16, DrawSupply6240Arrow},
     {"supply6240_play", RecordKind::kAlpha, 16, 16, DrawSupply6240Play},
     {"supply6240_pause", RecordKind::kAlpha, 16, 16, DrawSupply6240Pause},
+    {"supply6240_charger_current_face", RecordKind::kAlpha, 157, 70, DrawSupply6240ChargerCurrentFace},
+    {"supply6240_charger_voltage_face", RecordKind::kAlpha, 157, 70, DrawSupply6240ChargerVoltageFace},
+    {"supply6240_charger_gauge_centre", RecordKind::kAlpha, 14, 20, DrawSupply6240ChargerGaugeCentre},
 };
 
 }  // namespace

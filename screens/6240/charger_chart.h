@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "lcd/colour.h"
+
+// The charger screen's current chart: the last 6 s of the 20 ms samples in g_WaveSamples,
+// or, paused, 6 s that end `cursor` seconds before the newest sample.
+
+constexpr std::size_t kChargerRingSize = 6400;
+constexpr std::uint16_t kChargerSamplesPerSecond = 50;
+constexpr std::uint16_t kChargerCursorLast = 114;
+
+// Ground, frame, grid dots and axis labels.
+void DrawChargerChart();
+
+// The row of a sample (mA): 0.1 A a 20 rows up to 0.5 A, then 0.5 A a 20 rows; 4.5 A and more at the top.
+std::uint16_t ChargerSampleY(std::uint32_t milliamps);
+
+// Every sample to 0.
+void ClearChargerRing();
+
+// The 300 samples ending `cursor` seconds before the one at `newest`, joined in red; erasing
+// draws them in the chart's ground and the grid dots again.
+void Supply6240DrawChargerWave(std::uint16_t newest, std::uint16_t cursor, bool erase);
+
+// The seconds under the chart, from cursor + 6 at the left to cursor at the right, on the
+// channel colour; clearing covers the row they use.
+void DrawChargerTimeLabels(std::uint16_t cursor, COLORREF ground);
+void ClearChargerTimeLabels(COLORREF ground);
