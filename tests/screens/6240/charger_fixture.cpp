@@ -17,12 +17,16 @@ const testing_support::ScreenStateReset kChargerReset([] {
 
 }  // namespace
 
-int CountColour(const platform::Canvas& canvas, Rect rect, platform::COLORREF colour) {
+int CountWhere(const platform::Canvas& canvas, Rect rect, const std::function<bool(platform::COLORREF)>& test) {
     int count = 0;
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        for (int x = rect.x; x < rect.x + rect.w; ++x) count += canvas.getPixel(x, y) == colour ? 1 : 0;
+        for (int x = rect.x; x < rect.x + rect.w; ++x) count += test(canvas.getPixel(x, y)) ? 1 : 0;
     }
     return count;
+}
+
+int CountColour(const platform::Canvas& canvas, Rect rect, platform::COLORREF colour) {
+    return CountWhere(canvas, rect, [colour](platform::COLORREF c) { return c == colour; });
 }
 
 void PaintMarker(platform::Canvas& canvas, Rect rect) { canvas.fillRect(rect.x, rect.y, rect.w, rect.h, kMarker); }

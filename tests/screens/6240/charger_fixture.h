@@ -16,7 +16,6 @@ struct Harness : testing_support::ScreenHarness {
 };
 
 constexpr platform::COLORREF kRed = 0x0000FF;
-constexpr platform::COLORREF kWhite = 0xFFFFFF;
 constexpr platform::COLORREF kMarker = 0xF000F0;  // no part of the screen uses it
 
 struct Rect {
@@ -28,6 +27,7 @@ struct Rect {
 };
 
 int CountColour(const platform::Canvas& canvas, Rect rect, platform::COLORREF colour);
+int CountWhere(const platform::Canvas& canvas, Rect rect, const std::function<bool(platform::COLORREF)>& test);
 void PaintMarker(platform::Canvas& canvas, Rect rect);
 
 // True when drawing again changes nothing in the rectangle: the panel shows it already.
