@@ -50,6 +50,13 @@ void DrawGridDots() {
     }
 }
 
+// 0.1 A per 20 rows up to 0.5 A, then 0.5 A per 20 rows; 4.5 A and more at the top.
+std::uint16_t SampleY(std::uint32_t milliamps) {
+    if (milliamps <= 499) return static_cast<std::uint16_t>(260 - milliamps / 5);
+    if (milliamps <= 4499) return static_cast<std::uint16_t>(160 - (milliamps - 500) / 25);
+    return 0;
+}
+
 }  // namespace
 
 void DrawChargerChart() {
@@ -67,12 +74,6 @@ void DrawChargerChart() {
     GfxTextRgb(0, 0, "(A)");
 }
 
-std::uint16_t ChargerSampleY(std::uint32_t milliamps) {
-    if (milliamps <= 499) return static_cast<std::uint16_t>(260 - milliamps / 5);
-    if (milliamps <= 4499) return static_cast<std::uint16_t>(160 - (milliamps - 500) / 25);
-    return 0;
-}
-
 void ClearChargerRing() {
     for (std::uint32_t& sample : g_WaveSamples) sample = 0;
 }
@@ -82,10 +83,10 @@ void Supply6240DrawChargerWave(std::uint16_t newest, std::uint16_t cursor, bool 
     const std::int64_t back = std::int64_t{kChargerSamplesPerSecond} * cursor + kShownSamples;
     std::size_t index = static_cast<std::size_t>(((std::int64_t{newest} - back) % ring + ring) % ring);
     const COLORREF colour = erase ? kGround : kTrace;
-    std::uint16_t lastY = ChargerSampleY(g_WaveSamples[index]);
+    std::uint16_t lastY = SampleY(g_WaveSamples[index]);
     for (std::uint16_t x = kFirstX + 1; x < kFirstX + kShownSamples; ++x) {
         index = (index + 1) % kChargerRingSize;
-        const std::uint16_t y = ChargerSampleY(g_WaveSamples[index]);
+        const std::uint16_t y = SampleY(g_WaveSamples[index]);
         GfxLineRgb(static_cast<std::uint16_t>(x - 1), lastY, x, y, colour);
         lastY = y;
     }

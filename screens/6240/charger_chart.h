@@ -15,9 +15,6 @@ constexpr std::uint16_t kChargerCursorLast = 114;
 // Ground, frame, grid dots and axis labels.
 void DrawChargerChart();
 
-// The row of a sample (mA): 0.1 A a 20 rows up to 0.5 A, then 0.5 A a 20 rows; 4.5 A and more at the top.
-std::uint16_t ChargerSampleY(std::uint32_t milliamps);
-
 // Every sample to 0.
 void ClearChargerRing();
 

@@ -28,13 +28,12 @@ constexpr std::uint16_t kCentreRise = 19;  // centre image top above the feet
 constexpr std::uint16_t kBaseCentreX = 401;
 constexpr std::uint16_t kBaseHalfWidth = 77;
 
-const GaugePlace& PlaceOf(ChargerGauge gauge) {
-    static const GaugePlace places[] = {
-        {g_Supply6240ChargerCurrentFace, 30, 99, 50},
-        {g_Supply6240ChargerVoltageFace, 150, 219, 200},
-    };
-    return places[gauge == ChargerGauge::kVoltage ? 1 : 0];
-}
+const GaugePlace kPlaces[] = {
+    {g_Supply6240ChargerCurrentFace, 30, 99, 50},
+    {g_Supply6240ChargerVoltageFace, 150, 219, 200},
+};
+
+const GaugePlace& PlaceOf(ChargerGauge gauge) { return kPlaces[gauge == ChargerGauge::kVoltage ? 1 : 0]; }
 
 // Positions 0..39: tip x, tip y above the gauge's offset, foot x. Positions 41..80 mirror
 // them about x 400.

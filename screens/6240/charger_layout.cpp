@@ -30,6 +30,7 @@ constexpr std::uint16_t kTitleY = 278;
 constexpr std::uint16_t kBarY = 304;
 constexpr std::uint16_t kBarHeight = 16;
 constexpr std::uint16_t kTextCell = 8;
+constexpr std::uint16_t kMarkCurrent = 50;
 
 const ChargerChannel kChannels[kChargerChannelCount] = {
     {Text::kChargerQc30Title, 0x804000, g_Supply6240PortUsbA, &g_QcVoltage, &g_QcCurrent, &g_QcPower},
@@ -57,7 +58,7 @@ const ChargerChannel& ChargerChannelAt(std::size_t index) {
     return kChannels[index < kChargerChannelCount ? index : 0];
 }
 
-bool ChargerMarkLit(std::uint16_t milliamps) { return milliamps >= kChargerMarkCurrent; }
+bool ChargerMarkLit(std::uint16_t milliamps) { return milliamps >= kMarkCurrent; }
 
 void DrawChargerPortMark(const ChargerChannel& channel, bool lit) {
     GfxAlphaIconRgb(325, 1, channel.portImage, lit ? kRed : kWhite, kTopBar, 0);

@@ -20,7 +20,7 @@ struct ChargerChannel {
     platform::SharedValue<std::uint32_t>* power;    // mW, written by the screen
 };
 
-// The port g_ChargerChannel selects; a value of 3 or more selects QC30.
+// The port g_ChargerChannel selects, and the port at an index; 3 or more selects QC30.
 std::size_t ChargerChannelIndex();
 const ChargerChannel& ChargerChannelAt(std::size_t index);
 
@@ -28,7 +28,6 @@ const ChargerChannel& ChargerChannelAt(std::size_t index);
 void DrawChargerLayout(const ChargerChannel& channel, std::uint16_t cursor, bool paused);
 
 // Below 50 mA the port mark is white, from 50 mA red.
-constexpr std::uint16_t kChargerMarkCurrent = 50;
 bool ChargerMarkLit(std::uint16_t milliamps);
 void DrawChargerPortMark(const ChargerChannel& channel, bool lit);
 
