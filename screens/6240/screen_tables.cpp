@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "screens/6240/charger_screen.h"
 #include "screens/6240/config_screen.h"
 #include "screens/6240/main_menu.h"
 #include "screens/6240/wattmeter_screen.h"
@@ -17,7 +18,7 @@ constexpr std::array<SCREEN_FUNC, kSupply6240ScreenCount> kScreens = {
     Supply6240MainMenu,
     Supply6240WaveScreen,
     Supply6240WattMeterScreen,
-    Supply6240MainMenu,
+    Supply6240ChargerScreen,
     Supply6240ConfigScreen,
 };
 

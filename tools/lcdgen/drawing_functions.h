@@ -63,3 +63,6 @@ std::vector<std::uint8_t> DrawSupply6240Pause();
 
 std::vector<std::uint8_t> DrawSupply6240WaveScale();
 std::vector<std::uint8_t> DrawSupply6240ConfigHeader();
+std::vector<std::uint8_t> DrawSupply6240ChargerCurrentFace();
+std::vector<std::uint8_t> DrawSupply6240ChargerVoltageFace();
+std::vector<std::uint8_t> DrawSupply6240ChargerGaugeCentre();

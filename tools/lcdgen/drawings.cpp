@@ -54,6 +54,9 @@ const Drawing kDrawings[] = {
     {"supply6240_pause", RecordKind::kAlpha, 16, 16, DrawSupply6240Pause},
     {"supply6240_wave_scale", RecordKind::kAlpha, 16, 16, DrawSupply6240WaveScale},
     {"supply6240_config_header", RecordKind::kAlpha, 56, 24, DrawSupply6240ConfigHeader},
+    {"supply6240_charger_current_face", RecordKind::kAlpha, 157, 70, DrawSupply6240ChargerCurrentFace},
+    {"supply6240_charger_voltage_face", RecordKind::kAlpha, 157, 70, DrawSupply6240ChargerVoltageFace},
+    {"supply6240_charger_gauge_centre", RecordKind::kAlpha, 14, 20, DrawSupply6240ChargerGaugeCentre},
 };
 
 }  // namespace

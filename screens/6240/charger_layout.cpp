@@ -1,0 +1,92 @@
+#include "screens/6240/charger_layout.h"
+
+#include <cstring>
+
+#include "lcd/alpha_rgb.h"
+#include "lcd/generated_assets.h"
+#include "lcd/panel.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "lcd/text_rgb.h"
+#include "lcd/text_state.h"
+#include "screens/6240/charger_chart.h"
+#include "screens/6240/charger_gauges.h"
+#include "screens/common/centred_text.h"
+
+namespace {
+
+using supply6240::Text;
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kRed = 0x0000FF;
+constexpr COLORREF kTopBar = 0x808080;
+constexpr COLORREF kBarText = 0x80FF80;
+constexpr std::uint16_t kPanelX = 323;
+constexpr std::uint16_t kTopBarHeight = 22;
+constexpr std::uint16_t kPanelHeight = 242;
+constexpr std::uint16_t kBottomY = 264;
+constexpr std::uint16_t kTitleY = 278;
+constexpr std::uint16_t kBarY = 304;
+constexpr std::uint16_t kBarHeight = 16;
+constexpr std::uint16_t kTextCell = 8;
+constexpr std::uint16_t kMarkCurrent = 50;
+
+const ChargerChannel kChannels[kChargerChannelCount] = {
+    {Text::kChargerQc30Title, 0x804000, g_Supply6240PortUsbA, &g_QcVoltage, &g_QcCurrent, &g_QcPower},
+    {Text::kChargerPd1Title, 0x004080, g_Supply6240PortUsbC, &g_Pd1Voltage, &g_Pd1Current, &g_Pd1Power},
+    {Text::kChargerPd2Title, 0x408040, g_Supply6240PortUsbC, &g_Pd2Voltage, &g_Pd2Current, &g_Pd2Power},
+};
+
+void UseText(COLORREF fore, COLORREF back) {
+    g_AsciiFont = 2;
+    g_GbkFontSize = 5;
+    g_ForeColor = fore;
+    g_BackColor = back;
+}
+
+std::uint16_t PanelWidth() { return static_cast<std::uint16_t>(g_LcdWidth); }
+
+}  // namespace
+
+std::size_t ChargerChannelIndex() {
+    const std::size_t channel = g_ChargerChannel;
+    return channel < kChargerChannelCount ? channel : 0;
+}
+
+const ChargerChannel& ChargerChannelAt(std::size_t index) {
+    return kChannels[index < kChargerChannelCount ? index : 0];
+}
+
+bool ChargerMarkLit(std::uint16_t milliamps) { return milliamps >= kMarkCurrent; }
+
+void DrawChargerPortMark(const ChargerChannel& channel, bool lit) {
+    GfxAlphaIconRgb(325, 1, channel.portImage, lit ? kRed : kWhite, kTopBar, 0);
+}
+
+void DrawChargerBottomBar(COLORREF ground, bool paused) {
+    LcdFillRgb(0, kBarY, PanelWidth(), kBarHeight, ground);
+    UseText(kBarText, ground);
+    GfxAlphaIconRgb(8, kBarY, g_Supply6240Arrow, kBarText, ground, 0);
+    GfxTextRgb(28, kBarY, supply6240::TextOf(Text::kChargerChannel));
+    GfxAlphaIconRgb(104, kBarY, paused ? g_Supply6240Play : g_Supply6240Pause, kBarText, ground, 0);
+    GfxTextRgb(124, kBarY, supply6240::TextOf(paused ? Text::kChargerPlay : Text::kChargerPause));
+    GfxAlphaIconRgb(396, kBarY, g_Supply6240MenuImage, kBarText, ground, 0);
+    GfxTextRgb(416, kBarY, supply6240::TextOf(Text::kChargerReturn));
+}
+
+void DrawChargerLayout(const ChargerChannel& channel, std::uint16_t cursor, bool paused) {
+    const std::uint16_t panelWidth = static_cast<std::uint16_t>(PanelWidth() - kPanelX);
+    LcdFillRgb(kPanelX, kTopBarHeight, panelWidth, kPanelHeight, kWhite);
+    LcdFillRgb(kPanelX, 0, panelWidth, kTopBarHeight, kTopBar);
+    LcdFillRgb(0, kBottomY, PanelWidth(), static_cast<std::uint16_t>(g_LcdHeight - kBottomY), channel.colour);
+    DrawChargerChart();
+    GfxAlphaIconRgb(452, 0, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, kBlack, kTopBar, 0);
+    DrawChargerTimeLabels(cursor, channel.colour);
+    DrawChargerBottomBar(channel.colour, paused);
+    DrawChargerGauge(ChargerGauge::kCurrent);
+    DrawChargerGauge(ChargerGauge::kVoltage);
+    const char* title = supply6240::TextOf(channel.title);
+    UseText(kWhite, channel.colour);
+    GfxTextRgb(CentredTextLeft(PanelWidth() / 2, std::strlen(title), kTextCell), kTitleY, title);
+}
