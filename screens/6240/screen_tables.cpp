@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "screens/6240/digits_screen.h"
 #include "screens/6240/main_menu.h"
+#include "screens/6240/meter_screen.h"
 
 namespace {
 
@@ -10,8 +12,8 @@ namespace {
 // slot whose screen the program does not have yet runs the main menu, so every index shows
 // something a user can leave.
 constexpr std::array<SCREEN_FUNC, kSupply6240ScreenCount> kScreens = {
-    Supply6240MainMenu,
-    Supply6240MainMenu,
+    Supply6240MeterScreen,
+    Supply6240DigitsScreen,
     Supply6240MainMenu,
     Supply6240MainMenu,
     Supply6240MainMenu,

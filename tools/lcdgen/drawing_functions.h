@@ -60,3 +60,7 @@ std::vector<std::uint8_t> DrawSupply6240MenuImage();
 std::vector<std::uint8_t> DrawSupply6240Arrow();
 std::vector<std::uint8_t> DrawSupply6240Play();
 std::vector<std::uint8_t> DrawSupply6240Pause();
+
+std::vector<std::uint8_t> DrawSupply6240HalfDial();
+std::vector<std::uint8_t> DrawSupply6240MovingMark();
+std::vector<std::uint8_t> DrawSupply6240Knob();

@@ -52,6 +52,9 @@ const Drawing kDrawings[] = {
     {"supply6240_arrow", RecordKind::kAlpha, 16, 16, DrawSupply6240Arrow},
     {"supply6240_play", RecordKind::kAlpha, 16, 16, DrawSupply6240Play},
     {"supply6240_pause", RecordKind::kAlpha, 16, 16, DrawSupply6240Pause},
+    {"supply6240_half_dial", RecordKind::kAlpha, 160, 120, DrawSupply6240HalfDial},
+    {"supply6240_moving_mark", RecordKind::kAlpha, 16, 16, DrawSupply6240MovingMark},
+    {"supply6240_knob", RecordKind::kAlpha, 38, 38, DrawSupply6240Knob},
 };
 
 }  // namespace
