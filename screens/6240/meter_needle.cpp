@@ -15,7 +15,8 @@ struct EndPoint {
 };
 
 constexpr std::int32_t kUpright = 100;
-constexpr std::uint16_t kClipRow = 140;  // nothing of the needle below the meter area
+// The meter area's last row: the output panel's frame starts at row 140.
+constexpr std::uint16_t kClipRow = 139;
 constexpr std::uint16_t kWidth = 5;
 constexpr COLORREF kRed = 0x0000FF;
 
