@@ -36,7 +36,9 @@ void Supply6240DrawMemoryBox(const MemoryBoxStyle& style, std::size_t box) {
     }
     const auto x0 = static_cast<std::uint16_t>(kBoxPitch * box);
     const auto at = [x0](std::uint16_t dx) { return static_cast<std::uint16_t>(x0 + dx); };
-    if (style.prefix.text != nullptr) DrawText(at(style.prefix.dx), style.y, style.prefix.text, style.prefix.colour, style.ground);
+    if (style.prefix.text != nullptr) {
+        DrawText(at(style.prefix.dx), style.y, style.prefix.text, style.prefix.colour, style.ground);
+    }
     char text[24];
     FormatMilli3(text, sizeof text, g_MemoryVolt[box], "V");
     DrawText(at(style.voltageDx), style.y, text, style.voltageColour, style.ground);

@@ -52,8 +52,9 @@ void DrawDial() {
     GfxAlphaMaskRgb(160, 20, g_Supply6240HalfDial, kBlack, kMirrored);
     const bool indicated = g_TIndicator[0] != 0 && g_TIndicator[1] != 0;
     GfxAlphaIconRgb(230, 120, g_Supply6240TMark, indicated ? kBlack : 0x008080, kWhite, 0);
+    // A range the meter lacks has no scale for a needle to point at.
     Supply6240DrawRangeMarks(g_MeterScale);
-    Supply6240DrawNeedle(0);
+    if (g_MeterScale < kMeterRangeCount) Supply6240DrawNeedle(0);
 }
 
 // The 0x60 sign and the step, in ASCII font 0.
@@ -131,7 +132,7 @@ void MeterDrawLayout(PortReadoutState& ports) {
     Supply6240DrawMemoryBoxes(kMeterMemoryBoxes);
     MeterDrawSetVoltage();
     MeterDrawSetCurrent();
-    Supply6240DrawOutputMark(kMeterOutputMarkX, kMeterOutputMarkY, kBlack);
+    Supply6240DrawOutputMark(kMeterOutputMarkX, kMeterOutputMarkY, kMeterOutputMarkGround);
     MeterDrawVoltageStepMark();
     MeterDrawCurrentStepMark();
     Supply6240DrawProtectionMark(kMeterProtectionMark);

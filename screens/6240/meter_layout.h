@@ -13,6 +13,7 @@ extern const ProtectionMarkStyle kMeterProtectionMark;
 
 constexpr std::uint16_t kMeterOutputMarkX = 76;
 constexpr std::uint16_t kMeterOutputMarkY = 267;
+constexpr COLORREF kMeterOutputMarkGround = 0x000000;
 
 void MeterDrawLayout(PortReadoutState& ports);
 void MeterDrawSetVoltage();

@@ -72,7 +72,7 @@ void Supply6240DrawNeedle(std::int32_t position) {
         g_NeedleUndoCount = GfxAaThickLineUndoRgb(159.0f, 20.0f, 159.0f, 160.0f, kClipRow, kWidth, kRed, g_NeedleUndo);
     } else {
         const EndPoint mirrored = kEndPoints[static_cast<std::size_t>(kNeedleFullScale - p)];
-        g_NeedleUndoCount =
-            GfxAaThickLineUndoRgb(319.0f - mirrored.x, mirrored.y, 159.0f, 238.0f, kClipRow, kWidth, kRed, g_NeedleUndo);
+        g_NeedleUndoCount = GfxAaThickLineUndoRgb(319.0f - mirrored.x, mirrored.y, 159.0f, 238.0f, kClipRow, kWidth,
+                                                  kRed, g_NeedleUndo);
     }
 }

@@ -96,7 +96,7 @@ std::int32_t ServeKey(std::uint8_t key, MeterState& state) {
         case KEY_F5: return SCREEN_RET_MENU;
         case KEY_F6:
             ToggleOutput();
-            Supply6240DrawOutputMark(kMeterOutputMarkX, kMeterOutputMarkY, 0x000000);
+            Supply6240DrawOutputMark(kMeterOutputMarkX, kMeterOutputMarkY, kMeterOutputMarkGround);
             Supply6240DrawProtectionMark(kMeterProtectionMark);
             break;
         case KEY_KNOB1_RIGHT: AfterVoltageKnob(TurnVoltageKnob(KnobScreen::kMeter, true)); break;

@@ -31,8 +31,8 @@ void Ring(std::uint16_t x, std::uint16_t y, std::uint16_t w, std::uint16_t h, CO
     LcdHLineRgb(x, y, w, rows);
     LcdHLineRgb(x, static_cast<std::uint16_t>(y + h - 1), w, rows);
     LcdVLineRgb(x, static_cast<std::uint16_t>(y + 1), static_cast<std::uint16_t>(h - 2), columns);
-    LcdVLineRgb(static_cast<std::uint16_t>(x + w - 1), static_cast<std::uint16_t>(y + 1), static_cast<std::uint16_t>(h - 2),
-                columns);
+    const auto right = static_cast<std::uint16_t>(x + w - 1);
+    LcdVLineRgb(right, static_cast<std::uint16_t>(y + 1), static_cast<std::uint16_t>(h - 2), columns);
 }
 
 }  // namespace

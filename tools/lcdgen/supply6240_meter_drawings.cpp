@@ -21,7 +21,8 @@ std::vector<std::uint8_t> DrawSupply6240HalfDial() {
         const double length = position % 20 == 0 ? 14.0 : 7.0;
         const double c = std::cos(angle);
         const double s = std::sin(angle);
-        ticks.push_back({{hubX - radius * c, hubY - radius * s}, {hubX - (radius - length) * c, hubY - (radius - length) * s}});
+        ticks.push_back(
+            {{hubX - radius * c, hubY - radius * s}, {hubX - (radius - length) * c, hubY - (radius - length) * s}});
     }
     return Alpha(160, 120, [&](double x, double y) {
         const double dx = x - hubX;

@@ -145,7 +145,7 @@ TEST(Supply6240MeterScreen, RangeKeyChangesTheLabelsAndTheNeedleJumpsOnTheNextTi
     }
 }
 
-TEST(Supply6240MeterScreen, ARangeTheMeterLacksDrawsNoLabelsAndLeavesTheNeedle) {
+TEST(Supply6240MeterScreen, ARangeTheMeterLacksDrawsNoLabelsAndNoNeedle) {
     Harness h;
     g_MeterScale = 6;
     g_MeasCurrent = 1000;
@@ -155,6 +155,7 @@ TEST(Supply6240MeterScreen, ARangeTheMeterLacksDrawsNoLabelsAndLeavesTheNeedle) 
     const auto& shots = h.snapshots();
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_TRUE(SameRegion(shots[0], shots[1], 0, 0, 337, 140));
+    EXPECT_EQ(RedInMeter(shots[1]).left + RedInMeter(shots[1]).right, 0);
     for (int y = 80; y < 98; ++y) {
         for (int x = 140; x < 156; ++x) EXPECT_EQ(shots[0].getPixel(x, y), ColorrefAt565Precision(0xFFFFFF));
     }
