@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "lcd/colour.h"
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/shared_readings.h"
@@ -11,6 +12,7 @@
 #include "screens/6240/port_readouts.h"
 #include "screens/6240/protection_mark.h"
 #include "screens/6240/readout_slots.h"
+#include "screens/6240/titled_panel.h"
 #include "tests/support/screen_harness.h"
 
 namespace {
@@ -240,6 +242,41 @@ TEST(Supply6240ProtectionMark, BracketAndValueColoursFollowTheSetVoltageAndTheOu
         EXPECT_GT(bracket, 20);
         EXPECT_GT(value, 20);
     }
+}
+
+// Over a ground of 0x404040 in 0x808080: per channel 64 + 128 k / 255 - 64 k / 255.
+TEST(Supply6240TitledPanel, FrameRingsBlendIntoTheGroundAndShortRowsFlankAWideTitle) {
+    Panel panel;
+    panel.canvas().clear(0x404040);
+    Supply6240DrawPanel(0, 140, 338, 98, "POWER OUTPUT", 0x808080, kBlack);
+    const platform::Canvas& c = panel.canvas();
+    struct Case {
+        const char* what;
+        int x, y;
+        platform::COLORREF colour;
+    };
+    const Case cases[] = {
+        {"top row, mix 100", 100, 140, 0x595959},
+        {"left column, mix 60", 0, 180, 0x4F4F4F},
+        {"second ring, mix 200", 1, 180, 0x727272},
+        {"third ring, mix 120", 2, 180, 0x5E5E5E},
+        {"under the title bar, mix 100", 100, 162, 0x595959},
+        {"then mix 80", 100, 163, 0x545454},
+        {"body", 100, 200, ColorrefAt565Precision(kBlack)},
+        {"title bar", 3, 143, ColorrefAt565Precision(0x808080)},
+        {"short row, 190/255 of the colour", 31, 148, 0x5F5F5F},
+        {"the row under it, 60/255", 31, 149, 0x1E1E1E},
+        {"right short row", 338 - 60 - 30 - 1, 152, 0x5F5F5F},
+        {"between the pairs", 31, 150, ColorrefAt565Precision(0x808080)},
+    };
+    for (const Case& e : cases) {
+        SCOPED_TRACE(e.what);
+        EXPECT_EQ(c.getPixel(e.x, e.y), e.colour);
+    }
+    // A title too wide for short rows: the bar holds only the title's colours.
+    panel.canvas().clear(kBlack);
+    Supply6240DrawPanel(0, 0, 140, 96, "QC30 OUT charge", 0x208020, kBlack);
+    EXPECT_EQ(panel.canvas().getPixel(5, 8), ColorrefAt565Precision(0x208020));
 }
 
 }  // namespace
