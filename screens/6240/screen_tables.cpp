@@ -4,22 +4,18 @@
 
 #include "screens/6240/charger_screen.h"
 #include "screens/6240/config_screen.h"
+#include "screens/6240/digits_screen.h"
 #include "screens/6240/main_menu.h"
+#include "screens/6240/meter_screen.h"
 #include "screens/6240/wattmeter_screen.h"
 #include "screens/6240/wave_screen.h"
 
 namespace {
 
-// One line a screen, in table order (Meter, Digits, Wave OSC, WattMeter, QC/PD, Config); a
-// slot whose screen the program does not have yet runs the main menu, so every index shows
-// something a user can leave.
+// One line a screen, in table order.
 constexpr std::array<SCREEN_FUNC, kSupply6240ScreenCount> kScreens = {
-    Supply6240MainMenu,
-    Supply6240MainMenu,
-    Supply6240WaveScreen,
-    Supply6240WattMeterScreen,
-    Supply6240ChargerScreen,
-    Supply6240ConfigScreen,
+    Supply6240MeterScreen,      Supply6240DigitsScreen,  Supply6240WaveScreen,
+    Supply6240WattMeterScreen,  Supply6240ChargerScreen, Supply6240ConfigScreen,
 };
 
 }  // namespace

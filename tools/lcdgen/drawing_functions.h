@@ -66,3 +66,6 @@ std::vector<std::uint8_t> DrawSupply6240ConfigHeader();
 std::vector<std::uint8_t> DrawSupply6240ChargerCurrentFace();
 std::vector<std::uint8_t> DrawSupply6240ChargerVoltageFace();
 std::vector<std::uint8_t> DrawSupply6240ChargerGaugeCentre();
+std::vector<std::uint8_t> DrawSupply6240HalfDial();
+std::vector<std::uint8_t> DrawSupply6240MovingMark();
+std::vector<std::uint8_t> DrawSupply6240Knob();

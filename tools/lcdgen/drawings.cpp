@@ -57,6 +57,9 @@ const Drawing kDrawings[] = {
     {"supply6240_charger_current_face", RecordKind::kAlpha, 157, 70, DrawSupply6240ChargerCurrentFace},
     {"supply6240_charger_voltage_face", RecordKind::kAlpha, 157, 70, DrawSupply6240ChargerVoltageFace},
     {"supply6240_charger_gauge_centre", RecordKind::kAlpha, 14, 20, DrawSupply6240ChargerGaugeCentre},
+    {"supply6240_half_dial", RecordKind::kAlpha, 160, 120, DrawSupply6240HalfDial},
+    {"supply6240_moving_mark", RecordKind::kAlpha, 16, 16, DrawSupply6240MovingMark},
+    {"supply6240_knob", RecordKind::kAlpha, 38, 38, DrawSupply6240Knob},
 };
 
 }  // namespace

@@ -1,0 +1,143 @@
+#include "screens/6240/meter_layout.h"
+
+#include "lcd/alpha_rgb.h"
+#include "lcd/digit_fonts_rgb.h"
+#include "lcd/generated_assets.h"
+#include "lcd/number_formatters.h"
+#include "lcd/panel.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "lcd/text_rgb.h"
+#include "lcd/text_state.h"
+#include "lcd/tick_flags.h"
+#include "screens/6240/meter_needle.h"
+#include "screens/6240/meter_range.h"
+#include "screens/6240/output_mark.h"
+#include "screens/6240/texts.h"
+#include "screens/6240/titled_panel.h"
+
+namespace {
+
+using supply6240::Text;
+using supply6240::TextOf;
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kStepColour = 0xC0C000;
+constexpr COLORREF kLockColour = 0x0000C0;
+constexpr int kMirrored = 1;  // the mask renderer's left-right mirror
+
+void MeterMemoryFrame(std::size_t box) {
+    const auto x0 = static_cast<std::uint16_t>(96 * box);
+    LcdHLineRgb(static_cast<std::uint16_t>(x0 + 4), 300, 88, 0x808080);
+    LcdHLineRgb(static_cast<std::uint16_t>(x0 + 4), 319, 88, 0x808080);
+    LcdHLineRgb(static_cast<std::uint16_t>(x0 + 3), 301, 90, 0xC0C0C0);
+    LcdHLineRgb(static_cast<std::uint16_t>(x0 + 3), 318, 90, 0xC0C0C0);
+    LcdFillRgb(static_cast<std::uint16_t>(x0 + 2), 302, 92, 16, kWhite);
+}
+
+void DrawPanels() {
+    Supply6240DrawPanel(340, 0, 140, 96, TextOf(Text::kQc30Panel), 0x208020, kBlack);
+    Supply6240DrawPanel(340, 98, 140, 96, TextOf(Text::kPd1Panel), 0x804000, kBlack);
+    Supply6240DrawPanel(340, 196, 140, 96, TextOf(Text::kPd2Panel), 0x804000, kBlack);
+    Supply6240DrawPanel(0, 140, 338, 98, TextOf(Text::kOutputPanel), 0x808080, kBlack);
+    Supply6240DrawPanel(0, 240, 338, 52, TextOf(Text::kSettingPanel), 0x008080, kBlack);
+    GfxAlphaMaskRgb(344, 28, g_Supply6240PortUsbA, 0x00FF00, 0);
+    GfxAlphaMaskRgb(344, 126, g_Supply6240PortUsbC, 0xFFFF00, 0);
+    GfxAlphaMaskRgb(344, 224, g_Supply6240PortUsbC, 0xFFFF00, 0);
+}
+
+void DrawDial() {
+    GfxAlphaMaskRgb(0, 20, g_Supply6240HalfDial, kBlack, 0);
+    GfxAlphaMaskRgb(160, 20, g_Supply6240HalfDial, kBlack, kMirrored);
+    const bool indicated = g_TIndicator[0] != 0 && g_TIndicator[1] != 0;
+    GfxAlphaIconRgb(230, 120, g_Supply6240TMark, indicated ? kBlack : 0x008080, kWhite, 0);
+    // A range the meter lacks has no scale for a needle to point at.
+    Supply6240DrawRangeMarks(g_MeterScale);
+    if (g_MeterScale < kMeterRangeCount) Supply6240DrawNeedle(0);
+}
+
+// The 0x60 sign and the step, in ASCII font 0.
+const char* StepText(bool coarse) { return coarse ? "\x60 0.5" : "\x60 0.1"; }
+
+// The mark's "bounce" offset: 0..15 and back over 32 counts.
+std::uint32_t Swing(std::uint32_t count) { return (count & 16u) != 0 ? count & 15u : ~count & 15u; }
+
+}  // namespace
+
+const PortReadoutStyle kMeterPortReadouts = {
+    400, 76, 348, {{{30, 51, 72, 50}, {128, 149, 170, 148}, {226, 247, 268, 246}}}, 0x00FF00, 0x4040FF, nullptr};
+
+const MainReadoutStyle kMeterMainReadouts = {
+    Gfx20x22DigitsRgb, {220, 172, 0xFFFFFF}, {80, 208, 0x00FFFF}, {220, 208, 0xFF8000}, true, Supply6240MeterPower};
+
+const MemoryBoxStyle kMeterMemoryBoxes = {
+    302, kWhite, {nullptr, 0, 0}, 8, 0x004040, {"-", 48, 0x202020}, 56, 0x404000, 0x202020, MeterMemoryFrame};
+
+const ProtectionMarkStyle kMeterProtectionMark = {8, 172, 4, 214, 0x20C020, 0x202020, kBlack};
+
+void MeterDrawSetVoltage() {
+    char text[24];
+    FormatMilli3(text, sizeof text, g_SetVoltage, "V");
+    Gfx12x17DigitsRgb(192, 270, text, 0x0000FF, kBlack);
+}
+
+void MeterDrawSetCurrent() {
+    char text[24];
+    FormatMilli3(text, sizeof text, g_SetCurrent, "A");
+    Gfx12x17DigitsRgb(278, 270, text, 0xFF8080, kBlack);
+}
+
+void MeterDrawVoltageStepMark() {
+    LcdFillRgb(136, 267, 50, 22, kBlack);
+    if (g_VoltKnobLock != 0) {
+        GfxAlphaMaskRgb(160, 267, g_Supply6240Lock, kLockColour, 0);
+        return;
+    }
+    const bool coarse = g_VoltKnobStep != 0;
+    GfxAlphaMaskRgb(166, 270, coarse ? g_Supply6240StepCoarse : g_Supply6240StepFine, kStepColour, 0);
+    g_AsciiFont = 0;
+    g_ForeColor = 0xDEDEDE;
+    g_BackColor = kBlack;
+    GfxTextRgb(136, 272, StepText(coarse));
+}
+
+void MeterDrawCurrentStepMark() {
+    LcdFillRgb(252, 267, 20, 22, kBlack);
+    if (g_CurrKnobLock != 0) {
+        GfxAlphaMaskRgb(252, 267, g_Supply6240Lock, kLockColour, 0);
+    } else {
+        GfxAlphaMaskRgb(252, 270, g_CurrKnobStep != 0 ? g_Supply6240StepCoarse : g_Supply6240StepFine, kStepColour, 0);
+    }
+}
+
+void MeterDrawMovingMarks() {
+    const std::uint32_t count = g_Tick100msCount;
+    const std::uint32_t cleared = Swing(count);
+    LcdFillRgb(static_cast<std::uint16_t>(20 - cleared), 2, 16, 16, kWhite);
+    LcdFillRgb(static_cast<std::uint16_t>(60 + cleared), 2, 16, 16, kWhite);
+    const std::uint32_t drawn = Swing(count + 2);
+    GfxAlphaIconRgb(static_cast<std::uint16_t>(20 - drawn), 2, g_Supply6240MovingMark, 0x0000CC, kWhite, 0);
+    GfxAlphaIconRgb(static_cast<std::uint16_t>(60 + drawn), 2, g_Supply6240MovingMark, 0xDE8030, kWhite, 0);
+}
+
+void MeterDrawLayout(PortReadoutState& ports) {
+    LcdFillRgb(0, 0, 337, 140, kWhite);
+    LcdFillRgb(337, 0, 3, 140, kBlack);
+    LcdFillRgb(340, 0, 140, 320, kBlack);
+    LcdFillRgb(0, 140, 480, 180, kBlack);
+    DrawDial();
+    DrawPanels();
+    GfxAlphaIconRgb(40, 2, g_Supply6240MovingMark, 0x40C040, kWhite, 0);
+    Supply6240DrawMemoryBoxes(kMeterMemoryBoxes);
+    MeterDrawSetVoltage();
+    MeterDrawSetCurrent();
+    Supply6240DrawOutputMark(kMeterOutputMarkX, kMeterOutputMarkY, kMeterOutputMarkGround);
+    MeterDrawVoltageStepMark();
+    MeterDrawCurrentStepMark();
+    Supply6240DrawProtectionMark(kMeterProtectionMark);
+    GfxAlphaIconRgb(308, 2, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, kBlack, kWhite, 0);
+    GfxAlphaIconRgb(4, 268, g_PowerMode != 0 ? g_Supply6240ModeCc : g_Supply6240ModeCv, kWhite, kBlack, 0);
+    ports = PortReadoutState{};
+    DrawPortReadouts(kMeterPortReadouts, ports);
+}

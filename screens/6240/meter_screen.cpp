@@ -1,0 +1,146 @@
+#include "screens/6240/meter_screen.h"
+
+#include "lcd/display_cache.h"
+#include "lcd/display_ports.h"
+#include "lcd/key_queue.h"
+#include "lcd/screen_control.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "lcd/tick_flags.h"
+#include "screens/6240/key_actions.h"
+#include "screens/6240/knob_actions.h"
+#include "screens/6240/meter_layout.h"
+#include "screens/6240/meter_needle.h"
+#include "screens/6240/meter_range.h"
+#include "screens/6240/output_mark.h"
+#include "screens/common/key_codes.h"
+#include "screens/common/save_countdown.h"
+#include "screens/common/screen_pass.h"
+#include "screens/common/toast.h"
+
+namespace {
+
+constexpr std::uint16_t kWaveSampleCount = 6400;
+constexpr std::uint16_t kSaveDelayTicks = 10;
+
+struct MeterState {
+    std::int32_t needlePosition = kNeedleNoPosition;
+    PortReadoutState ports;
+};
+
+void SampleAndMoveNeedle(MeterState& state) {
+    const std::uint16_t index = g_WaveIndex + 1u >= kWaveSampleCount ? 0 : static_cast<std::uint16_t>(g_WaveIndex + 1u);
+    g_WaveIndex = index;
+    const std::uint32_t current = g_MeasCurrent;
+    g_WaveSamples[index] = current;
+    const auto position = Supply6240NeedlePosition(g_MeterScale, current);
+    if (position && *position != state.needlePosition) {
+        Supply6240DrawNeedle(*position);
+        state.needlePosition = *position;
+    }
+}
+
+void ServeTicks(MeterState& state) {
+    if (TakeTick(g_Tick20ms)) {
+        SampleAndMoveNeedle(state);
+    } else if (g_Tick500ms != 0) {
+        DrawPortReadouts(kMeterPortReadouts, state.ports);
+        g_Tick500ms = 0;
+    } else if (TakeTick(g_Tick200ms)) {
+        DrawMainReadouts(kMeterMainReadouts);
+        MeterDrawMovingMarks();
+        CountDownSaveDelay();
+    }
+}
+
+// The needle comes off first: what it covers of the unit would otherwise come back with it.
+void NextRange(MeterState& state) {
+    Supply6240EraseNeedle();
+    Supply6240RemoveRangeLabels(g_MeterScale);
+    g_MeterScale = static_cast<std::uint8_t>(g_MeterScale + 1u >= kMeterRangeCount ? 0 : g_MeterScale + 1u);
+    Supply6240DrawRangeMarks(g_MeterScale);
+    state.needlePosition = kNeedleNoPosition;
+    g_SaveDelay = kSaveDelayTicks;
+    KeyBeep();
+    ToastPost(24, 1);
+}
+
+void AfterVoltageKnob(const KnobOutcome& outcome) {
+    if (!outcome.valueChanged) return;
+    MeterDrawSetVoltage();
+    Supply6240DrawProtectionMark(kMeterProtectionMark);
+}
+
+// The memory index of F1..F4 and their held codes.
+std::size_t MemoryOf(std::uint8_t key) { return static_cast<std::size_t>((key - KEY_F1) / 2); }
+
+// SCREEN_RET_MENU or SCREEN_RET_BACK when the key leaves the screen, else 0.
+std::int32_t ServeKey(std::uint8_t key, MeterState& state) {
+    switch (key) {
+        case KEY_F1:
+        case KEY_F2:
+        case KEY_F3:
+        case KEY_F4:
+            RecallMemory(MemoryOf(key));
+            MeterDrawSetVoltage();
+            MeterDrawSetCurrent();
+            Supply6240DrawProtectionMark(kMeterProtectionMark);
+            break;
+        case KEY_F1_HOLD:
+        case KEY_F2_HOLD:
+        case KEY_F3_HOLD:
+        case KEY_F4_HOLD:
+            StoreMemory(MemoryOf(key));
+            Supply6240DrawMemoryBox(kMeterMemoryBoxes, MemoryOf(key));
+            break;
+        case KEY_F5: return SCREEN_RET_MENU;
+        case KEY_F6:
+            ToggleOutput();
+            Supply6240DrawOutputMark(kMeterOutputMarkX, kMeterOutputMarkY, kMeterOutputMarkGround);
+            Supply6240DrawProtectionMark(kMeterProtectionMark);
+            break;
+        case KEY_KNOB1_RIGHT: AfterVoltageKnob(TurnVoltageKnob(KnobScreen::kMeter, true)); break;
+        case KEY_KNOB1_LEFT: AfterVoltageKnob(TurnVoltageKnob(KnobScreen::kMeter, false)); break;
+        case KEY_KNOB1_PUSH:
+            ToggleVoltageKnobStep();
+            MeterDrawVoltageStepMark();
+            break;
+        case KEY_KNOB1_HOLD:
+            ToggleVoltageKnobLock();
+            MeterDrawVoltageStepMark();
+            break;
+        case KEY_KNOB2_HOLD:
+            ToggleCurrentKnobLock();
+            MeterDrawCurrentStepMark();
+            break;
+        case KEY_KNOB2_RIGHT:
+            if (TurnCurrentKnob(KnobScreen::kMeter, true).valueChanged) MeterDrawSetCurrent();
+            break;
+        case KEY_KNOB2_LEFT:
+            if (TurnCurrentKnob(KnobScreen::kMeter, false).valueChanged) MeterDrawSetCurrent();
+            break;
+        case KEY_KNOB2_PUSH: NextRange(state); break;
+        case KEY_BACK: return SCREEN_RET_BACK;
+        default: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::int32_t Supply6240MeterScreen() {
+    MeterState state;
+    Supply6240ResetNeedle();
+    g_DisplayCache.fill(0xFF);
+    ClearKeyQueue();
+    MeterDrawLayout(state.ports);
+    g_ToastCountdown = 0;
+    for (;;) {
+        if (g_ToastCountdown != 0) ToastShow();
+        ServeTicks(state);
+        const std::int32_t leave = ServeKey(PopKey(), state);
+        if (leave != 0) return leave;
+        PresentLcd6240();
+        if (ScreenMustLeave(g_LcdPort6240)) return 0;
+    }
+}

@@ -1,0 +1,25 @@
+#include "screens/6240/protection_mark.h"
+
+#include "lcd/alpha_rgb.h"
+#include "lcd/digit_fonts_rgb.h"
+#include "lcd/generated_assets.h"
+#include "lcd/number_formatters.h"
+#include "lcd/shared_settings.h"
+
+namespace {
+
+constexpr COLORREF kValueBelow = 0x108010;
+constexpr COLORREF kValueReached = 0x404040;
+
+}  // namespace
+
+void Supply6240DrawProtectionMark(const ProtectionMarkStyle& style) {
+    const std::uint32_t protect = g_ProtectVoltage;
+    const std::uint32_t set = g_SetVoltage;
+    const bool armed = protect >= set && g_OutputOn != 0;
+    GfxAlphaIconRgb(style.bracketX, style.bracketY, g_Supply6240ProtectBracket, armed ? style.armed : style.idle,
+                    style.ground, 0);
+    char text[24];
+    FormatMilli3(text, sizeof text, protect, "V");
+    Gfx12x17DigitsRgb(style.valueX, style.valueY, text, set < protect ? kValueBelow : kValueReached, style.ground);
+}

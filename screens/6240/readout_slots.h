@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+// Where the Meter and Digits screens keep their readouts in g_DisplayCache (byte offsets;
+// powers and the main current are 32-bit, the rest 16-bit).
+namespace readout_slots {
+
+struct PortSlots {
+    std::size_t voltage;
+    std::size_t current;
+    std::size_t power;
+};
+
+constexpr PortSlots kQc30{0, 2, 30};
+constexpr PortSlots kPd1{4, 6, 8};
+constexpr PortSlots kPd2{12, 14, 16};
+constexpr std::size_t kMeasVoltage = 20;
+constexpr std::size_t kMeasCurrent = 22;
+constexpr std::size_t kMainPower = 26;
+
+}  // namespace readout_slots
