@@ -36,13 +36,13 @@ void FirstPass(benchmark::State& state, std::uint16_t screen) {
         state.PauseTiming();
         ApplySupply6240ShowcaseState(0);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(RenderScreenOffscreen(program, screen, 1).data());
+        benchmark::DoNotOptimize(RenderScreenOffscreen(program, screen, 0).data());
     }
 }
 
-// A pass after entry with every tick flag raised but the readings unchanged: what a screen
-// costs while it only keeps its marks moving and presents.
-constexpr int kIdlePasses = 200;
+// A running screen with steady readings, per 20 ms tick (the passes that tick's flags cause):
+// what a screen costs while it only keeps its marks moving and presents.
+constexpr int kIdleTicks = 200;
 
 void IdlePass(benchmark::State& state, std::uint16_t screen) {
     Quiet();
@@ -50,11 +50,11 @@ void IdlePass(benchmark::State& state, std::uint16_t screen) {
     for (auto _ : state) {
         ApplySupply6240ShowcaseState(0);
         std::chrono::steady_clock::time_point start;
-        RenderScreenOffscreen(program, screen, kIdlePasses + 2, [&](int pass) {
-            if (pass == 3) start = std::chrono::steady_clock::now();
+        RenderScreenOffscreen(program, screen, kIdleTicks + 1, [&](int tick) {
+            if (tick == 2) start = std::chrono::steady_clock::now();
         });
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(taken.count() / kIdlePasses);
+        state.SetIterationTime(taken.count() / kIdleTicks);
     }
 }
 

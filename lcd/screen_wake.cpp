@@ -15,6 +15,7 @@ std::chrono::milliseconds g_waitLimit = kDefaultScreenWaitLimit;  // guarded by 
 
 // Each screen thread keeps the count it has served, so two programs never take each other's wakes.
 thread_local std::uint64_t t_servedWakes = 0;
+thread_local bool t_workNoted = false;
 
 }  // namespace
 
@@ -35,4 +36,13 @@ void WaitForScreenWork() {
 void SetScreenWaitLimit(std::chrono::milliseconds limit) {
     const std::lock_guard lock(g_wakeMutex);
     g_waitLimit = limit;
+}
+
+void NoteScreenWork() { t_workNoted = true; }
+
+bool ScreenWorkNoted() { return t_workNoted; }
+
+void WaitUnlessScreenWorked() {
+    if (!t_workNoted) WaitForScreenWork();
+    t_workNoted = false;
 }

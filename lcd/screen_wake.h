@@ -13,5 +13,13 @@ void WakeScreen();
 // gets served).
 void WaitForScreenWork();
 
+// A pass that served a tick flag notes it, and the next pass then runs at once: screens that
+// serve one flag a pass in priority order would otherwise starve the lower ones.
+void NoteScreenWork();
+// True when work was noted since this thread's last WaitUnlessScreenWorked.
+bool ScreenWorkNoted();
+// WaitForScreenWork, unless the pass just ended noted work; clears the note.
+void WaitUnlessScreenWorked();
+
 constexpr std::chrono::milliseconds kDefaultScreenWaitLimit{50};
 void SetScreenWaitLimit(std::chrono::milliseconds limit);

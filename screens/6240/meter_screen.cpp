@@ -4,6 +4,7 @@
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
 #include "lcd/screen_control.h"
+#include "lcd/screen_wake.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
@@ -46,6 +47,7 @@ void ServeTicks(MeterState& state) {
     } else if (g_Tick500ms != 0) {
         DrawPortReadouts(kMeterPortReadouts, state.ports);
         g_Tick500ms = 0;
+        NoteScreenWork();
     } else if (TakeTick(g_Tick200ms)) {
         DrawMainReadouts(kMeterMainReadouts);
         MeterDrawMovingMarks();

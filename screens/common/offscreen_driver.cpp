@@ -7,47 +7,54 @@
 
 namespace {
 
-void RaiseEveryTick() {
+constexpr int kTickMs = 20;
+
+void RaiseFlagsAt(int ms) {
     g_Tick20ms = 1;
-    g_Tick50ms = 1;
-    g_Tick100ms = 1;
-    ++g_Tick100msCount;
-    g_Tick200ms = 1;
-    g_Tick500ms = 1;
-    g_SecondTick = 1;
-    g_MenuSecondTick = 1;
+    if (ms % 50 == 0) g_Tick50ms = 1;
+    if (ms % 100 == 0) {
+        g_Tick100ms = 1;
+        ++g_Tick100msCount;
+    }
+    if (ms % 200 == 0) g_Tick200ms = 1;
+    if (ms % 500 == 0) g_Tick500ms = 1;
+    if (ms % 1000 == 0) {
+        g_SecondTick = 1;
+        g_MenuSecondTick = 1;
+    }
 }
 
-class PassCounter final : public platform::PanelSink {
+class SimulatedTimer final : public platform::PanelSink {
 public:
-    PassCounter(int passes, const std::function<void(int)>& beforePass) : passes_(passes), beforePass_(beforePass) {}
+    SimulatedTimer(int ticks, const std::function<void(int)>& onTick) : ticks_(ticks), onTick_(onTick) {}
 
     bool present(const platform::Canvas&, int, int, const platform::PanelPlacement&) override {
-        ++done_;
-        if (done_ >= passes_) {
+        if (ScreenWorkNoted()) return true;  // the screen goes on serving what is due
+        if (elapsed_ >= ticks_) {
             g_bScreenRun = 0;
         } else {
-            if (beforePass_) beforePass_(done_ + 1);
-            RaiseEveryTick();
+            ++elapsed_;
+            if (onTick_) onTick_(elapsed_);
+            RaiseFlagsAt(elapsed_ * kTickMs);
         }
         WakeScreen();
         return true;
     }
 
 private:
-    int passes_;
-    const std::function<void(int)>& beforePass_;
-    int done_ = 0;
+    int ticks_;
+    const std::function<void(int)>& onTick_;
+    int elapsed_ = 0;
 };
 
 }  // namespace
 
-const platform::Canvas& RenderScreenOffscreen(const ScreenProgram& program, std::uint16_t screenIndex, int passes,
-                                              const std::function<void(int pass)>& beforePass) {
-    PassCounter counter(passes, beforePass);
+const platform::Canvas& RenderScreenOffscreen(const ScreenProgram& program, std::uint16_t screenIndex, int ticks,
+                                              const std::function<void(int tick)>& onTick) {
+    SimulatedTimer timer(ticks, onTick);
     program.port->canvas = platform::Canvas(program.panelWidth, program.panelHeight, 0);
     program.port->panelRect = PanelRect{0, 0, program.panelWidth, program.panelHeight};
-    StartScreenProgram(program, &counter);
+    StartScreenProgram(program, &timer);
     g_ScreenIndex = screenIndex;
     if (screenIndex < program.screenCount) {
         program.screens[screenIndex]();

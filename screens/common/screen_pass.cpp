@@ -6,6 +6,6 @@
 void KeyBeep() { BeepMs(kKeyBeepMs); }
 
 bool ScreenMustLeave(const LCD_PORT& port) {
-    WaitForScreenWork();
+    WaitUnlessScreenWorked();
     return g_bScreenRun == 0 || port.stopFlag != 0;
 }

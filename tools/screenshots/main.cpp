@@ -23,8 +23,8 @@ public:
     void sleepMs(std::uint32_t) override {}
 };
 
-// Enough passes of 20 ms for the chart to fill a stretch and every slow readout to run.
-constexpr int kPasses = 301;
+// Enough 20 ms ticks for the chart to fill a stretch and every slow readout to run.
+constexpr int kTicks = 301;
 
 constexpr const char* kScreenNames[] = {"meter", "digits", "wave", "wattmeter", "charger", "config", "menu"};
 constexpr const char* kLanguageNames[] = {"en", "zh", "es", "fr"};
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     for (std::uint8_t language = 0; language < std::size(kLanguageNames); ++language) {
         for (std::uint16_t index = 0; index < program.screenCount && index < std::size(kScreenNames); ++index) {
             ApplySupply6240ShowcaseState(language);
-            const platform::Canvas& frame = RenderScreenOffscreen(program, index, kPasses, AdvanceSupply6240Showcase);
+            const platform::Canvas& frame = RenderScreenOffscreen(program, index, kTicks, AdvanceSupply6240Showcase);
             const std::filesystem::path file =
                 folder / (std::to_string(index) + "-" + kScreenNames[index] + "-" + kLanguageNames[language] + ".png");
             if (!WritePng(frame, file)) {

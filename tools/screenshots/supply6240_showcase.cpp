@@ -56,7 +56,7 @@ void ApplySupply6240ShowcaseState(std::uint8_t language) {
     g_ClockSecond = 12;
 }
 
-void AdvanceSupply6240Showcase(int pass) {
-    const double wave = std::sin(pass * 0.2);
+void AdvanceSupply6240Showcase(int tick) {
+    const double wave = std::sin(tick * 0.2);
     g_MeasCurrent = static_cast<std::uint32_t>(15234 + 2500 * wave);
 }

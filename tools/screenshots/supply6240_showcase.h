@@ -6,5 +6,5 @@
 // shows something: the output on at 12 V, ports charging, counters running.
 void ApplySupply6240ShowcaseState(std::uint8_t language);
 
-// The output current swinging from pass to pass, so that the needle and the chart move.
-void AdvanceSupply6240Showcase(int pass);
+// The output current swinging from tick to tick, so that the needle and the chart move.
+void AdvanceSupply6240Showcase(int tick);
