@@ -1,5 +1,7 @@
 #include "screens/6240/knob_actions.h"
 
+#include <algorithm>
+
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
 #include "screens/common/screen_pass.h"
@@ -76,7 +78,8 @@ KnobOutcome TurnVoltageKnob(KnobScreen screen, bool up) {
     std::int32_t after = 0;
     if (up) {
         if (before > kMaxVoltage - 1) return Limit(g_SetVoltage, kMaxVoltage, 6);
-        after = coarse ? (before + 500) / 500 * 500 : before + 100;
+        // A fine step from just below the top stops at the top, never past it.
+        after = std::min(coarse ? (before + 500) / 500 * 500 : before + 100, kMaxVoltage);
     } else {
         if (before < 100) return Limit(g_SetVoltage, 0, 5);
         if (coarse && before < 500) return Limit(g_SetVoltage, 0, rules.coarseZeroToast ? 5 : -1);
@@ -111,7 +114,7 @@ KnobOutcome TurnCurrentKnob(KnobScreen screen, bool up) {
     const std::int32_t before = g_SetCurrent;
     if (up) {
         if (before > kMaxCurrent - 1) return Limit(g_SetCurrent, kMaxCurrent, 13);
-        return Step(g_SetCurrent, coarse ? (before + 500) / 500 * 500 : before + 100);
+        return Step(g_SetCurrent, std::min(coarse ? (before + 500) / 500 * 500 : before + 100, kMaxCurrent));
     }
     if (before < rules.floorBelow) return Limit(g_SetCurrent, kMinCurrent, 12);
     if (coarse && before < 600) return Limit(g_SetCurrent, kMinCurrent, 12);

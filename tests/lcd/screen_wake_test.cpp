@@ -36,6 +36,15 @@ TEST_F(ScreenWakeTest, APendingKeyEndsEveryWaitUntilItIsPopped) {
     EXPECT_EQ(PopKey(), 7);
 }
 
+TEST_F(ScreenWakeTest, APassThatWorkedDoesNotWaitAndTheNoteIsUsedUp) {
+    NoteScreenWork();
+    EXPECT_TRUE(ScreenWorkNoted());
+    WaitUnlessScreenWorked();
+    EXPECT_FALSE(ScreenWorkNoted());
+    WakeScreen();
+    WaitUnlessScreenWorked();  // waits, and the wake ends it
+}
+
 TEST_F(ScreenWakeTest, AWakeFromAnotherThreadEndsTheWait) {
     std::atomic<bool> waited{false};
     std::thread screen([&] {
