@@ -12,6 +12,11 @@ namespace {
 // 0x00BBGGRR to an opaque 0xAARRGGBB.
 constexpr QRgb toArgb(COLORREF c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
 
+// The plain 1:1 row; restrict lets the compiler vectorise it.
+void convertRow(const COLORREF* __restrict source, QRgb* __restrict target, int width) {
+    for (int x = 0; x < width; ++x) target[x] = toArgb(source[x]);
+}
+
 // Nearest-neighbour copy of the canvas part into `image`, resized to the placement when needed;
 // key-coloured pixels become fully transparent. A 1:1 placement copies whole rows.
 void renderFrame(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement,
@@ -35,7 +40,7 @@ void renderFrame(const Canvas& canvas, int sourceWidth, int sourceHeight, const 
                 const COLORREF key = *placement.keyColour;
                 for (int x = 0; x < placement.width; ++x) row[x] = source[x] == key ? 0u : toArgb(source[x]);
             } else {
-                for (int x = 0; x < placement.width; ++x) row[x] = toArgb(source[x]);
+                convertRow(source, row, placement.width);
             }
             continue;
         }
