@@ -1,0 +1,35 @@
+#include "app/mirror_device_change.h"
+
+#include <cstdio>
+
+#include "lcd/display_ports.h"
+#include "lcd/screen_wake.h"
+
+std::string DeviceInterfaceName(const platform::DeviceEvent& event) {
+    char name[64];
+    std::snprintf(name, sizeof name, "\\\\?\\usb#vid_%04x&pid_%04x#", event.vendorId, event.productId);
+    return name;
+}
+
+bool IsBoxInterface(std::string_view interfaceName) {
+    std::string upper(interfaceName);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    const bool vendor = upper.find("VID_2E3C") != std::string::npos;
+    const bool product = upper.find("PID_5780") != std::string::npos || upper.find("PID_5785") != std::string::npos;
+    return vendor && product;
+}
+
+std::string HandleBoxDeviceChange(KestrinBox& box, bool arrived) {
+    if (!arrived) {
+        box.OpenBulkLink(false);
+        g_LcdPort6240.stopFlag = 1;
+        WakeScreen();
+        return {};
+    }
+    if (!box.OpenBulkLink(true)) return {};
+    if (box.SysGetInfo() != 0) return "Link to powersuply failed!";
+    g_LcdPort6240.stopFlag = 0;
+    return {};
+}

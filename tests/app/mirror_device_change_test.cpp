@@ -1,0 +1,62 @@
+#include "app/mirror_device_change.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "lcd/display_ports.h"
+#include "sim/sim_box.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_hid_box.h"
+
+namespace {
+
+TEST(MirrorDeviceChange, OnlyTheBoxInterfacesMatch) {
+    const struct {
+        const char* name;
+        bool box;
+    } cases[] = {
+        {"\\\\?\\usb#vid_2e3c&pid_5780#0001#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", true},
+        {"\\\\?\\USB#VID_2E3C&PID_5785#0001", true},
+        {"\\\\?\\usb#vid_2e3c&pid_5781#0001", false},
+        {"\\\\?\\usb#vid_2e3d&pid_5780#0001", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsBoxInterface(c.name), c.box) << c.name;
+    EXPECT_TRUE(IsBoxInterface(DeviceInterfaceName({true, 0x2E3C, 0x5785})));
+    EXPECT_FALSE(IsBoxInterface(DeviceInterfaceName({true, 0x2E3C, 0x0001})));
+}
+
+sim::SimHidConfig NoHid() {
+    sim::SimHidConfig c;
+    c.present = false;
+    return c;
+}
+
+TEST(MirrorDeviceChange, RemovalRaisesTheStopFlagAndAReadableArrivalClearsIt) {
+    sim::SimClock clock;
+    sim::SimBox usb(clock);
+    sim::SimHidBox hid(clock, NoHid());
+    KestrinBox box(usb, hid);
+    g_LcdPort6240.stopFlag = 0;
+    ASSERT_TRUE(box.OpenBulkLink(true));
+
+    usb.unplug();
+    EXPECT_EQ(HandleBoxDeviceChange(box, false), "");
+    EXPECT_FALSE(box.IsBulkOpen());
+    EXPECT_EQ(g_LcdPort6240.stopFlag, 1);
+
+    EXPECT_EQ(HandleBoxDeviceChange(box, true), "") << "a box not back yet: nothing happens";
+    EXPECT_EQ(g_LcdPort6240.stopFlag, 1);
+
+    usb.plugIn();
+    usb.inject({sim::Fault::Err, kTagSys, 4});
+    EXPECT_EQ(HandleBoxDeviceChange(box, true), "Link to powersuply failed!");
+    EXPECT_EQ(g_LcdPort6240.stopFlag, 1) << "the stop flag stays raised";
+
+    EXPECT_EQ(HandleBoxDeviceChange(box, true), "");
+    EXPECT_TRUE(box.IsBulkReady());
+    EXPECT_EQ(g_LcdPort6240.stopFlag, 0);
+}
+
+}  // namespace

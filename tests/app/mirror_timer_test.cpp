@@ -1,0 +1,107 @@
+#include "app/mirror_timer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "lcd/tick_flags.h"
+#include "sim/sim_box.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_hid_box.h"
+
+namespace {
+
+void ClearFlags() {
+    g_Tick20ms = 0;
+    g_Tick50ms = 0;
+    g_Tick100ms = 0;
+    g_Tick200ms = 0;
+    g_Tick500ms = 0;
+    g_SecondTick = 0;
+    g_MenuSecondTick = 0;
+}
+
+sim::SimHidConfig NoHid() {
+    sim::SimHidConfig c;
+    c.present = false;
+    return c;
+}
+
+struct Mirror {
+    explicit Mirror(std::uint8_t version = 16) {
+        sim::SimBoxConfig config;
+        config.version = version;
+        usb = std::make_unique<sim::SimBox>(clock, config);
+        box = std::make_unique<KestrinBox>(*usb, hid);
+        g_MirrorTicks = 0;
+        g_Tick100msCount = 0;
+        ClearFlags();
+    }
+    int telemetryReads() const {
+        const auto texts = usb->traceTexts();
+        return static_cast<int>(std::count(texts.begin(), texts.end(), std::string("OUT sys 7")));
+    }
+    sim::SimClock clock;
+    std::unique_ptr<sim::SimBox> usb;
+    sim::SimHidBox hid{clock, NoHid()};
+    std::unique_ptr<KestrinBox> box;
+};
+
+TEST(MirrorTimer, EachTickRaisesTheFlagsOfItsNumber) {
+    Mirror m;
+    struct Expected {
+        int tick;
+        bool tick100, tick200, tick500, second;
+    };
+    const Expected cases[] = {
+        {1, false, false, false, false},  {4, false, false, false, false}, {5, true, false, false, false},
+        {10, true, true, false, false},   {25, true, false, true, false},  {50, true, true, true, true},
+        {51, false, false, false, false}, {100, true, true, true, true},
+    };
+    int tick = 0;
+    for (const Expected& c : cases) {
+        while (tick < c.tick) {
+            ClearFlags();
+            MirrorTimerTick(*m.box, true);
+            ++tick;
+        }
+        SCOPED_TRACE(c.tick);
+        EXPECT_EQ(g_Tick20ms, 1);
+        EXPECT_EQ(g_Tick50ms, 0) << "the mirror raises no 50 ms flag";
+        EXPECT_EQ(g_Tick100ms != 0, c.tick100);
+        EXPECT_EQ(g_Tick200ms != 0, c.tick200);
+        EXPECT_EQ(g_Tick500ms != 0, c.tick500);
+        EXPECT_EQ(g_SecondTick != 0, c.second);
+        EXPECT_EQ(g_MenuSecondTick != 0, c.second);
+    }
+    EXPECT_EQ(g_Tick100msCount, 20u);
+}
+
+TEST(MirrorTimer, PollsOnlyAnOpenApplicationOnFirmware16WithPollingEnabled) {
+    struct Case {
+        const char* what;
+        std::uint8_t version;
+        bool open;
+        bool pollEnabled;
+        int reads;
+    };
+    const Case cases[] = {
+        {"polled", 16, true, true, 3},
+        {"firmware 15 is never polled", 15, true, true, 0},
+        {"poll disabled", 16, true, false, 0},
+        {"link closed", 16, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        Mirror m(c.version);
+        if (c.open) {
+            ASSERT_TRUE(m.box->OpenBulkLink(true));
+            ASSERT_EQ(m.box->SysGetInfo(), 0);
+        }
+        for (int i = 0; i < 3; ++i) MirrorTimerTick(*m.box, c.pollEnabled);
+        EXPECT_EQ(m.telemetryReads(), c.reads) << c.what;
+    }
+}
+
+}  // namespace
