@@ -1,0 +1,251 @@
+#include "app/dialog_sim6240.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <chrono>
+
+#include "app/circular_progress.h"
+#include "app/mirror_context_menu.h"
+#include "app/mirror_device_change.h"
+#include "app/mirror_icons.h"
+#include "app/mirror_screen_thread.h"
+#include "app/mirror_timer.h"
+#include "app/mirror_ui_language.h"
+#include "app/mirror_box.h"
+#include "lcd/display_ports.h"
+#include "lcd/screen_control.h"
+#include "lcd/screen_wake.h"
+#include "platform/prompts.h"
+
+namespace {
+
+constexpr int kClientWidth = 632;
+constexpr int kClientWidthWithoutPanel = 500;
+constexpr int kClientHeight = 340;
+constexpr int kPanelX = 10;
+constexpr int kPanelY = 10;
+constexpr int kPanelWidth = 480;
+constexpr int kPanelHeight = 320;
+constexpr std::chrono::milliseconds kTimerPeriod{20};
+constexpr const char* kTitle = "MV-6240AD";
+
+QPushButton* IconButton(QWidget* parent, const QIcon& icon, const QRect& place) {
+    auto* button = new QPushButton(parent);
+    button->setIcon(icon);
+    button->setIconSize(QSize(place.height() - 8, place.height() - 8));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+CDialogSim6240::CDialogSim6240(KestrinBox& box, std::string developerImageFolder)
+    : box_(box),
+      developerImageFolder_(std::move(developerImageFolder)),
+      deviceEvents_(this, [this](const platform::DeviceEvent& event) { OnDeviceChange(event); }) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    status_ = new QLabel(this);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    gauge_ = new CCircularProgress(this);
+    minimise_ = IconButton(this, MirrorMinimiseIcon(), QRect(600, 4, 26, 22));
+    update_ = IconButton(this, MirrorUpdateIcon(), QRect(516, 240, 110, 40));
+    update_->setText("Update");
+    ok_ = IconButton(this, MirrorOkIcon(), QRect(516, 290, 110, 40));
+    ok_->setText("OK");
+    connect(minimise_, &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(update_, &QPushButton::clicked, this, &CDialogSim6240::OnUpdate);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(kTimerPeriod);
+    connect(&timer_, &QTimer::timeout, this, &CDialogSim6240::OnTimer);
+}
+
+CDialogSim6240::~CDialogSim6240() {
+    timer_.stop();
+    StopScreenThread();
+    if (updateThread_.joinable()) updateThread_.join();
+    if (g_pBox == &box_) g_pBox = nullptr;
+}
+
+void CDialogSim6240::LayOutControls() {
+    status_->setGeometry(516, 30, 110, 70);
+    gauge_->setGeometry(516, 110, 110, 110);
+    update_->setGeometry(516, 240, 110, 40);
+    ok_->setGeometry(516, 290, 110, 40);
+    minimise_->setGeometry(600, 4, 26, 22);
+}
+
+void CDialogSim6240::ApplyWindowMode() {
+    const bool visible = isVisible();
+    const QPoint place = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topMost_);
+    setFixedSize(rightPanel_ ? kClientWidth : kClientWidthWithoutPanel, kClientHeight);
+    move(place);
+    if (visible) show();
+}
+
+void CDialogSim6240::OnInitDialog() {
+    setWindowIcon(MirrorWindowIcon());
+    LayOutControls();
+    ApplyWindowMode();
+    g_LcdPort6240.panelRect = PanelRect{kPanelX, kPanelY, kPanelX + kPanelWidth, kPanelY + kPanelHeight};
+    g_LcdPort6240.canvas = platform::Canvas(kPanelWidth, kPanelHeight, 0xFFFFFF);
+    g_MirrorUiLang = MirrorUiLanguageOf(QLocale::system().name().toUtf8().constData());
+    box_.SetLinkCallback(nullptr);
+    g_pBox = &box_;
+    if (box_.OpenBulkLink(true) && box_.SysGetInfo() != 0) {
+        platform::prompts().messageBox("Update box failed cause handing!", kTitle);
+        return;
+    }
+    StartScreenThread();
+    timer_.start();
+    pollEnabled_ = false;
+    gauge_->SetRange(0, 100);
+    gauge_->SetPos(0);
+    gauge_->SetBackColor(0xF0F0F0);
+    gauge_->SetRingColor(0xD77800);
+    gauge_->SetPercentColor(0);
+    setWindowTitle(kTitle);
+}
+
+void CDialogSim6240::StartScreenThread() {
+    g_bScreenThreadDone = 0;
+    screenThread_ = std::thread([this] { MirrorThreadProc(box_, *this, &panel_); });
+}
+
+void CDialogSim6240::StopScreenThread() {
+    g_bScreenRun = 0;
+    WakeScreen();
+    // The screen thread may wait for the UI thread (a message box of the update): keep the
+    // event loop going until it is done.
+    while (screenThread_.joinable() && g_bScreenThreadDone == 0) {
+        QApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kTimerPeriod.count()));
+        WakeScreen();
+    }
+    if (screenThread_.joinable()) screenThread_.join();
+}
+
+void CDialogSim6240::setStatusText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace("\r\n", "\n");
+    QMetaObject::invokeMethod(status_, [label = status_, shown] { label->setText(shown); }, Qt::QueuedConnection);
+}
+
+ProgressSink& CDialogSim6240::gauge() { return *gauge_; }
+
+void CDialogSim6240::OnTimer() { MirrorTimerTick(box_, pollEnabled_); }
+
+void CDialogSim6240::OnDeviceChange(const platform::DeviceEvent& event) {
+    if (!IsBoxInterface(DeviceInterfaceName(event))) return;
+    const std::string message = HandleBoxDeviceChange(box_, event.arrived);
+    if (!message.empty()) platform::prompts().messageBox(message, kTitle);
+}
+
+void CDialogSim6240::OnUpdate() {
+    if (!box_.IsBulkOpen() || updateRunning_) return;
+    updateRunning_ = true;
+    update_->setEnabled(false);
+    ok_->setEnabled(false);
+    if (updateThread_.joinable()) updateThread_.join();
+    updateThread_ = std::thread([this] {
+        UpdateFirmware(box_, *this);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ok_->setEnabled(true);
+                update_->setEnabled(true);
+                updateRunning_ = false;
+                if (closePending_) close();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CDialogSim6240::OnToggleTopMost() {
+    topMost_ = !topMost_;
+    ApplyWindowMode();
+}
+
+void CDialogSim6240::OnToggleRightSide() {
+    rightPanel_ = !rightPanel_;
+    ApplyWindowMode();
+}
+
+QMenu* CDialogSim6240::buildContextMenu() {
+    const MirrorMenuCaptions captions = MirrorMenuCaptionsFor(g_MirrorUiLang, topMost_, rightPanel_);
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(MirrorAboutIcon(), QString::fromUtf8(captions.about));
+    menu->addSeparator();
+    menu->addAction(MirrorTopMostIcon(), QString::fromUtf8(captions.topMost), this, &CDialogSim6240::OnToggleTopMost);
+    menu->addAction(MirrorRightSideIcon(), QString::fromUtf8(captions.rightSide), this,
+                    &CDialogSim6240::OnToggleRightSide);
+    menu->addSeparator();
+    menu->addAction(MirrorMinimiseIcon(), QString::fromUtf8(captions.minimise), this, &QWidget::showMinimized);
+    menu->addAction(MirrorExitIcon(), QString::fromUtf8(captions.exit), this, &QWidget::close);
+    return menu;
+}
+
+void CDialogSim6240::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(QRect(kPanelX - 2, kPanelY - 2, kPanelWidth + 4, kPanelHeight + 4), Qt::black);
+    panel_.paint(painter);
+}
+
+void CDialogSim6240::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        dragging_ = true;
+        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    } else if (event->button() == Qt::RightButton) {
+        buildContextMenu()->popup(event->globalPosition().toPoint());
+    }
+}
+
+void CDialogSim6240::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton)) move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void CDialogSim6240::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+// Enter and Escape go no further: they neither press OK nor close the window.
+void CDialogSim6240::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+void CDialogSim6240::closeEvent(QCloseEvent* event) {
+    // An update left half done would leave the box without its firmware: close when it ends.
+    if (updateRunning_) {
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void CDialogSim6240::done(int result) {
+    if (updateRunning_) {
+        closePending_ = true;
+        return;
+    }
+    StopScreenThread();
+    QDialog::done(result);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/firmware_update.h"
+#include "app/mirror_window_link.h"
+#include "link/kestrin_box.h"
+#include "platform/device_events.h"
+#include "platform/qt/qt_device_events.h"
+#include "platform/qt/qt_panel_sink.h"
+
+class CCircularProgress;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// The mirror window: the instrument's panel, drawn by the screen thread, with the status
+// text, the ring gauge and the Update, OK and minimise buttons on its right. It polls the box
+// every 20 ms, raises the tick flags, follows the box arriving and leaving, and runs the
+// firmware update.
+class CDialogSim6240 final : public QDialog, public MirrorWindowLink, public UpdateHost {
+    Q_OBJECT
+
+public:
+    // `developerImageFolder`: where developer firmware images are looked for (empty: nowhere).
+    CDialogSim6240(KestrinBox& box, std::string developerImageFolder);
+    ~CDialogSim6240() override;
+
+    // Device arrivals and departures from any thread; handled on the window's thread.
+    platform::DeviceEventSink& deviceEvents() { return deviceEvents_; }
+
+    // The start-up: layout, panel canvas, link, screen thread and timer. Before exec().
+    void OnInitDialog();
+
+    // MirrorWindowLink and UpdateHost.
+    void setPollEnabled(bool enabled) override { pollEnabled_ = enabled; }
+    void setStatusText(const std::string& text) override;
+    bool isLinkOpen() override { return box_.IsBulkOpen(); }
+    ProgressSink& gauge() override;
+    std::string developerImageFolder() override { return developerImageFolder_; }
+
+    bool topMost() const { return topMost_; }
+    bool rightPanelShown() const { return rightPanel_; }
+    bool updateRunning() const { return updateRunning_; }
+    const platform::QtPanelSink& panel() const { return panel_; }
+    QMenu* buildContextMenu();
+
+    void OnTimer();
+    void OnDeviceChange(const platform::DeviceEvent& event);
+    void OnUpdate();
+    void OnToggleTopMost();
+    void OnToggleRightSide();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void ApplyWindowMode();
+    void LayOutControls();
+    void StartScreenThread();
+    // Ends the screen thread; the event loop goes on meanwhile.
+    void StopScreenThread();
+
+    KestrinBox& box_;
+    std::string developerImageFolder_;
+    platform::QtPanelSink panel_{this};
+    platform::QtDeviceEvents deviceEvents_;
+    QLabel* status_ = nullptr;
+    CCircularProgress* gauge_ = nullptr;
+    QPushButton* update_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* minimise_ = nullptr;
+    QTimer timer_;
+    std::thread screenThread_;
+    std::thread updateThread_;
+    std::atomic<bool> pollEnabled_{false};
+    std::atomic<bool> updateRunning_{false};
+    bool closePending_ = false;  // asked to close while an update ran
+    bool topMost_ = true;
+    bool rightPanel_ = true;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};

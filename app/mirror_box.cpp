@@ -1,0 +1,3 @@
+#include "app/mirror_box.h"
+
+KestrinBox* g_pBox = nullptr;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/prompts.h"
+
+namespace platform {
+
+// Message boxes over a window. From another thread the box is shown on the UI thread and the
+// caller waits for it to be closed; the UI thread keeps its event loop alive meanwhile.
+class QtPrompts final : public Prompts {
+public:
+    explicit QtPrompts(QWidget* parent) : parent_(parent) {}
+    void messageBox(const std::string& text, const std::string& title) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace platform
