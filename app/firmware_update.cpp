@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
 #include <span>
 #include <vector>
 
@@ -21,7 +20,6 @@ constexpr std::uint32_t kLeaveStepMs = 20;
 constexpr int kReturnChecks = 500;
 constexpr std::uint32_t kReturnStepMs = 50;
 constexpr std::uint8_t kApplicationMode = 1;
-constexpr std::uint8_t kPadByte = 0xFF;
 
 struct DeveloperFile {
     std::uint16_t deviceId;
@@ -63,14 +61,8 @@ DeveloperImage loadDeveloperImage(KestrinBox& box, const std::string& path) {
     if (length == 0) return DeveloperImage::None;
     const BOX_INFO info = box.BoxInfo();
     // A block size of 0 is refused by the download itself.
-    const auto padded = PadToUnit(length, std::max<std::uint32_t>(info.BlockSize(), 1));
     box.SetFirmwareImage({});
-    std::vector<std::uint8_t> image;
-    try {
-        if (padded) image.assign(*padded, kPadByte);
-    } catch (const std::bad_alloc&) {
-        image.clear();
-    }
+    std::vector<std::uint8_t> image = PaddedImageBuffer(length, std::max<std::uint32_t>(info.BlockSize(), 1));
     if (image.empty()) return DeveloperImage::NoMemory;
     if (ReadWholeFile(path, std::span(image.data(), length)) != length) return DeveloperImage::Unreadable;
     box.SetFirmwareImage(std::move(image));

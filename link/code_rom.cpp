@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 #include <new>
-#include <vector>
 
 #include "link/kestrin_box.h"
 #include "platform/prompts.h"
@@ -88,6 +87,16 @@ std::optional<std::uint32_t> PadToUnit(std::size_t length, std::uint32_t unit) {
     return static_cast<std::uint32_t>(units * unit);
 }
 
+std::vector<std::uint8_t> PaddedImageBuffer(std::size_t length, std::uint32_t unit) {
+    const auto padded = PadToUnit(length, unit);
+    if (!padded) return {};
+    try {
+        return std::vector<std::uint8_t>(*padded, kPadByte);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
 CodeRomSource& codeRomSource() { return g_sourceSlot.get(); }
 void setCodeRomSource(CodeRomSource* source) { g_sourceSlot.set(source); }
 
@@ -96,14 +105,8 @@ bool LoadCodeRom(KestrinBox& box, int resourceId) {
     if (!choice) return false;
     const auto stored = codeRomSource().codeRom(choice->resourceId);
     if (stored.empty()) return false;
-    const auto padded = PadToUnit(stored.size(), choice->pageSize);
     box.SetFirmwareImage({});
-    std::vector<std::uint8_t> image;
-    try {
-        if (padded) image.assign(*padded, kPadByte);
-    } catch (const std::bad_alloc&) {
-        image.clear();
-    }
+    std::vector<std::uint8_t> image = PaddedImageBuffer(stored.size(), choice->pageSize);
     if (image.empty()) {
         platform::prompts().messageBox("Can't malloc enough memory for code rom,Abort!", "");
         return false;

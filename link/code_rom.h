@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 class KestrinBox;
 
@@ -24,6 +25,10 @@ std::uint32_t CodeRomPageSize(std::uint32_t boxType);
 // The length rounded up to whole units; none when that does not fit an image length (u32).
 // unit must not be 0.
 std::optional<std::uint32_t> PadToUnit(std::size_t length, std::uint32_t unit);
+
+// A buffer of the length padded to whole units and filled with 0xFF; empty when the padded
+// length does not fit an image length or there is no memory for it.
+std::vector<std::uint8_t> PaddedImageBuffer(std::size_t length, std::uint32_t unit);
 
 // Where the image bytes come from. The program carries none of the maker's images, so its
 // own source is empty; tests put theirs in place.
