@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "link/box_records.h"
 #include "link/bulk_transport.h"
@@ -78,6 +80,11 @@ public:
     int SwdRead(std::uint32_t address, BulkReadData& out, std::uint32_t length);
     int SwdWrite(std::uint32_t address, const std::uint8_t* data, std::uint32_t length);
     int SwdCommand5();
+
+    // The firmware image to download, padded to whole pages or blocks. Each load replaces it;
+    // one update worker at a time loads and sends it.
+    const std::vector<std::uint8_t>& FirmwareImage() const { return image_; }
+    void SetFirmwareImage(std::vector<std::uint8_t> image) { image_ = std::move(image); }
 
     void SetLinkCallback(LinkCallback callback);
     void SetProgress(ProgressSink* progress);
@@ -149,6 +156,7 @@ private:
     bool drainPending_ = false;
     BOX_INFO info_;
     std::string description_;
+    std::vector<std::uint8_t> image_;
 
     CHIDDevice hid_;
     std::atomic<std::uint32_t> hidConnected_{0};

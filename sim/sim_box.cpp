@@ -223,7 +223,10 @@ void SimBox::dataPacketLocked(const std::uint8_t* packet) {
         lastDownload_.resize(d.length);
         d.active = false;
     }
-    replyLocked(statusReply(kReplyOk), matchLocked(0, 0, true, block));
+    const Injection* fault = matchLocked(0, 0, true, block);
+    // A block the box refuses ends the download; the next packet is a command again.
+    if (fault != nullptr && fault->fault == Fault::Err) d.active = false;
+    replyLocked(statusReply(kReplyOk), fault);
 }
 
 }  // namespace sim

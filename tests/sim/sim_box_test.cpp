@@ -172,4 +172,25 @@ TEST(SimBoxFaults, ClaimRefusedOnce) {
     EXPECT_TRUE(bus.box.claimInterface(0));
 }
 
+TEST(SimBoxFaults, ARefusedBlockEndsTheDownload) {
+    sim::SimBoxConfig config;
+    config.state = BusState::BootLoader;
+    config.blockSize = 64;
+    Bus bus(config);
+    ASSERT_TRUE(bus.box.open(kVendor, 0x5785));
+    bus.box.inject({Fault::Err, 0, 0, true, 0});
+    std::array<std::uint8_t, 512> reply{};
+    const auto header = BuildDownloadHeader("APP", 128);
+    ASSERT_EQ(bus.box.bulkOut(0x01, header.data(), 64, 5000), 64);
+    ASSERT_EQ(bus.box.bulkIn(0x81, reply.data(), 512, 5000), 64);
+    const std::array<std::uint8_t, 64> data{};
+    ASSERT_EQ(bus.box.bulkOut(0x01, data.data(), 64, 5000), 64);
+    ASSERT_EQ(bus.box.bulkIn(0x81, reply.data(), 512, 5000), 64);
+    EXPECT_EQ(ReadU32Le(reply.data()), kReplyErr);
+    // The next packet is read as a command, not as the rest of the image.
+    ASSERT_EQ(bus.command(4, reply), 64);
+    EXPECT_EQ(ReadU32Le(reply.data()), kReplyOk);
+    EXPECT_EQ(bus.box.traceTexts().at(4), "OUT sys 4");
+}
+
 }  // namespace

@@ -1,0 +1,110 @@
+#include "app/firmware_update.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "lcd/display_cache.h"
+#include "link/code_rom.h"
+#include "link/kestrin_box.h"
+#include "link/whole_file.h"
+#include "platform/prompts.h"
+#include "platform/sleep.h"
+
+namespace {
+
+constexpr std::uint32_t kSettleMs = 100;
+constexpr int kLeaveChecks = 500;
+constexpr std::uint32_t kLeaveStepMs = 20;
+constexpr int kReturnChecks = 500;
+constexpr std::uint32_t kReturnStepMs = 50;
+constexpr std::uint8_t kApplicationMode = 1;
+
+struct DeveloperFile {
+    std::uint16_t deviceId;
+    const char* name;
+};
+
+constexpr std::array<DeveloperFile, 3> kDeveloperFiles{{
+    {0x403B, "bqn5214d_app.bin"},
+    {0x341E, "lcd6240_app.bin"},
+    {0x341F, "mv6240_app.bin"},
+}};
+
+enum class DeveloperImage { None, Loaded, NoMemory, Unreadable };
+
+int fail(const char* text, int result, const char* title = "") {
+    platform::prompts().messageBox(text, title);
+    return result;
+}
+
+// Checks up to `checks` times, sleeping between the checks, until the link is as wanted.
+bool waitForLink(UpdateHost& host, bool open, int checks, std::uint32_t stepMs) {
+    for (int i = 0; i < checks; ++i) {
+        if (host.isLinkOpen() == open) return true;
+        platform::sleepMs(stepMs);
+    }
+    return host.isLinkOpen() == open;
+}
+
+std::string developerPath(const std::string& folder, std::uint16_t deviceId) {
+    if (folder.empty()) return {};
+    const auto it = std::find_if(kDeveloperFiles.begin(), kDeveloperFiles.end(),
+                                 [&](const DeveloperFile& f) { return f.deviceId == deviceId; });
+    if (it == kDeveloperFiles.end()) return {};
+    return folder.back() == '/' ? folder + it->name : folder + "/" + it->name;
+}
+
+DeveloperImage loadDeveloperImage(KestrinBox& box, const std::string& path) {
+    const std::size_t length = GetFileLength(path);
+    if (length == 0) return DeveloperImage::None;
+    const BOX_INFO info = box.BoxInfo();
+    // A block size of 0 is refused by the download itself.
+    box.SetFirmwareImage({});
+    std::vector<std::uint8_t> image = PaddedImageBuffer(length, std::max<std::uint32_t>(info.BlockSize(), 1));
+    if (image.empty()) return DeveloperImage::NoMemory;
+    if (ReadWholeFile(path, std::span(image.data(), length)) != length) return DeveloperImage::Unreadable;
+    box.SetFirmwareImage(std::move(image));
+    return DeveloperImage::Loaded;
+}
+
+}  // namespace
+
+int UpdateFirmware(KestrinBox& box, UpdateHost& host) {
+    host.setPollEnabled(false);
+    platform::sleepMs(kSettleMs);
+
+    if (box.SysGetInfo() != 0) return fail("Index box failed!", -1);
+    if (box.BoxInfo().Mode() == kApplicationMode) {
+        if (box.SysEnterIap() != 0) return fail("Box going to iap failed!", -2);
+        if (!waitForLink(host, false, kLeaveChecks, kLeaveStepMs)) return fail("Box going to iap failed!!", -2);
+        if (!waitForLink(host, true, kReturnChecks, kReturnStepMs)) return fail("Box going to iap failed!", -2);
+        if (box.SysGetInfo() != 0) return fail("Update box failed when going iap3!", -1);
+        if (box.BoxInfo().Mode() == kApplicationMode) return fail("Update box failed when going iap4!", -1);
+    }
+
+    const std::string path = developerPath(host.developerImageFolder(), box.BoxInfo().DeviceId());
+    switch (path.empty() ? DeveloperImage::None : loadDeveloperImage(box, path)) {
+        case DeveloperImage::Loaded: break;
+        case DeveloperImage::NoMemory: return fail("Can't malloc enough memory for code rom,Abort!", -1);
+        // A half-read file is not sent as an image.
+        case DeveloperImage::Unreadable: return fail("Load source code failed!", -1, "Error");
+        case DeveloperImage::None:
+            if (!LoadCodeRom(box, 0)) return fail("Load source code failed!", -1, "Error");
+            break;
+    }
+
+    // The box stays in its boot loader after a failed download, so the user can try again.
+    const auto& image = box.FirmwareImage();
+    const auto length = static_cast<std::uint32_t>(image.size());
+    if (box.SysDownload("APP", image.data(), length, &host.gauge()) != static_cast<int>(length)) {
+        return fail("Download firmware failed!", -2);
+    }
+    if (box.SysReset() != 0) return fail("Reset box failed!", -2);
+
+    g_DisplayCache.fill(0xFF);
+    host.setPollEnabled(true);
+    platform::sleepMs(kSettleMs);
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "link/progress_sink.h"
+
+class KestrinBox;
+
+// What the firmware update needs of the mirror window. Called from the update thread.
+class UpdateHost {
+public:
+    virtual ~UpdateHost() = default;
+    // Keeps the window's timer from polling the box while the update exchanges with it.
+    virtual void setPollEnabled(bool enabled) = 0;
+    // Whether the bulk link is open, as the window's device-change handling keeps it.
+    virtual bool isLinkOpen() = 0;
+    virtual ProgressSink& gauge() = 0;
+    // The developer image folder from the settings; empty: no developer file is tried.
+    virtual std::string developerImageFolder() = 0;
+};
+
+// Puts the box into its boot loader, downloads its image as "APP" and resets it. 0 on
+// success, -1 or -2 by the failing stage, after that stage's message box.
+int UpdateFirmware(KestrinBox& box, UpdateHost& host);

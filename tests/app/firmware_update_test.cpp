@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/firmware_update.h"
+#include "lcd/display_cache.h"
+#include "link/byte_order.h"
+#include "link/whole_file.h"
+#include "tests/link/box_fixture.h"
+#include "tests/link/code_rom_fixture.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using box_testing::GeneratedCodeRoms;
+using box_testing::RecordingProgress;
+using box_testing::SimulatedBox;
+using sim::Fault;
+using Boxes = std::vector<std::pair<std::string, std::string>>;
+
+// The mirror window as the update sees it. The link state comes from the box, as the
+// device-change handling keeps it, unless a test scripts what the window reports.
+class FakeWindow final : public UpdateHost {
+public:
+    explicit FakeWindow(KestrinBox& box) : box_(box) {}
+    void setPollEnabled(bool enabled) override { pollChanges.push_back(enabled); }
+    bool isLinkOpen() override {
+        if (scriptedLink.empty()) return box_.IsBulkOpen();
+        const bool open = scriptedLink.front();
+        scriptedLink.pop_front();
+        return open;
+    }
+    ProgressSink& gauge() override { return progress; }
+    std::string developerImageFolder() override { return folder; }
+
+    std::vector<bool> pollChanges;
+    std::deque<bool> scriptedLink;
+    std::string folder;
+    RecordingProgress progress;
+
+private:
+    KestrinBox& box_;
+};
+
+sim::SimBoxConfig boxConfig(sim::BusState state, std::uint16_t deviceId = 0xC035, std::uint16_t blockSize = 1024) {
+    sim::SimBoxConfig c;
+    c.state = state;
+    c.deviceId = deviceId;
+    c.blockSize = blockSize;
+    return c;
+}
+
+// A box on the simulated bus with the window's device-change handling played between the
+// update's sleeps: removal closes the link, arrival opens it and reads the information.
+struct UpdateBench : SimulatedBox {
+    explicit UpdateBench(sim::SimBoxConfig config = boxConfig(sim::BusState::Application))
+        : SimulatedBox(config), sleeper(clock), window(*box) {
+        sleeper.setHook([this] { deviceChanges(); });
+        EXPECT_TRUE(box->OpenBulkLink(true));
+        EXPECT_EQ(box->SysGetInfo(), 0);
+        usb.clearTrace();
+        g_DisplayCache.fill(0);
+    }
+    void deviceChanges() {
+        usb.poll();
+        for (const auto& e : usb.takeEvents()) {
+            if (!e.arrived) {
+                box->OpenBulkLink(false);
+            } else if (box->OpenBulkLink(true)) {
+                box->SysGetInfo();
+                if (onArrival) onArrival();
+            }
+        }
+    }
+    int update() { return UpdateFirmware(*box, window); }
+    // The trace with runs of one entry folded: "OUT data x16".
+    std::vector<std::string> foldedTrace() const {
+        std::vector<std::string> folded;
+        const auto texts = usb.traceTexts();
+        for (std::size_t i = 0; i < texts.size();) {
+            std::size_t j = i;
+            while (j < texts.size() && texts[j] == texts[i]) ++j;
+            folded.push_back(j - i == 1 ? texts[i] : texts[i] + " x" + std::to_string(j - i));
+            i = j;
+        }
+        return folded;
+    }
+    bool sent(const std::string& text) const {
+        const auto texts = usb.traceTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    sim::SimSleeper sleeper;
+    testing_support::RecordingPrompts prompts;
+    GeneratedCodeRoms roms;
+    FakeWindow window;
+    std::function<void()> onArrival;
+};
+
+std::vector<std::uint8_t> padded(const std::vector<std::uint8_t>& bytes, std::size_t length) {
+    std::vector<std::uint8_t> v(length, 0xFF);
+    std::copy(bytes.begin(), bytes.end(), v.begin());
+    return v;
+}
+
+std::vector<std::string> progressOf(int blocks) {
+    std::vector<std::string> calls{"range 0.." + std::to_string(blocks + 10), "pos 0", "pos 10"};
+    for (int i = 0; i < blocks; ++i) calls.push_back("pos " + std::to_string(11 + i));
+    return calls;
+}
+
+bool displayCacheIs(std::uint8_t value) {
+    for (std::size_t i = 0; i < DisplayCache::kSize; ++i) {
+        if (g_DisplayCache.byte(i) != value) return false;
+    }
+    return true;
+}
+
+TEST(FirmwareUpdate, FromTheApplicationThroughTheBootLoaderAndBack) {
+    UpdateBench b;
+    ASSERT_EQ(b.update(), 0);
+
+    std::vector<std::string> expected = {
+        "OUT sys 4", "IN ok 64",  // the update's information read
+        "OUT sys 0", "IN ok 64",  // enter the boot loader
+        "OUT sys 4", "IN ok 64",  // the window's arrival handling
+        "OUT sys 4", "IN ok 64",  // the update's read after the return
+        "OUT sys 2", "IN ok 64",
+    };
+    // 13,296 bytes padded to 16,384: 16 blocks of 1024 bytes.
+    for (int block = 0; block < 16; ++block) {
+        expected.push_back("OUT data x16");
+        expected.push_back("IN ok 64");
+    }
+    expected.push_back("OUT sys 3");
+    expected.push_back("IN ok 64");
+    EXPECT_EQ(b.foldedTrace(), expected);
+    EXPECT_EQ(ReadU32Le(&b.usb.trace()[8].bytes[bulk_packet::kLength]), 16384u);
+    EXPECT_EQ(b.usb.downloaded(), padded(b.roms.image(241), 16384));
+    EXPECT_EQ(b.window.progress.calls(), progressOf(16));
+    EXPECT_TRUE(b.prompts.boxes().empty());
+    EXPECT_EQ(b.window.pollChanges, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(displayCacheIs(0xFF));
+
+    // The reset brings the box back running its application.
+    for (int i = 0; i < 10 && !b.box->IsBulkOpen(); ++i) platform::sleepMs(50);
+    for (int i = 0; i < 10 && b.usb.state() != sim::BusState::Application; ++i) platform::sleepMs(50);
+    EXPECT_EQ(b.usb.state(), sim::BusState::Application);
+}
+
+TEST(FirmwareUpdate, ABoxInItsBootLoaderIsDownloadedAtOnce) {
+    UpdateBench b(boxConfig(sim::BusState::BootLoader));
+    ASSERT_EQ(b.update(), 0);
+    const auto trace = b.foldedTrace();
+    ASSERT_GE(trace.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 4),
+              (std::vector<std::string>{"OUT sys 4", "IN ok 64", "OUT sys 2", "IN ok 64"}));
+    EXPECT_FALSE(b.sent("OUT sys 0"));
+    EXPECT_TRUE(b.sent("OUT sys 3"));
+    EXPECT_TRUE(b.prompts.boxes().empty());
+}
+
+TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(UpdateBench&)> arrange;
+        const char* message;
+        const char* title;
+        int result;
+        bool downloads;
+    };
+    const Case cases[] = {
+        {"first information read", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, 4}); },
+         "Index box failed!", "", -1, false},
+        {"enter boot loader refused", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, 0}); },
+         "Box going to iap failed!", "", -2, false},
+        {"enter boot loader transfer error", [](UpdateBench& b) { b.usb.inject({Fault::TransferError, kTagSys, 0}); },
+         "Box going to iap failed!", "", -2, false},
+        {"never leaves", [](UpdateBench& b) { b.usb.inject({Fault::NeverLeave}); }, "Box going to iap failed!!", "",
+         -2, false},
+        {"never returns", [](UpdateBench& b) { b.usb.inject({Fault::NeverReturn}); }, "Box going to iap failed!", "",
+         -2, false},
+        {"information after the return",
+         [](UpdateBench& b) { b.onArrival = [&b] { b.usb.inject({Fault::Err, kTagSys, 4}); }; },
+         "Update box failed when going iap3!", "", -1, false},
+        {"back still in the application",
+         [](UpdateBench& b) {
+             b.usb.inject({Fault::NeverLeave});
+             b.window.scriptedLink = {false, true};
+         },
+         "Update box failed when going iap4!", "", -1, false},
+        {"reset refused", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, 3}); }, "Reset box failed!", "", -2,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdateBench b;
+        c.arrange(b);
+        EXPECT_EQ(b.update(), c.result);
+        EXPECT_EQ(b.prompts.boxes(), (Boxes{{c.message, c.title}}));
+        EXPECT_EQ(b.sent("OUT sys 2"), c.downloads);
+        // The poll stays off until the screen thread turns it on again.
+        EXPECT_EQ(b.window.pollChanges, std::vector<bool>{false});
+        EXPECT_TRUE(displayCacheIs(0));
+    }
+}
+
+TEST(FirmwareUpdate, NoImageIsAFailureAfterItsMessage) {
+    UpdateBench b(boxConfig(sim::BusState::BootLoader, 0x1234));
+    EXPECT_EQ(b.update(), -1);
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Load source code failed!", "Error"}}));
+    EXPECT_FALSE(b.sent("OUT sys 2"));
+}
+
+TEST(FirmwareUpdate, AFailedDownloadIsNotResetAndCanBeTriedAgain) {
+    UpdateBench b;
+    b.usb.inject({Fault::Err, 0, 0, true, 2});
+    EXPECT_EQ(b.update(), -2);
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Download firmware failed!", ""}}));
+    EXPECT_FALSE(b.sent("OUT sys 3"));
+    EXPECT_EQ(b.usb.state(), sim::BusState::BootLoader);
+    EXPECT_EQ(b.window.pollChanges, std::vector<bool>{false});
+
+    b.usb.clearTrace();
+    EXPECT_EQ(b.update(), 0);
+    EXPECT_FALSE(b.sent("OUT sys 0"));
+    EXPECT_TRUE(b.sent("OUT sys 3"));
+    EXPECT_EQ(b.usb.downloaded(), padded(b.roms.image(241), 16384));
+}
+
+TEST(FirmwareUpdate, UnpluggedDuringTheDownload) {
+    UpdateBench b;
+    b.usb.inject({Fault::UnplugInDownload, 0, 0, false, 20});
+    EXPECT_EQ(b.update(), -2);
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Download firmware failed!", ""}}));
+    EXPECT_FALSE(b.sent("OUT sys 3"));
+    EXPECT_EQ(b.window.progress.calls().back(), "pos 11");
+    b.deviceChanges();
+    EXPECT_FALSE(b.box->IsBulkOpen());
+}
+
+// Developer image files, with the box already in its boot loader.
+struct DeveloperBench : UpdateBench {
+    explicit DeveloperBench(std::uint16_t deviceId = 0x341F, std::uint16_t blockSize = 256)
+        : UpdateBench(boxConfig(sim::BusState::BootLoader, deviceId, blockSize)) {
+        window.folder = dir.path().string();
+    }
+    std::string file(const char* name) const { return (dir.path() / name).string(); }
+    testing_support::TempDir dir;
+};
+
+std::vector<std::uint8_t> fileBytes(std::size_t length) {
+    std::vector<std::uint8_t> v(length);
+    for (std::size_t i = 0; i < length; ++i) v[i] = static_cast<std::uint8_t>(i % 241);
+    return v;
+}
+
+TEST(FirmwareUpdateDeveloperFile, IsPaddedToWholeBlocks) {
+    DeveloperBench b;
+    const auto bytes = fileBytes(1000);
+    ASSERT_EQ(WriteWholeFile(b.file("mv6240_app.bin"), bytes), 1000u);
+    ASSERT_EQ(b.update(), 0);
+    EXPECT_EQ(b.usb.downloaded(), padded(bytes, 1024));
+    EXPECT_EQ(b.window.progress.calls(), progressOf(4));
+}
+
+TEST(FirmwareUpdateDeveloperFile, EachDeviceHasItsOwnFileName) {
+    const std::pair<std::uint16_t, const char*> files[] = {
+        {0x403B, "bqn5214d_app.bin"}, {0x341E, "lcd6240_app.bin"}, {0x341F, "mv6240_app.bin"}};
+    for (const auto& [deviceId, name] : files) {
+        SCOPED_TRACE(name);
+        DeveloperBench b(deviceId);
+        const auto bytes = fileBytes(512);
+        ASSERT_EQ(WriteWholeFile(b.file(name), bytes), 512u);
+        ASSERT_EQ(b.update(), 0);
+        EXPECT_EQ(b.usb.downloaded(), bytes);
+    }
+}
+
+TEST(FirmwareUpdateDeveloperFile, TheBuiltInImageWhenNoFileApplies) {
+    struct Case {
+        const char* name;
+        std::uint16_t deviceId;
+        const char* fileName;
+        std::size_t fileLength;
+        bool folderSet;
+        int resourceId;
+    };
+    const Case cases[] = {
+        {"no folder set", 0x341F, "mv6240_app.bin", 1000, false, 232},
+        {"empty file", 0x341F, "mv6240_app.bin", 0, true, 232},
+        {"no file", 0x341E, "mv6240_app.bin", 1000, true, 191},
+        {"a device without a developer file", 0xC035, "mv6240_app.bin", 1000, true, 241},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeveloperBench b(c.deviceId, 1024);
+        if (!c.folderSet) b.window.folder.clear();
+        const auto bytes = fileBytes(c.fileLength);
+        ASSERT_EQ(WriteWholeFile(b.file(c.fileName), bytes), c.fileLength);
+        ASSERT_EQ(b.update(), 0);
+        const auto& stored = b.roms.image(c.resourceId);
+        const auto downloaded = b.usb.downloaded();
+        ASSERT_GE(downloaded.size(), stored.size());
+        EXPECT_TRUE(std::equal(stored.begin(), stored.end(), downloaded.begin()));
+    }
+}
+
+TEST(FirmwareUpdateDeveloperFile, ALengthPastTheImageLengthIsRefusedWithoutOverflow) {
+    DeveloperBench b;
+    // Sparse: 0xFFFFFF01 bytes padded to 256-byte blocks would be 2^32.
+    ASSERT_EQ(WriteWholeFile(b.file("mv6240_app.bin"), {}), 0u);
+    std::filesystem::resize_file(b.file("mv6240_app.bin"), 0xFFFFFF01u);
+    EXPECT_EQ(b.update(), -1);
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Can't malloc enough memory for code rom,Abort!", ""}}));
+    EXPECT_FALSE(b.sent("OUT sys 2"));
+}
+
+TEST(FirmwareUpdateDeveloperFile, AFileThatReadsShortIsNotSent) {
+    // A sysfs attribute reports 4096 bytes and reads only its short text.
+    const std::filesystem::path shortFile = "/sys/kernel/address_bits";
+    if (GetFileLength(shortFile.string()) != 4096) GTEST_SKIP() << "no sysfs attribute to read";
+    DeveloperBench b;
+    std::filesystem::create_symlink(shortFile, b.file("mv6240_app.bin"));
+    EXPECT_EQ(b.update(), -1);
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Load source code failed!", "Error"}}));
+    EXPECT_FALSE(b.sent("OUT sys 2"));
+}
+
+}  // namespace
