@@ -1,5 +1,9 @@
+#include <QApplication>
+
 #include <cstdio>
 #include <cstring>
+
+#include "app/crvt_app.h"
 
 namespace {
 
@@ -8,6 +12,7 @@ void printHelp() {
         "Usage: rvt [option]\n"
         "Mirrors the screen of an MV-6240AD power supply connected through its USB adapter box.\n"
         "\n"
+        "  --simulate   run against a simulated adapter box and power supply\n"
         "  --help       show this text and exit\n"
         "  --version    show the program's version and exit");
 }
@@ -15,6 +20,7 @@ void printHelp() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool simulate = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("rvt %s\n", RVT_VERSION);
@@ -24,10 +30,16 @@ int main(int argc, char** argv) {
             printHelp();
             return 0;
         }
+        if (std::strcmp(argv[i], "--simulate") == 0) {
+            simulate = true;
+            continue;
+        }
         std::fprintf(stderr, "rvt: unknown option '%s'\n", argv[i]);
         printHelp();
         return 2;
     }
-    printHelp();
-    return 0;
+    QApplication application(argc, argv);
+    CRVTApp app(simulate);
+    app.InitInstance();
+    return app.ExitInstance();
 }

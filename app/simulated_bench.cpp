@@ -1,0 +1,33 @@
+#include "app/simulated_bench.h"
+
+namespace {
+
+constexpr int kStepMs = 10;
+
+sim::SimHidConfig NoHidChannel() {
+    sim::SimHidConfig config;
+    config.present = false;
+    return config;
+}
+
+}  // namespace
+
+SimulatedBench::SimulatedBench() : usb_(clock_), hid_(clock_, NoHidChannel()), box_(usb_, hid_) {
+    timer_.setInterval(kStepMs);
+    connect(&timer_, &QTimer::timeout, this, &SimulatedBench::step);
+}
+
+void SimulatedBench::start(platform::DeviceEventSink& events) {
+    events_ = &events;
+    elapsed_.start();
+    timer_.start();
+}
+
+void SimulatedBench::step() {
+    const qint64 now = elapsed_.elapsed();
+    // Transfers move the simulated clock on too: only the time it has not yet seen is added.
+    const qint64 behind = now - static_cast<qint64>(clock_.now());
+    if (behind > 0) clock_.advance(static_cast<std::uint64_t>(behind));
+    usb_.poll();
+    for (const sim::DeviceEvent& e : usb_.takeEvents()) events_->deviceChanged({e.arrived, e.vendorId, e.productId});
+}
