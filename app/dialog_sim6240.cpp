@@ -121,6 +121,7 @@ void CDialogSim6240::OnInitDialog() {
 
 void CDialogSim6240::StartScreenThread() {
     g_bScreenThreadDone = 0;
+    g_bScreenRun = 1;
     screenThread_ = std::thread([this] { MirrorThreadProc(box_, *this, &panel_); });
 }
 

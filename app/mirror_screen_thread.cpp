@@ -86,7 +86,6 @@ void RunScreen(KestrinBox& box, MirrorWindowLink& window, platform::PanelSink* p
     StartDrawing(panel);
     g_ScreenIndex = 0;
     g_Language = 1;
-    g_bScreenRun = 1;
     window.setPollEnabled(false);
     for (;;) {
         if (!box.IsBulkReady() && !ShowNoDevice(box)) break;

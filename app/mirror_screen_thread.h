@@ -6,7 +6,8 @@
 
 // The mirror window's screen thread: the no-device panel, the boot-loader panel, or the 6240
 // program's screens while the box runs its application, until g_bScreenRun drops. `panel`
-// is where the program presents.
+// is where the program presents. The window raises g_bScreenRun before it starts the thread:
+// raised by the thread, a close that came first would be lost and the thread would never end.
 void RunScreen(KestrinBox& box, MirrorWindowLink& window, platform::PanelSink* panel);
 
 // The thread procedure: RunScreen between clearing and setting g_bScreenThreadDone.

@@ -114,6 +114,7 @@ struct MirrorFixture : ::testing::Test {
         g_LcdPort6240.stopFlag = 0;
     }
     void start() {
+        g_bScreenRun = 1;
         thread = std::thread([this] { MirrorThreadProc(*box, window, &frames); });
     }
     void stop() {

@@ -1,0 +1,213 @@
+#include "app/dialog_sim6240.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/mirror_context_menu.h"
+#include "app/mirror_ui_language.h"
+#include "lcd/display_ports.h"
+#include "lcd/screen_control.h"
+#include "platform/tone.h"
+#include "sim/sim_box.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_hid_box.h"
+#include "tests/support/recording_services.h"
+
+namespace {
+
+int argc = 1;
+char appName[] = "dialog_sim6240_test";
+char* argv[] = {appName, nullptr};
+
+class SilentTone final : public platform::Tone {
+public:
+    SilentTone() { platform::setTone(this); }
+    ~SilentTone() override { platform::setTone(nullptr); }
+    void play(std::uint32_t, std::uint32_t) override {}
+};
+
+sim::SimHidConfig NoHid() {
+    sim::SimHidConfig c;
+    c.present = false;
+    return c;
+}
+
+// Pumps the event loop until the condition holds; false after a generous bound.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < end) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (condition()) return true;
+    }
+    return false;
+}
+
+bool FrameShowsColour(const QImage& frame, int x0, int y0, int w, int h, QRgb colour) {
+    for (int y = y0; y < y0 + h && y < frame.height(); ++y) {
+        for (int x = x0; x < x0 + w && x < frame.width(); ++x) {
+            if ((frame.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+        }
+    }
+    return false;
+}
+
+bool ShowsNoDevice(const CDialogSim6240& window) {
+    return FrameShowsColour(window.panel().frame(), 78, 200, 324, 24, qRgb(0xFF, 0xFF, 0));
+}
+
+class MirrorWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    }
+    explicit MirrorWindowTest(sim::BusState state = sim::BusState::Absent) {
+        sim::SimBoxConfig config;
+        config.state = state;
+        usb = std::make_unique<sim::SimBox>(clock, config);
+        box = std::make_unique<KestrinBox>(*usb, hid);
+        window = std::make_unique<CDialogSim6240>(*box, "");
+    }
+    ~MirrorWindowTest() override {
+        window->close();
+        window.reset();
+        g_LcdPort6240.stopFlag = 0;
+    }
+    // What the device watcher reports when the simulated box comes or goes.
+    void deliverDeviceEvents() {
+        for (const sim::DeviceEvent& e : usb->takeEvents()) window->OnDeviceChange({e.arrived, e.vendorId, e.productId});
+    }
+
+    testing_support::RecordingPrompts prompts;
+    SilentTone tone;
+    sim::SimClock clock;
+    std::unique_ptr<sim::SimBox> usb;
+    sim::SimHidBox hid{clock, NoHid()};
+    std::unique_ptr<KestrinBox> box;
+    std::unique_ptr<CDialogSim6240> window;
+};
+
+TEST_F(MirrorWindowTest, FollowsTheBoxArrivingAndLeaving) {
+    window->OnInitDialog();
+    EXPECT_EQ(window->size(), QSize(632, 340));
+    ASSERT_TRUE(Eventually([&] { return ShowsNoDevice(*window); })) << "no box: the no-device panel";
+
+    usb->plugIn();
+    deliverDeviceEvents();
+    ASSERT_TRUE(Eventually([&] { return !window->panel().frame().isNull() && !ShowsNoDevice(*window); }))
+        << "the instrument's screen";
+    EXPECT_EQ(g_LcdPort6240.stopFlag, 0);
+
+    usb->unplug();
+    deliverDeviceEvents();
+    EXPECT_EQ(g_LcdPort6240.stopFlag, 1);
+    ASSERT_TRUE(Eventually([&] { return ShowsNoDevice(*window); })) << "back to the no-device panel";
+    EXPECT_TRUE(prompts.boxes().empty());
+}
+
+TEST_F(MirrorWindowTest, ABoxWhoseInformationCannotBeReadOnArrivalIsReported) {
+    window->OnInitDialog();
+    usb->plugIn();
+    usb->inject({sim::Fault::Err, kTagSys, 4});
+    deliverDeviceEvents();
+    ASSERT_EQ(prompts.boxes().size(), 1u);
+    EXPECT_EQ(prompts.boxes()[0].first, "Link to powersuply failed!");
+}
+
+TEST_F(MirrorWindowTest, EnterAndEscapeDoNotCloseTheWindow) {
+    window->OnInitDialog();
+    window->show();
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &press);
+        EXPECT_TRUE(window->isVisible()) << key;
+    }
+}
+
+TEST_F(MirrorWindowTest, TheContextMenuTogglesTopMostAndTheRightPanel) {
+    window->OnInitDialog();
+    g_MirrorUiLang = kMirrorUiEnglish;
+    QMenu* menu = window->buildContextMenu();
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 7);
+    EXPECT_EQ(items[2]->text(), "TopMost Cancel");
+    EXPECT_EQ(items[3]->text(), "Hide RightSide");
+    items[3]->trigger();
+    EXPECT_EQ(window->size(), QSize(500, 340)) << "the right panel hidden";
+    EXPECT_EQ(g_LcdPort6240.panelRect.left, 10);
+    items[2]->trigger();
+    EXPECT_FALSE(window->topMost());
+    delete menu;
+}
+
+struct RunningBox : MirrorWindowTest {
+    RunningBox() : MirrorWindowTest(sim::BusState::Application) {}
+    // Simulated time for the box, and its device changes delivered as the watcher would.
+    void letTimePass() {
+        clock.advance(10);
+        usb->poll();
+        deliverDeviceEvents();
+    }
+};
+
+TEST_F(RunningBox, AClosingDuringTheUpdateWaitsForTheUpdateToEnd) {
+    window->OnInitDialog();
+    window->show();
+    ASSERT_TRUE(box->IsBulkReady());
+    window->OnUpdate();
+    ASSERT_TRUE(window->updateRunning());
+    window->close();
+    EXPECT_TRUE(window->isVisible()) << "the close waits for the update";
+    ASSERT_TRUE(Eventually([&] {
+        letTimePass();
+        return !window->isVisible();
+    }));
+    EXPECT_FALSE(window->updateRunning());
+    const auto boxes = prompts.boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().first, "Load source code failed!") << "no image is shipped";
+    EXPECT_EQ(usb->state(), sim::BusState::BootLoader) << "the box waits in its boot loader for another try";
+}
+
+TEST(MirrorMenuCaptions, FollowTheWindowsStateInBothLanguages) {
+    const struct {
+        std::uint16_t language;
+        bool topMost, rightPanel;
+        const char* topMostCaption;
+        const char* rightCaption;
+    } cases[] = {
+        {kMirrorUiEnglish, true, true, "TopMost Cancel", "Hide RightSide"},
+        {kMirrorUiEnglish, false, false, "TopMost", "RightSize Show"},
+        {kMirrorUiChinese, true, true, "取消置顶", "隐藏右侧"},
+        {kMirrorUiChinese, false, false, "置顶窗口", "显示右侧"},
+    };
+    for (const auto& c : cases) {
+        const MirrorMenuCaptions captions = MirrorMenuCaptionsFor(c.language, c.topMost, c.rightPanel);
+        EXPECT_STREQ(captions.topMost, c.topMostCaption);
+        EXPECT_STREQ(captions.rightSide, c.rightCaption);
+    }
+    EXPECT_EQ(MirrorUiLanguageOf("zh_CN"), kMirrorUiChinese);
+    EXPECT_EQ(MirrorUiLanguageOf("en_GB"), kMirrorUiEnglish);
+    EXPECT_EQ(MirrorUiLanguageOf("C"), kMirrorUiEnglish);
+}
+
+struct BoxThatCannotBeRead : MirrorWindowTest {
+    BoxThatCannotBeRead() : MirrorWindowTest(sim::BusState::Application) {}
+};
+
+TEST_F(BoxThatCannotBeRead, StartsWithoutScreenThreadOrTimer) {
+    usb->inject({sim::Fault::Err, kTagSys, 4});
+    window->OnInitDialog();
+    ASSERT_EQ(prompts.boxes().size(), 1u);
+    EXPECT_EQ(prompts.boxes()[0].first, "Update box failed cause handing!");
+    EXPECT_EQ(g_bScreenThreadDone, 1) << "no screen thread started";
+}
+
+}  // namespace
