@@ -126,6 +126,15 @@ TEST_F(CircularProgressTest, TheRingIsWholeInTheRingColour) {
     EXPECT_EQ(image.pixel(109, 109), kBack);
     EXPECT_NE(image.pixel(55, 20), kRing);
 
+    // A wider control keeps the ring on its height, centred.
+    gauge.resize(200, 110);
+    const QImage wide = gauge.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint p : {QPoint(100, 7), QPoint(52, 55), QPoint(147, 55)}) {
+        EXPECT_EQ(wide.pixel(p), kRing) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(wide.pixel(20, 55), kBack);
+    EXPECT_EQ(wide.pixel(180, 55), kBack);
+
     gauge.SetRingColor(0x0000FF);
     gauge.SetBackColor(0x00FF00);
     const QImage recoloured = paint(gauge);
