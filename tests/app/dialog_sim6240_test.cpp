@@ -149,12 +149,16 @@ TEST_F(MirrorWindowTest, TheContextMenuTogglesTopMostAndTheRightPanel) {
 
 struct RunningBox : MirrorWindowTest {
     RunningBox() : MirrorWindowTest(sim::BusState::Application) {}
-    // Simulated time for the box, and its device changes delivered as the watcher would.
+    // The box's time follows the wall clock (the update waits in real sleeps), and its device
+    // changes are delivered as the watcher would.
     void letTimePass() {
-        clock.advance(10);
+        const auto real = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        const auto behind = real.count() - static_cast<long long>(clock.now());
+        if (behind > 0) clock.advance(static_cast<std::uint64_t>(behind));
         usb->poll();
         deliverDeviceEvents();
     }
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
 TEST_F(RunningBox, AClosingDuringTheUpdateWaitsForTheUpdateToEnd) {
