@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kStepMs = 10;
+constexpr int kStepMs = 20;
 
 sim::SimHidConfig NoHidChannel() {
     sim::SimHidConfig config;

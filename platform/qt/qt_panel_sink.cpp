@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -55,8 +56,36 @@ void renderFrame(const Canvas& canvas, int sourceWidth, int sourceHeight, const 
 
 QtPanelSink::QtPanelSink(QWidget* window) : window_(window) {}
 
+bool QtPanelSink::sameAsShown(const Canvas& canvas, int sourceWidth, int sourceHeight,
+                              const PanelPlacement& placement) {
+    const bool samePlace = shownValid_ && placement.x == shownPlacement_.x && placement.y == shownPlacement_.y &&
+                           placement.width == shownPlacement_.width && placement.height == shownPlacement_.height &&
+                           placement.keyColour == shownPlacement_.keyColour && sourceWidth == shownWidth_ &&
+                           sourceHeight == shownHeight_;
+    const bool readable = sourceWidth <= canvas.width() && sourceHeight <= canvas.height();
+    const std::size_t rowBytes = static_cast<std::size_t>(sourceWidth) * sizeof(COLORREF);
+    bool same = samePlace && readable;
+    for (int y = 0; same && y < sourceHeight; ++y) {
+        same = std::memcmp(canvas.row(y), shown_.data() + static_cast<std::size_t>(y) * sourceWidth, rowBytes) == 0;
+    }
+    if (same) return true;
+    shownValid_ = readable;
+    if (readable) {
+        shown_.resize(static_cast<std::size_t>(sourceWidth) * sourceHeight);
+        for (int y = 0; y < sourceHeight; ++y) {
+            std::memcpy(shown_.data() + static_cast<std::size_t>(y) * sourceWidth, canvas.row(y), rowBytes);
+        }
+    }
+    shownPlacement_ = placement;
+    shownWidth_ = sourceWidth;
+    shownHeight_ = sourceHeight;
+    return false;
+}
+
 bool QtPanelSink::present(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {
     if (sourceWidth <= 0 || sourceHeight <= 0 || placement.width <= 0 || placement.height <= 0) return false;
+    // Screens present every pass; an unchanged frame needs neither a copy nor a repaint.
+    if (sameAsShown(canvas, sourceWidth, sourceHeight, placement)) return true;
     renderFrame(canvas, sourceWidth, sourceHeight, placement, back_);
     {
         QMutexLocker lock(&mutex_);

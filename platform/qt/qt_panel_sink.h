@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 #include <atomic>
+#include <vector>
 
 #include "platform/panel_sink.h"
 
@@ -30,7 +31,16 @@ public:
     QRect frameRect() const;
 
 private:
+    // True when the frame is the one shown last; otherwise keeps it as the one shown.
+    bool sameAsShown(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement);
+
     QPointer<QWidget> window_;
+    // The presenting thread's copy of the frame shown last.
+    std::vector<COLORREF> shown_;
+    PanelPlacement shownPlacement_;
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
+    bool shownValid_ = false;
     QImage back_;  // the presenting thread's; swapped with front_ under the lock
     mutable QMutex mutex_;
     QImage front_;

@@ -90,4 +90,28 @@ TEST_F(QtPanelSinkTest, PresentsFromAnotherThreadCoalesce) {
     EXPECT_EQ(widget.sink.frame().pixelColor(0, 0), QColor(499 & 0xFF, 499 >> 8, 0));
 }
 
+// A screen presents every pass; only a frame that differs from the one shown costs a copy
+// and a repaint.
+TEST_F(QtPanelSinkTest, AnUnchangedFrameAsksForNoRepaint) {
+    PaintedWidget widget;
+    widget.resize(20, 20);
+    widget.show();
+    QApplication::processEvents();
+    platform::Canvas canvas(8, 8, 0x00FF0000);
+    const platform::PanelPlacement place{0, 0, 8, 8, {}};
+    auto presentAndPaint = [&] {
+        const int before = widget.paints;
+        widget.sink.present(canvas, 8, 8, place);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        return widget.paints - before;
+    };
+    EXPECT_GT(presentAndPaint(), 0) << "the first frame";
+    EXPECT_EQ(presentAndPaint(), 0) << "the same frame again";
+    canvas.setPixel(7, 7, 0x0000FF00);
+    EXPECT_GT(presentAndPaint(), 0) << "one pixel changed";
+    EXPECT_EQ(widget.sink.frame().pixelColor(7, 7), QColor(0, 0xFF, 0));
+    widget.sink.present(canvas, 8, 8, platform::PanelPlacement{1, 1, 8, 8, {}});
+    EXPECT_EQ(widget.sink.frameRect().topLeft(), QPoint(1, 1)) << "a new place is a new frame";
+}
+
 }  // namespace
