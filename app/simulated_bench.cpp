@@ -4,6 +4,13 @@ namespace {
 
 constexpr int kStepMs = 20;
 
+// A bench that runs for hours keeps only the newest packets of its trace.
+sim::SimBoxConfig BenchBox() {
+    sim::SimBoxConfig config;
+    config.traceLimit = 1000;
+    return config;
+}
+
 sim::SimHidConfig NoHidChannel() {
     sim::SimHidConfig config;
     config.present = false;
@@ -12,7 +19,7 @@ sim::SimHidConfig NoHidChannel() {
 
 }  // namespace
 
-SimulatedBench::SimulatedBench() : usb_(clock_), hid_(clock_, NoHidChannel()), box_(usb_, hid_) {
+SimulatedBench::SimulatedBench() : usb_(clock_, BenchBox()), hid_(clock_, NoHidChannel()), box_(usb_, hid_) {
     timer_.setInterval(kStepMs);
     connect(&timer_, &QTimer::timeout, this, &SimulatedBench::step);
 }

@@ -30,9 +30,6 @@ std::uint8_t PopKey() {
     if (pending(write, read) == 0) return 0;
     const std::uint8_t code = g_KeyQueue[read % kKeyQueueSlots];
     g_KeyReadIndex.store(read + 1, std::memory_order_release);
+    NoteScreenWork();
     return code;
-}
-
-bool KeysPending() {
-    return pending(g_KeyWriteIndex.load(std::memory_order_acquire), g_KeyReadIndex.load(std::memory_order_relaxed)) != 0;
 }

@@ -17,7 +17,5 @@ extern std::atomic<std::uint32_t> g_KeyReadIndex;
 void ClearKeyQueue();
 // 1 when queued, 0 when 16 keys are pending; the low byte of the code is stored.
 int PushKey(std::uint32_t code);
-// The next key, or 0 when none is pending.
+// The next key, or 0 when none is pending. A key taken counts as work of the pass.
 std::uint8_t PopKey();
-// True while a key waits to be popped.
-bool KeysPending();

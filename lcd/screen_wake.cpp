@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <mutex>
 
-#include "lcd/key_queue.h"
-
 namespace {
 
 std::mutex g_wakeMutex;
@@ -29,7 +27,7 @@ void WakeScreen() {
 
 void WaitForScreenWork() {
     std::unique_lock lock(g_wakeMutex);
-    g_wakeCondition.wait_for(lock, g_waitLimit, [] { return g_wakeCount != t_servedWakes || KeysPending(); });
+    g_wakeCondition.wait_for(lock, g_waitLimit, [] { return g_wakeCount != t_servedWakes; });
     t_servedWakes = g_wakeCount;
 }
 

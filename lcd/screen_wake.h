@@ -8,13 +8,13 @@
 // Called after tick flags were raised, a key was queued or a stop was asked for.
 void WakeScreen();
 
-// Returns once WakeScreen was called since this thread's last wait, at once while a key is
-// pending, and at the latest after the wait limit (so a flag raised without a wake still
-// gets served).
+// Returns once WakeScreen was called since this thread's last wait, and at the latest after the
+// wait limit (so a flag raised without a wake still gets served). Keys left in the queue do
+// not end it: a message box that lets them wait would spin.
 void WaitForScreenWork();
 
-// A pass that served a tick flag notes it, and the next pass then runs at once: screens that
-// serve one flag a pass in priority order would otherwise starve the lower ones.
+// A pass that served a tick flag or took a key notes it, and the next pass then runs at once:
+// screens that serve one flag or one key a pass would otherwise leave the rest waiting.
 void NoteScreenWork();
 // True when work was noted since this thread's last WaitUnlessScreenWorked.
 bool ScreenWorkNoted();

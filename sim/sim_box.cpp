@@ -124,6 +124,11 @@ std::size_t SimBox::transfers() const {
 }
 
 void SimBox::traceLocked(std::string text, const std::uint8_t* data, std::size_t length) {
+    // Dropped in halves, so that a long run keeps between one and two limits of entries.
+    const std::size_t limit = config_.traceLimit;
+    if (limit != 0 && trace_.size() >= 2 * limit) {
+        trace_.erase(trace_.begin(), trace_.begin() + static_cast<std::ptrdiff_t>(limit));
+    }
     trace_.push_back({std::move(text), std::vector<std::uint8_t>(data, data + length)});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -24,6 +25,8 @@ struct SimBoxConfig {
     std::uint64_t leaveDelayMs = 10;  // after the reply to enter-boot-loader or reset
     std::uint64_t returnDelayMs = 100;
     bool describedDevice = false;  // also list the device whose description the link builds
+    // Entries the packet trace keeps at least, oldest dropped first; 0 keeps every entry.
+    std::size_t traceLimit = 0;
 };
 
 // Faults, each armed once for the next packet that matches.

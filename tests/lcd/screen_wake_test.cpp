@@ -15,7 +15,8 @@ class ScreenWakeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearKeyQueue();
-        WaitForScreenWork();  // serve wakes left by earlier tests
+        WaitUnlessScreenWorked();  // serve wakes and notes left by earlier tests
+        WaitForScreenWork();
         SetScreenWaitLimit(std::chrono::hours(1));
     }
     void TearDown() override {
@@ -29,11 +30,16 @@ TEST_F(ScreenWakeTest, AWakeBeforeTheWaitIsNotLost) {
     WaitForScreenWork();
 }
 
-TEST_F(ScreenWakeTest, APendingKeyEndsEveryWaitUntilItIsPopped) {
+TEST_F(ScreenWakeTest, ATakenKeyRunsTheNextPassAtOnce) {
     ASSERT_EQ(PushKey(7), 1);
-    WaitForScreenWork();
-    WaitForScreenWork();
+    ASSERT_EQ(PushKey(8), 1);
+    WaitUnlessScreenWorked();  // the pushes woke it
     EXPECT_EQ(PopKey(), 7);
+    WaitUnlessScreenWorked();  // no wake left, but the pass took a key
+    EXPECT_EQ(PopKey(), 8);
+    WaitUnlessScreenWorked();  // uses up the note of the second key
+    EXPECT_EQ(PopKey(), 0);
+    EXPECT_FALSE(ScreenWorkNoted()) << "an empty queue notes nothing";
 }
 
 TEST_F(ScreenWakeTest, APassThatWorkedDoesNotWaitAndTheNoteIsUsedUp) {
@@ -60,11 +66,15 @@ TEST_F(ScreenWakeTest, AWakeFromAnotherThreadEndsTheWait) {
 }
 
 TEST_F(ScreenWakeTest, AKeyPushedFromAnotherThreadEndsTheWait) {
-    std::thread screen([] {
+    std::atomic<bool> ready{false};
+    WakeScreen();
+    std::thread screen([&] {
+        WaitForScreenWork();  // serves every wake so far
+        ready = true;
         WaitForScreenWork();
-        WaitForScreenWork();
-        EXPECT_NE(PopKey(), 0);
+        EXPECT_EQ(PopKey(), 9);
     });
+    while (!ready) std::this_thread::yield();
     ASSERT_EQ(PushKey(9), 1);
     screen.join();
 }

@@ -102,6 +102,19 @@ TEST(SimBoxBus, UnpluggedStaysAwayUntilPluggedBackIn) {
     ASSERT_EQ(bus.command(4, reply), 64);
 }
 
+TEST(SimBoxBus, ALimitedTraceKeepsTheNewestEntries) {
+    sim::SimBoxConfig config;
+    config.traceLimit = 4;
+    Bus bus(config);
+    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+    std::array<std::uint8_t, 512> reply{};
+    for (int i = 0; i < 20; ++i) bus.command(4, reply);
+    const auto texts = bus.box.traceTexts();
+    EXPECT_GE(texts.size(), 4u);
+    EXPECT_LE(texts.size(), 8u);
+    EXPECT_EQ(texts.back(), "IN ok 64");
+}
+
 TEST(SimBoxBus, TransfersAloneCarryTheBoxAway) {
     Bus bus;
     ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
