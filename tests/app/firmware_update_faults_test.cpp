@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "link/box_records.h"
 #include "tests/app/update_bench.h"
 #include "tests/support/watchdog.h"
 
@@ -65,7 +66,7 @@ constexpr std::size_t kShortReply = 2;             // too short for the status w
 constexpr int kFaultyBlock = 3;                    // of the image's 16
 constexpr int kUnplugPacket = 20;                  // of the image's 256
 constexpr std::size_t kImageBytes = 16384;         // 13,296 bytes padded to 4096-byte pages
-constexpr std::size_t kImagePackets = kImageBytes / 64;
+constexpr std::size_t kImagePackets = kImageBytes / bulk_packet::kSize;
 
 bool isPacketFault(Fault f) {
     return f == Fault::TransferError || f == Fault::Timeout || f == Fault::Err || f == Fault::WrongLength ||

@@ -142,7 +142,8 @@ struct ReplugBench {
 };
 
 unsigned SeedFromEnvironment() {
-    if (const char* text = std::getenv("MIRROR_REPLUG_SEED")) return static_cast<unsigned>(std::strtoul(text, nullptr, 10));
+    const char* text = std::getenv("MIRROR_REPLUG_SEED");
+    if (text != nullptr) return static_cast<unsigned>(std::strtoul(text, nullptr, 10));
     return std::random_device{}();
 }
 
