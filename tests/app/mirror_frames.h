@@ -23,18 +23,15 @@ public:
     void play(std::uint32_t, std::uint32_t) override {}
 };
 
-// Keeps the newest frame; tests wait for a frame that shows what they expect. The hook runs
-// on the presenting thread after each frame.
+// Keeps the newest frame; tests wait for a frame that shows what they expect.
 class FrameWatch final : public platform::PanelSink {
 public:
     bool present(const platform::Canvas& canvas, int, int, const platform::PanelPlacement&) override {
         {
             std::lock_guard lock(mutex_);
             last_ = canvas;
-            ++count_;
         }
         changed_.notify_all();
-        if (onFrame) onFrame();
         return true;
     }
     // True once a frame satisfies the test; gives up after a generous bound.
@@ -42,23 +39,11 @@ public:
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, std::chrono::seconds(20), [&] { return last_.width() > 0 && shows(last_); });
     }
-    // Whether the newest frame came after frame `since` and satisfies the test.
-    bool showsSince(std::uint64_t since, const std::function<bool(const platform::Canvas&)>& shows) {
-        std::lock_guard lock(mutex_);
-        return count_ > since && shows(last_);
-    }
-    std::uint64_t count() {
-        std::lock_guard lock(mutex_);
-        return count_;
-    }
-
-    std::function<void()> onFrame;  // set before the screen thread starts
 
 private:
     std::mutex mutex_;
     std::condition_variable changed_;
     platform::Canvas last_;
-    std::uint64_t count_ = 0;
 };
 
 class RecordingWindow final : public MirrorWindowLink {

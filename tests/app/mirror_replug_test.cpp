@@ -83,19 +83,41 @@ sim::SimHidConfig NoHid() {
     return c;
 }
 
-bool InstrumentScreen(const platform::Canvas& c) { return !NoDevicePanel(c) && !BootLoaderPanel(c); }
+enum class Frame { None, NoDevice, BootLoader, Instrument };
+
+// Sorts each frame as the screen thread presents it (a copy of every frame would be most of
+// the work), and pulls the cable after a chosen frame, on the screen thread.
+class FrameKinds final : public platform::PanelSink {
+public:
+    explicit FrameKinds(sim::SimBox& usb) : usb_(usb) {}
+
+    bool present(const platform::Canvas& c, int, int, const platform::PanelPlacement&) override {
+        last_ = NoDevicePanel(c) ? Frame::NoDevice : BootLoaderPanel(c) ? Frame::BootLoader : Frame::Instrument;
+        count_.fetch_add(1, std::memory_order_release);
+        int left = cutLeft_.load();
+        while (left > 0 && !cutLeft_.compare_exchange_weak(left, left - 1)) {
+        }
+        if (left == 1) usb_.unplug();
+        return true;
+    }
+    // Pulls the cable after the n-th frame from now (n >= 1).
+    void cutAfterFrame(int n) { cutLeft_ = n; }
+    std::uint64_t count() const { return count_.load(std::memory_order_acquire); }
+    // Whether a frame came after frame `since` and the newest shows `kind`.
+    bool showsSince(std::uint64_t since, Frame kind) const { return count() > since && last_.load() == kind; }
+
+private:
+    sim::SimBox& usb_;
+    std::atomic<Frame> last_{Frame::None};
+    std::atomic<std::uint64_t> count_{0};
+    std::atomic<int> cutLeft_{0};
+};
 
 // The screen thread against the box, with the test thread as the window's UI thread: its
 // device-change handling and its 20 ms timer, run back to back.
 struct ReplugBench {
     ReplugBench() {
         sleeper.setPacer([] { std::this_thread::yield(); });
-        frames.onFrame = [this] {
-            int left = framesLeft.load();
-            while (left > 0 && !framesLeft.compare_exchange_weak(left, left - 1)) {
-            }
-            if (left == 1) usb.unplug();
-        };
         g_LcdPort6240.canvas = platform::Canvas(480, 320, 0);
         g_LcdPort6240.panelRect = PanelRect{0, 0, 480, 320};
         g_LcdPort6240.stopFlag = 0;
@@ -126,7 +148,9 @@ struct ReplugBench {
         return true;
     }
     bool unplugged() const { return usb.state() == sim::BusState::Absent; }
-    bool showsNoDevice(std::uint64_t since) { return !box.IsBulkOpen() && frames.showsSince(since, NoDevicePanel); }
+    bool showsNoDevice(std::uint64_t since) const {
+        return !box.IsBulkOpen() && frames.showsSince(since, Frame::NoDevice);
+    }
 
     sim::SimClock clock;
     sim::SimSleeper sleeper{clock};
@@ -136,8 +160,7 @@ struct ReplugBench {
     sim::SimHidBox hid{clock, NoHid()};
     KestrinBox box{cable, hid};
     mirror_testing::RecordingWindow window;
-    mirror_testing::FrameWatch frames;
-    std::atomic<int> framesLeft{0};  // pulls the cable on the screen thread after that many frames
+    FrameKinds frames{usb};
     std::thread thread;
 };
 
@@ -155,14 +178,14 @@ TEST(MirrorReplug, EachPullShowsNoDeviceAndEachReplugTheInstrumentAgain) {
 
     testing_support::Watchdog watchdog("the replug cycles, seed " + std::to_string(seed), 120s);
     ReplugBench b;
-    ASSERT_TRUE(b.stepUntil([&] { return b.frames.showsSince(0, InstrumentScreen); }));
+    ASSERT_TRUE(b.stepUntil([&] { return b.frames.showsSince(0, Frame::Instrument); }));
 
     // Pulls the cable at a random moment: inside one of the next transfers, after one of the
     // screen thread's next frames, or on the UI thread between ticks.
     const auto pull = [&] {
         switch (pick(0, 2)) {
             case 0: b.cable.cutAtTransfer(pick(1, 8)); break;
-            case 1: b.framesLeft = pick(1, 6); break;
+            case 1: b.frames.cutAfterFrame(pick(1, 6)); break;
             default:
                 for (int i = pick(0, 5); i > 0; --i) b.uiStep();
                 b.usb.unplug();
@@ -192,7 +215,7 @@ TEST(MirrorReplug, EachPullShowsNoDeviceAndEachReplugTheInstrumentAgain) {
         const int reads = b.cable.telemetryReads();
         b.usb.plugIn();
         ASSERT_TRUE(b.stepUntil([&] {
-            return b.frames.showsSince(since, InstrumentScreen) && b.cable.telemetryReads() > reads;
+            return b.frames.showsSince(since, Frame::Instrument) && b.cable.telemetryReads() > reads;
         })) << "the mirror did not come back after the replug";
         b.usb.clearTrace();
     }
