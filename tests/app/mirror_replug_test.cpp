@@ -32,6 +32,14 @@ using namespace std::chrono_literals;
 constexpr int kCycles = 300;
 constexpr auto kPhaseLimit = 10s;  // far beyond what a working mirror needs
 
+// Counts an armed count down by one from any thread; true for the call that reaches 0.
+bool CountDown(std::atomic<int>& left) {
+    int n = left.load();
+    while (n > 0 && !left.compare_exchange_weak(n, n - 1)) {
+    }
+    return n == 1;
+}
+
 // The simulated box's bulk side, with a cable that can be pulled just before a chosen
 // transfer: the cut lands inside whichever exchange is running, the poll's or the screen
 // thread's. Counts the telemetry replies that got through.
@@ -66,10 +74,7 @@ public:
 
 private:
     void cutIfDue() {
-        int left = left_.load();
-        while (left > 0 && !left_.compare_exchange_weak(left, left - 1)) {
-        }
-        if (left == 1) usb_.unplug();
+        if (CountDown(left_)) usb_.unplug();
     }
 
     sim::SimBox& usb_;
@@ -94,10 +99,7 @@ public:
     bool present(const platform::Canvas& c, int, int, const platform::PanelPlacement&) override {
         last_ = NoDevicePanel(c) ? Frame::NoDevice : BootLoaderPanel(c) ? Frame::BootLoader : Frame::Instrument;
         count_.fetch_add(1, std::memory_order_release);
-        int left = cutLeft_.load();
-        while (left > 0 && !cutLeft_.compare_exchange_weak(left, left - 1)) {
-        }
-        if (left == 1) usb_.unplug();
+        if (CountDown(cutLeft_)) usb_.unplug();
         return true;
     }
     // Pulls the cable after the n-th frame from now (n >= 1).
