@@ -178,7 +178,7 @@ void BringBack(UpdateBench& b) {
     b.deviceChanges();
     b.usb.plugIn();
     b.deviceChanges();
-    ASSERT_TRUE(b.box->IsBulkReady());
+    EXPECT_TRUE(b.box->IsBulkReady()) << "the box is back and its link ready";
     b.usb.clearTrace();
 }
 
