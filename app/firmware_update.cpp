@@ -102,6 +102,8 @@ int UpdateFirmware(KestrinBox& box, UpdateHost& host) {
         return fail("Download firmware failed!", -2);
     }
     if (box.SysReset() != 0) return fail("Reset box failed!", -2);
+    // A box that answers the reset but stays on the bus still runs its boot loader.
+    if (!waitForLink(host, false, kLeaveChecks, kLeaveStepMs)) return fail("Reset box failed!", -2);
 
     g_DisplayCache.fill(0xFF);
     host.setPollEnabled(true);

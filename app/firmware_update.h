@@ -19,6 +19,7 @@ public:
     virtual std::string developerImageFolder() = 0;
 };
 
-// Puts the box into its boot loader, downloads its image as "APP" and resets it. 0 on
-// success, -1 or -2 by the failing stage, after that stage's message box.
+// Puts the box into its boot loader, downloads its image as "APP" and resets it. 0 once the
+// box has left the bus after the reset; -1 or -2 by the failing stage, after that stage's
+// message box.
 int UpdateFirmware(KestrinBox& box, UpdateHost& host);

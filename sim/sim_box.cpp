@@ -27,7 +27,7 @@ void SimBox::inject(const Injection& injection) {
     switch (injection.fault) {
         case Fault::NeverLeave: neverLeave_ = true; return;
         case Fault::NeverReturn: neverReturn_ = true; return;
-        case Fault::BlockSizeZero: config_.blockSize = 0; return;
+        case Fault::BlockSizeZero: blockSizeZero_ = true; return;
         default: faults_.push_back(injection); return;
     }
 }
@@ -45,12 +45,12 @@ void SimBox::leaveLocked(BusState next) {
     download_ = {};
     leaving_ = false;
     next_ = next;
-    returning_ = !neverReturn_;
+    returning_ = !std::exchange(neverReturn_, false);
     returnAt_ = clock_.now() + config_.returnDelayMs;
 }
 
 void SimBox::scheduleLeaveLocked(BusState next) {
-    if (neverLeave_) return;
+    if (std::exchange(neverLeave_, false)) return;
     leaving_ = true;
     next_ = next;
     leaveAt_ = clock_.now() + config_.leaveDelayMs;
@@ -176,7 +176,8 @@ std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t 
                 ok[box_info::kReplyOffset + box_info::kMode] = application ? 1 : 0;
                 ok[box_info::kReplyOffset + box_info::kVersion] = config_.version;
                 WriteU16Le(&ok[box_info::kReplyOffset + box_info::kDeviceId], config_.deviceId);
-                WriteU16Le(&ok[box_info::kReplyOffset + box_info::kBlockSize], config_.blockSize);
+                WriteU16Le(&ok[box_info::kReplyOffset + box_info::kBlockSize],
+                           std::exchange(blockSizeZero_, false) ? 0 : config_.blockSize);
                 return ok;
             case 5: return ok;
             case 2:

@@ -37,10 +37,10 @@ enum class Fault {
     WrongLength,    // the reply has Injection::length bytes
     LateReply,      // the reply misses its read and comes with the next one
     ClaimRefused,   // claiming interface 0 fails (no match needed)
-    NeverLeave,     // enter-boot-loader and reset leave the box on the bus
-    NeverReturn,    // the box leaves and stays away
+    NeverLeave,     // the next enter-boot-loader or reset leaves the box on the bus
+    NeverReturn,    // the box leaves the next time and stays away until plugIn
     UnplugInDownload,  // the box leaves at data packet Injection::occurrence (from 0)
-    BlockSizeZero,  // BOX_INFO reports a block size of 0
+    BlockSizeZero,  // the next BOX_INFO reports a block size of 0
     StatusWord,     // the reply's status word is Injection::status
 };
 
@@ -132,6 +132,7 @@ private:
     BusState state_;
     bool neverLeave_ = false;
     bool neverReturn_ = false;
+    bool blockSizeZero_ = false;
     std::uint64_t leaveAt_ = 0;
     std::uint64_t returnAt_ = 0;
     bool leaving_ = false;

@@ -1,113 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/firmware_update.h"
-#include "lcd/display_cache.h"
 #include "link/byte_order.h"
 #include "link/whole_file.h"
-#include "tests/link/box_fixture.h"
-#include "tests/link/code_rom_fixture.h"
-#include "tests/support/recording_services.h"
+#include "tests/app/update_bench.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-using box_testing::GeneratedCodeRoms;
-using box_testing::RecordingProgress;
-using box_testing::SimulatedBox;
 using sim::Fault;
+using update_testing::boxConfig;
+using update_testing::padded;
+using update_testing::UpdateBench;
 using Boxes = std::vector<std::pair<std::string, std::string>>;
-
-// The mirror window as the update sees it. The link state comes from the box, as the
-// device-change handling keeps it, unless a test scripts what the window reports.
-class FakeWindow final : public UpdateHost {
-public:
-    explicit FakeWindow(KestrinBox& box) : box_(box) {}
-    void setPollEnabled(bool enabled) override { pollChanges.push_back(enabled); }
-    bool isLinkOpen() override {
-        if (scriptedLink.empty()) return box_.IsBulkOpen();
-        const bool open = scriptedLink.front();
-        scriptedLink.pop_front();
-        return open;
-    }
-    ProgressSink& gauge() override { return progress; }
-    std::string developerImageFolder() override { return folder; }
-
-    std::vector<bool> pollChanges;
-    std::deque<bool> scriptedLink;
-    std::string folder;
-    RecordingProgress progress;
-
-private:
-    KestrinBox& box_;
-};
-
-sim::SimBoxConfig boxConfig(sim::BusState state, std::uint16_t deviceId = 0xC035, std::uint16_t blockSize = 1024) {
-    sim::SimBoxConfig c;
-    c.state = state;
-    c.deviceId = deviceId;
-    c.blockSize = blockSize;
-    return c;
-}
-
-// A box on the simulated bus with the window's device-change handling played between the
-// update's sleeps: removal closes the link, arrival opens it and reads the information.
-struct UpdateBench : SimulatedBox {
-    explicit UpdateBench(sim::SimBoxConfig config = boxConfig(sim::BusState::Application))
-        : SimulatedBox(config), sleeper(clock), window(*box) {
-        sleeper.setHook([this] { deviceChanges(); });
-        EXPECT_TRUE(box->OpenBulkLink(true));
-        EXPECT_EQ(box->SysGetInfo(), 0);
-        usb.clearTrace();
-        g_DisplayCache.fill(0);
-    }
-    void deviceChanges() {
-        usb.poll();
-        for (const auto& e : usb.takeEvents()) {
-            if (!e.arrived) {
-                box->OpenBulkLink(false);
-            } else if (box->OpenBulkLink(true)) {
-                box->SysGetInfo();
-                if (onArrival) onArrival();
-            }
-        }
-    }
-    int update() { return UpdateFirmware(*box, window); }
-    // The trace with runs of one entry folded: "OUT data x16".
-    std::vector<std::string> foldedTrace() const {
-        std::vector<std::string> folded;
-        const auto texts = usb.traceTexts();
-        for (std::size_t i = 0; i < texts.size();) {
-            std::size_t j = i;
-            while (j < texts.size() && texts[j] == texts[i]) ++j;
-            folded.push_back(j - i == 1 ? texts[i] : texts[i] + " x" + std::to_string(j - i));
-            i = j;
-        }
-        return folded;
-    }
-    bool sent(const std::string& text) const {
-        const auto texts = usb.traceTexts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-
-    sim::SimSleeper sleeper;
-    testing_support::RecordingPrompts prompts;
-    GeneratedCodeRoms roms;
-    FakeWindow window;
-    std::function<void()> onArrival;
-};
-
-std::vector<std::uint8_t> padded(const std::vector<std::uint8_t>& bytes, std::size_t length) {
-    std::vector<std::uint8_t> v(length, 0xFF);
-    std::copy(bytes.begin(), bytes.end(), v.begin());
-    return v;
-}
 
 std::vector<std::string> progressOf(int blocks) {
     std::vector<std::string> calls{"range 0.." + std::to_string(blocks + 10), "pos 0", "pos 10"};
@@ -139,6 +48,10 @@ TEST(FirmwareUpdate, FromTheApplicationThroughTheBootLoaderAndBack) {
         expected.push_back("IN ok 64");
     }
     expected.push_back("OUT sys 3");
+    expected.push_back("IN ok 64");
+    // The update waits for the box to leave; it is back during the last settle and the
+    // window's arrival handling reads it.
+    expected.push_back("OUT sys 4");
     expected.push_back("IN ok 64");
     EXPECT_EQ(b.foldedTrace(), expected);
     EXPECT_EQ(ReadU32Le(&b.usb.trace()[8].bytes[bulk_packet::kLength]), 16384u);

@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <functional>
 #include <mutex>
-#include <string>
 #include <thread>
-#include <vector>
 
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
@@ -20,10 +15,16 @@
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
+#include "tests/app/mirror_frames.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using mirror_testing::BootLoaderPanel;
+using mirror_testing::FrameWatch;
+using mirror_testing::NoDevicePanel;
+using mirror_testing::RecordingWindow;
+using mirror_testing::SilentTone;
 
 // Real sleeps of 1 ms whatever is asked, so the panel loops neither spin nor drag.
 class ShortSleeper final : public platform::Sleeper {
@@ -32,65 +33,6 @@ public:
     ~ShortSleeper() override { platform::setSleeper(nullptr); }
     void sleepMs(std::uint32_t) override { std::this_thread::sleep_for(1ms); }
 };
-
-class SilentTone final : public platform::Tone {
-public:
-    SilentTone() { platform::setTone(this); }
-    ~SilentTone() override { platform::setTone(nullptr); }
-    void play(std::uint32_t, std::uint32_t) override {}
-};
-
-// Keeps the newest frame; tests wait for a frame that shows what they expect.
-class FrameWatch final : public platform::PanelSink {
-public:
-    bool present(const platform::Canvas& canvas, int, int, const platform::PanelPlacement&) override {
-        {
-            std::lock_guard lock(mutex_);
-            last_ = canvas;
-        }
-        changed_.notify_all();
-        return true;
-    }
-    // True once a frame satisfies the test; gives up after a generous bound.
-    bool waitFor(const std::function<bool(const platform::Canvas&)>& shows) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, 20s, [&] { return last_.width() > 0 && shows(last_); });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    platform::Canvas last_;
-};
-
-class RecordingWindow final : public MirrorWindowLink {
-public:
-    void setPollEnabled(bool enabled) override { pollEnabled = enabled; }
-    void setStatusText(const std::string& text) override {
-        std::lock_guard lock(mutex);
-        status.push_back(text);
-    }
-    std::atomic<bool> pollEnabled{true};
-    std::mutex mutex;
-    std::vector<std::string> status;
-};
-
-bool ShowsColourAt(const platform::Canvas& c, int x0, int y0, int w, int h, platform::COLORREF colour) {
-    for (int y = y0; y < y0 + h; ++y) {
-        for (int x = x0; x < x0 + w; ++x) {
-            if (c.getPixel(x, y) == colour) return true;
-        }
-    }
-    return false;
-}
-
-// Both panels are black around their text line.
-bool NoDevicePanel(const platform::Canvas& c) {
-    return c.getPixel(0, 0) == 0 && ShowsColourAt(c, 78, 200, 324, 24, 0x0000FFFF);
-}
-bool BootLoaderPanel(const platform::Canvas& c) {
-    return c.getPixel(0, 0) == 0 && ShowsColourAt(c, 42, 200, 396, 24, 0x000000FF);
-}
 
 sim::SimHidConfig NoHid() {
     sim::SimHidConfig c;

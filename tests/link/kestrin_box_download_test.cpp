@@ -87,6 +87,8 @@ TEST(KestrinBoxDownload, BlockSizeZeroInjected) {
     EXPECT_EQ(s.box->BoxInfo().BlockSize(), 0);
     const auto data = image(64);
     EXPECT_EQ(s.box->SysDownload("APP", data.data(), 64, nullptr), 0);
+    ASSERT_EQ(s.box->SysGetInfo(), 0);
+    EXPECT_EQ(s.box->BoxInfo().BlockSize(), 1024) << "armed for one read";
 }
 
 TEST(KestrinBoxDownload, FailuresStopWithTheirOwnResults) {

@@ -75,6 +75,9 @@ TEST(SimBoxBus, NeverLeaveAndNeverReturn) {
     stays.wait(10000);
     EXPECT_EQ(stays.box.state(), BusState::Application);
     EXPECT_TRUE(stays.box.takeEvents().empty());
+    stays.command(0, reply);
+    stays.wait(10);
+    EXPECT_EQ(stays.box.state(), BusState::Absent) << "armed once: the next enter leaves";
 
     Bus gone;
     gone.box.inject({Fault::NeverReturn});
@@ -83,6 +86,12 @@ TEST(SimBoxBus, NeverLeaveAndNeverReturn) {
     gone.wait(10000);
     EXPECT_EQ(gone.box.state(), BusState::Absent);
     EXPECT_EQ(gone.box.takeEvents().size(), 1u);
+    gone.box.plugIn();
+    ASSERT_TRUE(gone.box.open(kVendor, 0x5780));
+    gone.command(0, reply);
+    gone.wait(10);
+    gone.wait(100);
+    EXPECT_EQ(gone.box.state(), BusState::BootLoader) << "armed once: the next departure returns";
 }
 
 TEST(SimBoxBus, UnpluggedStaysAwayUntilPluggedBackIn) {
