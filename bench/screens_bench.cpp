@@ -58,17 +58,26 @@ void IdlePass(benchmark::State& state, std::uint16_t screen) {
     }
 }
 
-// The present of the 6240 program into the window's panel, beside memcpy of the same frame.
-void PresentFrame_ours(benchmark::State& state) {
+// The present of the 6240 program into the window's panel, beside memcpy of the same frame:
+// a frame with one pixel changed (the whole frame copied), and the same frame again (only
+// compared).
+void Present(benchmark::State& state, bool changeEachFrame) {
     QWidget window;
     platform::QtPanelSink sink(&window);
     LCD_PORT& port = g_LcdPort6240;
     port.canvas = platform::Canvas(480, 320, 0x123456);
     port.panelRect = PanelRect{0, 0, 480, 320};
     port.presentTarget = &sink;
-    for (auto _ : state) benchmark::DoNotOptimize(PresentLcd6240());
+    platform::COLORREF colour = 0;
+    for (auto _ : state) {
+        if (changeEachFrame) port.canvas.setPixel(240, 160, ++colour & 0xFFFFFF);
+        benchmark::DoNotOptimize(PresentLcd6240());
+    }
     port.presentTarget = nullptr;
 }
+
+void PresentFrame_ours(benchmark::State& state) { Present(state, true); }
+void PresentUnchangedFrame_ours(benchmark::State& state) { Present(state, false); }
 
 void PresentFrame_limit(benchmark::State& state) {
     const std::size_t count = 480 * 320;
@@ -98,3 +107,5 @@ const bool kRegistered = [] {
 
 BENCHMARK(PresentFrame_ours)->Name("PresentFrame/ours");
 BENCHMARK(PresentFrame_limit)->Name("PresentFrame/limit");
+BENCHMARK(PresentUnchangedFrame_ours)->Name("PresentUnchangedFrame/ours");
+BENCHMARK(PresentFrame_limit)->Name("PresentUnchangedFrame/limit");
