@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "fuzz/chunked_input.h"
 #include "link/kestrin_box.h"
@@ -20,7 +21,7 @@ namespace {
 // is raised. The reader backs off 1 ms after a failed read, so the reports are capped to
 // keep each input quick; the sequence needs far fewer.
 struct FuzzReports {
-    static constexpr int kMaxReports = 64;
+    static constexpr int kMaxReports = 16;
     std::mutex mutex;
     std::condition_variable cv;
     ChunkReader* input = nullptr;
@@ -33,6 +34,11 @@ class FuzzConnection final : public HidConnection {
 public:
     explicit FuzzConnection(FuzzReports& reports) : reports_(reports) {}
     int read(std::uint8_t* buffer, std::size_t length, int) override {
+        // An idle reader lets the waiting command run instead of spinning against it.
+        if (reports_.drained) {
+            std::this_thread::yield();
+            return 0;
+        }
         std::lock_guard lock(reports_.mutex);
         const auto chunk =
             reports_.served < FuzzReports::kMaxReports ? reports_.input->next() : std::optional<FuzzChunk>();

@@ -42,6 +42,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char name[] = "/tmp/ini_text_fuzz.XXXXXX";
     if (mkdtemp(name) == nullptr) std::abort();
     g_folder = name;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(g_folder, ignored);
+    });
     return 0;
 }
 
