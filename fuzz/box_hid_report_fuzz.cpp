@@ -147,14 +147,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             box.HidGetBoxInfo();
             box.HidReadTelemetry();
             std::array<std::uint8_t, hid_reply::kDataBytes + 1> out{};
-            // Up to 61 bytes asked: more than a reply holds must be refused.
+            // Up to 63 bytes asked: more than a reply holds must be refused.
             const std::size_t outLength = (options >> 1) & 63;
             if (box.HidCommandData(0x10, nullptr, 0, out.data(), outLength) && outLength > hid_reply::kDataBytes) {
                 __builtin_trap();
             }
             box.HidCheckReply(out.data(), 10);
             BulkReadData read;
-            box.I2cRead(0x50, (options >> 2) & 63, read);
+            const std::uint32_t i2cLength = (options >> 2) & 63;
+            if (box.I2cRead(0x50, i2cLength, read) == 0 && i2cLength > KestrinBox::kMaxReadBytes) __builtin_trap();
             std::array<std::uint32_t, 16> pixels{};
             if (box.HidReadLcd(0, 0, pixels)) {
                 // Expanded 565 colours keep the low bits of each channel clear.

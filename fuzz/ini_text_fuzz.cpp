@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -50,8 +51,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 // Input: section, key and value separated by zero bytes, then the settings text. A value that
-// was set can be found again after the rewrite, and what is read is at most 79 bytes cut at a
-// character boundary.
+// was set can be found again after the rewrite, and what is read is its first 79 bytes or
+// fewer at a UTF-8 character boundary.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     const std::string_view section = field(rest);
@@ -73,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (WriteWholeFile("Sperrin.ini", bytes) != bytes.size() && !bytes.empty()) std::abort();
     const std::string read = GetIniString(section, key);
     const std::string whole = FindIniValue(ParseIni(text), section, key).value_or(std::string());
-    if (read.size() > 79 || whole.compare(0, read.size(), read) != 0 ||
-        (read.size() < whole.size() && isContinuationByte(whole[read.size()]))) {
+    // A cut drops at most the three bytes of a UTF-8 character that would not fit whole.
+    const std::size_t kept = std::min<std::size_t>(whole.size(), 79);
+    if (read.size() > kept || read.size() + 3 < kept || whole.compare(0, read.size(), read) != 0 ||
+        (read.size() < kept && isContinuationByte(whole[read.size()]))) {
         __builtin_trap();
     }
     if (SetIniString(section, key, value)) {
