@@ -47,8 +47,11 @@ std::string GetIniString(std::string_view section, std::string_view key) {
     if (!text) return {};
     std::string value = FindIniValue(ParseIni(*text), section, key).value_or(std::string());
     if (value.size() > kMaxValueBytes) {
+        // A UTF-8 character has at most three continuation bytes; more mean the value is in
+        // another encoding (GBK, say), whose bytes are kept up to the limit.
         std::size_t cut = kMaxValueBytes;
-        while (cut > 0 && isContinuationByte(value[cut])) --cut;
+        while (cut > kMaxValueBytes - 3 && isContinuationByte(value[cut])) --cut;
+        if (isContinuationByte(value[cut])) cut = kMaxValueBytes;
         value.resize(cut);
     }
     return value;

@@ -5,7 +5,8 @@
 
 // The program's settings file, "Sperrin.ini" in the current folder.
 
-// The key's value, at most 79 bytes (cut at a character boundary); empty when missing.
+// The key's value, at most 79 bytes (a UTF-8 character that does not fit whole is left out);
+// empty when missing.
 std::string GetIniString(std::string_view section, std::string_view key);
 
 // Writes the key into the file, creating it when needed; true when the file was written.

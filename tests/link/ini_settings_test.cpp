@@ -53,4 +53,23 @@ TEST(IniSettings, LongValuesAreCutAtACharacterBoundary) {
     EXPECT_EQ(GetIniString("S", "wide"), std::string(78, 'b'));
 }
 
+TEST(IniSettings, LongValuesInOtherEncodingsKeepTheirFirst79Bytes) {
+    TempDir dir;
+    ScopedCurrentDir here(dir.path());
+    std::string gbk;  // "啊" (B0 A1) fifty times: every byte looks like a UTF-8 continuation
+    for (int i = 0; i < 50; ++i) gbk += "\xB0\xA1";
+    const struct {
+        const char* key;
+        std::string value;
+    } cases[] = {
+        {"gbk", gbk},
+        {"stray", "x" + std::string(99, '\x82')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(SetIniString("S", c.key, c.value));
+        EXPECT_EQ(GetIniString("S", c.key), c.value.substr(0, 79));
+    }
+}
+
 }  // namespace
