@@ -99,6 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sim::SimHidBox simHid(clock, {.present = false});
     KestrinBox box(simBox, simHid);
     if (!box.OpenBulkLink(true)) std::abort();
+    // The window's device handling: the reset's departure closes the link, which the update
+    // waits for.
+    sleeper.setHook([&] {
+        simBox.poll();
+        for (const sim::DeviceEvent& event : simBox.takeEvents()) {
+            if (!event.arrived) box.OpenBulkLink(false);
+        }
+    });
     Host host(box);
     const int rc = UpdateFirmware(box, host);
 
