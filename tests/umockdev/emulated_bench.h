@@ -1,0 +1,72 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/sim_box.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_hid_box.h"
+#include "tests/umockdev/emulated_hid_device.h"
+#include "tests/umockdev/emulated_usb_box.h"
+#include "tests/umockdev/testbed.h"
+
+namespace emulated {
+
+// The simulated box (and the instrument behind it) seen through the kernel's interfaces: its
+// bulk side as a usbfs device, its HID side as a hidraw node, its arrivals and departures as
+// uevents. The simulated clock follows the wall clock.
+class EmulatedBench {
+public:
+    explicit EmulatedBench(sim::SimBoxConfig usb = {}, sim::SimHidConfig hid = NoHid());
+    ~EmulatedBench();
+    EmulatedBench(const EmulatedBench&) = delete;
+    EmulatedBench& operator=(const EmulatedBench&) = delete;
+
+    static sim::SimHidConfig NoHid();
+
+    sim::SimBox& usb() { return usb_; }
+    sim::SimHidBox& hid() { return hid_; }
+    Testbed& testbed() { return testbed_; }
+
+    // Whether the testbed shows the bulk device now, and with which product id (0: none).
+    std::uint16_t usbProductShown() const;
+    bool hidShown() const;
+    // Polls `done` until it holds or `limit` passes.
+    static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+    // Every usbfs request and hidraw call clients made so far.
+    std::set<std::string> usbRequestsSeen() const;
+    std::set<std::string> hidRequestsSeen() const;
+
+private:
+    void pump();
+    void followLocked();
+    void showUsbLocked(std::uint16_t productId);
+    void showHidLocked();
+
+    Testbed testbed_;
+    sim::SimClock clock_;
+    sim::SimBox usb_;
+    sim::SimHidBox hid_;
+    std::chrono::steady_clock::time_point start_;
+    mutable std::mutex mutex_;
+    std::unique_ptr<EmulatedUsbDevice> usbDevice_;
+    std::uint16_t usbProduct_ = 0;
+    std::unique_ptr<EmulatedHidDevice> hidDevice_;
+    // Handlers of devices that left: a client may still hold their nodes.
+    std::vector<std::shared_ptr<UsbdevfsHandler>> usbHandlers_;
+    std::vector<std::shared_ptr<HidrawHandler>> hidHandlers_;
+    int nextAddress_ = 2;
+    int nextHidraw_ = 0;
+    std::atomic<bool> running_{true};
+    std::thread pump_;
+};
+
+}  // namespace emulated

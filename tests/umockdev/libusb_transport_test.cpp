@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <future>
+#include <vector>
+
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "link/box_records.h"
+#include "link/kestrin_box.h"
+#include "link/libusb_bulk_transport.h"
+#include "tests/link/box_fixture.h"
+#include "tests/umockdev/emulated_bench.h"
+
+namespace {
+
+using emulated::EmulatedBench;
+
+constexpr std::uint16_t kApplication = 0x5780;
+constexpr std::uint16_t kBootLoader = 0x5785;
+
+sim::SimBoxConfig InState(sim::BusState state) {
+    sim::SimBoxConfig config;
+    config.state = state;
+    return config;
+}
+
+std::vector<std::uint8_t> Image(std::size_t length) {
+    std::vector<std::uint8_t> v(length);
+    for (std::size_t i = 0; i < length; ++i) v[i] = static_cast<std::uint8_t>(i * 31 + i / 256);
+    return v;
+}
+
+// The production bulk transport and the box's link over it, against the box emulated at the
+// kernel's usbfs interface.
+class LibusbTransport : public ::testing::Test {
+protected:
+    explicit LibusbTransport(sim::BusState state = sim::BusState::Application) : bench(InState(state)) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper";
+        g_Readings.reset();
+    }
+
+    bool shown(std::uint16_t product) {
+        return EmulatedBench::WaitFor([&] { return bench.usbProductShown() == product; });
+    }
+
+    EmulatedBench bench;
+    LibusbBulkTransport usb;
+    sim::SimClock clock;
+    sim::SimHidBox noHid{clock, EmulatedBench::NoHid()};
+    KestrinBox box{usb, noHid};
+};
+
+class LibusbTransportInBootLoader : public LibusbTransport {
+protected:
+    LibusbTransportInBootLoader() : LibusbTransport(sim::BusState::BootLoader) {}
+};
+
+TEST_F(LibusbTransport, ListsTheBoxWithItsDescriptorsSpeedAndStrings) {
+    ASSERT_TRUE(usb.init());
+    const int count = usb.getDeviceList();
+    ASSERT_GE(count, 1);
+    std::size_t found = static_cast<std::size_t>(count);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        if (usb.deviceDescriptor(i) && usb.deviceDescriptor(i)->vendorId == 0x2E3C) found = i;
+    }
+    ASSERT_LT(found, static_cast<std::size_t>(count));
+    const UsbDeviceDescriptor d = *usb.deviceDescriptor(found);
+    EXPECT_EQ(d.productId, kApplication);
+    EXPECT_EQ(d.configurationCount, 1);
+    EXPECT_EQ(usb.deviceSpeed(found), UsbSpeed::Full);
+    EXPECT_TRUE(usb.readConfigDescriptor(found, 0));
+    EXPECT_FALSE(usb.readConfigDescriptor(found, 1));
+    const std::optional<UsbDeviceStrings> strings = usb.deviceStrings(found);
+    ASSERT_TRUE(strings);
+    EXPECT_EQ(strings->manufacturer, "Kestrin");
+    EXPECT_EQ(strings->product, "Adapter box");
+    usb.freeDeviceList();
+}
+
+TEST_F(LibusbTransport, OpensClaimsReadsTheInformationAndPollsStateAndTelemetry) {
+    ASSERT_TRUE(box.OpenBulkLink(true));
+    ASSERT_EQ(box.SysGetInfo(), 0);
+    EXPECT_TRUE(box.IsBulkReady());
+    EXPECT_EQ(box.BoxInfo().Mode(), 1);
+    EXPECT_EQ(box.BoxInfo().DeviceId(), 0x341F);
+    EXPECT_EQ(box.BoxInfo().BlockSize(), 1024);
+
+    bench.usb().instrument().setStateField(state_record::kSetVoltage, 2, 12345);
+    bench.usb().instrument().setTelemetryField(telemetry_record::kMeasVoltage, 2, 5010);
+    ASSERT_EQ(box.SysReadScreen(true), 0);
+    EXPECT_EQ(g_SetVoltage.load(), 12345);
+    EXPECT_EQ(g_MeasVoltage.load(), 5010);
+    const std::vector<std::string> trace = bench.usb().traceTexts();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "IN 128"), 1) << "the state record";
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "IN 192"), 1) << "the telemetry record";
+
+    const std::set<std::string> seen = bench.usbRequestsSeen();
+    for (const char* request : {"GET_CAPABILITIES", "CLAIMINTERFACE", "SUBMITURB", "REAPURBNDELAY"}) {
+        EXPECT_TRUE(seen.count(request)) << request;
+    }
+}
+
+TEST_F(LibusbTransportInBootLoader, DownloadsEveryBlockWithItsProgress) {
+    ASSERT_TRUE(box.OpenBulkLink(true));
+    ASSERT_EQ(box.SysGetInfo(), 0);
+    EXPECT_EQ(box.BoxInfo().Mode(), 0);
+    const std::vector<std::uint8_t> data = Image(4096);
+    box_testing::RecordingProgress progress;
+    ASSERT_EQ(box.SysDownload("APP", data.data(), 4096, &progress), 4096);
+    EXPECT_EQ(progress.calls(), (std::vector<std::string>{"range 0..14", "pos 0", "pos 10", "pos 11", "pos 12",
+                                                          "pos 13", "pos 14"}));
+    EXPECT_EQ(bench.usb().downloaded(), data);
+}
+
+TEST_F(LibusbTransport, EnterBootLoaderAndResetTakeTheBoxOffTheBusAndBack) {
+    ASSERT_TRUE(box.OpenBulkLink(true));
+    ASSERT_EQ(box.SysGetInfo(), 0);
+    ASSERT_EQ(box.SysEnterIap(), 0);
+    ASSERT_TRUE(shown(0)) << "the box left";
+    ASSERT_TRUE(shown(kBootLoader)) << "and came back as its boot loader";
+    box.OpenBulkLink(false);
+    ASSERT_TRUE(box.OpenBulkLink(true));
+    ASSERT_EQ(box.SysGetInfo(), 0);
+    EXPECT_EQ(box.BoxInfo().Mode(), 0);
+
+    ASSERT_EQ(box.SysReset(), 0);
+    ASSERT_TRUE(shown(0));
+    ASSERT_TRUE(shown(kApplication));
+    box.OpenBulkLink(false);
+    ASSERT_TRUE(box.OpenBulkLink(true));
+    ASSERT_EQ(box.SysGetInfo(), 0);
+    EXPECT_EQ(box.BoxInfo().Mode(), 1);
+}
+
+TEST_F(LibusbTransportInBootLoader, AnUnplugDuringADownloadFailsItAndTheReplugWorks) {
+    ASSERT_TRUE(box.OpenBulkLink(true));
+    ASSERT_EQ(box.SysGetInfo(), 0);
+    bench.usb().inject({sim::Fault::UnplugInDownload, 0, 0, false, 20});
+    const std::vector<std::uint8_t> data = Image(4096);
+    EXPECT_EQ(box.SysDownload("APP", data.data(), 4096, nullptr), -2);
+    ASSERT_TRUE(shown(0));
+    EXPECT_EQ(box.SysGetInfo(), usb_result::kNoDevice);
+
+    bench.usb().plugIn(sim::BusState::BootLoader);
+    ASSERT_TRUE(shown(kBootLoader));
+    box.OpenBulkLink(false);
+    ASSERT_TRUE(box.OpenBulkLink(true));
+    ASSERT_EQ(box.SysGetInfo(), 0);
+    EXPECT_EQ(box.SysDownload("APP", data.data(), 4096, nullptr), 4096);
+}
+
+TEST_F(LibusbTransport, AReadWaitingWhenTheCableIsPulledEndsWithNoDevice) {
+    ASSERT_TRUE(usb.init());
+    ASSERT_TRUE(usb.open(0x2E3C, kApplication));
+    ASSERT_TRUE(usb.claimInterface(0));
+    // Nothing was asked, so the read waits at the kernel until the device goes.
+    auto read = std::async(std::launch::async, [&] {
+        std::vector<std::uint8_t> buffer(64);
+        return usb.bulkIn(0x81, buffer.data(), 64, 10000);
+    });
+    EXPECT_TRUE(EmulatedBench::WaitFor([&] { return bench.usbRequestsSeen().count("SUBMITURB") > 0; }));
+    bench.usb().unplug();
+    EXPECT_EQ(read.get(), usb_result::kNoDevice);
+    EXPECT_EQ(usb.bulkOut(0x01, std::vector<std::uint8_t>(64).data(), 64, 1000), usb_result::kNoDevice);
+    usb.close();
+
+    bench.usb().plugIn();
+    ASSERT_TRUE(shown(kApplication));
+    ASSERT_TRUE(usb.open(0x2E3C, kApplication));
+    EXPECT_TRUE(usb.claimInterface(0));
+}
+
+}  // namespace

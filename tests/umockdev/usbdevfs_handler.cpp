@@ -1,0 +1,249 @@
+#include "tests/umockdev/usbdevfs_handler.h"
+
+#include <linux/usbdevice_fs.h>
+#include <sys/ioctl.h>
+#include <umockdev.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "tests/umockdev/usb_descriptors.h"
+
+namespace emulated {
+
+namespace {
+
+constexpr unsigned kTransferTimeoutMs = 1000;
+constexpr std::size_t kSetupBytes = 8;
+constexpr std::uint8_t kGetDescriptor = 6;
+constexpr std::uint8_t kStringDescriptor = 3;
+
+// The status a completed URB carries for one of the transport's results.
+int UrbStatus(int result) {
+    switch (result) {
+        case usb_result::kNoDevice: return -ESHUTDOWN;
+        case usb_result::kPipe: return -EPIPE;
+        case usb_result::kOverflow: return -EOVERFLOW;
+        default: return -EPROTO;
+    }
+}
+
+const char* RequestName(unsigned long request) {
+    switch (request) {
+        case USBDEVFS_SUBMITURB: return "SUBMITURB";
+        case USBDEVFS_REAPURBNDELAY: return "REAPURBNDELAY";
+        case USBDEVFS_REAPURB: return "REAPURB";
+        case USBDEVFS_DISCARDURB: return "DISCARDURB";
+        case USBDEVFS_CLAIMINTERFACE: return "CLAIMINTERFACE";
+        case USBDEVFS_RELEASEINTERFACE: return "RELEASEINTERFACE";
+        case USBDEVFS_GET_CAPABILITIES: return "GET_CAPABILITIES";
+        default: return nullptr;
+    }
+}
+
+// Resolves `length` bytes the client's pointer at `offset` of `data` points to; a new reference.
+UMockdevIoctlData* Resolve(UMockdevIoctlData* data, std::size_t offset, std::size_t length) {
+    GError* error = nullptr;
+    UMockdevIoctlData* child = umockdev_ioctl_data_resolve(data, offset, length, &error);
+    g_clear_error(&error);
+    return child;
+}
+
+usbdevfs_urb* UrbOf(UMockdevIoctlData* data) { return reinterpret_cast<usbdevfs_urb*>(data->data); }
+
+}  // namespace
+
+UsbdevfsHandler::UsbdevfsHandler(BulkTransport& device, std::uint16_t vendorId, std::uint16_t productId,
+                                 const std::string& nodePath)
+    : device_(device),
+      vendorId_(vendorId),
+      productId_(productId),
+      base_(umockdev_ioctl_base_new()),
+      fifo_(nodePath, ReadinessFifo::Wait::Writable) {
+    g_signal_connect(base_, "handle-ioctl", G_CALLBACK(&UsbdevfsHandler::OnIoctl), this);
+}
+
+UsbdevfsHandler::~UsbdevfsHandler() {
+    g_signal_handlers_disconnect_by_data(base_, this);
+    for (auto* list : {&pending_, &completed_}) {
+        for (const Urb& urb : *list) g_object_unref(urb.data);
+    }
+    g_object_unref(base_);
+}
+
+void UsbdevfsHandler::disconnect() {
+    std::lock_guard lock(mutex_);
+    gone_ = true;
+    // As the kernel does, the URBs still waiting end with "shut down" and can be reaped.
+    for (Urb& urb : pending_) {
+        UrbOf(urb.data)->status = -ESHUTDOWN;
+        UrbOf(urb.data)->actual_length = 0;
+        completed_.push_back(urb);
+    }
+    pending_.clear();
+    updateReadinessLocked();
+}
+
+std::set<std::string> UsbdevfsHandler::requestsSeen() const {
+    std::lock_guard lock(mutex_);
+    return seen_;
+}
+
+int UsbdevfsHandler::OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, void* self) {
+    static_cast<UsbdevfsHandler*>(self)->handle(client);
+    return TRUE;
+}
+
+void UsbdevfsHandler::handle(UMockdevIoctlClient* client) {
+    const unsigned long request = umockdev_ioctl_client_get_request(client);
+    std::lock_guard lock(mutex_);
+    const char* name = RequestName(request);
+    if (name == nullptr) {
+        std::fprintf(stderr, "usbfs emulation: request 0x%lx not handled\n", request);
+        umockdev_ioctl_client_complete(client, -1, ENOTTY);
+        return;
+    }
+    seen_.insert(name);
+    const bool reaping = request == USBDEVFS_REAPURBNDELAY || request == USBDEVFS_REAPURB;
+    if (gone_ && !reaping) {
+        umockdev_ioctl_client_complete(client, -1, ENODEV);
+        return;
+    }
+    switch (request) {
+        case USBDEVFS_SUBMITURB: submit(client); break;
+        case USBDEVFS_REAPURBNDELAY:
+        case USBDEVFS_REAPURB: reap(client); break;
+        case USBDEVFS_DISCARDURB: discard(client); break;
+        case USBDEVFS_CLAIMINTERFACE: claim(client); break;
+        case USBDEVFS_GET_CAPABILITIES: capabilities(client); break;
+        default: umockdev_ioctl_client_complete(client, 0, 0); break;
+    }
+}
+
+void UsbdevfsHandler::submit(UMockdevIoctlClient* client) {
+    UMockdevIoctlData* data = Resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(usbdevfs_urb));
+    if (data == nullptr) {
+        umockdev_ioctl_client_complete(client, -1, EFAULT);
+        return;
+    }
+    usbdevfs_urb* urb = UrbOf(data);
+    const int length = urb->buffer_length;
+    UMockdevIoctlData* buffer =
+        length > 0 ? Resolve(data, offsetof(usbdevfs_urb, buffer), static_cast<std::size_t>(length)) : nullptr;
+    if (length < 0 || (length > 0 && buffer == nullptr)) {
+        g_object_unref(data);
+        umockdev_ioctl_client_complete(client, -1, EFAULT);
+        return;
+    }
+    // Resolving moved the struct: read it again.
+    urb = UrbOf(data);
+    auto* bytes = buffer != nullptr ? buffer->data : nullptr;
+    bool done = true;
+    int result = 0;
+    if (urb->type == USBDEVFS_URB_TYPE_CONTROL) {
+        const bool stringRequest = length >= static_cast<int>(kSetupBytes) && bytes[0] == 0x80 &&
+                                   bytes[1] == kGetDescriptor && bytes[3] == kStringDescriptor;
+        const std::vector<std::uint8_t> reply = stringRequest ? UsbStringDescriptor(bytes[2]) : std::vector<std::uint8_t>{};
+        if (reply.empty()) {
+            result = usb_result::kPipe;
+        } else {
+            const std::size_t room = static_cast<std::size_t>(length) - kSetupBytes;
+            result = static_cast<int>(std::min(room, reply.size()));
+            std::memcpy(bytes + kSetupBytes, reply.data(), static_cast<std::size_t>(result));
+        }
+    } else if (urb->type == USBDEVFS_URB_TYPE_BULK && (urb->endpoint & 0x80) == 0) {
+        result = device_.bulkOut(urb->endpoint, bytes, length, kTransferTimeoutMs);
+        done = result != usb_result::kTimeout;
+    } else if (urb->type == USBDEVFS_URB_TYPE_BULK) {
+        result = device_.bulkIn(urb->endpoint, bytes, length, kTransferTimeoutMs);
+        // Nothing to read yet: the URB waits until the client gives up on it.
+        done = result != usb_result::kTimeout;
+    } else {
+        result = usb_result::kPipe;
+    }
+    if (buffer != nullptr) g_object_unref(buffer);
+    urb->status = result < 0 ? UrbStatus(result) : 0;
+    urb->actual_length = result < 0 ? 0 : result;
+    Urb entry{client, data};
+    if (done) completeLocked(entry);
+    else pending_.push_back(entry);
+    umockdev_ioctl_client_complete(client, 0, 0);
+}
+
+void UsbdevfsHandler::completeLocked(Urb urb) {
+    completed_.push_back(urb);
+    updateReadinessLocked();
+}
+
+void UsbdevfsHandler::updateReadinessLocked() { fifo_.setReady(!completed_.empty()); }
+
+void UsbdevfsHandler::reap(UMockdevIoctlClient* client) {
+    auto it = completed_.begin();
+    while (it != completed_.end() && it->client != client) ++it;
+    if (it == completed_.end()) {
+        umockdev_ioctl_client_complete(client, -1, gone_ ? ENODEV : EAGAIN);
+        return;
+    }
+    const Urb urb = *it;
+    completed_.erase(it);
+    updateReadinessLocked();
+    UMockdevIoctlData* slot = Resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(void*));
+    if (slot == nullptr) {
+        g_object_unref(urb.data);
+        umockdev_ioctl_client_complete(client, -1, EFAULT);
+        return;
+    }
+    // The client learns which of its URBs finished: its own address, with status and data.
+    umockdev_ioctl_data_set_ptr(slot, 0, urb.data);
+    umockdev_ioctl_client_complete(client, 0, 0);
+    g_object_unref(slot);
+    g_object_unref(urb.data);
+}
+
+void UsbdevfsHandler::discard(UMockdevIoctlClient* client) {
+    UMockdevIoctlData* arg = umockdev_ioctl_client_get_arg(client);
+    gulong address = 0;
+    std::memcpy(&address, arg->data, sizeof address);
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        if (it->client != client || it->data->client_addr != address) continue;
+        Urb urb = *it;
+        pending_.erase(it);
+        UrbOf(urb.data)->status = -ENOENT;
+        UrbOf(urb.data)->actual_length = 0;
+        completeLocked(urb);
+        umockdev_ioctl_client_complete(client, 0, 0);
+        return;
+    }
+    umockdev_ioctl_client_complete(client, -1, EINVAL);
+}
+
+void UsbdevfsHandler::claim(UMockdevIoctlClient* client) {
+    UMockdevIoctlData* number = Resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(unsigned int));
+    if (number == nullptr) {
+        umockdev_ioctl_client_complete(client, -1, EFAULT);
+        return;
+    }
+    unsigned int interfaceNumber = 0;
+    std::memcpy(&interfaceNumber, number->data, sizeof interfaceNumber);
+    g_object_unref(number);
+    const bool claimed =
+        device_.open(vendorId_, productId_) && device_.claimInterface(static_cast<int>(interfaceNumber));
+    umockdev_ioctl_client_complete(client, claimed ? 0 : -1, claimed ? 0 : EBUSY);
+}
+
+void UsbdevfsHandler::capabilities(UMockdevIoctlClient* client) {
+    UMockdevIoctlData* caps = Resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(std::uint32_t));
+    if (caps == nullptr) {
+        umockdev_ioctl_client_complete(client, -1, EFAULT);
+        return;
+    }
+    const std::uint32_t value = USBDEVFS_CAP_ZERO_PACKET | USBDEVFS_CAP_BULK_CONTINUATION | USBDEVFS_CAP_NO_PACKET_SIZE_LIM;
+    std::memcpy(caps->data, &value, sizeof value);
+    umockdev_ioctl_client_complete(client, 0, 0);
+    g_object_unref(caps);
+}
+
+}  // namespace emulated

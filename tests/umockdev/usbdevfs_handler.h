@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "link/bulk_transport.h"
+#include "tests/umockdev/readiness_fifo.h"
+
+typedef struct _UMockdevIoctlBase UMockdevIoctlBase;
+typedef struct _UMockdevIoctlClient UMockdevIoctlClient;
+typedef struct _UMockdevIoctlData UMockdevIoctlData;
+
+namespace emulated {
+
+// The kernel's usbfs side of one emulated USB device node: the ioctls libusb issues (claim
+// and release, capabilities, submit, reap and discard of URBs), with bulk transfers answered
+// by `device` and control transfers by the device's string descriptors.
+class UsbdevfsHandler {
+public:
+    UsbdevfsHandler(BulkTransport& device, std::uint16_t vendorId, std::uint16_t productId, const std::string& nodePath);
+    ~UsbdevfsHandler();
+    UsbdevfsHandler(const UsbdevfsHandler&) = delete;
+    UsbdevfsHandler& operator=(const UsbdevfsHandler&) = delete;
+
+    UMockdevIoctlBase* base() const { return base_; }
+    // The device left the bus: what is pending is lost and every later call fails.
+    void disconnect();
+    // The names of the requests clients made, as "SUBMITURB".
+    std::set<std::string> requestsSeen() const;
+
+private:
+    struct Urb {
+        UMockdevIoctlClient* client = nullptr;
+        UMockdevIoctlData* data = nullptr;  // our reference
+    };
+
+    static int OnIoctl(UMockdevIoctlBase* base, UMockdevIoctlClient* client, void* self);
+    void handle(UMockdevIoctlClient* client);
+    void submit(UMockdevIoctlClient* client);
+    void reap(UMockdevIoctlClient* client);
+    void discard(UMockdevIoctlClient* client);
+    void claim(UMockdevIoctlClient* client);
+    void capabilities(UMockdevIoctlClient* client);
+    void completeLocked(Urb urb);
+    void updateReadinessLocked();
+
+    BulkTransport& device_;
+    std::uint16_t vendorId_;
+    std::uint16_t productId_;
+    UMockdevIoctlBase* base_;
+    ReadinessFifo fifo_;
+    mutable std::mutex mutex_;
+    bool gone_ = false;
+    std::deque<Urb> pending_;
+    std::deque<Urb> completed_;
+    std::set<std::string> seen_;
+};
+
+}  // namespace emulated
