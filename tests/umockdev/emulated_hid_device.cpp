@@ -8,6 +8,10 @@ namespace emulated {
 
 namespace {
 
+// A dynamic major, as the kernel gives hidraw: hidapi finds the node's strings through its
+// device number.
+constexpr unsigned kHidrawMajor = 241;
+
 std::string Hex(std::uint32_t value, int digits) {
     char text[16];
     std::snprintf(text, sizeof text, "%0*X", digits, value);
@@ -78,7 +82,10 @@ EmulatedHidDevice::EmulatedHidDevice(Testbed& testbed, std::unique_ptr<HidConnec
          {"HID_UNIQ", "SIM0001"},
          {"HID_PHYS", "usb-emulated-" + place.sysName() + "/input0"}});
     testbed.setBinaryAttribute(hid, "report_descriptor", descriptor);
-    const std::string hidraw = testbed.addDevice("hidraw", hidrawName_, hid, {}, {{"DEVNAME", "/dev/" + hidrawName_}});
+    const std::string hidraw = testbed.addDevice("hidraw", hidrawName_, hid, {{"dev", std::to_string(kHidrawMajor) + ":" + std::to_string(hidrawIndex)}},
+                                                 {{"DEVNAME", "/dev/" + hidrawName_}, {"MAJOR", std::to_string(kHidrawMajor)}, {"MINOR", std::to_string(hidrawIndex)}});
+    // The kernel's link from the node to its HID device, where the report descriptor is read.
+    testbed.setLink(hidraw, "device", "..");
     sysPaths_ = {usb, interface, hid, hidraw};
 }
 

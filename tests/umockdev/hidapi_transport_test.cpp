@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "link/hidapi_transport.h"
+#include "link/kestrin_box.h"
+#include "tests/umockdev/emulated_bench.h"
+
+namespace {
+
+using emulated::EmulatedBench;
+
+sim::SimBoxConfig NoBulkDevice() {
+    sim::SimBoxConfig config;
+    config.state = sim::BusState::Absent;
+    return config;
+}
+
+sim::SimHidConfig HidBox(std::uint8_t mode) {
+    sim::SimHidConfig config;
+    config.mode = mode;
+    return config;
+}
+
+std::vector<std::uint8_t> Image(std::size_t length) {
+    std::vector<std::uint8_t> v(length);
+    for (std::size_t i = 0; i < length; ++i) v[i] = static_cast<std::uint8_t>(i * 13 + 1);
+    return v;
+}
+
+// The production hidraw transport and the box's HID channel over it, against the box's HID
+// interface emulated at the kernel's hidraw interface.
+class HidapiTransportTest : public ::testing::Test {
+protected:
+    explicit HidapiTransportTest(std::uint8_t mode = 1) : bench(NoBulkDevice(), HidBox(mode)) {}
+
+    void SetUp() override { ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper"; }
+
+    EmulatedBench bench;
+    HidapiTransport hid;
+    sim::SimClock clock;
+    sim::SimBox noBulk{clock, NoBulkDevice()};
+};
+
+class HidapiTransportInBootLoader : public HidapiTransportTest {
+protected:
+    HidapiTransportInBootLoader() : HidapiTransportTest(0) {}
+};
+
+TEST_F(HidapiTransportTest, FindsTheBoxInterfaceAndOpensItWithItsReportLengths) {
+    const std::vector<HidInterfaceInfo> interfaces = hid.enumerate();
+    ASSERT_EQ(interfaces.size(), 1u);
+    EXPECT_EQ(interfaces[0].path, "/dev/hidraw0");
+    EXPECT_EQ(interfaces[0].vendorId, 0x03F7);
+    EXPECT_EQ(interfaces[0].productId, 0x1100);
+    const std::unique_ptr<HidConnection> connection = hid.open(interfaces[0].path);
+    ASSERT_TRUE(connection);
+    const HidReportLengths lengths = connection->reportLengths();
+    EXPECT_EQ(lengths.input, 64);
+    EXPECT_EQ(lengths.output, 64);
+    EXPECT_EQ(lengths.feature, 0);
+    std::uint8_t report[64] = {};
+    EXPECT_EQ(connection->read(report, sizeof report, 30), 0) << "nothing was asked";
+    EXPECT_EQ(hid.open("/dev/hidraw7"), nullptr);
+}
+
+TEST_F(HidapiTransportTest, HelloAndTheBoxInformationGoThroughHidraw) {
+    KestrinBox box(noBulk, hid);
+    ASSERT_GE(box.HidConnect(), 0);
+    EXPECT_TRUE(box.HidGetBoxInfo());
+    EXPECT_EQ(box.BoxType(), 0x113u);
+    EXPECT_EQ(box.HidMode(), 1);
+    EXPECT_EQ(bench.hid().commands().front(), "hello");
+    box.HidClose();
+    for (const char* call : {"read", "write", "HIDIOCGRDESCSIZE"}) EXPECT_TRUE(bench.hidRequestsSeen().count(call)) << call;
+}
+
+TEST_F(HidapiTransportInBootLoader, OnePageIsErasedLoadedAndProgrammed) {
+    KestrinBox box(noBulk, hid);
+    ASSERT_GE(box.HidConnect(), 0);
+    ASSERT_TRUE(box.HidGetBoxInfo());
+    const std::vector<std::uint8_t> data = Image(2048);
+    ASSERT_EQ(box.HidIapProgram(0x08004000, data.data(), 2048), 0);
+    EXPECT_EQ(bench.hid().commands(),
+              (std::vector<std::string>{"hello", "hello", "unlock", "erase 0x8004000 2048", "loadcode 0x8004000 2048",
+                                        "program 0x8004000 2048", "quit"}));
+    EXPECT_EQ(bench.hid().dataReports(), 2048u / 32);
+    const auto flash = bench.hid().flash();
+    ASSERT_EQ(flash.count(0x08004000), 1u);
+    EXPECT_EQ(flash.at(0x08004000), data);
+    box.HidClose();
+}
+
+}  // namespace
