@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
+
+#include "link/kestrin_box.h"
+#include "link/libusb_bulk_transport.h"
+#include "platform/device_watcher.h"
+#include "tests/umockdev/emulated_bench.h"
+
+namespace {
+
+using emulated::EmulatedBench;
+using platform::DeviceEvent;
+
+constexpr std::uint16_t kVendor = 0x2E3C;
+constexpr std::uint16_t kApplication = 0x5780;
+constexpr std::uint16_t kBootLoader = 0x5785;
+
+class RecordingSink final : public platform::DeviceEventSink {
+public:
+    void deviceChanged(const DeviceEvent& event) override {
+        std::lock_guard lock(mutex_);
+        events_.push_back(event);
+    }
+    std::vector<DeviceEvent> events() const {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+    bool waitFor(std::size_t count) const {
+        return EmulatedBench::WaitFor([&] { return events().size() >= count; });
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<DeviceEvent> events_;
+};
+
+// The device watcher hears the emulated box come and go through libusb's own hotplug path.
+class DeviceWatcherHotplug : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper";
+        ASSERT_TRUE(watcher.start());
+        ASSERT_TRUE(watcher.usesHotplug());
+    }
+
+    EmulatedBench bench;
+    RecordingSink sink;
+    platform::DeviceWatcher watcher{sink};
+};
+
+TEST_F(DeviceWatcherHotplug, ThePulledAndReturnedCableIsADepartureAndAnArrival) {
+    bench.usb().unplug();
+    ASSERT_TRUE(sink.waitFor(1));
+    bench.usb().plugIn();
+    ASSERT_TRUE(sink.waitFor(2));
+    watcher.stop();
+    EXPECT_EQ(sink.events(), (std::vector<DeviceEvent>{{false, kVendor, kApplication}, {true, kVendor, kApplication}}));
+}
+
+TEST_F(DeviceWatcherHotplug, EnteringTheBootLoaderShowsTheBoxLeavingAndReturningUnderItsOtherId) {
+    LibusbBulkTransport usb;
+    sim::SimClock clock;
+    sim::SimHidBox noHid(clock, EmulatedBench::NoHid());
+    KestrinBox box(usb, noHid);
+    ASSERT_TRUE(box.OpenBulkLink(true));
+    ASSERT_EQ(box.SysEnterIap(), 0);
+    ASSERT_TRUE(sink.waitFor(2));
+    box.OpenBulkLink(false);
+    watcher.stop();
+    EXPECT_EQ(sink.events(), (std::vector<DeviceEvent>{{false, kVendor, kApplication}, {true, kVendor, kBootLoader}}));
+}
+
+}  // namespace
