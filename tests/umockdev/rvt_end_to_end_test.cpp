@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "tests/support/temp_dir.h"
+#include "tests/umockdev/child_process.h"
+#include "tests/umockdev/emulated_bench.h"
+#include "tests/umockdev/xvfb_display.h"
+
+namespace {
+
+using emulated::EmulatedBench;
+
+// Where the window puts the panel on a display without a window manager, and what shows on it.
+constexpr int kPanelX = 10;
+constexpr int kPanelY = 10;
+
+// The panel is RGB565: colours reach the screen at that precision.
+bool Same565(QRgb a, QRgb b) {
+    return qRed(a) >> 3 == qRed(b) >> 3 && qGreen(a) >> 2 == qGreen(b) >> 2 && qBlue(a) >> 3 == qBlue(b) >> 3;
+}
+
+int CountColour(const QImage& image, int x0, int y0, int w, int h, QRgb colour) {
+    int count = 0;
+    for (int y = y0; y < std::min(y0 + h, image.height()); ++y) {
+        for (int x = x0; x < std::min(x0 + w, image.width()); ++x) {
+            if (Same565(image.pixel(x, y), colour)) ++count;
+        }
+    }
+    return count;
+}
+
+// "No device or no connection!" in yellow across the middle of the panel (the Meter screen has
+// yellow digits there: tell the two apart by the dial).
+bool ShowsNoDevicePanel(const QImage& screen) {
+    return CountColour(screen, kPanelX + 78, kPanelY + 200, 324, 24, qRgb(0xFF, 0xFF, 0)) > 0;
+}
+
+// The Meter screen, the instrument's first: the white face of its dial across the top.
+bool ShowsMeterScreen(const QImage& screen) {
+    constexpr int kWidth = 300, kHeight = 40;
+    return CountColour(screen, kPanelX + 10, kPanelY + 30, kWidth, kHeight, qRgb(0xFF, 0xFF, 0xFF)) >
+           kWidth * kHeight / 2;
+}
+
+// `rvt` itself on an X display of its own, against the box emulated at the kernel's
+// interfaces: the program's own transports and device watcher find it.
+class RvtEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper";
+        ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+        emulated::ChildProcess::Options options;
+        options.argv = {RVT_PROGRAM};
+        // The emulation reaches the program through the preload and folder it inherits.
+        options.setEnvironment = {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb"};
+        options.workingDirectory = settingsFolder.path().string();
+        rvt = std::make_unique<emulated::ChildProcess>(options);
+    }
+
+    bool screenShows(const std::function<bool(const QImage&)>& shows) {
+        return EmulatedBench::WaitFor(
+            [&] {
+                const QImage screen = display.grab(grabFolder.path().string());
+                return !screen.isNull() && shows(screen);
+            },
+            std::chrono::seconds(30));
+    }
+
+    EmulatedBench bench;
+    emulated::XvfbDisplay display{RVT_WINDOW_GRAB};
+    testing_support::TempDir settingsFolder;
+    testing_support::TempDir grabFolder;
+    std::unique_ptr<emulated::ChildProcess> rvt;
+};
+
+TEST_F(RvtEndToEnd, ShowsTheInstrumentFollowsAnUnplugToTheNoDevicePanelAndAReplugBack) {
+    ASSERT_TRUE(screenShows(ShowsMeterScreen)) << "the instrument's screen";
+    const std::vector<std::string> trace = bench.usb().traceTexts();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "IN 192"), trace.end()) << "its readings were polled";
+
+    bench.usb().unplug();
+    ASSERT_TRUE(screenShows([](const QImage& s) { return ShowsNoDevicePanel(s) && !ShowsMeterScreen(s); }))
+        << "the no-device panel";
+
+    bench.usb().plugIn();
+    ASSERT_TRUE(screenShows(ShowsMeterScreen)) << "the instrument's screen again";
+    EXPECT_TRUE(rvt->running());
+}
+
+}  // namespace
