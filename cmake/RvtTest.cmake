@@ -17,7 +17,8 @@ function(rvt_add_test name)
   endif()
   if(ARG_EMULATED)
     find_program(UMOCKDEV_WRAPPER umockdev-wrapper REQUIRED)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${UMOCKDEV_WRAPPER})
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/umockdev/run-under-umockdev)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
