@@ -6,11 +6,26 @@ namespace {
 
 constexpr auto kPumpPeriod = std::chrono::milliseconds(5);
 constexpr std::uint16_t kBoxVendor = 0x2E3C;
+constexpr std::uint64_t kLeaveDelayMs = 250;
 
 }  // namespace
 
-sim::SimHidConfig EmulatedBench::NoHid() {
+sim::SimBoxConfig EmulatedBench::Box(sim::BusState state) {
+    sim::SimBoxConfig config;
+    config.state = state;
+    config.leaveDelayMs = kLeaveDelayMs;
+    return config;
+}
+
+sim::SimHidConfig EmulatedBench::Hid(std::uint8_t mode) {
     sim::SimHidConfig config;
+    config.mode = mode;
+    config.leaveDelayMs = kLeaveDelayMs;
+    return config;
+}
+
+sim::SimHidConfig EmulatedBench::NoHid() {
+    sim::SimHidConfig config = Hid(1);
     config.present = false;
     return config;
 }

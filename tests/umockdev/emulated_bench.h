@@ -24,16 +24,20 @@ namespace emulated {
 // uevents. The simulated clock follows the wall clock.
 class EmulatedBench {
 public:
-    explicit EmulatedBench(sim::SimBoxConfig usb = {}, sim::SimHidConfig hid = NoHid());
+    // The simulated box for a bus on the wall clock: it leaves late enough after its reply to
+    // enter the boot loader, reset or quit that a test's thread held up by a loaded machine
+    // still reads that reply first.
+    static sim::SimBoxConfig Box(sim::BusState state = sim::BusState::Application);
+    static sim::SimHidConfig Hid(std::uint8_t mode);
+    static sim::SimHidConfig NoHid();
+
+    explicit EmulatedBench(sim::SimBoxConfig usb = Box(), sim::SimHidConfig hid = NoHid());
     ~EmulatedBench();
     EmulatedBench(const EmulatedBench&) = delete;
     EmulatedBench& operator=(const EmulatedBench&) = delete;
 
-    static sim::SimHidConfig NoHid();
-
     sim::SimBox& usb() { return usb_; }
     sim::SimHidBox& hid() { return hid_; }
-    Testbed& testbed() { return testbed_; }
 
     // Whether the testbed shows the bulk device now, and with which product id (0: none).
     std::uint16_t usbProductShown() const;

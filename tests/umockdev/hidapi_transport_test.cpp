@@ -10,17 +10,7 @@ namespace {
 
 using emulated::EmulatedBench;
 
-sim::SimBoxConfig NoBulkDevice() {
-    sim::SimBoxConfig config;
-    config.state = sim::BusState::Absent;
-    return config;
-}
-
-sim::SimHidConfig HidBox(std::uint8_t mode) {
-    sim::SimHidConfig config;
-    config.mode = mode;
-    return config;
-}
+sim::SimBoxConfig NoBulkDevice() { return EmulatedBench::Box(sim::BusState::Absent); }
 
 std::vector<std::uint8_t> Image(std::size_t length) {
     std::vector<std::uint8_t> v(length);
@@ -32,7 +22,7 @@ std::vector<std::uint8_t> Image(std::size_t length) {
 // interface emulated at the kernel's hidraw interface.
 class HidapiTransportTest : public ::testing::Test {
 protected:
-    explicit HidapiTransportTest(std::uint8_t mode = 1) : bench(NoBulkDevice(), HidBox(mode)) {}
+    explicit HidapiTransportTest(std::uint8_t mode = 1) : bench(NoBulkDevice(), EmulatedBench::Hid(mode)) {}
 
     void SetUp() override { ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper"; }
 

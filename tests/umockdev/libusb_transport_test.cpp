@@ -19,12 +19,6 @@ using emulated::EmulatedBench;
 constexpr std::uint16_t kApplication = 0x5780;
 constexpr std::uint16_t kBootLoader = 0x5785;
 
-sim::SimBoxConfig InState(sim::BusState state) {
-    sim::SimBoxConfig config;
-    config.state = state;
-    return config;
-}
-
 std::vector<std::uint8_t> Image(std::size_t length) {
     std::vector<std::uint8_t> v(length);
     for (std::size_t i = 0; i < length; ++i) v[i] = static_cast<std::uint8_t>(i * 31 + i / 256);
@@ -35,7 +29,7 @@ std::vector<std::uint8_t> Image(std::size_t length) {
 // kernel's usbfs interface.
 class LibusbTransport : public ::testing::Test {
 protected:
-    explicit LibusbTransport(sim::BusState state = sim::BusState::Application) : bench(InState(state)) {}
+    explicit LibusbTransport(sim::BusState state = sim::BusState::Application) : bench(EmulatedBench::Box(state)) {}
 
     void SetUp() override {
         ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper";
