@@ -146,6 +146,17 @@ TEST_F(LibusbTransportInBootLoader, AnUnplugDuringADownloadFailsItAndTheReplugWo
     EXPECT_EQ(box.SysDownload("APP", data.data(), 4096, nullptr), 4096);
 }
 
+TEST_F(LibusbTransport, ATelemetryReplyThatNeverComesTimesOutAndTheNextPollWorks) {
+    ASSERT_TRUE(box.OpenBulkLink(true));
+    bench.usb().instrument().setTelemetryField(telemetry_record::kMeasVoltage, 2, 4321);
+    bench.usb().inject({sim::Fault::Timeout, kTagSys, 7});
+    box.SysReadScreen(false);
+    EXPECT_NE(g_MeasVoltage.load(), 4321);
+    EXPECT_TRUE(bench.usbRequestsSeen().count("DISCARDURB")) << "libusb took its waiting read back";
+    box.SysReadScreen(false);
+    EXPECT_EQ(g_MeasVoltage.load(), 4321);
+}
+
 TEST_F(LibusbTransport, AReadWaitingWhenTheCableIsPulledEndsWithNoDevice) {
     ASSERT_TRUE(usb.init());
     ASSERT_TRUE(usb.open(0x2E3C, kApplication));

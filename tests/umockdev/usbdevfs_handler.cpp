@@ -35,7 +35,6 @@ const char* RequestName(unsigned long request) {
     switch (request) {
         case USBDEVFS_SUBMITURB: return "SUBMITURB";
         case USBDEVFS_REAPURBNDELAY: return "REAPURBNDELAY";
-        case USBDEVFS_REAPURB: return "REAPURB";
         case USBDEVFS_DISCARDURB: return "DISCARDURB";
         case USBDEVFS_CLAIMINTERFACE: return "CLAIMINTERFACE";
         case USBDEVFS_RELEASEINTERFACE: return "RELEASEINTERFACE";
@@ -107,15 +106,13 @@ void UsbdevfsHandler::handle(UMockdevIoctlClient* client) {
         return;
     }
     seen_.insert(name);
-    const bool reaping = request == USBDEVFS_REAPURBNDELAY || request == USBDEVFS_REAPURB;
-    if (gone_ && !reaping) {
+    if (gone_ && request != USBDEVFS_REAPURBNDELAY) {
         umockdev_ioctl_client_complete(client, -1, ENODEV);
         return;
     }
     switch (request) {
         case USBDEVFS_SUBMITURB: submit(client); break;
-        case USBDEVFS_REAPURBNDELAY:
-        case USBDEVFS_REAPURB: reap(client); break;
+        case USBDEVFS_REAPURBNDELAY: reap(client); break;
         case USBDEVFS_DISCARDURB: discard(client); break;
         case USBDEVFS_CLAIMINTERFACE: claim(client); break;
         case USBDEVFS_GET_CAPABILITIES: capabilities(client); break;
