@@ -18,12 +18,6 @@ std::string Hex(std::uint32_t value, int digits) {
     return text;
 }
 
-std::string LowerHex4(std::uint16_t value) {
-    char text[5];
-    std::snprintf(text, sizeof text, "%04x", value);
-    return text;
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> BoxHidReportDescriptor() {
@@ -53,23 +47,7 @@ EmulatedHidDevice::EmulatedHidDevice(Testbed& testbed, std::unique_ptr<HidConnec
                                                testbed.devNodePath(hidrawName_));
     testbed.attachIoctl(hidrawName_, handler_->base());
 
-    const std::string bus = std::to_string(place.bus);
-    const std::string address = std::to_string(place.address);
-    const std::string usb = testbed.addDevice(
-        "usb", place.sysName(), "",
-        {{"idVendor", LowerHex4(vendorId)},
-         {"idProduct", LowerHex4(productId)},
-         {"bcdDevice", "0203"},
-         {"busnum", bus},
-         {"devnum", address},
-         {"speed", "12"},
-         {"bConfigurationValue", "1"},
-         {"bNumConfigurations", "1"},
-         {"manufacturer", "Kestrin"},
-         {"product", "Adapter box"}},
-        {{"DEVTYPE", "usb_device"}, {"DEVNAME", "/dev/" + place.devName()}, {"BUSNUM", bus}, {"DEVNUM", address}});
-    UsbDeviceShape shape{vendorId, productId, 3, 3, 0x02, 0x81, 64};
-    testbed.setBinaryAttribute(usb, "descriptors", UsbDescriptors(shape));
+    const std::string usb = AddUsbDeviceEntry(testbed, UsbDeviceShape{vendorId, productId, 3, 3, 0x02, 0x81, 64}, place);
     const std::string interface = testbed.addDevice(
         "usb", place.sysName() + ":1.0", usb,
         {{"bInterfaceNumber", "00"}, {"bInterfaceClass", "03"}, {"bInterfaceSubClass", "00"}, {"bInterfaceProtocol", "00"}},

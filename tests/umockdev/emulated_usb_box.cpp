@@ -20,19 +20,10 @@ std::string BusPlace::devName() const {
     return text;
 }
 
-std::string BusPlace::sysName() const { return std::to_string(bus) + "-" + std::to_string(address); }
-
-EmulatedUsbDevice::EmulatedUsbDevice(Testbed& testbed, BulkTransport& device, const UsbDeviceShape& shape,
-                                     BusPlace place)
-    : testbed_(testbed) {
-    const std::string devName = place.devName();
-    // The node first, so that a client who hears of the device can open it at once.
-    handler_ = std::make_shared<UsbdevfsHandler>(device, shape.vendorId, shape.productId,
-                                                 testbed.devNodePath(devName));
-    testbed.attachIoctl(devName, handler_->base());
+std::string AddUsbDeviceEntry(Testbed& testbed, const UsbDeviceShape& shape, BusPlace place) {
     const std::string bus = std::to_string(place.bus);
     const std::string address = std::to_string(place.address);
-    sysPath_ = testbed.addDevice(
+    const std::string path = testbed.addDevice(
         "usb", place.sysName(), "",
         {{"idVendor", Hex4(shape.vendorId)},
          {"idProduct", Hex4(shape.productId)},
@@ -45,11 +36,25 @@ EmulatedUsbDevice::EmulatedUsbDevice(Testbed& testbed, BulkTransport& device, co
          {"manufacturer", "Kestrin"},
          {"product", "Adapter box"}},
         {{"DEVTYPE", "usb_device"},
-         {"DEVNAME", "/dev/" + devName},
+         {"DEVNAME", "/dev/" + place.devName()},
          {"BUSNUM", bus},
          {"DEVNUM", address},
          {"PRODUCT", Hex4(shape.vendorId) + "/" + Hex4(shape.productId) + "/100"}});
-    testbed.setBinaryAttribute(sysPath_, "descriptors", UsbDescriptors(shape));
+    testbed.setBinaryAttribute(path, "descriptors", UsbDescriptors(shape));
+    return path;
+}
+
+std::string BusPlace::sysName() const { return std::to_string(bus) + "-" + std::to_string(address); }
+
+EmulatedUsbDevice::EmulatedUsbDevice(Testbed& testbed, BulkTransport& device, const UsbDeviceShape& shape,
+                                     BusPlace place)
+    : testbed_(testbed) {
+    const std::string devName = place.devName();
+    // The node first, so that a client who hears of the device can open it at once.
+    handler_ = std::make_shared<UsbdevfsHandler>(device, shape.vendorId, shape.productId,
+                                                 testbed.devNodePath(devName));
+    testbed.attachIoctl(devName, handler_->base());
+    sysPath_ = AddUsbDeviceEntry(testbed, shape, place);
     // umockdev announced the device before its descriptors existed; a reader who found none
     // takes it now (one who already has it ignores a second "add").
     testbed.uevent(sysPath_, "add");

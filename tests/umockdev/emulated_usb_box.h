@@ -21,6 +21,9 @@ struct BusPlace {
     std::string sysName() const;   // "1-2"
 };
 
+// The sysfs entry of a USB device as libusb and hidapi read it, descriptors included; its path.
+std::string AddUsbDeviceEntry(Testbed& testbed, const UsbDeviceShape& shape, BusPlace place);
+
 // A USB device in the testbed: its sysfs entry with descriptors, and its usbfs node answered
 // by `device`. Destroying it unplugs it ("remove" uevent first).
 class EmulatedUsbDevice {

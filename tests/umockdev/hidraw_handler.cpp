@@ -1,7 +1,7 @@
 #include "tests/umockdev/hidraw_handler.h"
 
-#include <linux/hidraw.h>
 #include <sys/ioctl.h>
+#include <linux/hidraw.h>
 #include <linux/input.h>
 #include <umockdev.h>
 
@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "tests/umockdev/ioctl_data.h"
 
 namespace emulated {
 
@@ -119,48 +121,33 @@ void HidrawHandler::write(UMockdevIoctlClient* client) {
 
 void HidrawHandler::ioctl(UMockdevIoctlClient* client) {
     const unsigned long request = umockdev_ioctl_client_get_request(client);
-    GError* error = nullptr;
     UMockdevIoctlData* arg = umockdev_ioctl_client_get_arg(client);
     std::lock_guard lock(mutex_);
     if (gone_) {
         umockdev_ioctl_client_complete(client, -1, ENODEV);
         return;
     }
+    bool written = false;
     if (request == HIDIOCGRDESCSIZE) {
         seen_.insert("HIDIOCGRDESCSIZE");
-        UMockdevIoctlData* size = umockdev_ioctl_data_resolve(arg, 0, sizeof(int), &error);
-        if (size != nullptr) {
-            const int value = static_cast<int>(descriptor_.size());
-            std::memcpy(size->data, &value, sizeof value);
-            g_object_unref(size);
-        }
+        const int size = static_cast<int>(descriptor_.size());
+        written = WriteToArgument(arg, &size, sizeof size);
     } else if (request == HIDIOCGRDESC) {
         seen_.insert("HIDIOCGRDESC");
-        UMockdevIoctlData* out = umockdev_ioctl_data_resolve(arg, 0, sizeof(hidraw_report_descriptor), &error);
-        if (out != nullptr) {
-            auto* d = reinterpret_cast<hidraw_report_descriptor*>(out->data);
-            d->size = static_cast<__u32>(std::min(descriptor_.size(), sizeof d->value));
-            std::memcpy(d->value, descriptor_.data(), d->size);
-            g_object_unref(out);
-        }
+        hidraw_report_descriptor d{};
+        d.size = static_cast<__u32>(std::min(descriptor_.size(), sizeof d.value));
+        std::memcpy(d.value, descriptor_.data(), d.size);
+        written = WriteToArgument(arg, &d, sizeof d);
     } else if (request == HIDIOCGRAWINFO) {
         seen_.insert("HIDIOCGRAWINFO");
-        UMockdevIoctlData* out = umockdev_ioctl_data_resolve(arg, 0, sizeof(hidraw_devinfo), &error);
-        if (out != nullptr) {
-            auto* info = reinterpret_cast<hidraw_devinfo*>(out->data);
-            info->bustype = BUS_USB;
-            info->vendor = static_cast<__s16>(vendorId_);
-            info->product = static_cast<__s16>(productId_);
-            g_object_unref(out);
-        }
+        const hidraw_devinfo info{BUS_USB, static_cast<__s16>(vendorId_), static_cast<__s16>(productId_)};
+        written = WriteToArgument(arg, &info, sizeof info);
     } else {
         std::fprintf(stderr, "hidraw emulation: request 0x%lx not handled\n", request);
         umockdev_ioctl_client_complete(client, -1, ENOTTY);
         return;
     }
-    const bool failed = error != nullptr;
-    g_clear_error(&error);
-    umockdev_ioctl_client_complete(client, failed ? -1 : 0, failed ? EFAULT : 0);
+    umockdev_ioctl_client_complete(client, written ? 0 : -1, written ? 0 : EFAULT);
 }
 
 }  // namespace emulated

@@ -1,7 +1,7 @@
 #include "tests/umockdev/usbdevfs_handler.h"
 
-#include <linux/usbdevice_fs.h>
 #include <sys/ioctl.h>
+#include <linux/usbdevice_fs.h>
 #include <umockdev.h>
 
 #include <cerrno>
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/umockdev/ioctl_data.h"
 #include "tests/umockdev/usb_descriptors.h"
 
 namespace emulated {
@@ -41,14 +42,6 @@ const char* RequestName(unsigned long request) {
         case USBDEVFS_GET_CAPABILITIES: return "GET_CAPABILITIES";
         default: return nullptr;
     }
-}
-
-// Resolves `length` bytes the client's pointer at `offset` of `data` points to; a new reference.
-UMockdevIoctlData* Resolve(UMockdevIoctlData* data, std::size_t offset, std::size_t length) {
-    GError* error = nullptr;
-    UMockdevIoctlData* child = umockdev_ioctl_data_resolve(data, offset, length, &error);
-    g_clear_error(&error);
-    return child;
 }
 
 usbdevfs_urb* UrbOf(UMockdevIoctlData* data) { return reinterpret_cast<usbdevfs_urb*>(data->data); }
@@ -121,7 +114,7 @@ void UsbdevfsHandler::handle(UMockdevIoctlClient* client) {
 }
 
 void UsbdevfsHandler::submit(UMockdevIoctlClient* client) {
-    UMockdevIoctlData* data = Resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(usbdevfs_urb));
+    UMockdevIoctlData* data = ResolvePointer(umockdev_ioctl_client_get_arg(client), 0, sizeof(usbdevfs_urb));
     if (data == nullptr) {
         umockdev_ioctl_client_complete(client, -1, EFAULT);
         return;
@@ -129,7 +122,7 @@ void UsbdevfsHandler::submit(UMockdevIoctlClient* client) {
     usbdevfs_urb* urb = UrbOf(data);
     const int length = urb->buffer_length;
     UMockdevIoctlData* buffer =
-        length > 0 ? Resolve(data, offsetof(usbdevfs_urb, buffer), static_cast<std::size_t>(length)) : nullptr;
+        length > 0 ? ResolvePointer(data, offsetof(usbdevfs_urb, buffer), static_cast<std::size_t>(length)) : nullptr;
     if (length < 0 || (length > 0 && buffer == nullptr)) {
         g_object_unref(data);
         umockdev_ioctl_client_complete(client, -1, EFAULT);
@@ -187,7 +180,7 @@ void UsbdevfsHandler::reap(UMockdevIoctlClient* client) {
     const Urb urb = *it;
     completed_.erase(it);
     updateReadinessLocked();
-    UMockdevIoctlData* slot = Resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(void*));
+    UMockdevIoctlData* slot = ResolvePointer(umockdev_ioctl_client_get_arg(client), 0, sizeof(void*));
     if (slot == nullptr) {
         g_object_unref(urb.data);
         umockdev_ioctl_client_complete(client, -1, EFAULT);
@@ -218,7 +211,7 @@ void UsbdevfsHandler::discard(UMockdevIoctlClient* client) {
 }
 
 void UsbdevfsHandler::claim(UMockdevIoctlClient* client) {
-    UMockdevIoctlData* number = Resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(unsigned int));
+    UMockdevIoctlData* number = ResolvePointer(umockdev_ioctl_client_get_arg(client), 0, sizeof(unsigned int));
     if (number == nullptr) {
         umockdev_ioctl_client_complete(client, -1, EFAULT);
         return;
@@ -232,15 +225,9 @@ void UsbdevfsHandler::claim(UMockdevIoctlClient* client) {
 }
 
 void UsbdevfsHandler::capabilities(UMockdevIoctlClient* client) {
-    UMockdevIoctlData* caps = Resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(std::uint32_t));
-    if (caps == nullptr) {
-        umockdev_ioctl_client_complete(client, -1, EFAULT);
-        return;
-    }
-    const std::uint32_t value = USBDEVFS_CAP_ZERO_PACKET | USBDEVFS_CAP_BULK_CONTINUATION | USBDEVFS_CAP_NO_PACKET_SIZE_LIM;
-    std::memcpy(caps->data, &value, sizeof value);
-    umockdev_ioctl_client_complete(client, 0, 0);
-    g_object_unref(caps);
+    const std::uint32_t caps = USBDEVFS_CAP_ZERO_PACKET | USBDEVFS_CAP_BULK_CONTINUATION | USBDEVFS_CAP_NO_PACKET_SIZE_LIM;
+    const bool written = WriteToArgument(umockdev_ioctl_client_get_arg(client), &caps, sizeof caps);
+    umockdev_ioctl_client_complete(client, written ? 0 : -1, written ? 0 : EFAULT);
 }
 
 }  // namespace emulated
