@@ -8,7 +8,7 @@
 #include "screens/6240/digits_layout.h"
 #include "screens/6240/key_actions.h"
 #include "screens/6240/knob_actions.h"
-#include "screens/6240/output_mark.h"
+#include "screens/6240/status_marks.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/save_countdown.h"
 #include "screens/common/screen_pass.h"
@@ -46,7 +46,7 @@ std::int32_t ServeKey(std::uint8_t key) {
         case KEY_F5: return SCREEN_RET_MENU;
         case KEY_F6:
             ToggleOutput();
-            Supply6240DrawOutputMark(kDigitsOutputMarkX, kDigitsOutputMarkY, kDigitsColumnGround);
+            Supply6240DrawOutputMark(kDigitsOutputMark);
             Supply6240DrawProtectionMark(kDigitsProtectionMark);
             break;
         case KEY_KNOB1_RIGHT: AfterVoltageKnob(TurnVoltageKnob(KnobScreen::kDigits, true)); break;

@@ -13,7 +13,7 @@
 #include "screens/6240/meter_layout.h"
 #include "screens/6240/meter_needle.h"
 #include "screens/6240/meter_range.h"
-#include "screens/6240/output_mark.h"
+#include "screens/6240/status_marks.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/save_countdown.h"
 #include "screens/common/screen_pass.h"
@@ -98,7 +98,7 @@ std::int32_t ServeKey(std::uint8_t key, MeterState& state) {
         case KEY_F5: return SCREEN_RET_MENU;
         case KEY_F6:
             ToggleOutput();
-            Supply6240DrawOutputMark(kMeterOutputMarkX, kMeterOutputMarkY, kMeterOutputMarkGround);
+            Supply6240DrawOutputMark(kMeterOutputMark);
             Supply6240DrawProtectionMark(kMeterProtectionMark);
             break;
         case KEY_KNOB1_RIGHT: AfterVoltageKnob(TurnVoltageKnob(KnobScreen::kMeter, true)); break;
