@@ -31,10 +31,10 @@ constexpr std::uint16_t kBottomY = 300;
 constexpr std::uint16_t kBottomPitch = 96;
 
 // The lock while the knob is locked, else its step image with the step text under it.
-constexpr KnobMarkStyle kVoltageKnob = {
-    100, 26, 32, 28, kBlack, false, std::nullopt, {{108, 30, kKnobMark}}, {{100, 26, kKnobMark}}, {{100, 42, 0xDEDEDE}}};
-constexpr KnobMarkStyle kCurrentKnob = {
-    232, 26, 32, 28, kBlack, false, std::nullopt, {{240, 30, kKnobMark}}, {{232, 26, kKnobMark}}, {{232, 42, 0xDEDEDE}}};
+constexpr KnobMarkStyle kVoltageKnob = {100, 26, 32, 28, kBlack, false, std::nullopt,
+                                        {{108, 30, kKnobMark}}, {{100, 26, kKnobMark}}, {{100, 42, 0xDEDEDE}}};
+constexpr KnobMarkStyle kCurrentKnob = {232, 26, 32, 28, kBlack, false, std::nullopt,
+                                        {{240, 30, kKnobMark}}, {{232, 26, kKnobMark}}, {{232, 42, 0xDEDEDE}}};
 
 constexpr StatusMarkPlace kOutputMark = {8, 60, 0x2020C0, kBlack};
 constexpr StatusMarkPlace kBuzzerMark = {420, 0, 0xC0C0C0, kBandColour};
