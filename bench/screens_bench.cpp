@@ -8,25 +8,14 @@
 
 #include "lcd/display_ports.h"
 #include "platform/qt/qt_panel_sink.h"
-#include "platform/sleep.h"
-#include "platform/tone.h"
 #include "screens/6240/supply6240_program.h"
 #include "screens/common/offscreen_driver.h"
+#include "tools/screenshots/silence.h"
 #include "tools/screenshots/supply6240_showcase.h"
 
 namespace {
 
-class Silence final : public platform::Tone, public platform::Sleeper {
-public:
-    void play(std::uint32_t, std::uint32_t) override {}
-    void sleepMs(std::uint32_t) override {}
-};
-
-void Quiet() {
-    static Silence silence;
-    platform::setTone(&silence);
-    platform::setSleeper(&silence);
-}
+void Quiet() { static const Silence silence; }
 
 // Entry of a screen: its whole layout and every readout drawn, and the first present.
 void FirstPass(benchmark::State& state, std::uint16_t screen) {

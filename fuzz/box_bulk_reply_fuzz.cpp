@@ -1,10 +1,10 @@
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "fuzz/chunked_input.h"
+#include "fuzz/fuzz_transports.h"
 #include "lcd/key_queue.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -12,45 +12,6 @@
 #include "link/kestrin_box.h"
 
 namespace {
-
-// A box that takes every packet and answers each IN transfer with the input's next chunk;
-// an input used up times out.
-class FuzzBulk final : public BulkTransport {
-public:
-    explicit FuzzBulk(ChunkReader& input) : input_(input) {}
-    bool init() override { return true; }
-    int getDeviceList() override { return 0; }
-    std::optional<UsbDeviceDescriptor> deviceDescriptor(std::size_t) override { return std::nullopt; }
-    UsbSpeed deviceSpeed(std::size_t) override { return UsbSpeed::Unknown; }
-    std::optional<UsbDeviceStrings> deviceStrings(std::size_t) override { return std::nullopt; }
-    bool readConfigDescriptor(std::size_t, std::uint8_t) override { return false; }
-    void freeDeviceList() override {}
-    bool open(std::uint16_t, std::uint16_t) override { return true; }
-    bool claimInterface(int) override { return true; }
-    void close() override {}
-    int bulkOut(std::uint8_t, const std::uint8_t*, int length, unsigned) override {
-        ++packetsOut;
-        return length;
-    }
-    int bulkIn(std::uint8_t, std::uint8_t* data, int length, unsigned) override {
-        const auto chunk = input_.next();
-        if (!chunk) return usb_result::kTimeout;
-        if (chunk->failure != 0) return chunk->failure;
-        const std::size_t n = std::min(chunk->bytes.size(), static_cast<std::size_t>(length));
-        std::copy_n(chunk->bytes.begin(), n, data);
-        return static_cast<int>(n);
-    }
-    int packetsOut = 0;
-
-private:
-    ChunkReader& input_;
-};
-
-class NoHid final : public HidTransport {
-public:
-    std::vector<HidInterfaceInfo> enumerate() override { return {}; }
-    std::unique_ptr<HidConnection> open(const std::string&) override { return nullptr; }
-};
 
 // Positions must stay inside the range the download gave.
 class CheckedProgress final : public ProgressSink {
@@ -76,7 +37,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ChunkReader input({data, size});
     const std::uint32_t length = 1 + input.byte() * 4u;
-    FuzzBulk bulk(input);
+    FuzzBulk bulk(&input);
     NoHid hid;
     KestrinBox box(bulk, hid);
     ClearKeyQueue();

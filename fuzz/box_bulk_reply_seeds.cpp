@@ -6,7 +6,6 @@
 #include "fuzz/chunked_input.h"
 #include "fuzz/seed_folder.h"
 #include "link/kestrin_box.h"
-#include "link/whole_file.h"
 #include "sim/sim_box.h"
 #include "sim/sim_hid_box.h"
 
@@ -90,11 +89,7 @@ int main(int argc, char** argv) {
 
         std::vector<std::uint8_t> input{seed.lengthByte};
         input.insert(input.end(), bulk.chunks.begin(), bulk.chunks.end());
-        const std::string path = (*folder / seed.name).string();
-        if (WriteWholeFile(path, input) != input.size()) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
+        if (!WriteSeed(*folder, seed.name, input)) return 1;
     }
     return 0;
 }

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "fuzz/chunked_input.h"
+#include "fuzz/fuzz_transports.h"
 #include "link/kestrin_box.h"
 #include "platform/prompts.h"
 #include "platform/sleep.h"
@@ -48,10 +48,7 @@ public:
             reports_.cv.notify_all();
             return 0;
         }
-        if (chunk->failure != 0) return chunk->failure;
-        const std::size_t n = std::min(chunk->bytes.size(), length);
-        std::copy_n(chunk->bytes.begin(), n, buffer);
-        return static_cast<int>(n);
+        return CopyChunk(*chunk, buffer, length);
     }
     int write(const std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
     int getFeature(std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
@@ -75,22 +72,6 @@ public:
 
 private:
     FuzzReports& reports_;
-};
-
-class NoBulk final : public BulkTransport {
-public:
-    bool init() override { return false; }
-    int getDeviceList() override { return 0; }
-    std::optional<UsbDeviceDescriptor> deviceDescriptor(std::size_t) override { return std::nullopt; }
-    UsbSpeed deviceSpeed(std::size_t) override { return UsbSpeed::Unknown; }
-    std::optional<UsbDeviceStrings> deviceStrings(std::size_t) override { return std::nullopt; }
-    bool readConfigDescriptor(std::size_t, std::uint8_t) override { return false; }
-    void freeDeviceList() override {}
-    bool open(std::uint16_t, std::uint16_t) override { return false; }
-    bool claimInterface(int) override { return false; }
-    void close() override {}
-    int bulkOut(std::uint8_t, const std::uint8_t*, int, unsigned) override { return usb_result::kNoDevice; }
-    int bulkIn(std::uint8_t, std::uint8_t*, int, unsigned) override { return usb_result::kNoDevice; }
 };
 
 // A wait for a reply lasts until the reader has passed every report into the ring, so each
@@ -125,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reports.input = &input;
     reports.reportLength = (options & 1) != 0 ? hid_report::kLargeSize : hid_report::kSize;
     FuzzHid hid(reports);
-    NoBulk bulk;
+    FuzzBulk bulk(nullptr);
     DrainSleeper sleeper(reports);
     SilentPrompts prompts;
     platform::setPrompts(&prompts);

@@ -22,11 +22,7 @@ public:
     explicit FuzzConnection(FuzzDevice& device) : device_(device) {}
     int read(std::uint8_t* buffer, std::size_t length, int) override {
         const auto chunk = device_.input->next();
-        if (!chunk) return 0;
-        if (chunk->failure != 0) return chunk->failure;
-        const std::size_t n = std::min(chunk->bytes.size(), length);
-        std::copy_n(chunk->bytes.begin(), n, buffer);
-        return static_cast<int>(n);
+        return chunk ? CopyChunk(*chunk, buffer, length) : 0;
     }
     int write(const std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
     int getFeature(std::uint8_t* buffer, std::size_t length) override { return read(buffer, length, 0); }

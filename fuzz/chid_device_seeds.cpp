@@ -6,7 +6,6 @@
 #include "fuzz/chunked_input.h"
 #include "fuzz/seed_folder.h"
 #include "link/hid_records.h"
-#include "link/whole_file.h"
 
 namespace {
 
@@ -51,11 +50,7 @@ int main(int argc, char** argv) {
         AppendChunk(input, std::vector<std::uint8_t>(report.begin(), report.begin() + report.size() / 2));
         AppendFailure(input, -1);
         AppendChunk(input, report);
-        const std::string path = (*folder / seed.name).string();
-        if (WriteWholeFile(path, input) != input.size()) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
+        if (!WriteSeed(*folder, seed.name, input)) return 1;
     }
     return 0;
 }

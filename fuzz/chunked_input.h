@@ -43,6 +43,15 @@ private:
     std::span<const std::uint8_t> input_;
 };
 
+// What a fake device's transfer returns for the chunk: its failure, or as many of its bytes as
+// the buffer takes, copied there.
+inline int CopyChunk(const FuzzChunk& chunk, std::uint8_t* buffer, std::size_t length) {
+    if (chunk.failure != 0) return chunk.failure;
+    const std::size_t n = std::min(chunk.bytes.size(), length);
+    std::copy_n(chunk.bytes.begin(), n, buffer);
+    return static_cast<int>(n);
+}
+
 inline void AppendChunk(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes) {
     const std::size_t n = std::min<std::size_t>(bytes.size(), 0x7FFF);
     out.push_back(static_cast<std::uint8_t>(n));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/firmware_update.h"
+#include "fuzz/temp_folder.h"
 #include "link/code_rom.h"
 #include "link/kestrin_box.h"
 #include "link/whole_file.h"
@@ -62,13 +63,7 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char name[] = "/tmp/firmware_image_fuzz.XXXXXX";
-    if (mkdtemp(name) == nullptr) std::abort();
-    g_folder = name;
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(g_folder, ignored);
-    });
+    g_folder = MakeHarnessFolder("firmware_image_fuzz");
     return 0;
 }
 

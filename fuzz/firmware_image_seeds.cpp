@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "fuzz/seed_folder.h"
-#include "link/whole_file.h"
 
 // Writes images of the shapes the update sends: whole blocks, a part block, one byte, as the
 // developer file and as the built-in image, over the usual block sizes.
@@ -28,11 +27,7 @@ int main(int argc, char** argv) {
                                         static_cast<std::uint8_t>(seed.blockSize >> 8),
                                         static_cast<std::uint8_t>(seed.developerFile ? 1 : 0)};
         for (std::size_t i = 0; i < seed.length; ++i) input.push_back(static_cast<std::uint8_t>(i * 31 + 5));
-        const std::string path = (*folder / seed.name).string();
-        if (WriteWholeFile(path, input) != input.size()) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
+        if (!WriteSeed(*folder, seed.name, input)) return 1;
     }
     return 0;
 }

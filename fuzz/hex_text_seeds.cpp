@@ -5,7 +5,6 @@
 
 #include "fuzz/seed_folder.h"
 #include "link/hex_text.h"
-#include "link/whole_file.h"
 
 // Writes hex texts made by the hex writers, after the harness's three option bytes.
 int main(int argc, char** argv) {
@@ -25,11 +24,7 @@ int main(int argc, char** argv) {
     for (const auto& seed : seeds) {
         std::vector<std::uint8_t> input{seed.outSize, seed.count, seed.spaced};
         input.insert(input.end(), seed.text.begin(), seed.text.end());
-        const std::string path = (*folder / seed.name).string();
-        if (WriteWholeFile(path, input) != input.size()) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
+        if (!WriteSeed(*folder, seed.name, input)) return 1;
     }
     return 0;
 }

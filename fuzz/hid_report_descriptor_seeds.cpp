@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "fuzz/seed_folder.h"
-#include "link/whole_file.h"
 
 // Writes a few real-shaped report descriptors into the folder given: the box's vendor
 // 64-byte reports, numbered reports with push and pop, and a long item.
@@ -26,11 +25,7 @@ int main(int argc, char** argv) {
                        0x00, 0x81, 0x02}},
     };
     for (const auto& seed : seeds) {
-        const std::string path = (folder / seed.name).string();
-        if (WriteWholeFile(path, seed.bytes) != seed.bytes.size()) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
+        if (!WriteSeed(folder, seed.name, seed.bytes)) return 1;
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/temp_folder.h"
 #include "link/ini_settings.h"
 #include "link/ini_text.h"
 #include "link/whole_file.h"
@@ -40,13 +41,7 @@ private:
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char name[] = "/tmp/ini_text_fuzz.XXXXXX";
-    if (mkdtemp(name) == nullptr) std::abort();
-    g_folder = name;
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(g_folder, ignored);
-    });
+    g_folder = MakeHarnessFolder("ini_text_fuzz");
     return 0;
 }
 

@@ -5,7 +5,6 @@
 
 #include "fuzz/seed_folder.h"
 #include "link/ini_text.h"
-#include "link/whole_file.h"
 
 using namespace std::string_view_literals;
 
@@ -30,11 +29,7 @@ int main(int argc, char** argv) {
         SetIniValue(document, "Developer", "NeedleFolder", "'needles'");
         SetIniValue(document, "Mirror", "Scale", "2");
         const std::string text = std::string(seed.target) + '\0' + SerialiseIni(document);
-        const std::string path = (*folder / seed.name).string();
-        if (WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) != text.size()) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
+        if (!WriteSeed(*folder, seed.name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})) return 1;
     }
     return 0;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string>
+
+#include "link/whole_file.h"
 
 // The folder a seed generator writes its inputs into: its one argument, created when missing.
 inline std::optional<std::filesystem::path> SeedFolder(int argc, char** argv) {
@@ -13,4 +18,12 @@ inline std::optional<std::filesystem::path> SeedFolder(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// Writes one seed input into the folder; false, said on stderr, when it cannot.
+inline bool WriteSeed(const std::filesystem::path& folder, const char* name, std::span<const std::uint8_t> bytes) {
+    const std::string path = (folder / name).string();
+    if (WriteWholeFile(path, bytes) == bytes.size()) return true;
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
 }

@@ -8,17 +8,18 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
 #include "screens/6240/charger_chart.h"
 #include "screens/6240/charger_gauges.h"
+#include "screens/6240/palette.h"
 #include "screens/common/centred_text.h"
 
 namespace {
 
+using supply6240::kBlack;
+using supply6240::kWhite;
+using supply6240::UseText;
 using supply6240::Text;
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kTopBar = 0x808080;
 constexpr COLORREF kBarText = 0x80FF80;
@@ -37,13 +38,6 @@ const ChargerChannel kChannels[kChargerChannelCount] = {
     {Text::kChargerPd1Title, 0x004080, g_Supply6240PortUsbC, &g_Pd1Voltage, &g_Pd1Current, &g_Pd1Power},
     {Text::kChargerPd2Title, 0x408040, g_Supply6240PortUsbC, &g_Pd2Voltage, &g_Pd2Current, &g_Pd2Power},
 };
-
-void UseText(COLORREF fore, COLORREF back) {
-    g_AsciiFont = 2;
-    g_GbkFontSize = 5;
-    g_ForeColor = fore;
-    g_BackColor = back;
-}
 
 std::uint16_t PanelWidth() { return static_cast<std::uint16_t>(g_LcdWidth); }
 
@@ -66,7 +60,7 @@ void DrawChargerPortMark(const ChargerChannel& channel, bool lit) {
 
 void DrawChargerBottomBar(COLORREF ground, bool paused) {
     LcdFillRgb(0, kBarY, PanelWidth(), kBarHeight, ground);
-    UseText(kBarText, ground);
+    UseText(2, kBarText, ground);
     GfxAlphaIconRgb(8, kBarY, g_Supply6240Arrow, kBarText, ground, 0);
     GfxTextRgb(28, kBarY, supply6240::TextOf(Text::kChargerChannel));
     GfxAlphaIconRgb(104, kBarY, paused ? g_Supply6240Play : g_Supply6240Pause, kBarText, ground, 0);
@@ -87,6 +81,6 @@ void DrawChargerLayout(const ChargerChannel& channel, std::uint16_t cursor, bool
     DrawChargerGauge(ChargerGauge::kCurrent);
     DrawChargerGauge(ChargerGauge::kVoltage);
     const char* title = supply6240::TextOf(channel.title);
-    UseText(kWhite, channel.colour);
+    UseText(2, kWhite, channel.colour);
     GfxTextRgb(CentredTextLeft(PanelWidth() / 2, std::strlen(title), kTextCell), kTitleY, title);
 }

@@ -8,15 +8,17 @@
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
 #include "lcd/tick_flags.h"
 #include "screens/6240/config_items.h"
+#include "screens/6240/palette.h"
 #include "screens/6240/texts.h"
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
+using supply6240::kBlack;
+using supply6240::kWhite;
+using supply6240::UseText;
+
 constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kYellow = 0x00FFFF;
 constexpr COLORREF kDarkText = 0x202020;
@@ -38,13 +40,6 @@ const supply6240::Text kSoftKeyLabels[kSoftKeyCount] = {
     supply6240::Text::kConfigPrevItem, supply6240::Text::kConfigNextItem, supply6240::Text::kConfigPrevOption,
     supply6240::Text::kConfigNextOption, supply6240::Text::kMainMenu};
 
-void UseTextColours(COLORREF fore, COLORREF back) {
-    g_AsciiFont = 2;
-    g_GbkFontSize = 5;
-    g_ForeColor = fore;
-    g_BackColor = back;
-}
-
 std::uint16_t PanelWidth() { return static_cast<std::uint16_t>(g_LcdWidth); }
 
 // Right-aligned to the margin; a value wider than the panel starts at 0.
@@ -57,7 +52,7 @@ std::uint16_t ValueLeft(const char* value) {
 void DrawHeader() {
     const bool indicated = g_TIndicator[0] != 0 && g_TIndicator[1] != 0;
     GfxAlphaIconRgb(4, 2, g_Supply6240ConfigHeader, indicated ? kRed : kYellow, kWhite, 0);
-    UseTextColours(kDarkText, kWhite);
+    UseText(2, kDarkText, kWhite);
     GfxTextRgb(64, 6, supply6240::TextOf(supply6240::Text::kConfigTitle));
     LcdHLineRgb(0, 28, PanelWidth(), 0x808080);
     LcdHLineRgb(0, 29, PanelWidth(), 0x606060);
@@ -72,7 +67,7 @@ void DrawSoftKeys() {
         LcdHLineRgb(static_cast<std::uint16_t>(x0 + 3), 299, 90, 0xC0C0C0);
         LcdHLineRgb(static_cast<std::uint16_t>(x0 + 3), 316, 90, 0xC0C0C0);
         LcdFillRgb(static_cast<std::uint16_t>(x0 + 2), kKeyY, 92, kGlyphHeight, kKeyFace);
-        UseTextColours(kKeyText, kKeyFace);
+        UseText(2, kKeyText, kKeyFace);
         GfxTextRgb(static_cast<std::uint16_t>(x0 + 26), kKeyY, supply6240::TextOf(kSoftKeyLabels[key]));
         const bool menu = key == kSoftKeyCount - 1;
         GfxAlphaIconRgb(static_cast<std::uint16_t>(x0 + 8), kKeyY, menu ? g_Supply6240MenuImage : g_Supply6240Arrow,
@@ -88,10 +83,10 @@ void Supply6240DrawConfigItem(std::int32_t item, bool selected) {
     // The row is cleared first, so a shorter value leaves nothing of a longer one beside it.
     LcdFillRgb(kItemLeft, y, kItemRowLength, kGlyphHeight, kWhite);
     const COLORREF colour = selected ? kRed : kDarkText;
-    UseTextColours(colour, selected ? kSelectedGround : kWhite);
+    UseText(2, colour, selected ? kSelectedGround : kWhite);
     GfxTextRgb(kItemLeft, y, supply6240::ConfigLabelOf(item));
     const supply6240::ConfigValueText value = supply6240::ConfigValueOf(item);
-    UseTextColours(colour, kWhite);
+    UseText(2, colour, kWhite);
     GfxTextRgb(ValueLeft(value.data()), y, value.data());
 }
 
@@ -110,6 +105,6 @@ void Supply6240DrawConfig(std::int32_t selected) {
 void Supply6240DrawConfigClock() {
     char clock[sizeof "255:255:255"];
     std::snprintf(clock, sizeof clock, "%2d:%02d:%02d", int{g_ClockHour}, int{g_ClockMinute}, int{g_ClockSecond});
-    UseTextColours(kBlack, kYellow);
+    UseText(2, kBlack, kYellow);
     GfxTextRgb(410, 7, clock);
 }

@@ -5,22 +5,24 @@
 #include "lcd/alpha_rgb.h"
 #include "lcd/digit_fonts_rgb.h"
 #include "lcd/generated_assets.h"
-#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
-#include "screens/6240/output_mark.h"
+#include "screens/6240/knob_mark.h"
+#include "screens/6240/palette.h"
+#include "screens/6240/set_point_readouts.h"
 #include "screens/6240/texts.h"
 #include "screens/common/centred_text.h"
 
 namespace {
 
+using supply6240::kBlack;
+using supply6240::kWhite;
 using supply6240::Text;
 using supply6240::TextOf;
+using supply6240::UseText;
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kColumnGround = 0x201000;  // the left column
 constexpr COLORREF kBand = 0x402000;
 constexpr COLORREF kBandEdge = 0x572F40;
 constexpr COLORREF kBandTrim = 0x807140;
@@ -36,16 +38,18 @@ void DigitsMemoryFrame(std::size_t box) {
     LcdHLineRgb(x0, 314, 92, 0x808020);
 }
 
-void DrawBuzzer() {
-    GfxAlphaIconRgb(450, 5, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, 0xDFDFDF, kBand, 0);
+// A knob with its step mark and text in the cell beside it; the knob alone, dark, while locked.
+constexpr KnobMarkStyle KnobMark(std::uint16_t knobX, std::uint16_t cellX) {
+    return {cellX, 246, 32, 32, kBlack, true, {{knobX, 242, 0xC0C0C0}}, std::nullopt, {{cellX, 246, 0xC0C000}},
+            {{cellX, 262, kWhite}}};
 }
 
-void UseText(std::uint8_t font, COLORREF fore, COLORREF back) {
-    g_AsciiFont = font;
-    g_GbkFontSize = 5;
-    g_ForeColor = fore;
-    g_BackColor = back;
-}
+constexpr KnobMarkStyle kVoltageKnobMark = KnobMark(0, 40);
+constexpr KnobMarkStyle kCurrentKnobMark = KnobMark(168, 208);
+
+constexpr StatusMarkPlace kModeMark = {14, 70, kWhite, kColumnGround};
+
+void DrawBuzzer() { Supply6240DrawBuzzerMark({450, 5, 0xDFDFDF, kBand}); }
 
 void DrawBands() {
     const auto width = static_cast<std::uint16_t>(g_LcdWidth);
@@ -59,7 +63,7 @@ void DrawBands() {
     LcdFillRgb(0, static_cast<std::uint16_t>(height - 32), width, 32, kBand);
     LcdFillRgb(330, 39, 6, static_cast<std::uint16_t>(height - 78), kBandTrim);
     LcdVLineRgb(336, 39, static_cast<std::uint16_t>(height - 78), kBandEdge);
-    LcdFillRgb(0, 39, kColumnWidth, 196, kDigitsColumnGround);
+    LcdFillRgb(0, 39, kColumnWidth, 196, kColumnGround);
     LcdHLineRgb(0, 102, kColumnWidth, kRule);
     LcdHLineRgb(0, 162, kColumnWidth, kRule);
     LcdFillRgb(0, 235, 330, 2, kRule);
@@ -69,7 +73,7 @@ void DrawBands() {
 
 void DrawColumnLabel(Text label, std::uint16_t y) {
     const char* text = TextOf(label);
-    UseText(2, kWhite, kDigitsColumnGround);
+    UseText(2, kWhite, kColumnGround);
     GfxTextRgb(CentredTextLeft(kColumnWidth / 2, std::strlen(text), 8), y, text);
 }
 
@@ -81,8 +85,8 @@ void DrawTitleAndColumn() {
     DrawColumnLabel(Text::kDigitsPowerMode, 50);
     DrawColumnLabel(Text::kDigitsSwitch, 110);
     DrawColumnLabel(Text::kDigitsUsbCable, 170);
-    GfxAlphaIconRgb(14, 70, g_PowerMode != 0 ? g_Supply6240ModeCc : g_Supply6240ModeCv, kWhite, kDigitsColumnGround, 0);
-    Supply6240DrawOutputMark(kDigitsOutputMarkX, kDigitsOutputMarkY, kDigitsColumnGround);
+    Supply6240DrawModeMark(kModeMark);
+    Supply6240DrawOutputMark(kDigitsOutputMark);
     Supply6240DrawProtectionMark(kDigitsProtectionMark);
 }
 
@@ -96,15 +100,7 @@ void DrawUnitsAndPorts() {
     DrawBuzzer();
 }
 
-// A knob dark while locked, else light with its step mark and text in the cell beside it.
-void DrawKnobMark(std::uint16_t knobX, std::uint16_t cellX, bool locked, bool coarse) {
-    LcdFillRgb(cellX, 246, 32, 32, kBlack);
-    GfxAlphaIconRgb(knobX, 242, g_Supply6240Knob, locked ? 0x202020 : 0xC0C0C0, kBlack, 0);
-    if (locked) return;
-    GfxAlphaMaskRgb(cellX, 246, coarse ? g_Supply6240StepCoarse : g_Supply6240StepFine, 0xC0C000, 0);
-    UseText(0, kWhite, kBlack);
-    GfxTextRgb(cellX, 262, coarse ? "\x60 0.5" : "\x60 0.1");
-}
+constexpr SetPointReadoutStyle kSetPoints = {Gfx20x29DigitsRgb, 72, 246, 240, 246};
 
 }  // namespace
 
@@ -117,23 +113,17 @@ const MainReadoutStyle kDigitsMainReadouts = {
 const MemoryBoxStyle kDigitsMemoryBoxes = {
     296, kBand, {"M", 4, kWhite}, 16, 0xFFFF00, {nullptr, 0, 0}, 60, 0xFF00FF, kWhite, DigitsMemoryFrame};
 
-const ProtectionMarkStyle kDigitsProtectionMark = {20, 190, 18, 214, 0x00FF00, 0x404040, kDigitsColumnGround};
+const ProtectionMarkStyle kDigitsProtectionMark = {20, 190, 18, 214, 0x00FF00, 0x404040, kColumnGround};
 
-void DigitsDrawSetVoltage() {
-    char text[24];
-    FormatMilli3(text, sizeof text, g_SetVoltage, "V");
-    Gfx20x29DigitsRgb(72, 246, text, 0x0000FF, kBlack);
-}
+const StatusMarkPlace kDigitsOutputMark = {14, 130, 0x202020, kColumnGround};
 
-void DigitsDrawSetCurrent() {
-    char text[24];
-    FormatMilli3(text, sizeof text, g_SetCurrent, "A");
-    Gfx20x29DigitsRgb(240, 246, text, 0xFF8080, kBlack);
-}
+void DigitsDrawSetVoltage() { Supply6240DrawSetVoltage(kSetPoints); }
 
-void DigitsDrawVoltageKnobMark() { DrawKnobMark(0, 40, g_VoltKnobLock != 0, g_VoltKnobStep != 0); }
+void DigitsDrawSetCurrent() { Supply6240DrawSetCurrent(kSetPoints); }
 
-void DigitsDrawCurrentKnobMark() { DrawKnobMark(168, 208, g_CurrKnobLock != 0, g_CurrKnobStep != 0); }
+void DigitsDrawVoltageKnobMark() { Supply6240DrawKnobMark(kVoltageKnobMark, g_VoltKnobLock != 0, g_VoltKnobStep != 0); }
+
+void DigitsDrawCurrentKnobMark() { Supply6240DrawKnobMark(kCurrentKnobMark, g_CurrKnobLock != 0, g_CurrKnobStep != 0); }
 
 void DigitsDrawLayout() {
     DrawBands();

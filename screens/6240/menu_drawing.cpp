@@ -6,16 +6,18 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
 #include "screens/6240/main_menu.h"
 #include "screens/6240/menu_layout.h"
+#include "screens/6240/palette.h"
 #include "screens/6240/texts.h"
 #include "screens/common/centred_text.h"
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
+using supply6240::kBlack;
+using supply6240::kWhite;
+using supply6240::UseText;
+
 constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kHighlightFrame = 0x8080FF;
 constexpr std::uint16_t kTitleRows = 25;
@@ -37,13 +39,6 @@ const TileArt kTileArt[supply6240::kMenuTileCount] = {
     {g_Supply6240ConfigIcon, 0x40C000},
 };
 
-void UseTextColours(COLORREF fore, COLORREF back) {
-    g_AsciiFont = 2;
-    g_GbkFontSize = 5;
-    g_ForeColor = fore;
-    g_BackColor = back;
-}
-
 std::uint16_t TextWidth(const char* text) { return static_cast<std::uint16_t>(8 * std::strlen(text)); }
 
 std::uint16_t PanelCentredX(const char* text) {
@@ -59,7 +54,7 @@ void DrawTitleBand() {
     LcdHLineRgb(0, kTitleRows, static_cast<std::uint16_t>(g_LcdWidth), 0xA0A0A0);
     GfxAlphaMaskRgb(1, 1, g_Supply6240Logo, kRed, 0);
     const char* title = supply6240::TextOf(supply6240::Text::kMenuTitle);
-    UseTextColours(0xFF0000, kWhite);
+    UseText(2, 0xFF0000, kWhite);
     GfxTextTransparentRgb(PanelCentredX(title), 4, title);
 }
 
@@ -88,7 +83,7 @@ void DrawDescription(std::size_t tile) {
     const char* mark = supply6240::TextOf(supply6240::Text::kDescriptionMark);
     const std::uint16_t x = PanelCentredX(text);
     const std::uint32_t end = std::uint32_t{x} + TextWidth(text);
-    UseTextColours(kRed, kWhite);
+    UseText(2, kRed, kWhite);
     if (x >= kGlyphCell) GfxTextRgb(static_cast<std::uint16_t>(x - kGlyphCell), kDescriptionY, mark);
     GfxTextRgb(x, kDescriptionY, text);
     if (end + kGlyphCell <= static_cast<std::uint16_t>(g_LcdWidth)) {
@@ -101,7 +96,7 @@ void DrawDescription(std::size_t tile) {
 void Supply6240DrawMenuName(std::size_t tile, std::uint32_t colour) {
     const MenuTilePlace place = MenuTilePlaceOf(tile);
     const char* name = supply6240::MenuName(tile);
-    UseTextColours(colour, kWhite);
+    UseText(2, colour, kWhite);
     GfxTextRgb(CentredTextLeft(place.centreX, std::strlen(name), 8), place.nameY, name);
 }
 

@@ -3,26 +3,25 @@
 #include "lcd/alpha_rgb.h"
 #include "lcd/digit_fonts_rgb.h"
 #include "lcd/generated_assets.h"
-#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
-#include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
 #include "lcd/tick_flags.h"
 #include "screens/6240/meter_needle.h"
 #include "screens/6240/meter_range.h"
-#include "screens/6240/output_mark.h"
+#include "screens/6240/knob_mark.h"
+#include "screens/6240/palette.h"
+#include "screens/6240/set_point_readouts.h"
 #include "screens/6240/texts.h"
 #include "screens/6240/titled_panel.h"
 
 namespace {
 
+using supply6240::kBlack;
+using supply6240::kWhite;
 using supply6240::Text;
 using supply6240::TextOf;
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kStepColour = 0xC0C000;
 constexpr COLORREF kLockColour = 0x0000C0;
 constexpr int kMirrored = 1;  // the mask renderer's left-right mirror
@@ -57,11 +56,20 @@ void DrawDial() {
     if (g_MeterScale < kMeterRangeCount) Supply6240DrawNeedle(0);
 }
 
-// The 0x60 sign and the step, in ASCII font 0.
-const char* StepText(bool coarse) { return coarse ? "\x60 0.5" : "\x60 0.1"; }
+constexpr KnobMarkStyle kVoltageKnobMark = {
+    136, 267, 50, 22, kBlack, true, std::nullopt, {{160, 267, kLockColour}}, {{166, 270, kStepColour}},
+    {{136, 272, 0xDEDEDE}}};
+// The current knob's cell has no room for the step text.
+constexpr KnobMarkStyle kCurrentKnobMark = {
+    252, 267, 20, 22, kBlack, true, std::nullopt, {{252, 267, kLockColour}}, {{252, 270, kStepColour}}, std::nullopt};
+
+constexpr StatusMarkPlace kBuzzerMark = {308, 2, kBlack, kWhite};
+constexpr StatusMarkPlace kModeMark = {4, 268, kWhite, kBlack};
 
 // The mark's "bounce" offset: 0..15 and back over 32 counts.
 std::uint32_t Swing(std::uint32_t count) { return (count & 16u) != 0 ? count & 15u : ~count & 15u; }
+
+constexpr SetPointReadoutStyle kSetPoints = {Gfx12x17DigitsRgb, 192, 270, 278, 270};
 
 }  // namespace
 
@@ -76,40 +84,15 @@ const MemoryBoxStyle kMeterMemoryBoxes = {
 
 const ProtectionMarkStyle kMeterProtectionMark = {8, 172, 4, 214, 0x20C020, 0x202020, kBlack};
 
-void MeterDrawSetVoltage() {
-    char text[24];
-    FormatMilli3(text, sizeof text, g_SetVoltage, "V");
-    Gfx12x17DigitsRgb(192, 270, text, 0x0000FF, kBlack);
-}
+const StatusMarkPlace kMeterOutputMark = {76, 267, 0x202020, kBlack};
 
-void MeterDrawSetCurrent() {
-    char text[24];
-    FormatMilli3(text, sizeof text, g_SetCurrent, "A");
-    Gfx12x17DigitsRgb(278, 270, text, 0xFF8080, kBlack);
-}
+void MeterDrawSetVoltage() { Supply6240DrawSetVoltage(kSetPoints); }
 
-void MeterDrawVoltageStepMark() {
-    LcdFillRgb(136, 267, 50, 22, kBlack);
-    if (g_VoltKnobLock != 0) {
-        GfxAlphaMaskRgb(160, 267, g_Supply6240Lock, kLockColour, 0);
-        return;
-    }
-    const bool coarse = g_VoltKnobStep != 0;
-    GfxAlphaMaskRgb(166, 270, coarse ? g_Supply6240StepCoarse : g_Supply6240StepFine, kStepColour, 0);
-    g_AsciiFont = 0;
-    g_ForeColor = 0xDEDEDE;
-    g_BackColor = kBlack;
-    GfxTextRgb(136, 272, StepText(coarse));
-}
+void MeterDrawSetCurrent() { Supply6240DrawSetCurrent(kSetPoints); }
 
-void MeterDrawCurrentStepMark() {
-    LcdFillRgb(252, 267, 20, 22, kBlack);
-    if (g_CurrKnobLock != 0) {
-        GfxAlphaMaskRgb(252, 267, g_Supply6240Lock, kLockColour, 0);
-    } else {
-        GfxAlphaMaskRgb(252, 270, g_CurrKnobStep != 0 ? g_Supply6240StepCoarse : g_Supply6240StepFine, kStepColour, 0);
-    }
-}
+void MeterDrawVoltageStepMark() { Supply6240DrawKnobMark(kVoltageKnobMark, g_VoltKnobLock != 0, g_VoltKnobStep != 0); }
+
+void MeterDrawCurrentStepMark() { Supply6240DrawKnobMark(kCurrentKnobMark, g_CurrKnobLock != 0, g_CurrKnobStep != 0); }
 
 void MeterDrawMovingMarks() {
     const std::uint32_t count = g_Tick100msCount;
@@ -132,12 +115,12 @@ void MeterDrawLayout(PortReadoutState& ports) {
     Supply6240DrawMemoryBoxes(kMeterMemoryBoxes);
     MeterDrawSetVoltage();
     MeterDrawSetCurrent();
-    Supply6240DrawOutputMark(kMeterOutputMarkX, kMeterOutputMarkY, kMeterOutputMarkGround);
+    Supply6240DrawOutputMark(kMeterOutputMark);
     MeterDrawVoltageStepMark();
     MeterDrawCurrentStepMark();
     Supply6240DrawProtectionMark(kMeterProtectionMark);
-    GfxAlphaIconRgb(308, 2, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, kBlack, kWhite, 0);
-    GfxAlphaIconRgb(4, 268, g_PowerMode != 0 ? g_Supply6240ModeCc : g_Supply6240ModeCv, kWhite, kBlack, 0);
+    Supply6240DrawBuzzerMark(kBuzzerMark);
+    Supply6240DrawModeMark(kModeMark);
     ports = PortReadoutState{};
     DrawPortReadouts(kMeterPortReadouts, ports);
 }

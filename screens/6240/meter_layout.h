@@ -4,6 +4,7 @@
 #include "screens/6240/memory_boxes.h"
 #include "screens/6240/port_readouts.h"
 #include "screens/6240/protection_mark.h"
+#include "screens/6240/status_marks.h"
 
 // The Meter screen's places and the parts it draws again as they change.
 extern const PortReadoutStyle kMeterPortReadouts;
@@ -11,9 +12,7 @@ extern const MainReadoutStyle kMeterMainReadouts;
 extern const MemoryBoxStyle kMeterMemoryBoxes;
 extern const ProtectionMarkStyle kMeterProtectionMark;
 
-constexpr std::uint16_t kMeterOutputMarkX = 76;
-constexpr std::uint16_t kMeterOutputMarkY = 267;
-constexpr COLORREF kMeterOutputMarkGround = 0x000000;
+extern const StatusMarkPlace kMeterOutputMark;
 
 void MeterDrawLayout(PortReadoutState& ports);
 void MeterDrawSetVoltage();

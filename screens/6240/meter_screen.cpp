@@ -8,12 +8,10 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
-#include "screens/6240/key_actions.h"
-#include "screens/6240/knob_actions.h"
 #include "screens/6240/meter_layout.h"
 #include "screens/6240/meter_needle.h"
 #include "screens/6240/meter_range.h"
-#include "screens/6240/output_mark.h"
+#include "screens/6240/set_point_keys.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/save_countdown.h"
 #include "screens/common/screen_pass.h"
@@ -67,65 +65,17 @@ void NextRange(MeterState& state) {
     ToastPost(24, 1);
 }
 
-void AfterVoltageKnob(const KnobOutcome& outcome) {
-    if (!outcome.valueChanged) return;
-    MeterDrawSetVoltage();
-    Supply6240DrawProtectionMark(kMeterProtectionMark);
-}
-
-// The memory index of F1..F4 and their held codes.
-std::size_t MemoryOf(std::uint8_t key) { return static_cast<std::size_t>((key - KEY_F1) / 2); }
+const SetPointKeyScreen kMeterKeys = {
+    KnobScreen::kMeter, &kMeterMemoryBoxes, &kMeterProtectionMark, &kMeterOutputMark,
+    MeterDrawSetVoltage, MeterDrawSetCurrent, MeterDrawVoltageStepMark, MeterDrawCurrentStepMark};
 
 // SCREEN_RET_MENU or SCREEN_RET_BACK when the key leaves the screen, else 0.
 std::int32_t ServeKey(std::uint8_t key, MeterState& state) {
-    switch (key) {
-        case KEY_F1:
-        case KEY_F2:
-        case KEY_F3:
-        case KEY_F4:
-            RecallMemory(MemoryOf(key));
-            MeterDrawSetVoltage();
-            MeterDrawSetCurrent();
-            Supply6240DrawProtectionMark(kMeterProtectionMark);
-            break;
-        case KEY_F1_HOLD:
-        case KEY_F2_HOLD:
-        case KEY_F3_HOLD:
-        case KEY_F4_HOLD:
-            StoreMemory(MemoryOf(key));
-            Supply6240DrawMemoryBox(kMeterMemoryBoxes, MemoryOf(key));
-            break;
-        case KEY_F5: return SCREEN_RET_MENU;
-        case KEY_F6:
-            ToggleOutput();
-            Supply6240DrawOutputMark(kMeterOutputMarkX, kMeterOutputMarkY, kMeterOutputMarkGround);
-            Supply6240DrawProtectionMark(kMeterProtectionMark);
-            break;
-        case KEY_KNOB1_RIGHT: AfterVoltageKnob(TurnVoltageKnob(KnobScreen::kMeter, true)); break;
-        case KEY_KNOB1_LEFT: AfterVoltageKnob(TurnVoltageKnob(KnobScreen::kMeter, false)); break;
-        case KEY_KNOB1_PUSH:
-            ToggleVoltageKnobStep();
-            MeterDrawVoltageStepMark();
-            break;
-        case KEY_KNOB1_HOLD:
-            ToggleVoltageKnobLock();
-            MeterDrawVoltageStepMark();
-            break;
-        case KEY_KNOB2_HOLD:
-            ToggleCurrentKnobLock();
-            MeterDrawCurrentStepMark();
-            break;
-        case KEY_KNOB2_RIGHT:
-            if (TurnCurrentKnob(KnobScreen::kMeter, true).valueChanged) MeterDrawSetCurrent();
-            break;
-        case KEY_KNOB2_LEFT:
-            if (TurnCurrentKnob(KnobScreen::kMeter, false).valueChanged) MeterDrawSetCurrent();
-            break;
-        case KEY_KNOB2_PUSH: NextRange(state); break;
-        case KEY_BACK: return SCREEN_RET_BACK;
-        default: break;
+    if (key == KEY_KNOB2_PUSH) {
+        NextRange(state);
+        return 0;
     }
-    return 0;
+    return ServeSetPointKey(key, kMeterKeys);
 }
 
 }  // namespace

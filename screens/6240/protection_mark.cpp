@@ -19,6 +19,7 @@ void Supply6240DrawProtectionMark(const ProtectionMarkStyle& style) {
     const bool armed = protect >= set && g_OutputOn != 0;
     GfxAlphaIconRgb(style.bracketX, style.bracketY, g_Supply6240ProtectBracket, armed ? style.armed : style.idle,
                     style.ground, 0);
+    if (!style.value) return;
     char text[24];
     FormatMilli3(text, sizeof text, protect, "V");
     Gfx12x17DigitsRgb(style.valueX, style.valueY, text, set < protect ? kValueBelow : kValueReached, style.ground);

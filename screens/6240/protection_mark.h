@@ -4,8 +4,8 @@
 
 #include "lcd/colour.h"
 
-// The port protection mark of the Meter and Digits screens: the bracket, bright while the
-// output is on and the protection voltage is at or above the set voltage, and the protection
+// The port protection mark: the bracket, bright while the output is on and the protection
+// voltage is at or above the set voltage, and, on the Meter and Digits screens, the protection
 // voltage beside it, green while the set voltage stays below it.
 struct ProtectionMarkStyle {
     std::uint16_t bracketX;
@@ -15,6 +15,7 @@ struct ProtectionMarkStyle {
     COLORREF armed;
     COLORREF idle;
     COLORREF ground;
+    bool value = true;  // the protection voltage is shown
 };
 
 void Supply6240DrawProtectionMark(const ProtectionMarkStyle& style);

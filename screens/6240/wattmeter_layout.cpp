@@ -7,7 +7,9 @@
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
+#include "screens/6240/knob_mark.h"
+#include "screens/6240/palette.h"
+#include "screens/6240/status_marks.h"
 #include "screens/6240/texts.h"
 #include "screens/6240/wattmeter_outputs.h"
 
@@ -15,13 +17,8 @@ namespace supply6240::wattmeter {
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kKnobMark = 0x0000C0;
-constexpr COLORREF kStepText = 0xDEDEDE;
-constexpr COLORREF kOutputOn = 0x00FF00;
-constexpr COLORREF kOutputOff = 0x2020C0;
-constexpr COLORREF kBuzzer = 0xC0C0C0;
+constexpr COLORREF kChargingColour = 0x00FF00;
 
 constexpr std::uint16_t kBandHeight = 20;
 constexpr std::uint16_t kBandCentre = 240;
@@ -32,28 +29,22 @@ constexpr std::uint16_t kSeparatorY[] = {85, 154, 223, 292};
 constexpr std::uint16_t kSeparatorHalf = 240;
 constexpr std::uint16_t kBottomY = 300;
 constexpr std::uint16_t kBottomPitch = 96;
-constexpr std::uint16_t kKnobCellWidth = 32;
-constexpr std::uint16_t kKnobCellHeight = 28;
 
-struct KnobCell {
-    std::uint16_t x;
-    std::uint16_t y;
-};
-constexpr KnobCell kVoltageKnob{100, 26};
-constexpr KnobCell kCurrentKnob{232, 26};
+// The lock while the knob is locked, else its step image with the step text under it.
+constexpr KnobMarkStyle kVoltageKnob = {100, 26, 32, 28, kBlack, false, std::nullopt,
+                                        {{108, 30, kKnobMark}}, {{100, 26, kKnobMark}}, {{100, 42, 0xDEDEDE}}};
+constexpr KnobMarkStyle kCurrentKnob = {232, 26, 32, 28, kBlack, false, std::nullopt,
+                                        {{240, 30, kKnobMark}}, {{232, 26, kKnobMark}}, {{232, 42, 0xDEDEDE}}};
+
+constexpr StatusMarkPlace kOutputMark = {8, 60, 0x2020C0, kBlack};
+constexpr StatusMarkPlace kBuzzerMark = {420, 0, 0xC0C0C0, kBandColour};
+constexpr StatusMarkPlace kModeMark = {10, 24, kWhite, kBlack};
 
 const Text kBottomLabels[] = {Text::kWattMeterMainReset, Text::kWattMeterQcReset, Text::kWattMeterPd1Reset,
                               Text::kWattMeterPd2Reset, Text::kWattMeterMainMenu};
 
 const std::uint8_t* const kPortMarks[kPortCount] = {g_Supply6240WattMeterPortQc30, g_Supply6240WattMeterPortPd1,
                                                     g_Supply6240WattMeterPortPd2};
-
-void UseText(std::uint8_t asciiFont, COLORREF fore, COLORREF back) {
-    g_AsciiFont = asciiFont;
-    g_GbkFontSize = 5;
-    g_ForeColor = fore;
-    g_BackColor = back;
-}
 
 std::uint16_t PanelWidth() { return static_cast<std::uint16_t>(g_LcdWidth); }
 
@@ -93,33 +84,15 @@ void DrawBottomBar() {
     }
 }
 
-// The lock while the knob is locked, else its step image with the step text under it.
-void DrawKnobCell(const KnobCell& cell, bool locked, bool coarse) {
-    LcdFillRgb(cell.x, cell.y, kKnobCellWidth, kKnobCellHeight, kBlack);
-    if (locked) {
-        GfxAlphaIconRgb(static_cast<std::uint16_t>(cell.x + 8), static_cast<std::uint16_t>(cell.y + 4), g_Supply6240Lock,
-                        kKnobMark, kBlack, 0);
-        return;
-    }
-    GfxAlphaIconRgb(cell.x, cell.y, coarse ? g_Supply6240StepCoarse : g_Supply6240StepFine, kKnobMark, kBlack, 0);
-    UseText(0, kStepText, kBlack);
-    GfxTextRgb(cell.x, static_cast<std::uint16_t>(cell.y + 16), coarse ? "\x60 0.5" : "\x60 0.1");
-}
-
 }  // namespace
 
-void DrawVoltageKnobCell() { DrawKnobCell(kVoltageKnob, g_VoltKnobLock != 0, g_VoltKnobStep != 0); }
+void DrawVoltageKnobCell() { Supply6240DrawKnobMark(kVoltageKnob, g_VoltKnobLock != 0, g_VoltKnobStep != 0); }
 
-void DrawCurrentKnobCell() { DrawKnobCell(kCurrentKnob, g_CurrKnobLock != 0, g_CurrKnobStep != 0); }
+void DrawCurrentKnobCell() { Supply6240DrawKnobMark(kCurrentKnob, g_CurrKnobLock != 0, g_CurrKnobStep != 0); }
 
-void DrawOutputMark() {
-    const bool on = g_OutputOn != 0;
-    GfxAlphaIconRgb(8, 60, on ? g_Supply6240OutputOn : g_Supply6240OutputOff, on ? kOutputOn : kOutputOff, kBlack, 0);
-}
+void DrawOutputMark() { Supply6240DrawOutputMark(kOutputMark); }
 
-void DrawBuzzer() {
-    GfxAlphaIconRgb(420, 0, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, kBuzzer, kBandColour, 0);
-}
+void DrawBuzzer() { Supply6240DrawBuzzerMark(kBuzzerMark); }
 
 void DrawPortMark(std::size_t port, std::uint16_t currentMa) {
     if (port >= kPortCount) return;
@@ -130,7 +103,7 @@ void DrawPortMark(std::size_t port, std::uint16_t currentMa) {
 void DrawChargingMark(std::size_t port, bool shown) {
     if (port >= kPortCount) return;
     if (shown) {
-        GfxAlphaIconRgb(kChargingMarkX, kChargingMarkY[port], g_Supply6240ChargingMark, kOutputOn, kBlack, 0);
+        GfxAlphaIconRgb(kChargingMarkX, kChargingMarkY[port], g_Supply6240ChargingMark, kChargingColour, kBlack, 0);
     } else {
         LcdFillRgb(kChargingMarkX, kChargingMarkY[port], kChargingMarkSize, kChargingMarkSize, kBlack);
     }
@@ -145,7 +118,7 @@ void DrawLayout() {
     DrawVoltageKnobCell();
     DrawCurrentKnobCell();
     DrawOutputMark();
-    GfxAlphaIconRgb(10, 24, g_PowerMode != 0 ? g_Supply6240ModeCc : g_Supply6240ModeCv, kWhite, kBlack, 0);
+    Supply6240DrawModeMark(kModeMark);
     for (std::size_t port = 0; port < kPortCount; ++port) DrawPortMark(port, PortOf(port).current);
 }
 

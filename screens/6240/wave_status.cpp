@@ -7,35 +7,35 @@
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
+#include "screens/6240/knob_mark.h"
+#include "screens/6240/palette.h"
+#include "screens/6240/protection_mark.h"
+#include "screens/6240/status_marks.h"
 #include "screens/6240/texts.h"
 
 namespace {
 
+using supply6240::kWhite;
+
 constexpr COLORREF kGround = 0x202020;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kOn = 0x00FF00;
-constexpr COLORREF kMarkOff = 0x404040;
-constexpr COLORREF kOutputOff = 0x2020C0;
-constexpr COLORREF kMode = 0x2020C0;
 constexpr COLORREF kLock = 0x0000C0;
 constexpr std::uint16_t kPanelWidth = 480;
 constexpr std::uint16_t kLowerTop = 261;
 constexpr std::uint16_t kBarY = 304;
 constexpr std::uint16_t kBarHeight = 16;
 
-struct KnobCell {
-    std::uint16_t x;
-    std::uint16_t lockX;
-};
-
-constexpr KnobCell kVoltageCell{220, 224};
-constexpr KnobCell kCurrentCell{322, 326};
-constexpr std::uint16_t kKnobCellY = 278;
 // The step text, five cells of font 0, is wider than the lock: clearing that much leaves
 // none of it behind when the lock takes its place.
-constexpr std::uint16_t kKnobCellWidth = 30;
-constexpr std::uint16_t kKnobCellHeight = 22;
+constexpr KnobMarkStyle kVoltageCell = {
+    220, 278, 30, 22, kGround, false, std::nullopt, {{224, 278, kLock}}, std::nullopt, {{220, 278, kWhite}}};
+constexpr KnobMarkStyle kCurrentCell = {
+    322, 278, 30, 22, kGround, false, std::nullopt, {{326, 278, kLock}}, std::nullopt, {{322, 278, kWhite}}};
+
+// The bracket alone: the status row has no room for the protection voltage.
+constexpr ProtectionMarkStyle kProtectionMark = {2, 280, 0, 0, 0x00FF00, 0x404040, kGround, false};
+constexpr StatusMarkPlace kOutputMark = {64, 279, 0x2020C0, kGround};
+constexpr StatusMarkPlace kModeMark = {130, 280, 0x2020C0, kGround};
+constexpr StatusMarkPlace kBuzzerMark = {452, 280, kWhite, kGround};
 
 // The grey of a rule row falls off from the centre column outwards.
 void DrawRuleRow(std::uint16_t y) {
@@ -47,24 +47,9 @@ void DrawRuleRow(std::uint16_t y) {
     }
 }
 
-void DrawKnobCell(const KnobCell& cell, bool locked, bool coarse) {
-    LcdFillRgb(cell.x, kKnobCellY, kKnobCellWidth, kKnobCellHeight, kGround);
-    if (locked) {
-        GfxAlphaIconRgb(cell.lockX, kKnobCellY, g_Supply6240Lock, kLock, kGround, 0);
-        return;
-    }
-    g_AsciiFont = 0;
-    g_ForeColor = kWhite;
-    g_BackColor = kGround;
-    GfxTextRgb(cell.x, kKnobCellY, coarse ? "\x60 0.5" : "\x60 0.1");
-}
-
 void DrawBarKey(std::uint16_t imageX, const std::uint8_t* image, supply6240::Text label) {
     GfxAlphaIconRgb(imageX, kBarY, image, kWhite, kGround, 0);
-    g_AsciiFont = 2;
-    g_GbkFontSize = 5;
-    g_ForeColor = kWhite;
-    g_BackColor = kGround;
+    supply6240::UseText(2, kWhite, kGround);
     GfxTextRgb(static_cast<std::uint16_t>(imageX + 18), kBarY, supply6240::TextOf(label));
 }
 
@@ -76,25 +61,19 @@ void DrawWaveLowerArea() {
     DrawRuleRow(301);
     DrawWaveProtectionMark();
     DrawWaveOutputMark();
-    GfxAlphaIconRgb(130, 280, g_PowerMode != 0 ? g_Supply6240ModeCc : g_Supply6240ModeCv, kMode, kGround, 0);
+    Supply6240DrawModeMark(kModeMark);
     DrawWaveVoltageKnobCell();
     DrawWaveCurrentKnobCell();
-    GfxAlphaIconRgb(452, 280, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, kWhite, kGround, 0);
+    Supply6240DrawBuzzerMark(kBuzzerMark);
 }
 
-void DrawWaveProtectionMark() {
-    const bool armed = g_ProtectVoltage >= g_SetVoltage && g_OutputOn != 0;
-    GfxAlphaIconRgb(2, 280, g_Supply6240ProtectBracket, armed ? kOn : kMarkOff, kGround, 0);
-}
+void DrawWaveProtectionMark() { Supply6240DrawProtectionMark(kProtectionMark); }
 
-void DrawWaveOutputMark() {
-    const bool on = g_OutputOn != 0;
-    GfxAlphaIconRgb(64, 279, on ? g_Supply6240OutputOn : g_Supply6240OutputOff, on ? kOn : kOutputOff, kGround, 0);
-}
+void DrawWaveOutputMark() { Supply6240DrawOutputMark(kOutputMark); }
 
-void DrawWaveVoltageKnobCell() { DrawKnobCell(kVoltageCell, g_VoltKnobLock != 0, g_VoltKnobStep != 0); }
+void DrawWaveVoltageKnobCell() { Supply6240DrawKnobMark(kVoltageCell, g_VoltKnobLock != 0, g_VoltKnobStep != 0); }
 
-void DrawWaveCurrentKnobCell() { DrawKnobCell(kCurrentCell, g_CurrKnobLock != 0, g_CurrKnobStep != 0); }
+void DrawWaveCurrentKnobCell() { Supply6240DrawKnobMark(kCurrentCell, g_CurrKnobLock != 0, g_CurrKnobStep != 0); }
 
 void DrawWaveBottomBar(bool paused) {
     using supply6240::Text;

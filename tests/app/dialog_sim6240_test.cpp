@@ -15,10 +15,11 @@
 #include "app/mirror_ui_language.h"
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
-#include "platform/tone.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
+#include "tests/link/box_fixture.h"
+#include "tests/support/colour_search.h"
 #include "tests/support/recording_services.h"
 
 namespace {
@@ -26,19 +27,6 @@ namespace {
 int argc = 1;
 char appName[] = "dialog_sim6240_test";
 char* argv[] = {appName, nullptr};
-
-class SilentTone final : public platform::Tone {
-public:
-    SilentTone() { platform::setTone(this); }
-    ~SilentTone() override { platform::setTone(nullptr); }
-    void play(std::uint32_t, std::uint32_t) override {}
-};
-
-sim::SimHidConfig NoHid() {
-    sim::SimHidConfig c;
-    c.present = false;
-    return c;
-}
 
 // Pumps the event loop until the condition holds; false after a generous bound.
 bool Eventually(const std::function<bool()>& condition) {
@@ -50,17 +38,12 @@ bool Eventually(const std::function<bool()>& condition) {
     return false;
 }
 
-bool FrameShowsColour(const QImage& frame, int x0, int y0, int w, int h, QRgb colour) {
-    for (int y = y0; y < y0 + h && y < frame.height(); ++y) {
-        for (int x = x0; x < x0 + w && x < frame.width(); ++x) {
-            if ((frame.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
-        }
-    }
-    return false;
-}
-
 bool ShowsNoDevice(const CDialogSim6240& window) {
-    return FrameShowsColour(window.panel().frame(), 78, 200, 324, 24, qRgb(0xFF, 0xFF, 0));
+    const QImage frame = window.panel().frame();
+    // Outside the image reads as no colour at all.
+    return testing_support::ShowsColourIn(78, 200, 324, 24, 0xFFFF00, [&](int x, int y) {
+        return frame.valid(x, y) ? frame.pixel(x, y) & 0xFFFFFF : 0xFFFFFFFFu;
+    });
 }
 
 class MirrorWindowTest : public ::testing::Test {
@@ -86,10 +69,10 @@ protected:
     }
 
     testing_support::RecordingPrompts prompts;
-    SilentTone tone;
+    testing_support::SilentTone tone;
     sim::SimClock clock;
     std::unique_ptr<sim::SimBox> usb;
-    sim::SimHidBox hid{clock, NoHid()};
+    sim::SimHidBox hid{clock, box_testing::SimulatedBox::absentHid()};
     std::unique_ptr<KestrinBox> box;
     std::unique_ptr<CDialogSim6240> window;
 };

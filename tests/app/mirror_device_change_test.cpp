@@ -8,6 +8,7 @@
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
+#include "tests/link/box_fixture.h"
 
 namespace {
 
@@ -27,16 +28,10 @@ TEST(MirrorDeviceChange, OnlyTheBoxInterfacesMatch) {
     EXPECT_FALSE(IsBoxInterface(DeviceInterfaceName({true, 0x2E3C, 0x0001})));
 }
 
-sim::SimHidConfig NoHid() {
-    sim::SimHidConfig c;
-    c.present = false;
-    return c;
-}
-
 TEST(MirrorDeviceChange, RemovalRaisesTheStopFlagAndAReadableArrivalClearsIt) {
     sim::SimClock clock;
     sim::SimBox usb(clock);
-    sim::SimHidBox hid(clock, NoHid());
+    sim::SimHidBox hid(clock, box_testing::SimulatedBox::absentHid());
     KestrinBox box(usb, hid);
     g_LcdPort6240.stopFlag = 0;
     ASSERT_TRUE(box.OpenBulkLink(true));

@@ -12,16 +12,9 @@
 #include "app/mirror_window_link.h"
 #include "platform/canvas.h"
 #include "platform/panel_sink.h"
-#include "platform/tone.h"
+#include "tests/support/colour_search.h"
 
 namespace mirror_testing {
-
-class SilentTone final : public platform::Tone {
-public:
-    SilentTone() { platform::setTone(this); }
-    ~SilentTone() override { platform::setTone(nullptr); }
-    void play(std::uint32_t, std::uint32_t) override {}
-};
 
 // Keeps the newest frame; tests wait for a frame that shows what they expect.
 class FrameWatch final : public platform::PanelSink {
@@ -58,21 +51,12 @@ public:
     std::vector<std::string> status;
 };
 
-inline bool ShowsColourAt(const platform::Canvas& c, int x0, int y0, int w, int h, platform::COLORREF colour) {
-    for (int y = y0; y < y0 + h; ++y) {
-        for (int x = x0; x < x0 + w; ++x) {
-            if (c.getPixel(x, y) == colour) return true;
-        }
-    }
-    return false;
-}
-
 // Both panels are black around their text line.
 inline bool NoDevicePanel(const platform::Canvas& c) {
-    return c.getPixel(0, 0) == 0 && ShowsColourAt(c, 78, 200, 324, 24, 0x0000FFFF);
+    return c.getPixel(0, 0) == 0 && testing_support::ShowsColourIn(c, 78, 200, 324, 24, 0x0000FFFF);
 }
 inline bool BootLoaderPanel(const platform::Canvas& c) {
-    return c.getPixel(0, 0) == 0 && ShowsColourAt(c, 42, 200, 396, 24, 0x000000FF);
+    return c.getPixel(0, 0) == 0 && testing_support::ShowsColourIn(c, 42, 200, 396, 24, 0x000000FF);
 }
 
 }  // namespace mirror_testing

@@ -20,7 +20,9 @@
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
+#include "tests/link/box_fixture.h"
 #include "tests/app/mirror_frames.h"
+#include "tests/support/recording_services.h"
 #include "tests/support/watchdog.h"
 
 namespace {
@@ -81,12 +83,6 @@ private:
     std::atomic<int> left_{0};
     std::atomic<int> telemetryReads_{0};
 };
-
-sim::SimHidConfig NoHid() {
-    sim::SimHidConfig c;
-    c.present = false;
-    return c;
-}
 
 enum class Frame { None, NoDevice, BootLoader, Instrument };
 
@@ -156,10 +152,10 @@ struct ReplugBench {
 
     sim::SimClock clock;
     sim::SimSleeper sleeper{clock};
-    mirror_testing::SilentTone tone;
+    testing_support::SilentTone tone;
     sim::SimBox usb{clock};
     CablePull cable{usb};
-    sim::SimHidBox hid{clock, NoHid()};
+    sim::SimHidBox hid{clock, box_testing::SimulatedBox::absentHid()};
     KestrinBox box{cable, hid};
     mirror_testing::RecordingWindow window;
     FrameKinds frames{usb};

@@ -11,11 +11,12 @@
 #include "lcd/shared_readings.h"
 #include "lcd/screen_wake.h"
 #include "platform/sleep.h"
-#include "platform/tone.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
+#include "tests/link/box_fixture.h"
 #include "tests/app/mirror_frames.h"
+#include "tests/support/recording_services.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using mirror_testing::BootLoaderPanel;
 using mirror_testing::FrameWatch;
 using mirror_testing::NoDevicePanel;
 using mirror_testing::RecordingWindow;
-using mirror_testing::SilentTone;
+using testing_support::SilentTone;
 
 // Real sleeps of 1 ms whatever is asked, so the panel loops neither spin nor drag.
 class ShortSleeper final : public platform::Sleeper {
@@ -33,12 +34,6 @@ public:
     ~ShortSleeper() override { platform::setSleeper(nullptr); }
     void sleepMs(std::uint32_t) override { std::this_thread::sleep_for(1ms); }
 };
-
-sim::SimHidConfig NoHid() {
-    sim::SimHidConfig c;
-    c.present = false;
-    return c;
-}
 
 struct MirrorFixture : ::testing::Test {
     explicit MirrorFixture(sim::BusState state = sim::BusState::Absent) {
@@ -80,7 +75,7 @@ struct MirrorFixture : ::testing::Test {
     SilentTone tone;
     sim::SimClock clock;
     std::unique_ptr<sim::SimBox> usb;
-    sim::SimHidBox hid{clock, NoHid()};
+    sim::SimHidBox hid{clock, box_testing::SimulatedBox::absentHid()};
     std::unique_ptr<KestrinBox> box;
     RecordingWindow window;
     FrameWatch frames;

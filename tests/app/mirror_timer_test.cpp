@@ -10,6 +10,7 @@
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
+#include "tests/link/box_fixture.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ void ClearFlags() {
     g_Tick500ms = 0;
     g_SecondTick = 0;
     g_MenuSecondTick = 0;
-}
-
-sim::SimHidConfig NoHid() {
-    sim::SimHidConfig c;
-    c.present = false;
-    return c;
 }
 
 struct Mirror {
@@ -45,7 +40,7 @@ struct Mirror {
     }
     sim::SimClock clock;
     std::unique_ptr<sim::SimBox> usb;
-    sim::SimHidBox hid{clock, NoHid()};
+    sim::SimHidBox hid{clock, box_testing::SimulatedBox::absentHid()};
     std::unique_ptr<KestrinBox> box;
 };
 

@@ -22,15 +22,10 @@
 #include "app/simulated_bench.h"
 #include "link/code_rom.h"
 #include "platform/prompts.h"
-#include "platform/tone.h"
 #include "screens/common/key_codes.h"
+#include "tests/support/recording_services.h"
 
 namespace {
-
-class SilentTone final : public platform::Tone {
-public:
-    void play(std::uint32_t, std::uint32_t) override {}
-};
 
 class CountingPrompts final : public platform::Prompts {
 public:
@@ -74,8 +69,7 @@ int main(int argc, char** argv) {
     const bool memoryCheck = !(argc > 2 && std::strcmp(argv[2], "--no-memory-check") == 0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    SilentTone tone;
-    platform::setTone(&tone);
+    const testing_support::SilentTone tone;
     CountingPrompts prompts;
     platform::setPrompts(&prompts);
     GeneratedImages images;
@@ -160,6 +154,5 @@ int main(int argc, char** argv) {
     }
     setCodeRomSource(nullptr);
     platform::setPrompts(nullptr);
-    platform::setTone(nullptr);
     return failures == 0 ? 0 : 1;
 }

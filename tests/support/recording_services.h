@@ -40,6 +40,14 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> tones_;
 };
 
+// Plays nothing, for tests that beep but do not look at the beeps; installed for its lifetime.
+class SilentTone final : public platform::Tone {
+public:
+    SilentTone() { platform::setTone(this); }
+    ~SilentTone() override { platform::setTone(nullptr); }
+    void play(std::uint32_t, std::uint32_t) override {}
+};
+
 // A clock that shows what the test sets.
 class FakeClock final : public platform::Clock {
 public:

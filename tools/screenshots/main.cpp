@@ -8,20 +8,12 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/sleep.h"
-#include "platform/tone.h"
 #include "screens/6240/supply6240_program.h"
 #include "screens/common/offscreen_driver.h"
+#include "tools/screenshots/silence.h"
 #include "tools/screenshots/supply6240_showcase.h"
 
 namespace {
-
-// Beeps and their waits would only slow the pictures down.
-class Silence final : public platform::Tone, public platform::Sleeper {
-public:
-    void play(std::uint32_t, std::uint32_t) override {}
-    void sleepMs(std::uint32_t) override {}
-};
 
 // Enough 20 ms ticks for the chart to fill a stretch and every slow readout to run.
 constexpr int kTicks = 301;
@@ -48,9 +40,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
-    Silence silence;
-    platform::setTone(&silence);
-    platform::setSleeper(&silence);
+    const Silence silence;
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / "6240";
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -10,33 +10,14 @@
 #include "screens/6240/digits_screen.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/toast.h"
+#include "tests/screens/6240/set_point_screen_fixture.h"
 #include "tests/support/screen_harness.h"
 
 namespace {
 
 using testing_support::kTick200ms;
-using testing_support::ScreenHarness;
-
-// The settings the keys toggle start each case at zero.
-struct Harness : ScreenHarness {
-    Harness() : ScreenHarness(g_LcdPort6240, PresentLcd6240, 480, 320, 0x123456) {
-        g_OutputOn = 0;
-        g_VoltKnobStep = 0;
-        g_VoltKnobLock = 0;
-        g_CurrKnobStep = 0;
-        g_CurrKnobLock = 0;
-        g_SaveDelay = 0;
-    }
-};
-
-bool SameRegion(const platform::Canvas& a, const platform::Canvas& b, int x, int y, int w, int h) {
-    for (int row = y; row < y + h; ++row) {
-        for (int column = x; column < x + w; ++column) {
-            if (a.getPixel(column, row) != b.getPixel(column, row)) return false;
-        }
-    }
-    return true;
-}
+using set_point_screen_test::Harness;
+using set_point_screen_test::SameRegion;
 
 // The panel after one readout tick with this measured current and set current.
 platform::Canvas CurrentReadout(std::uint32_t measured, std::uint16_t set) {

@@ -13,25 +13,15 @@
 #include "screens/6240/meter_screen.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/toast.h"
+#include "tests/screens/6240/set_point_screen_fixture.h"
 #include "tests/support/screen_harness.h"
 
 namespace {
 
 using testing_support::kTick200ms;
 using testing_support::kTick20ms;
-using testing_support::ScreenHarness;
-
-// The settings the keys toggle start each case at zero.
-struct Harness : ScreenHarness {
-    Harness() : ScreenHarness(g_LcdPort6240, PresentLcd6240, 480, 320, 0x123456) {
-        g_OutputOn = 0;
-        g_VoltKnobStep = 0;
-        g_VoltKnobLock = 0;
-        g_CurrKnobStep = 0;
-        g_CurrKnobLock = 0;
-        g_SaveDelay = 0;
-    }
-};
+using set_point_screen_test::Harness;
+using set_point_screen_test::SameRegion;
 
 bool IsNeedleRed(platform::COLORREF c) {
     return (c & 0xFF) > 0xC0 && ((c >> 8) & 0xFF) < 0x60 && ((c >> 16) & 0xFF) < 0x60;
@@ -52,15 +42,6 @@ RedSides RedInMeter(const platform::Canvas& canvas) {
         }
     }
     return sides;
-}
-
-bool SameRegion(const platform::Canvas& a, const platform::Canvas& b, int x, int y, int w, int h) {
-    for (int row = y; row < y + h; ++row) {
-        for (int column = x; column < x + w; ++column) {
-            if (a.getPixel(column, row) != b.getPixel(column, row)) return false;
-        }
-    }
-    return true;
 }
 
 TEST(Supply6240MeterNeedle, PositionFollowsTheRangeAndStopsAtFullScale) {

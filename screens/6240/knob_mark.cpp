@@ -1,0 +1,38 @@
+#include "screens/6240/knob_mark.h"
+
+#include "lcd/alpha_rgb.h"
+#include "lcd/generated_assets.h"
+#include "lcd/panel.h"
+#include "lcd/text_rgb.h"
+#include "screens/6240/palette.h"
+
+namespace {
+
+constexpr COLORREF kLockedKnob = 0x202020;
+
+void DrawImage(const KnobMarkStyle& style, const KnobMarkPart& part, const std::uint8_t* record) {
+    if (style.mixed) {
+        GfxAlphaMaskRgb(part.x, part.y, record, part.colour, 0);
+    } else {
+        GfxAlphaIconRgb(part.x, part.y, record, part.colour, style.ground, 0);
+    }
+}
+
+}  // namespace
+
+void Supply6240DrawKnobMark(const KnobMarkStyle& style, bool locked, bool coarse) {
+    LcdFillRgb(style.x, style.y, style.width, style.height, style.ground);
+    if (style.knob) {
+        GfxAlphaIconRgb(style.knob->x, style.knob->y, g_Supply6240Knob, locked ? kLockedKnob : style.knob->colour,
+                        style.ground, 0);
+    }
+    if (locked) {
+        if (style.lock) DrawImage(style, *style.lock, g_Supply6240Lock);
+        return;
+    }
+    if (style.step) DrawImage(style, *style.step, coarse ? g_Supply6240StepCoarse : g_Supply6240StepFine);
+    if (style.text) {
+        supply6240::UseText(0, style.text->colour, style.ground);
+        GfxTextRgb(style.text->x, style.text->y, coarse ? "\x60 0.5" : "\x60 0.1");
+    }
+}

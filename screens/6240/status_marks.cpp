@@ -1,0 +1,21 @@
+#include "screens/6240/status_marks.h"
+
+#include "lcd/alpha_rgb.h"
+#include "lcd/generated_assets.h"
+#include "lcd/shared_settings.h"
+
+void Supply6240DrawOutputMark(const StatusMarkPlace& place) {
+    const bool on = g_OutputOn != 0;
+    GfxAlphaIconRgb(place.x, place.y, on ? g_Supply6240OutputOn : g_Supply6240OutputOff, on ? 0x00FF00 : place.colour,
+                    place.ground, 0);
+}
+
+void Supply6240DrawBuzzerMark(const StatusMarkPlace& place) {
+    GfxAlphaIconRgb(place.x, place.y, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, place.colour,
+                    place.ground, 0);
+}
+
+void Supply6240DrawModeMark(const StatusMarkPlace& place) {
+    GfxAlphaIconRgb(place.x, place.y, g_PowerMode != 0 ? g_Supply6240ModeCc : g_Supply6240ModeCv, place.colour,
+                    place.ground, 0);
+}
