@@ -48,6 +48,11 @@ usbdevfs_urb* UrbOf(UMockdevIoctlData* data) { return reinterpret_cast<usbdevfs_
 
 }  // namespace
 
+void UsbdevfsHandler::Release(const Urb& urb) {
+    g_object_unref(urb.data);
+    g_object_unref(urb.client);
+}
+
 UsbdevfsHandler::UsbdevfsHandler(BulkTransport& device, std::uint16_t vendorId, std::uint16_t productId,
                                  const std::string& nodePath)
     : device_(device),
@@ -61,7 +66,7 @@ UsbdevfsHandler::UsbdevfsHandler(BulkTransport& device, std::uint16_t vendorId, 
 UsbdevfsHandler::~UsbdevfsHandler() {
     g_signal_handlers_disconnect_by_data(base_, this);
     for (auto* list : {&pending_, &completed_}) {
-        for (const Urb& urb : *list) g_object_unref(urb.data);
+        for (const Urb& urb : *list) Release(urb);
     }
     g_object_unref(base_);
 }
@@ -128,8 +133,6 @@ void UsbdevfsHandler::submit(UMockdevIoctlClient* client) {
         umockdev_ioctl_client_complete(client, -1, EFAULT);
         return;
     }
-    // Resolving moved the struct: read it again.
-    urb = UrbOf(data);
     auto* bytes = buffer != nullptr ? buffer->data : nullptr;
     bool done = true;
     int result = 0;
@@ -157,6 +160,8 @@ void UsbdevfsHandler::submit(UMockdevIoctlClient* client) {
     if (buffer != nullptr) g_object_unref(buffer);
     urb->status = result < 0 ? UrbStatus(result) : 0;
     urb->actual_length = result < 0 ? 0 : result;
+    // Held, so that no later client can take this one's address and with it these URBs.
+    g_object_ref(client);
     Urb entry{client, data};
     if (done) completeLocked(entry);
     else pending_.push_back(entry);
@@ -182,7 +187,7 @@ void UsbdevfsHandler::reap(UMockdevIoctlClient* client) {
     updateReadinessLocked();
     UMockdevIoctlData* slot = ResolvePointer(umockdev_ioctl_client_get_arg(client), 0, sizeof(void*));
     if (slot == nullptr) {
-        g_object_unref(urb.data);
+        Release(urb);
         umockdev_ioctl_client_complete(client, -1, EFAULT);
         return;
     }
@@ -190,7 +195,7 @@ void UsbdevfsHandler::reap(UMockdevIoctlClient* client) {
     umockdev_ioctl_data_set_ptr(slot, 0, urb.data);
     umockdev_ioctl_client_complete(client, 0, 0);
     g_object_unref(slot);
-    g_object_unref(urb.data);
+    Release(urb);
 }
 
 void UsbdevfsHandler::discard(UMockdevIoctlClient* client) {

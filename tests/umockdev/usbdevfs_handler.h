@@ -33,9 +33,11 @@ public:
 
 private:
     struct Urb {
-        UMockdevIoctlClient* client = nullptr;
-        UMockdevIoctlData* data = nullptr;  // our reference
+        UMockdevIoctlClient* client = nullptr;  // our references, both
+        UMockdevIoctlData* data = nullptr;
     };
+
+    static void Release(const Urb& urb);
 
     static int OnIoctl(UMockdevIoctlBase* base, UMockdevIoctlClient* client, void* self);
     void handle(UMockdevIoctlClient* client);
