@@ -43,8 +43,7 @@ EmulatedHidDevice::EmulatedHidDevice(Testbed& testbed, std::unique_ptr<HidConnec
                                      int hidrawIndex)
     : testbed_(testbed), hidrawName_("hidraw" + std::to_string(hidrawIndex)) {
     const std::vector<std::uint8_t> descriptor = BoxHidReportDescriptor();
-    handler_ = std::make_shared<HidrawHandler>(std::move(connection), descriptor, vendorId, productId,
-                                               testbed.devNodePath(hidrawName_));
+    handler_ = std::make_shared<HidrawHandler>(std::move(connection), descriptor, testbed.devNodePath(hidrawName_));
     testbed.attachIoctl(hidrawName_, handler_->base());
 
     const std::string usb = AddUsbDeviceEntry(testbed, UsbDeviceShape{vendorId, productId, 3, 3, 0x02, 0x81, 64}, place);

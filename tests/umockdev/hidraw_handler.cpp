@@ -2,7 +2,6 @@
 
 #include <sys/ioctl.h>
 #include <linux/hidraw.h>
-#include <linux/input.h>
 #include <umockdev.h>
 
 #include <algorithm>
@@ -22,11 +21,9 @@ constexpr std::size_t kLongestReport = 512;
 }  // namespace
 
 HidrawHandler::HidrawHandler(std::unique_ptr<HidConnection> connection, std::vector<std::uint8_t> reportDescriptor,
-                             std::uint16_t vendorId, std::uint16_t productId, const std::string& nodePath)
+                             const std::string& nodePath)
     : connection_(std::move(connection)),
       descriptor_(std::move(reportDescriptor)),
-      vendorId_(vendorId),
-      productId_(productId),
       base_(umockdev_ioctl_base_new()),
       fifo_(nodePath, ReadinessFifo::Wait::Readable) {
     g_signal_connect(base_, "handle-ioctl", G_CALLBACK(&HidrawHandler::OnIoctl), this);
@@ -127,26 +124,16 @@ void HidrawHandler::ioctl(UMockdevIoctlClient* client) {
         umockdev_ioctl_client_complete(client, -1, ENODEV);
         return;
     }
-    bool written = false;
-    if (request == HIDIOCGRDESCSIZE) {
-        seen_.insert("HIDIOCGRDESCSIZE");
-        const int size = static_cast<int>(descriptor_.size());
-        written = WriteToArgument(arg, &size, sizeof size);
-    } else if (request == HIDIOCGRDESC) {
-        seen_.insert("HIDIOCGRDESC");
-        hidraw_report_descriptor d{};
-        d.size = static_cast<__u32>(std::min(descriptor_.size(), sizeof d.value));
-        std::memcpy(d.value, descriptor_.data(), d.size);
-        written = WriteToArgument(arg, &d, sizeof d);
-    } else if (request == HIDIOCGRAWINFO) {
-        seen_.insert("HIDIOCGRAWINFO");
-        const hidraw_devinfo info{BUS_USB, static_cast<__s16>(vendorId_), static_cast<__s16>(productId_)};
-        written = WriteToArgument(arg, &info, sizeof info);
-    } else {
+    // hid_open_path asks for the descriptor's size to tell a hidraw node; the descriptor
+    // itself it reads from sysfs.
+    if (request != HIDIOCGRDESCSIZE) {
         std::fprintf(stderr, "hidraw emulation: request 0x%lx not handled\n", request);
         umockdev_ioctl_client_complete(client, -1, ENOTTY);
         return;
     }
+    seen_.insert("HIDIOCGRDESCSIZE");
+    const int size = static_cast<int>(descriptor_.size());
+    const bool written = WriteToArgument(arg, &size, sizeof size);
     umockdev_ioctl_client_complete(client, written ? 0 : -1, written ? 0 : EFAULT);
 }
 

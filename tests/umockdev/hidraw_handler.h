@@ -19,12 +19,12 @@ typedef struct _UMockdevIoctlClient UMockdevIoctlClient;
 namespace emulated {
 
 // The kernel's hidraw side of one emulated node: writes go to `connection` as output reports,
-// its input reports wait for the client's reads, and the descriptor ioctls answer from
+// its input reports wait for the client's reads, and the descriptor-size ioctl answers from
 // `reportDescriptor`.
 class HidrawHandler {
 public:
     HidrawHandler(std::unique_ptr<HidConnection> connection, std::vector<std::uint8_t> reportDescriptor,
-                  std::uint16_t vendorId, std::uint16_t productId, const std::string& nodePath);
+                  const std::string& nodePath);
     ~HidrawHandler();
     HidrawHandler(const HidrawHandler&) = delete;
     HidrawHandler& operator=(const HidrawHandler&) = delete;
@@ -46,8 +46,6 @@ private:
 
     std::unique_ptr<HidConnection> connection_;
     std::vector<std::uint8_t> descriptor_;
-    std::uint16_t vendorId_;
-    std::uint16_t productId_;
     UMockdevIoctlBase* base_;
     ReadinessFifo fifo_;
     mutable std::mutex mutex_;
