@@ -63,13 +63,17 @@ protected:
         rvt = std::make_unique<emulated::ChildProcess>(options);
     }
 
-    bool screenShows(const std::function<bool(const QImage&)>& shows) {
-        return EmulatedBench::WaitFor(
+    // Failing, it tells whether the program is still there to show anything.
+    ::testing::AssertionResult screenShows(const std::function<bool(const QImage&)>& shows) {
+        const bool shown = EmulatedBench::WaitFor(
             [&] {
                 const QImage screen = display.grab(grabFolder.path().string());
                 return !screen.isNull() && shows(screen);
             },
             std::chrono::seconds(30));
+        if (shown) return ::testing::AssertionSuccess();
+        if (rvt->running()) return ::testing::AssertionFailure() << "rvt runs but does not show it";
+        return ::testing::AssertionFailure() << "rvt ended with " << rvt->wait();
     }
 
     EmulatedBench bench;

@@ -19,9 +19,11 @@ XvfbDisplay::XvfbDisplay(std::string grabber) : grabber_(std::move(grabber)) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return;
     ChildProcess::Options options;
-    // The server writes the number of the display it took into the pipe once it is ready.
-    options.argv = {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "640x360x24", "-nolisten",
-                    "tcp"};
+    // The server writes the number of the display it took into the pipe once it is ready. It
+    // must not reset when its last client leaves: a grab ending as the program connects would
+    // turn the program away.
+    options.argv = {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "640x360x24",
+                    "-nolisten", "tcp", "-noreset"};
     options.unsetEnvironment = {"LD_PRELOAD"};
     options.inheritedFd = fds[1];
     server_ = std::make_unique<ChildProcess>(options);
