@@ -62,18 +62,6 @@ private:
     FuzzReports& reports_;
 };
 
-class FuzzHid final : public HidTransport {
-public:
-    explicit FuzzHid(FuzzReports& reports) : reports_(reports) {}
-    std::vector<HidInterfaceInfo> enumerate() override { return {{"fuzz", 0x03F7, 0x1100}}; }
-    std::unique_ptr<HidConnection> open(const std::string&) override {
-        return std::make_unique<FuzzConnection>(reports_);
-    }
-
-private:
-    FuzzReports& reports_;
-};
-
 // A wait for a reply lasts until the reader has passed every report into the ring, so each
 // input gives the same run whatever the threads' timing.
 class DrainSleeper final : public platform::Sleeper {
@@ -105,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzReports reports;
     reports.input = &input;
     reports.reportLength = (options & 1) != 0 ? hid_report::kLargeSize : hid_report::kSize;
-    FuzzHid hid(reports);
+    OneInterfaceHid<FuzzConnection, FuzzReports> hid(reports, 0x03F7, 0x1100);
     FuzzBulk bulk(nullptr);
     DrainSleeper sleeper(reports);
     SilentPrompts prompts;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz/chunked_input.h"
+#include "fuzz/fuzz_transports.h"
 #include "link/chid_device.h"
 
 namespace {
@@ -34,18 +35,6 @@ private:
     FuzzDevice& device_;
 };
 
-class FuzzHid final : public HidTransport {
-public:
-    explicit FuzzHid(FuzzDevice& device) : device_(device) {}
-    std::vector<HidInterfaceInfo> enumerate() override { return {{"fuzz", 0x1F3A, 0xEFA8}}; }
-    std::unique_ptr<HidConnection> open(const std::string&) override {
-        return std::make_unique<FuzzConnection>(device_);
-    }
-
-private:
-    FuzzDevice& device_;
-};
-
 std::uint16_t u16(ChunkReader& input) {
     const std::uint8_t low = input.byte();
     return static_cast<std::uint16_t>(low | input.byte() << 8);
@@ -63,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     device.lengths = {static_cast<std::uint16_t>(u16(input) & 0x3FF), static_cast<std::uint16_t>(u16(input) & 0x3FF),
                       static_cast<std::uint16_t>(u16(input) & 0x3FF)};
     device.serial.assign(input.byte() * 2u, L'\x1234');
-    FuzzHid hid(device);
+    OneInterfaceHid<FuzzConnection, FuzzDevice> hid(device, 0x1F3A, 0xEFA8);
     CHIDDevice dev(hid);
     if (dev.Open(0, 0) != kHidOk) __builtin_trap();
 

@@ -45,6 +45,21 @@ private:
     ChunkReader* input_;
 };
 
+// One HID interface whose connections all play `State`: each harness's Connection takes it.
+template <typename Connection, typename State>
+class OneInterfaceHid final : public HidTransport {
+public:
+    OneInterfaceHid(State& state, std::uint16_t vendorId, std::uint16_t productId)
+        : state_(state), vendorId_(vendorId), productId_(productId) {}
+    std::vector<HidInterfaceInfo> enumerate() override { return {{"fuzz", vendorId_, productId_}}; }
+    std::unique_ptr<HidConnection> open(const std::string&) override { return std::make_unique<Connection>(state_); }
+
+private:
+    State& state_;
+    std::uint16_t vendorId_;
+    std::uint16_t productId_;
+};
+
 // No HID interface on the bus.
 class NoHid final : public HidTransport {
 public:

@@ -67,11 +67,6 @@ std::uint16_t EmulatedBench::usbProductShown() const {
     return usbDevice_ ? usbProduct_ : 0;
 }
 
-bool EmulatedBench::hidShown() const {
-    std::lock_guard lock(mutex_);
-    return hidDevice_ != nullptr;
-}
-
 std::set<std::string> EmulatedBench::usbRequestsSeen() const {
     std::lock_guard lock(mutex_);
     std::set<std::string> seen;

@@ -41,7 +41,6 @@ public:
 
     // Whether the testbed shows the bulk device now, and with which product id (0: none).
     std::uint16_t usbProductShown() const;
-    bool hidShown() const;
     // Polls `done` until it holds or `limit` passes.
     static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
 

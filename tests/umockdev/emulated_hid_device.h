@@ -26,7 +26,6 @@ public:
     EmulatedHidDevice(const EmulatedHidDevice&) = delete;
     EmulatedHidDevice& operator=(const EmulatedHidDevice&) = delete;
 
-    std::string nodePath() const { return "/dev/" + hidrawName_; }
     std::shared_ptr<HidrawHandler> handler() const { return handler_; }
 
 private:

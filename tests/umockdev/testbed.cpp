@@ -85,9 +85,4 @@ void Testbed::attachIoctl(const std::string& devName, UMockdevIoctlBase* handler
     }
 }
 
-void Testbed::detachIoctl(const std::string& devName) {
-    const std::string node = "/dev/" + devName;
-    umockdev_testbed_detach_ioctl(testbed_, node.c_str(), nullptr);
-}
-
 }  // namespace emulated

@@ -36,7 +36,6 @@ public:
     // Where /dev/<name> lives for clients; the caller creates the node there.
     std::string devNodePath(const std::string& devName) const;
     void attachIoctl(const std::string& devName, UMockdevIoctlBase* handler);
-    void detachIoctl(const std::string& devName);
 
 private:
     UMockdevTestbed* testbed_;
