@@ -145,7 +145,7 @@ void CDialogSim6240::setStatusText(const std::string& text) {
 
 ProgressSink& CDialogSim6240::gauge() { return *gauge_; }
 
-void CDialogSim6240::OnTimer() { MirrorTimerTick(box_, pollEnabled_); }
+void CDialogSim6240::OnTimer() { MirrorTimerTick(box_, pollEnabled_, pollBackoff_); }
 
 void CDialogSim6240::OnDeviceChange(const platform::DeviceEvent& event) {
     if (!IsBoxInterface(DeviceInterfaceName(event))) return;

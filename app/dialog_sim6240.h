@@ -11,6 +11,7 @@
 
 #include "app/firmware_update.h"
 #include "app/mirror_window_link.h"
+#include "app/poll_backoff.h"
 #include "link/kestrin_box.h"
 #include "platform/device_events.h"
 #include "platform/qt/qt_device_events.h"
@@ -87,6 +88,7 @@ private:
     std::thread screenThread_;
     std::thread updateThread_;
     std::atomic<bool> pollEnabled_{false};
+    PollBackoff pollBackoff_;
     std::atomic<bool> updateRunning_{false};
     bool closePending_ = false;  // asked to close while an update ran
     bool topMost_ = true;

@@ -5,10 +5,12 @@
 
 platform::SharedValue<std::int32_t> g_MirrorTicks;
 
-void MirrorTimerTick(KestrinBox& box, bool pollEnabled) {
-    const BOX_INFO info = box.BoxInfo();
-    if (box.IsBulkOpen() && info.Mode() != 0 && info.Version() >= kFirstPolledFirmware && pollEnabled) {
-        box.SysReadScreen(false);
+void MirrorTimerTick(KestrinBox& box, bool pollEnabled, PollBackoff& backoff) {
+    if (pollEnabled && box.IsBulkOpen()) {
+        const BOX_INFO info = box.BoxInfo();
+        if (info.Mode() != 0 && info.Version() >= kFirstPolledFirmware && backoff.due()) {
+            backoff.record(box.TryReadScreen());
+        }
     }
     // Numbered from 0, so that the 5th tick is the first of 100 ms and the 50th the first second.
     const std::int32_t n = g_MirrorTicks++;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/poll_backoff.h"
 #include "link/kestrin_box.h"
 #include "platform/shared_value.h"
 
@@ -12,7 +13,8 @@ extern platform::SharedValue<std::int32_t> g_MirrorTicks;
 // screen starts.
 constexpr std::uint8_t kFirstPolledFirmware = 16;
 
-// One tick of the window's 20 ms timer: the telemetry poll (box running its application on
-// polled firmware, poll enabled), then the tick flags of the tick's number, then a wake of
-// the screen thread.
-void MirrorTimerTick(KestrinBox& box, bool pollEnabled);
+// One tick of the window's 20 ms timer: the telemetry poll (poll enabled, box running its
+// application on polled firmware, no other exchange running, not backing off after a failed
+// poll), then the tick flags of the tick's number, then a wake of the screen thread. Never
+// waits for another thread's exchange.
+void MirrorTimerTick(KestrinBox& box, bool pollEnabled, PollBackoff& backoff);

@@ -47,7 +47,8 @@ public:
     static constexpr unsigned kDataTimeoutMs = 8000;
     static constexpr unsigned kScreenTimeoutMs = 200;
     static constexpr unsigned kBusTimeoutMs = 1000;
-    static constexpr unsigned kDrainTimeoutMs = 20;
+    // Longer than the box takes to answer: a drain read that waits this long finds it silent.
+    static constexpr unsigned kDrainQuietMs = 100;
     static constexpr std::uint32_t kMaxReadBytes = bulk_reply::kDataBytes;
     static constexpr std::uint32_t kI2cOverHidBoxType = 0x436;
 
@@ -70,6 +71,9 @@ public:
     int SysCommand5(std::uint32_t value);
     int SysDownload(std::string_view name, const std::uint8_t* data, std::uint32_t length, ProgressSink* progress);
     int SysReadScreen(bool withState);
+    // The timer's telemetry poll: skipped (Busy) while another thread exchanges with the box.
+    enum class PollResult { Busy, Read, Failed };
+    PollResult TryReadScreen();
 
     int I2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out);
     int I2cWrite(std::uint32_t address, std::uint32_t length, const std::uint8_t* data);
@@ -124,14 +128,18 @@ public:
 
 private:
     struct Reply {
-        std::array<std::uint8_t, 512> bytes{};
+        std::array<std::uint8_t, telemetry_record::kSize> bytes{};
         int length = 0;
         std::uint32_t status() const;
     };
 
-    // Both with bulkMutex_ held.
-    int exchangeLocked(const std::uint8_t* packet, Reply& reply, unsigned timeoutMs);
-    void drainLateRepliesLocked();
+    // With bulkMutex_ held. Each read asks for its reply's own length: a bulk IN transfer
+    // ends only on a full buffer or a short packet, and the box need not send one.
+    int exchangeLocked(const std::uint8_t* packet, Reply& reply, int length, unsigned timeoutMs);
+    int okExchangeLocked(const std::uint8_t* packet, Reply& reply, unsigned timeoutMs);
+    int readReplyLocked(Reply& reply, int length, unsigned timeoutMs);
+    void drainLocked();
+    bool readScreenLocked(bool withState);
     int statusCommand(const BulkCommand& command, unsigned timeoutMs);
     int readCommand(const BulkCommand& command, BulkReadData& out);
     int writeCommand(const BulkCommand& command, const std::uint8_t* data, std::uint32_t length);
@@ -153,7 +161,9 @@ private:
     mutable std::mutex bulkMutex_;
     std::atomic<bool> bulkOpen_{false};
     std::atomic<bool> infoValid_{false};
-    bool drainPending_ = false;
+    // The box information and description have a lock of their own: the UI thread reads
+    // them while an exchange runs.
+    mutable std::mutex infoMutex_;
     BOX_INFO info_;
     std::string description_;
     std::vector<std::uint8_t> image_;

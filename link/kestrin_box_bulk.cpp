@@ -6,10 +6,8 @@
 
 namespace {
 
-// Bulk IN requests use a buffer of whole 64-byte packets, large enough for every reply, so a
-// longer reply shows as a wrong length instead of an overflow.
-constexpr int kReadCapacity = 512;
-constexpr int kMaxDrainReads = 8;
+// A box that keeps sending is not drained for ever.
+constexpr int kMaxDrainReads = 64;
 
 }  // namespace
 
@@ -25,7 +23,6 @@ bool KestrinBox::OpenBulkLink(bool open) {
     std::lock_guard lock(bulkMutex_);
     bulkOpen_ = false;
     infoValid_ = false;
-    drainPending_ = false;
     if (!open) {
         bulk_.close();
         return false;
@@ -39,62 +36,78 @@ bool KestrinBox::OpenBulkLink(bool open) {
         return false;
     }
     bulkOpen_ = true;
+    // The box's IN buffer outlives a closed handle: an earlier client's unread reply is there.
+    drainLocked();
     return true;
 }
 
 void KestrinBox::describeDevicesLocked() {
-    description_.clear();
+    std::string description;
     const int count = bulk_.getDeviceList();
-    if (count < 0) return;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        description_ = DescribeUsbDevice(bulk_, i);
-        if (!description_.empty()) break;
+    for (std::size_t i = 0; count > 0 && i < static_cast<std::size_t>(count); ++i) {
+        description = DescribeUsbDevice(bulk_, i);
+        if (!description.empty()) break;
     }
-    bulk_.freeDeviceList();
+    if (count >= 0) bulk_.freeDeviceList();
+    std::lock_guard lock(infoMutex_);
+    description_ = std::move(description);
 }
 
 std::string KestrinBox::UsbDescription() const {
-    std::lock_guard lock(bulkMutex_);
+    std::lock_guard lock(infoMutex_);
     return description_;
 }
 
 BOX_INFO KestrinBox::BoxInfo() const {
-    std::lock_guard lock(bulkMutex_);
+    std::lock_guard lock(infoMutex_);
     return info_;
 }
 
-void KestrinBox::drainLateRepliesLocked() {
-    std::array<std::uint8_t, kReadCapacity> scratch{};
+void KestrinBox::drainLocked() {
+    std::array<std::uint8_t, bulk_reply::kSize> scratch{};
     for (int i = 0; i < kMaxDrainReads; ++i) {
-        if (bulk_.bulkIn(kEndpointIn, scratch.data(), kReadCapacity, kDrainTimeoutMs) < 0) break;
+        if (bulk_.bulkIn(kEndpointIn, scratch.data(), static_cast<int>(scratch.size()), kDrainQuietMs) < 0) break;
     }
-    drainPending_ = false;
 }
 
-int KestrinBox::exchangeLocked(const std::uint8_t* packet, Reply& reply, unsigned timeoutMs) {
+int KestrinBox::readReplyLocked(Reply& reply, int length, unsigned timeoutMs) {
+    reply.length = 0;
+    int got = bulk_.bulkIn(kEndpointIn, reply.bytes.data(), length, timeoutMs);
+    // A box that ends whole-packet replies with a zero-length packet leaves it behind a read
+    // of the reply's own length; it carries nothing of this reply.
+    if (got == 0) got = bulk_.bulkIn(kEndpointIn, reply.bytes.data(), length, timeoutMs);
+    // A reply that did not come whole, or came longer or shorter, leaves the box out of step:
+    // what is still on its way must not pass for the next command's answer.
+    if (got != length) drainLocked();
+    if (got < 0) return got;
+    reply.length = got;
+    return 0;
+}
+
+int KestrinBox::exchangeLocked(const std::uint8_t* packet, Reply& reply, int length, unsigned timeoutMs) {
     reply.length = 0;
     if (!bulkOpen_) return usb_result::kNoDevice;
-    if (drainPending_) drainLateRepliesLocked();
     const int sent = bulk_.bulkOut(kEndpointOut, packet, bulk_packet::kSize, kOutTimeoutMs);
     if (sent < 0) return sent;
     if (sent != static_cast<int>(bulk_packet::kSize)) return usb_result::kIo;
-    const int got = bulk_.bulkIn(kEndpointIn, reply.bytes.data(), kReadCapacity, timeoutMs);
-    if (got < 0) {
-        // The box may still answer; that answer must not pass for the next command's.
-        if (got == usb_result::kTimeout) drainPending_ = true;
-        return got;
-    }
-    reply.length = got;
-    return 0;
+    return readReplyLocked(reply, length, timeoutMs);
+}
+
+int KestrinBox::okExchangeLocked(const std::uint8_t* packet, Reply& reply, unsigned timeoutMs) {
+    const int rc = exchangeLocked(packet, reply, static_cast<int>(bulk_reply::kSize), timeoutMs);
+    if (rc < 0) return rc;
+    if (reply.status() == kReplyOk) return 0;
+    // A refusal is the box's own answer; any other status may be a stale reply with the real
+    // one behind it.
+    if (reply.length == static_cast<int>(bulk_reply::kSize) && reply.status() != kReplyErr) drainLocked();
+    return -1;
 }
 
 int KestrinBox::statusCommand(const BulkCommand& command, unsigned timeoutMs) {
     const auto packet = BuildBulkPacket(command);
     std::lock_guard lock(bulkMutex_);
     Reply reply;
-    const int rc = exchangeLocked(packet.data(), reply, timeoutMs);
-    if (rc < 0) return rc;
-    return reply.status() == kReplyOk ? 0 : -1;
+    return okExchangeLocked(packet.data(), reply, timeoutMs);
 }
 
 int KestrinBox::SysEnterIap() { return statusCommand({kTagSys, 0}, kSysTimeoutMs); }
@@ -110,12 +123,14 @@ int KestrinBox::SysGetInfo() {
     const auto packet = BuildBulkPacket({kTagSys, 4});
     std::lock_guard lock(bulkMutex_);
     Reply reply;
-    const int rc = exchangeLocked(packet.data(), reply, kSysTimeoutMs);
+    const int rc = okExchangeLocked(packet.data(), reply, kSysTimeoutMs);
     if (rc < 0) return rc;
-    if (reply.status() != kReplyOk) return -1;
     // A reply too short to hold the information is refused instead of read past.
     if (reply.length < static_cast<int>(box_info::kReplyOffset + box_info::kSize)) return -1;
-    std::copy_n(reply.bytes.begin() + box_info::kReplyOffset, box_info::kSize, info_.bytes.begin());
+    {
+        std::lock_guard info(infoMutex_);
+        std::copy_n(reply.bytes.begin() + box_info::kReplyOffset, box_info::kSize, info_.bytes.begin());
+    }
     infoValid_ = true;
     return 0;
 }
@@ -126,7 +141,7 @@ int KestrinBox::readCommand(const BulkCommand& command, BulkReadData& out) {
     std::lock_guard lock(bulkMutex_);
     if (!bulkOpen_) return -1;
     Reply reply;
-    if (exchangeLocked(packet.data(), reply, kBusTimeoutMs) < 0 || reply.status() != kReplyOk) return -1;
+    if (okExchangeLocked(packet.data(), reply, kBusTimeoutMs) < 0) return -1;
     if (reply.length < static_cast<int>(bulk_reply::kDataWord + 2)) return -1;
     std::copy_n(reply.bytes.begin() + bulk_reply::kData, bulk_reply::kDataBytes, out.data.begin());
     out.word = ReadU16Le(&reply.bytes[bulk_reply::kDataWord]);
@@ -140,8 +155,7 @@ int KestrinBox::writeCommand(const BulkCommand& command, const std::uint8_t* dat
     std::lock_guard lock(bulkMutex_);
     if (!bulkOpen_) return -1;
     Reply reply;
-    if (exchangeLocked(packet.data(), reply, kBusTimeoutMs) < 0 || reply.status() != kReplyOk) return -1;
-    return 0;
+    return okExchangeLocked(packet.data(), reply, kBusTimeoutMs) < 0 ? -1 : 0;
 }
 
 int KestrinBox::I2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out) {

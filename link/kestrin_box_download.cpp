@@ -29,7 +29,10 @@ int KestrinBox::downloadLocked(std::string_view name, const std::uint8_t* data, 
 
     Reply reply;
     const auto header = BuildDownloadHeader(name, length);
-    if (exchangeLocked(header.data(), reply, kSysTimeoutMs) < 0 || reply.status() == kReplyErr) return 0;
+    if (exchangeLocked(header.data(), reply, static_cast<int>(bulk_reply::kSize), kSysTimeoutMs) < 0 ||
+        reply.status() == kReplyErr) {
+        return 0;
+    }
     if (progress != nullptr) progress->setPosition(kProgressHeaderSteps);
 
     std::array<std::uint8_t, bulk_packet::kSize> packet{};
@@ -47,14 +50,12 @@ int KestrinBox::downloadLocked(std::string_view name, const std::uint8_t* data, 
             }
             sent += n;
         }
-        const int got = bulk_.bulkIn(kEndpointIn, reply.bytes.data(), static_cast<int>(reply.bytes.size()),
-                                     kDataTimeoutMs);
-        if (got < 0) {
-            if (got == usb_result::kTimeout) drainPending_ = true;
+        // Any acknowledgement but "err" lets the download go on; one of the wrong length has
+        // been drained.
+        if (readReplyLocked(reply, static_cast<int>(bulk_reply::kSize), kDataTimeoutMs) < 0 ||
+            reply.status() == kReplyErr) {
             return 0;
         }
-        reply.length = got;
-        if (reply.status() == kReplyErr) return 0;
         if (progress != nullptr) progress->setPosition(kProgressHeaderSteps + 1 + static_cast<int>(i));
     }
     return static_cast<int>(length);

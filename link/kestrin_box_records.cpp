@@ -4,22 +4,33 @@
 
 int KestrinBox::SysReadScreen(bool withState) {
     std::lock_guard lock(bulkMutex_);
+    readScreenLocked(withState);
+    return 0;
+}
+
+KestrinBox::PollResult KestrinBox::TryReadScreen() {
+    std::unique_lock lock(bulkMutex_, std::try_to_lock);
+    if (!lock.owns_lock()) return PollResult::Busy;
+    return readScreenLocked(false) ? PollResult::Read : PollResult::Failed;
+}
+
+bool KestrinBox::readScreenLocked(bool withState) {
     Reply reply;
     if (withState) {
         const auto packet = BuildBulkPacket({kTagSys, 6, 0, 0, state_record::kSize});
-        if (exchangeLocked(packet.data(), reply, kScreenTimeoutMs) < 0 ||
+        if (exchangeLocked(packet.data(), reply, static_cast<int>(state_record::kSize), kScreenTimeoutMs) < 0 ||
             reply.length != static_cast<int>(state_record::kSize)) {
-            return 0;
+            return false;
         }
         ApplyStateRecord(reply.bytes.data());
     }
     const auto packet = BuildBulkPacket({kTagSys, 7, 0, 0, telemetry_record::kSize});
-    if (exchangeLocked(packet.data(), reply, kScreenTimeoutMs) < 0 ||
+    if (exchangeLocked(packet.data(), reply, static_cast<int>(telemetry_record::kSize), kScreenTimeoutMs) < 0 ||
         reply.length != static_cast<int>(telemetry_record::kSize)) {
-        return 0;
+        return false;
     }
     ApplyTelemetry(reply.bytes.data(), withState);
     const std::uint16_t key = ReadU16Le(&reply.bytes[telemetry_record::kKeyCode]);
     if (key != 0) PushKey(key);
-    return 0;
+    return true;
 }

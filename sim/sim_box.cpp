@@ -40,8 +40,7 @@ void SimBox::leaveLocked(BusState next) {
     events_.push_back({false, kBoxVendor, productIdLocked()});
     state_ = BusState::Absent;
     handleLost_ = true;
-    replies_.clear();
-    lateHeld_ = false;
+    in_.clear();
     download_ = {};
     leaving_ = false;
     next_ = next;
@@ -150,6 +149,8 @@ const Injection* SimBox::matchLocked(std::uint32_t tag, std::uint32_t sub, bool 
 }
 
 void SimBox::replyLocked(std::vector<std::uint8_t> reply, const Injection* fault) {
+    bool late = false;
+    int copies = 1;
     if (fault != nullptr) {
         const Injection f = *fault;
         faults_.erase(faults_.begin() + (fault - faults_.data()));
@@ -157,12 +158,22 @@ void SimBox::replyLocked(std::vector<std::uint8_t> reply, const Injection* fault
             case Fault::Timeout: return;
             case Fault::Err: reply = statusReply(kReplyErr); break;
             case Fault::WrongLength: reply.resize(f.length, 0); break;
-            case Fault::LateReply: lateHeld_ = true; break;
+            case Fault::LateReply: late = true; break;
+            case Fault::DuplicateReply: copies = 2; break;
             case Fault::StatusWord: WriteU32Le(reply.data(), f.status); break;
             default: break;
         }
     }
-    replies_.push_back(std::move(reply));
+    const std::uint64_t due = clock_.now() + config_.replyDelayMs;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (std::size_t at = 0; at < reply.size(); at += kPacketBytes) {
+            const std::size_t n = std::min<std::size_t>(kPacketBytes, reply.size() - at);
+            in_.push_back({{reply.begin() + static_cast<std::ptrdiff_t>(at), reply.begin() + static_cast<std::ptrdiff_t>(at + n)}, due, late});
+        }
+        if (reply.empty() || (reply.size() % kPacketBytes == 0 && config_.zeroLengthPackets)) {
+            in_.push_back({{}, due, late});
+        }
+    }
 }
 
 std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t sub, const std::uint8_t* p) {

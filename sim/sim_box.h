@@ -27,6 +27,17 @@ struct SimBoxConfig {
     bool describedDevice = false;  // also list the device whose description the link builds
     // Entries the packet trace keeps at least, oldest dropped first; 0 keeps every entry.
     std::size_t traceLimit = 0;
+    // End a reply of whole packets with a zero-length packet (USB does not require one).
+    bool zeroLengthPackets = false;
+    // A slow box: each OUT packet is taken only after packetDelayMs, each reply and block
+    // acknowledgement comes replyDelayMs after what it answers.
+    std::uint64_t packetDelayMs = 0;
+    std::uint64_t replyDelayMs = 0;
+    // How long after its read gave up a late reply comes.
+    std::uint64_t lateReplyMs = 50;
+    // The clock follows the wall clock and whoever carries the transfers waits out the delays
+    // (the emulated kernel); otherwise the delays move the simulated clock on.
+    bool wallClock = false;
 };
 
 // Faults, each armed once for the next packet that matches.
@@ -35,7 +46,8 @@ enum class Fault {
     Timeout,        // no reply comes
     Err,            // the reply says "err"
     WrongLength,    // the reply has Injection::length bytes
-    LateReply,      // the reply misses its read and comes with the next one
+    LateReply,      // the reply comes SimBoxConfig::lateReplyMs after its read gave up
+    DuplicateReply, // the reply comes twice
     ClaimRefused,   // claiming interface 0 fails (no match needed)
     NeverLeave,     // the next enter-boot-loader or reset leaves the box on the bus
     NeverReturn,    // the box leaves the next time and stays away until plugIn
@@ -63,9 +75,19 @@ struct TraceEntry {
     std::vector<std::uint8_t> bytes;
 };
 
-// The simulated adapter box on the bulk link, with the 6240 behind it.
+// How far an IN transfer got with the packets the box has sent so far.
+enum class InStep { Ended, Waiting, Overflow, NoDevice, Pipe };
+
+// The simulated adapter box on the bulk link, with the 6240 behind it. It keeps the wire's
+// rules: a reply goes out as 64-byte packets (full speed), a zero-length packet only when
+// configured; an IN transfer ends when its buffer is full or a short packet arrives, so a
+// read longer than the reply waits for its time-out, and a longer reply leaves the rest for
+// the next read; the box's IN buffer outlives a closed handle and empties only when the box
+// leaves the bus; a read that times out loses the packets it had taken.
 class SimBox final : public BulkTransport {
 public:
+    static constexpr int kPacketBytes = 64;
+
     static constexpr std::uint16_t kDescribedVendor = 0x0E8D;
     static constexpr std::uint16_t kDescribedProduct = 0x201C;
 
@@ -86,6 +108,15 @@ public:
     // Bytes of the last complete download.
     std::vector<std::uint8_t> downloaded() const;
     std::size_t transfers() const;
+    // Bytes the box has sent that no read has taken.
+    std::size_t pendingInBytes() const;
+
+    // For a carrier that waits on the wall clock (the emulated kernel): moves the packets due
+    // now into a transfer that holds `taken` of `length` bytes.
+    InStep continueIn(std::uint8_t endpoint, std::uint8_t* data, int length, int& taken);
+    // The host gave up a read: a late reply is on its way from now.
+    void inAbandoned();
+    std::uint64_t packetDelayMs() const { return config_.packetDelayMs; }
 
     bool init() override;
     int getDeviceList() override;
@@ -109,6 +140,11 @@ private:
         std::uint32_t block = 0;
         std::vector<std::uint8_t> bytes;
     };
+    struct InPacket {
+        std::vector<std::uint8_t> bytes;
+        std::uint64_t dueMs = 0;
+        bool late = false;  // due only once a read has given up on it
+    };
     struct Listed {
         UsbDeviceDescriptor descriptor;
         bool box = false;
@@ -124,6 +160,9 @@ private:
     std::vector<std::uint8_t> answerLocked(std::uint32_t tag, std::uint32_t sub, const std::uint8_t* packet);
     void dataPacketLocked(const std::uint8_t* packet);
     void traceLocked(std::string text, const std::uint8_t* data, std::size_t length);
+    InStep takeDueLocked(std::uint8_t* data, int length, int& taken);
+    void armLateLocked();
+    void traceInLocked(const std::uint8_t* data, int taken);
 
     SimClock& clock_;
     SimBoxConfig config_;
@@ -140,8 +179,7 @@ private:
     BusState next_ = BusState::Application;
     bool open_ = false;
     bool handleLost_ = false;
-    std::deque<std::vector<std::uint8_t>> replies_;
-    bool lateHeld_ = false;
+    std::deque<InPacket> in_;
     Download download_;
     std::vector<std::uint8_t> lastDownload_;
     std::vector<Injection> faults_;

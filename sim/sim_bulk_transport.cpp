@@ -50,8 +50,6 @@ bool SimBox::open(std::uint16_t vendorId, std::uint16_t productId) {
     if (state_ == BusState::Absent || vendorId != 0x2E3C || productId != productIdLocked()) return false;
     open_ = true;
     handleLost_ = false;
-    replies_.clear();
-    lateHeld_ = false;
     return true;
 }
 
@@ -66,7 +64,7 @@ void SimBox::close() {
     open_ = false;
 }
 
-int SimBox::bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length, unsigned) {
+int SimBox::bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length, unsigned timeoutMs) {
     std::lock_guard lock(mutex_);
     tickLocked();
     if (!open_ || handleLost_) {
@@ -74,6 +72,15 @@ int SimBox::bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length,
         return usb_result::kNoDevice;
     }
     if (endpoint != 0x01 || length != static_cast<int>(bulk_packet::kSize)) return usb_result::kPipe;
+    if (config_.packetDelayMs > 0 && !config_.wallClock) {
+        // The box NAKs the packet until it is ready for it.
+        if (timeoutMs != 0 && config_.packetDelayMs > timeoutMs) {
+            clock_.advance(timeoutMs);
+            traceLocked("OUT timeout", data, bulk_packet::kSize);
+            return usb_result::kTimeout;
+        }
+        clock_.advance(config_.packetDelayMs);
+    }
     if (download_.active) {
         const auto unplug = std::find_if(faults_.begin(), faults_.end(), [&](const Injection& i) {
             return i.fault == Fault::UnplugInDownload && i.occurrence == static_cast<int>(download_.packets);
@@ -103,7 +110,7 @@ int SimBox::bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length,
     return length;
 }
 
-int SimBox::bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned) {
+int SimBox::bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) {
     std::lock_guard lock(mutex_);
     tickLocked();
     if (!open_ || handleLost_) {
@@ -111,24 +118,77 @@ int SimBox::bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsign
         return usb_result::kNoDevice;
     }
     if (endpoint != 0x81) return usb_result::kPipe;
-    if (lateHeld_ || replies_.empty()) {
-        lateHeld_ = false;
-        traceLocked("IN timeout", nullptr, 0);
-        return usb_result::kTimeout;
+    // A time-out of 0 waits for ever: a day of simulated time is as long.
+    const std::uint64_t deadline = clock_.now() + (timeoutMs != 0 ? timeoutMs : 24ull * 3600 * 1000);
+    int taken = 0;
+    for (;;) {
+        const InStep step = takeDueLocked(data, length, taken);
+        if (step == InStep::Ended) return taken;
+        if (step == InStep::Overflow) return usb_result::kOverflow;
+        // Waiting: the next packet, if one comes before the deadline.
+        if (in_.empty() || in_.front().late || in_.front().dueMs > deadline) break;
+        clock_.advance(in_.front().dueMs - clock_.now());
     }
-    std::vector<std::uint8_t> reply = std::move(replies_.front());
-    replies_.pop_front();
-    if (static_cast<int>(reply.size()) > length) {
-        traceLocked("IN overflow", reply.data(), reply.size());
-        return usb_result::kOverflow;
+    if (deadline > clock_.now()) clock_.advance(deadline - clock_.now());
+    traceLocked("IN timeout", nullptr, 0);
+    armLateLocked();
+    return usb_result::kTimeout;
+}
+
+InStep SimBox::continueIn(std::uint8_t endpoint, std::uint8_t* data, int length, int& taken) {
+    std::lock_guard lock(mutex_);
+    if (!open_ || handleLost_) return InStep::NoDevice;
+    if (endpoint != 0x81) return InStep::Pipe;
+    return takeDueLocked(data, length, taken);
+}
+
+void SimBox::inAbandoned() {
+    std::lock_guard lock(mutex_);
+    traceLocked("IN timeout", nullptr, 0);
+    armLateLocked();
+}
+
+std::size_t SimBox::pendingInBytes() const {
+    std::lock_guard lock(mutex_);
+    std::size_t bytes = 0;
+    for (const InPacket& p : in_) bytes += p.bytes.size();
+    return bytes;
+}
+
+InStep SimBox::takeDueLocked(std::uint8_t* data, int length, int& taken) {
+    while (!in_.empty() && !in_.front().late && in_.front().dueMs <= clock_.now()) {
+        const std::vector<std::uint8_t> packet = std::move(in_.front().bytes);
+        in_.pop_front();
+        const int n = static_cast<int>(packet.size());
+        if (n > length - taken) {
+            // Babble: a packet larger than the room left ends the transfer in error.
+            traceLocked("IN overflow", packet.data(), packet.size());
+            return InStep::Overflow;
+        }
+        std::copy(packet.begin(), packet.end(), data + taken);
+        taken += n;
+        if (n < kPacketBytes || taken == length) {
+            traceInLocked(data, taken);
+            return InStep::Ended;
+        }
     }
+    return InStep::Waiting;
+}
+
+void SimBox::armLateLocked() {
+    for (InPacket& p : in_) {
+        if (!p.late) continue;
+        p.late = false;
+        p.dueMs = clock_.now() + config_.lateReplyMs;
+    }
+}
+
+void SimBox::traceInLocked(const std::uint8_t* data, int taken) {
     std::string text = "IN ";
-    if (reply.size() >= 4 && ReadU32Le(reply.data()) == kReplyOk) text += "ok ";
-    else if (reply.size() >= 4 && ReadU32Le(reply.data()) == kReplyErr) text += "err ";
-    text += std::to_string(reply.size());
-    traceLocked(text, reply.data(), reply.size());
-    std::memcpy(data, reply.data(), reply.size());
-    return static_cast<int>(reply.size());
+    if (taken >= 4 && ReadU32Le(data) == kReplyOk) text += "ok ";
+    else if (taken >= 4 && ReadU32Le(data) == kReplyErr) text += "err ";
+    text += std::to_string(taken);
+    traceLocked(text, data, static_cast<std::size_t>(taken));
 }
 
 }  // namespace sim

@@ -38,6 +38,7 @@ TEST(FirmwareUpdate, FromTheApplicationThroughTheBootLoaderAndBack) {
     std::vector<std::string> expected = {
         "OUT sys 4", "IN ok 64",  // the update's information read
         "OUT sys 0", "IN ok 64",  // enter the boot loader
+        "IN timeout",             // the drain of the reopened link
         "OUT sys 4", "IN ok 64",  // the window's arrival handling
         "OUT sys 4", "IN ok 64",  // the update's read after the return
         "OUT sys 2", "IN ok 64",
@@ -51,10 +52,11 @@ TEST(FirmwareUpdate, FromTheApplicationThroughTheBootLoaderAndBack) {
     expected.push_back("IN ok 64");
     // The update waits for the box to leave; it is back during the last settle and the
     // window's arrival handling reads it.
+    expected.push_back("IN timeout");
     expected.push_back("OUT sys 4");
     expected.push_back("IN ok 64");
     EXPECT_EQ(b.foldedTrace(), expected);
-    EXPECT_EQ(ReadU32Le(&b.usb.trace()[8].bytes[bulk_packet::kLength]), 16384u);
+    EXPECT_EQ(ReadU32Le(&b.usb.trace()[9].bytes[bulk_packet::kLength]), 16384u);
     EXPECT_EQ(b.usb.downloaded(), padded(b.roms.image(241), 16384));
     EXPECT_EQ(b.window.progress.calls(), progressOf(16));
     EXPECT_TRUE(b.prompts.boxes().empty());

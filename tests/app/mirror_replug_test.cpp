@@ -133,7 +133,7 @@ struct ReplugBench {
     void uiStep() {
         usb.poll();
         for (const auto& e : usb.takeEvents()) HandleBoxDeviceChange(box, e.arrived);
-        MirrorTimerTick(box, window.pollEnabled);
+        MirrorTimerTick(box, window.pollEnabled, backoff);
         std::this_thread::yield();
     }
     // UI steps until `done` holds; false after the phase limit.
@@ -159,6 +159,7 @@ struct ReplugBench {
     KestrinBox box{cable, hid};
     mirror_testing::RecordingWindow window;
     FrameKinds frames{usb};
+    PollBackoff backoff;
     std::thread thread;
 };
 

@@ -55,11 +55,12 @@ TEST(MirrorTimer, EachTickRaisesTheFlagsOfItsNumber) {
         {10, true, true, false, false},   {25, true, false, true, false},  {50, true, true, true, true},
         {51, false, false, false, false}, {100, true, true, true, true},
     };
+    PollBackoff backoff;
     int tick = 0;
     for (const Expected& c : cases) {
         while (tick < c.tick) {
             ClearFlags();
-            MirrorTimerTick(*m.box, true);
+            MirrorTimerTick(*m.box, true, backoff);
             ++tick;
         }
         SCOPED_TRACE(c.tick);
@@ -94,7 +95,8 @@ TEST(MirrorTimer, PollsOnlyAnOpenApplicationOnFirmware16WithPollingEnabled) {
             ASSERT_TRUE(m.box->OpenBulkLink(true));
             ASSERT_EQ(m.box->SysGetInfo(), 0);
         }
-        for (int i = 0; i < 3; ++i) MirrorTimerTick(*m.box, c.pollEnabled);
+        PollBackoff backoff;
+        for (int i = 0; i < 3; ++i) MirrorTimerTick(*m.box, c.pollEnabled, backoff);
         EXPECT_EQ(m.telemetryReads(), c.reads) << c.what;
     }
 }

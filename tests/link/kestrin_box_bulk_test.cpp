@@ -139,16 +139,21 @@ TEST(KestrinBoxCommands, ALateReplyIsDrainedNotTakenForTheNextAnswer) {
     s.box->OpenBulkLink(true);
     s.box->SysGetInfo();
     s.usb.inject({Fault::LateReply, kTagSys, 7});
-    EXPECT_EQ(s.box->SysReadScreen(false), 0);
+    s.usb.clearTrace();
+    EXPECT_EQ(s.box->TryReadScreen(), KestrinBox::PollResult::Failed);
+    EXPECT_EQ(s.usb.traceTexts(), (std::vector<std::string>{"OUT sys 7", "IN timeout", "IN 64", "IN 64", "IN 64",
+                                                            "IN timeout"}))
+        << "the reply 50 ms late is drained at once";
     s.usb.clearTrace();
     ASSERT_EQ(s.box->SysGetInfo(), 0);
-    EXPECT_EQ(s.usb.traceTexts(), (std::vector<std::string>{"IN 192", "IN timeout", "OUT sys 4", "IN ok 64"}));
+    EXPECT_EQ(s.usb.traceTexts(), (std::vector<std::string>{"OUT sys 4", "IN ok 64"}));
     EXPECT_EQ(s.box->BoxInfo().BlockSize(), 1024);
 }
 
 TEST(KestrinBoxCommands, BusDataIsBoundedAndRoundTrips) {
     SimulatedBox s;
     s.box->OpenBulkLink(true);
+    s.usb.clearTrace();
     std::array<std::uint8_t, 37> data{};
     for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i + 1);
     BulkReadData out;

@@ -104,8 +104,10 @@ TEST_F(KestrinBoxRecords, TheMenuTileIsTakenOnlyWithTheState) {
     EXPECT_EQ(g_MenuSelection.load(), 3);
 }
 
-TEST_F(KestrinBoxRecords, OnlyAReplyOfExactly192BytesIsApplied) {
-    const std::pair<std::size_t, bool> cases[] = {{191, false}, {192, true}, {193, false}};
+// The read asks for 192 bytes: a longer reply fills it and leaves its rest, which the next
+// poll takes as a reply of the wrong length and drains; the poll after that is in step.
+TEST_F(KestrinBoxRecords, OnlyAReplyOf192BytesIsAppliedAndALongerOneCostsTheNextPoll) {
+    const std::pair<std::size_t, bool> cases[] = {{191, false}, {192, true}, {193, true}};
     for (const auto& [length, applied] : cases) {
         SCOPED_TRACE(length);
         g_Readings.reset();
@@ -118,6 +120,10 @@ TEST_F(KestrinBoxRecords, OnlyAReplyOfExactly192BytesIsApplied) {
         EXPECT_EQ(PopKey(), applied ? 9 : 0);
         // A key not delivered stays scripted; take it so the next case starts clean.
         s.box->SysReadScreen(false);
+        g_MeasVoltage = 0;
+        EXPECT_EQ(s.box->TryReadScreen(), KestrinBox::PollResult::Read);
+        EXPECT_EQ(g_MeasVoltage.load(), 4321) << "back in step";
+        ClearKeyQueue();
     }
 }
 

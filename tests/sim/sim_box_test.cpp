@@ -17,12 +17,14 @@ constexpr std::uint16_t kVendor = 0x2E3C;
 struct Bus {
     explicit Bus(sim::SimBoxConfig config = {}) : box(clock, config) {}
 
-    // One command and its reply through the transport, as the link sends it.
+    // One command and its reply through the transport, as the link sends it: the read asks
+    // for the reply's own length.
     int command(std::uint32_t sub, std::array<std::uint8_t, 512>& reply) {
         const auto packet = BuildBulkPacket({kTagSys, sub});
         const int sent = box.bulkOut(0x01, packet.data(), 64, 5000);
         if (sent < 0) return sent;
-        return box.bulkIn(0x81, reply.data(), static_cast<int>(reply.size()), 5000);
+        const int length = sub == 6 ? 128 : sub == 7 ? 192 : 64;
+        return box.bulkIn(0x81, reply.data(), length, 5000);
     }
     // Lets simulated time pass and applies what fell due.
     void wait(std::uint64_t ms) {
@@ -178,7 +180,7 @@ TEST(SimBoxFaults, EachFaultShapesTheNextMatchingExchange) {
         std::array<std::uint8_t, 512> reply{};
         EXPECT_EQ(bus.box.bulkOut(0x01, packet.data(), 64, 5000), c.sendResult);
         if (c.sendResult > 0) {
-            EXPECT_EQ(bus.box.bulkIn(0x81, reply.data(), 512, 5000), c.readResult);
+            EXPECT_EQ(bus.box.bulkIn(0x81, reply.data(), 64, 5000), c.readResult);
         }
         // One-shot: the next exchange answers "ok" (for a late reply, the late one comes first).
         EXPECT_EQ(bus.command(4, reply), 64);
@@ -204,10 +206,10 @@ TEST(SimBoxFaults, ARefusedBlockEndsTheDownload) {
     std::array<std::uint8_t, 512> reply{};
     const auto header = BuildDownloadHeader("APP", 128);
     ASSERT_EQ(bus.box.bulkOut(0x01, header.data(), 64, 5000), 64);
-    ASSERT_EQ(bus.box.bulkIn(0x81, reply.data(), 512, 5000), 64);
+    ASSERT_EQ(bus.box.bulkIn(0x81, reply.data(), 64, 5000), 64);
     const std::array<std::uint8_t, 64> data{};
     ASSERT_EQ(bus.box.bulkOut(0x01, data.data(), 64, 5000), 64);
-    ASSERT_EQ(bus.box.bulkIn(0x81, reply.data(), 512, 5000), 64);
+    ASSERT_EQ(bus.box.bulkIn(0x81, reply.data(), 64, 5000), 64);
     EXPECT_EQ(ReadU32Le(reply.data()), kReplyErr);
     // The next packet is read as a command, not as the rest of the image.
     ASSERT_EQ(bus.command(4, reply), 64);

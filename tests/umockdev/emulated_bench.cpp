@@ -14,6 +14,7 @@ sim::SimBoxConfig EmulatedBench::Box(sim::BusState state) {
     sim::SimBoxConfig config;
     config.state = state;
     config.leaveDelayMs = kLeaveDelayMs;
+    config.wallClock = true;
     return config;
 }
 
@@ -100,6 +101,7 @@ void EmulatedBench::followLocked() {
     if (now > clock_.now()) clock_.advance(now - clock_.now());
     usb_.poll();
     hid_.poll();
+    if (usbDevice_) usbDevice_->handler()->service();
     for (const sim::DeviceEvent& e : usb_.takeEvents()) {
         if (e.vendorId != kBoxVendor) continue;
         usbDevice_.reset();

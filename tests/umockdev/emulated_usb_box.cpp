@@ -46,7 +46,7 @@ std::string AddUsbDeviceEntry(Testbed& testbed, const UsbDeviceShape& shape, Bus
 
 std::string BusPlace::sysName() const { return std::to_string(bus) + "-" + std::to_string(address); }
 
-EmulatedUsbDevice::EmulatedUsbDevice(Testbed& testbed, BulkTransport& device, const UsbDeviceShape& shape,
+EmulatedUsbDevice::EmulatedUsbDevice(Testbed& testbed, sim::SimBox& device, const UsbDeviceShape& shape,
                                      BusPlace place)
     : testbed_(testbed) {
     const std::string devName = place.devName();

@@ -28,7 +28,7 @@ std::string AddUsbDeviceEntry(Testbed& testbed, const UsbDeviceShape& shape, Bus
 // by `device`. Destroying it unplugs it ("remove" uevent first).
 class EmulatedUsbDevice {
 public:
-    EmulatedUsbDevice(Testbed& testbed, BulkTransport& device, const UsbDeviceShape& shape, BusPlace place);
+    EmulatedUsbDevice(Testbed& testbed, sim::SimBox& device, const UsbDeviceShape& shape, BusPlace place);
     ~EmulatedUsbDevice();
     EmulatedUsbDevice(const EmulatedUsbDevice&) = delete;
     EmulatedUsbDevice& operator=(const EmulatedUsbDevice&) = delete;

@@ -17,7 +17,7 @@ namespace emulated {
 
 namespace {
 
-constexpr unsigned kTransferTimeoutMs = 1000;
+constexpr unsigned kNoTimeout = 0;
 constexpr std::size_t kSetupBytes = 8;
 constexpr std::uint8_t kGetDescriptor = 6;
 constexpr std::uint8_t kStringDescriptor = 3;
@@ -49,11 +49,12 @@ usbdevfs_urb* UrbOf(UMockdevIoctlData* data) { return reinterpret_cast<usbdevfs_
 }  // namespace
 
 void UsbdevfsHandler::Release(const Urb& urb) {
+    if (urb.buffer != nullptr) g_object_unref(urb.buffer);
     g_object_unref(urb.data);
     g_object_unref(urb.client);
 }
 
-UsbdevfsHandler::UsbdevfsHandler(BulkTransport& device, std::uint16_t vendorId, std::uint16_t productId,
+UsbdevfsHandler::UsbdevfsHandler(sim::SimBox& device, std::uint16_t vendorId, std::uint16_t productId,
                                  const std::string& nodePath)
     : device_(device),
       vendorId_(vendorId),
@@ -134,38 +135,62 @@ void UsbdevfsHandler::submit(UMockdevIoctlClient* client) {
         return;
     }
     auto* bytes = buffer != nullptr ? buffer->data : nullptr;
-    bool done = true;
-    int result = 0;
+    // Held, so that no later client can take this one's address and with it these URBs.
+    g_object_ref(client);
+    Urb entry{client, data, buffer};
     if (urb->type == USBDEVFS_URB_TYPE_CONTROL) {
         const bool stringRequest = length >= static_cast<int>(kSetupBytes) && bytes[0] == 0x80 &&
                                    bytes[1] == kGetDescriptor && bytes[3] == kStringDescriptor;
         const std::vector<std::uint8_t> reply = stringRequest ? UsbStringDescriptor(bytes[2]) : std::vector<std::uint8_t>{};
-        if (reply.empty()) {
-            result = usb_result::kPipe;
-        } else {
+        int result = usb_result::kPipe;
+        if (!reply.empty()) {
             const std::size_t room = static_cast<std::size_t>(length) - kSetupBytes;
             result = static_cast<int>(std::min(room, reply.size()));
             std::memcpy(bytes + kSetupBytes, reply.data(), static_cast<std::size_t>(result));
         }
-    } else if (urb->type == USBDEVFS_URB_TYPE_BULK && (urb->endpoint & 0x80) == 0) {
-        result = device_.bulkOut(urb->endpoint, bytes, length, kTransferTimeoutMs);
-        done = result != usb_result::kTimeout;
+        finishLocked(entry, result);
     } else if (urb->type == USBDEVFS_URB_TYPE_BULK) {
-        result = device_.bulkIn(urb->endpoint, bytes, length, kTransferTimeoutMs);
-        // Nothing to read yet: the URB waits until the client gives up on it.
-        done = result != usb_result::kTimeout;
+        const bool out = (urb->endpoint & 0x80) == 0;
+        entry.due = std::chrono::steady_clock::now() +
+                    std::chrono::milliseconds(out ? device_.packetDelayMs() : 0);
+        if (!advanceLocked(entry)) pending_.push_back(entry);
     } else {
-        result = usb_result::kPipe;
+        finishLocked(entry, usb_result::kPipe);
     }
-    if (buffer != nullptr) g_object_unref(buffer);
+    umockdev_ioctl_client_complete(client, 0, 0);
+}
+
+void UsbdevfsHandler::service() {
+    std::lock_guard lock(mutex_);
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (advanceLocked(*it)) it = pending_.erase(it);
+        else ++it;
+    }
+}
+
+bool UsbdevfsHandler::advanceLocked(Urb& entry) {
+    usbdevfs_urb* urb = UrbOf(entry.data);
+    auto* bytes = entry.buffer != nullptr ? entry.buffer->data : nullptr;
+    if ((urb->endpoint & 0x80) == 0) {
+        if (std::chrono::steady_clock::now() < entry.due) return false;
+        finishLocked(entry, device_.bulkOut(urb->endpoint, bytes, urb->buffer_length, kNoTimeout));
+        return true;
+    }
+    switch (device_.continueIn(urb->endpoint, bytes, urb->buffer_length, entry.taken)) {
+        case sim::InStep::Waiting: return false;
+        case sim::InStep::Ended: finishLocked(entry, entry.taken); return true;
+        case sim::InStep::Overflow: finishLocked(entry, usb_result::kOverflow); return true;
+        case sim::InStep::NoDevice: finishLocked(entry, usb_result::kNoDevice); return true;
+        case sim::InStep::Pipe: finishLocked(entry, usb_result::kPipe); return true;
+    }
+    return true;
+}
+
+void UsbdevfsHandler::finishLocked(Urb& entry, int result) {
+    usbdevfs_urb* urb = UrbOf(entry.data);
     urb->status = result < 0 ? UrbStatus(result) : 0;
     urb->actual_length = result < 0 ? 0 : result;
-    // Held, so that no later client can take this one's address and with it these URBs.
-    g_object_ref(client);
-    Urb entry{client, data};
-    if (done) completeLocked(entry);
-    else pending_.push_back(entry);
-    umockdev_ioctl_client_complete(client, 0, 0);
+    completeLocked(entry);
 }
 
 void UsbdevfsHandler::completeLocked(Urb urb) {
@@ -206,8 +231,10 @@ void UsbdevfsHandler::discard(UMockdevIoctlClient* client) {
         if (it->client != client || it->data->client_addr != address) continue;
         Urb urb = *it;
         pending_.erase(it);
+        // What the URB took is the caller's, and gone from the device.
         UrbOf(urb.data)->status = -ENOENT;
-        UrbOf(urb.data)->actual_length = 0;
+        UrbOf(urb.data)->actual_length = urb.taken;
+        if ((UrbOf(urb.data)->endpoint & 0x80) != 0) device_.inAbandoned();
         completeLocked(urb);
         umockdev_ioctl_client_complete(client, 0, 0);
         return;

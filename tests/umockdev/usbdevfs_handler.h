@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
-#include "link/bulk_transport.h"
+#include <chrono>
+
+#include "sim/sim_box.h"
 #include "tests/umockdev/readiness_fifo.h"
 
 typedef struct _UMockdevIoctlBase UMockdevIoctlBase;
@@ -17,10 +19,14 @@ namespace emulated {
 
 // The kernel's usbfs side of one emulated USB device node: the ioctls libusb issues (claim
 // and release, capabilities, submit, reap and discard of URBs), with bulk transfers answered
-// by `device` and control transfers by the device's string descriptors.
+// by `device` and control transfers by the device's string descriptors. It keeps the
+// kernel's rules: an IN URB completes when its buffer is full or a short packet came, and
+// waits for the device's packets until then; a discarded URB completes with what it had
+// taken, and those bytes are gone from the device; an OUT URB of a slow device completes
+// when the device takes the packet.
 class UsbdevfsHandler {
 public:
-    UsbdevfsHandler(BulkTransport& device, std::uint16_t vendorId, std::uint16_t productId, const std::string& nodePath);
+    UsbdevfsHandler(sim::SimBox& device, std::uint16_t vendorId, std::uint16_t productId, const std::string& nodePath);
     ~UsbdevfsHandler();
     UsbdevfsHandler(const UsbdevfsHandler&) = delete;
     UsbdevfsHandler& operator=(const UsbdevfsHandler&) = delete;
@@ -30,11 +36,16 @@ public:
     void disconnect();
     // The names of the requests clients made, as "SUBMITURB".
     std::set<std::string> requestsSeen() const;
+    // Moves the waiting URBs on with what the device has sent or taken since; called often.
+    void service();
 
 private:
     struct Urb {
-        UMockdevIoctlClient* client = nullptr;  // our references, both
+        UMockdevIoctlClient* client = nullptr;  // our references, all three
         UMockdevIoctlData* data = nullptr;
+        UMockdevIoctlData* buffer = nullptr;    // null for a URB without data
+        int taken = 0;                          // IN: bytes received so far
+        std::chrono::steady_clock::time_point due{};  // OUT: when the device takes the packet
     };
 
     static void Release(const Urb& urb);
@@ -48,8 +59,11 @@ private:
     void capabilities(UMockdevIoctlClient* client);
     void completeLocked(Urb urb);
     void updateReadinessLocked();
+    // Whether the URB is done; completes it then.
+    bool advanceLocked(Urb& urb);
+    void finishLocked(Urb& urb, int result);
 
-    BulkTransport& device_;
+    sim::SimBox& device_;
     std::uint16_t vendorId_;
     std::uint16_t productId_;
     UMockdevIoctlBase* base_;
