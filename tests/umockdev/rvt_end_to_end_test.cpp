@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -94,6 +95,23 @@ TEST_F(RvtEndToEnd, ShowsTheInstrumentFollowsAnUnplugToTheNoDevicePanelAndAReplu
 
     bench.usb().plugIn();
     ASSERT_TRUE(screenShows(ShowsMeterScreen)) << "the instrument's screen again";
+    EXPECT_TRUE(rvt->running());
+}
+
+// The emulated box sends no zero-length packets: each telemetry read ends as its 192 bytes
+// are in, none waits for its time-out.
+TEST_F(RvtEndToEnd, EveryTelemetryPollEndsWithItsRecord) {
+    ASSERT_TRUE(screenShows(ShowsMeterScreen)) << "the instrument's screen";
+    bench.usb().clearTrace();
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    const std::vector<std::string> trace = bench.usb().traceTexts();
+    const auto polls = std::count(trace.begin(), trace.end(), "OUT sys 7");
+    const auto records = std::count(trace.begin(), trace.end(), "IN 192");
+    std::printf("telemetry polls in 10 s: %ld\n", static_cast<long>(polls));
+    RecordProperty("telemetry_polls_in_10s", static_cast<int>(polls));
+    EXPECT_GT(polls, 0);
+    EXPECT_LE(polls - records, 1) << "a poll may still wait for its record as the trace is taken";
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "IN timeout"), 0);
     EXPECT_TRUE(rvt->running());
 }
 
