@@ -102,3 +102,37 @@ TEST(MirrorTimer, PollsOnlyAnOpenApplicationOnFirmware16WithPollingEnabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ticks on which a poll that always fails is tried, then every tick once the box answers.
+TEST(PollBackoff, AFailingPollIsTriedLessOftenUpToOnceASecondAndAnAnswerEndsThat) {
+    PollBackoff backoff;
+    std::vector<int> tried;
+    for (int tick = 0; tick < 200; ++tick) {
+        if (!backoff.due()) continue;
+        tried.push_back(tick);
+        backoff.record(KestrinBox::PollResult::Failed);
+    }
+    EXPECT_EQ(tried, (std::vector<int>{0, 2, 5, 10, 19, 36, 69, 120, 171}));
+
+    while (!backoff.due()) {
+    }
+    backoff.record(KestrinBox::PollResult::Read);
+    for (int tick = 0; tick < 5; ++tick) EXPECT_TRUE(backoff.due());
+}
+
+TEST(PollBackoff, AnotherThreadsExchangeIsNoFailure) {
+    PollBackoff backoff;
+    for (int tick = 0; tick < 5; ++tick) {
+        ASSERT_TRUE(backoff.due());
+        backoff.record(KestrinBox::PollResult::Busy);
+    }
+    backoff.record(KestrinBox::PollResult::Failed);
+    EXPECT_FALSE(backoff.due());
+    EXPECT_TRUE(backoff.due());
+    backoff.record(KestrinBox::PollResult::Busy);
+    EXPECT_TRUE(backoff.due()) << "a skipped tick does not start the wait again";
+}
+
+}  // namespace
