@@ -50,7 +50,7 @@ public:
         }
         return CopyChunk(*chunk, buffer, length);
     }
-    int write(const std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
+    int write(const std::uint8_t*, std::size_t length, int) override { return static_cast<int>(length); }
     int getFeature(std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
     int setFeature(const std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
     HidReportLengths reportLengths() const override {

@@ -25,7 +25,7 @@ public:
         const auto chunk = device_.input->next();
         return chunk ? CopyChunk(*chunk, buffer, length) : 0;
     }
-    int write(const std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
+    int write(const std::uint8_t*, std::size_t length, int) override { return static_cast<int>(length); }
     int getFeature(std::uint8_t* buffer, std::size_t length) override { return read(buffer, length, 0); }
     int setFeature(const std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
     HidReportLengths reportLengths() const override { return device_.lengths; }
