@@ -81,6 +81,13 @@ std::set<std::string> EmulatedBench::hidRequestsSeen() const {
     return seen;
 }
 
+std::size_t EmulatedBench::hidReportsDropped() const {
+    std::lock_guard lock(mutex_);
+    std::size_t dropped = 0;
+    for (const auto& handler : hidHandlers_) dropped += handler->reportsDropped();
+    return dropped;
+}
+
 void EmulatedBench::pump() {
     while (running_) {
         {

@@ -48,6 +48,8 @@ public:
     // Every usbfs request and hidraw call clients made so far.
     std::set<std::string> usbRequestsSeen() const;
     std::set<std::string> hidRequestsSeen() const;
+    // Input reports the emulated hidraw nodes dropped, as the kernel would.
+    std::size_t hidReportsDropped() const;
 
 private:
     void pump();

@@ -23,6 +23,9 @@ enum class HidInterfaces { ChannelOnly, KeyboardFirst };
 // A USB HID device in the testbed as udev lists it: the USB device, for each interface its
 // USB interface, the HID device with its report descriptor and the hidraw node. The channel's
 // node is answered by `connection`. Nodes are numbered from `firstHidraw`, one per interface.
+// The kernel's layout it keeps: each hidraw node sits below its HID device, which sits below
+// its USB interface (bInterfaceNumber in hex); the HID device carries HID_ID, HID_UNIQ and the
+// report_descriptor attribute; leaving, each entry's "remove" goes out before its parent's.
 class EmulatedHidDevice {
 public:
     EmulatedHidDevice(Testbed& testbed, std::unique_ptr<HidConnection> connection, std::uint16_t vendorId,

@@ -131,6 +131,25 @@ TEST_F(HidChannel, AWriteTheBoxDoesNotTakeInTimeIsATimeout) {
     EXPECT_EQ(bench.hid().commands(), (std::vector<std::string>{"hello"}));
 }
 
+// Reports the box sends while nobody reads wait in the kernel's queue; those that find it full
+// are lost, and the ones kept come out one a read, in order.
+TEST_F(HidChannel, UnreadReportsAreKeptUpToTheKernelsQueue) {
+    constexpr int kSent = 100;
+    CHIDDevice device(hid);
+    ASSERT_EQ(device.Open(0, 0), kHidOk);
+    for (int i = 0; i < kSent; ++i) bench.hid().pushAsync({static_cast<std::uint8_t>(i)});
+    const std::size_t kept = emulated::HidrawHandler::kQueuedReports;
+    ASSERT_TRUE(EmulatedBench::WaitFor([&] { return bench.hidReportsDropped() == kSent - kept; }));
+
+    std::vector<std::uint8_t> firstBytes;
+    std::array<std::uint8_t, hid_report::kSize> report{};
+    std::size_t got = 0;
+    while (device.ReadWithin(report.data(), report.size(), 1, got, 0) == kHidOk) firstBytes.push_back(report[2]);
+    std::vector<std::uint8_t> expected(kept);
+    for (std::size_t i = 0; i < kept; ++i) expected[i] = static_cast<std::uint8_t>(i);
+    EXPECT_EQ(firstBytes, expected);
+}
+
 TEST_F(HidChannelBehindAKeyboard, TheChannelOnTheSecondInterfaceIsFoundAndOpened) {
     const std::vector<HidInterfaceInfo> interfaces = hid.enumerate();
     ASSERT_EQ(interfaces.size(), 2u);
