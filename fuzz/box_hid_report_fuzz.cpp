@@ -43,10 +43,11 @@ public:
         const auto chunk =
             reports_.served < FuzzReports::kMaxReports ? reports_.input->next() : std::optional<FuzzChunk>();
         if (chunk) ++reports_.served;
-        if (!chunk) {
+        // A box that left sends nothing more either.
+        if (!chunk || chunk->failure == hid_io::kGone) {
             reports_.drained = true;
             reports_.cv.notify_all();
-            return 0;
+            return chunk ? chunk->failure : 0;
         }
         return CopyChunk(*chunk, buffer, length);
     }
