@@ -2,7 +2,6 @@
 
 #include <array>
 #include <atomic>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "link/hidraw_transport.h"
 #include "link/kestrin_box.h"
 #include "platform/hidraw_watcher.h"
+#include "tests/link/box_fixture.h"
 #include "tests/umockdev/emulated_bench.h"
 #include "tests/umockdev/recording_sink.h"
 
@@ -25,25 +25,12 @@ using sim::HidFault;
 constexpr std::uint16_t kBoxVendor = 0x03F7;
 constexpr std::uint16_t kBoxProduct = 0x1100;
 
-// The asynchronous reports the box's reader hands to the status callback, in order.
-class AsyncReports {
-public:
-    void attach(KestrinBox& box) {
-        box.SetLinkCallback([this](int kind, std::span<const std::uint8_t> payload) {
-            if (kind != kLinkEventReport || payload.size() < 3) return;
-            std::lock_guard lock(mutex_);
-            firstBytes_.push_back(payload[2]);
-        });
-    }
-    std::vector<std::uint8_t> firstBytes() const {
-        std::lock_guard lock(mutex_);
-        return firstBytes_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::uint8_t> firstBytes_;
-};
+// The first payload byte of each asynchronous report the reader handed on, in order.
+std::vector<std::uint8_t> FirstBytes(const box_testing::LinkEvents& events) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& report : events.reports()) bytes.push_back(report.size() > 2 ? report[2] : 0);
+    return bytes;
+}
 
 // The box's HID channel through the real hidraw transport (and the hidraw watcher), against
 // the box emulated at the kernel's hidraw and uevent interfaces.
@@ -58,6 +45,7 @@ protected:
     HidrawTransport hid;
     sim::SimClock clock;
     sim::SimBox noBulk{clock, EmulatedBench::Box(sim::BusState::Absent)};
+    box_testing::LinkEvents events;  // outlives the box's reader
     KestrinBox box{noBulk, hid};
 };
 
@@ -90,8 +78,7 @@ TEST_F(HidChannel, PullingTheBoxEndsTheReaderAndIsADeparture) {
 TEST_F(HidChannel, AReaderAndAWriterWhoseCallsFailRunAtOnce) {
     constexpr int kWrites = 200;
     constexpr int kReports = 40;
-    AsyncReports reports;
-    reports.attach(box);
+    events.attach(box);
     ASSERT_EQ(box.HidConnect(), 1);
     for (int i = 0; i < kWrites; ++i) bench.hid().inject({HidFault::WriteFails, hid_command::kReadings, i});
 
@@ -104,11 +91,11 @@ TEST_F(HidChannel, AReaderAndAWriterWhoseCallsFailRunAtOnce) {
     std::thread writer(writeAll, kWrites);
     for (int i = 0; i < kReports; ++i) bench.hid().pushAsync({static_cast<std::uint8_t>(i)});
     writer.join();
-    ASSERT_TRUE(EmulatedBench::WaitFor([&] { return reports.firstBytes().size() >= kReports; }));
+    ASSERT_TRUE(EmulatedBench::WaitFor([&] { return events.reports().size() >= kReports; }));
     EXPECT_EQ(failed.load(), kWrites);
     std::vector<std::uint8_t> expected(kReports);
     for (int i = 0; i < kReports; ++i) expected[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    EXPECT_EQ(reports.firstBytes(), expected);
+    EXPECT_EQ(FirstBytes(events), expected);
 
     failed = 0;
     bench.hid().unplug();
