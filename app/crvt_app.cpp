@@ -6,7 +6,7 @@
 
 #include "app/dialog_sim6240.h"
 #include "app/simulated_bench.h"
-#include "link/hidapi_transport.h"
+#include "link/hidraw_transport.h"
 #include "link/ini_settings.h"
 #include "link/libusb_bulk_transport.h"
 #include "platform/device_watcher.h"
@@ -40,7 +40,7 @@ bool CRVTApp::InitInstance() {
         return false;
     }
     LibusbBulkTransport bulk;
-    HidapiTransport hid;
+    HidrawTransport hid;
     KestrinBox box(bulk, hid);
     std::unique_ptr<platform::DeviceWatcher> watcher;
     RunMirror(

@@ -43,14 +43,15 @@ public:
         const auto chunk =
             reports_.served < FuzzReports::kMaxReports ? reports_.input->next() : std::optional<FuzzChunk>();
         if (chunk) ++reports_.served;
-        if (!chunk) {
+        // A box that left sends nothing more either.
+        if (!chunk || chunk->failure == hid_io::kGone) {
             reports_.drained = true;
             reports_.cv.notify_all();
-            return 0;
+            return chunk ? chunk->failure : 0;
         }
         return CopyChunk(*chunk, buffer, length);
     }
-    int write(const std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
+    int write(const std::uint8_t*, std::size_t length, int) override { return static_cast<int>(length); }
     int getFeature(std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
     int setFeature(const std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
     HidReportLengths reportLengths() const override {

@@ -32,7 +32,9 @@ public:
         }
         return got;
     }
-    int write(const std::uint8_t* report, std::size_t length) override { return inner_->write(report, length); }
+    int write(const std::uint8_t* report, std::size_t length, int timeoutMs) override {
+        return inner_->write(report, length, timeoutMs);
+    }
     int getFeature(std::uint8_t* buffer, std::size_t length) override { return inner_->getFeature(buffer, length); }
     int setFeature(const std::uint8_t* report, std::size_t length) override { return inner_->setFeature(report, length); }
     HidReportLengths reportLengths() const override { return inner_->reportLengths(); }

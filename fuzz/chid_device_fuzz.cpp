@@ -16,6 +16,7 @@ struct FuzzDevice {
     ChunkReader* input = nullptr;
     HidReportLengths lengths;
     std::wstring serial;
+    bool gone = false;  // a read said the device left
 };
 
 class FuzzConnection final : public HidConnection {
@@ -23,9 +24,10 @@ public:
     explicit FuzzConnection(FuzzDevice& device) : device_(device) {}
     int read(std::uint8_t* buffer, std::size_t length, int) override {
         const auto chunk = device_.input->next();
+        if (chunk && chunk->failure == hid_io::kGone) device_.gone = true;
         return chunk ? CopyChunk(*chunk, buffer, length) : 0;
     }
-    int write(const std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
+    int write(const std::uint8_t*, std::size_t length, int) override { return static_cast<int>(length); }
     int getFeature(std::uint8_t* buffer, std::size_t length) override { return read(buffer, length, 0); }
     int setFeature(const std::uint8_t*, std::size_t length) override { return static_cast<int>(length); }
     HidReportLengths reportLengths() const override { return device_.lengths; }
@@ -76,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::uint8_t> report(out + 2u, 0x04);
     if (dev.Write(report.data(), out + 1u) != kHidBadLength) __builtin_trap();
-    if (dev.Write(report.data(), out) != kHidOk) __builtin_trap();
+    // A device that left takes nothing more.
+    if (dev.Write(report.data(), out) != (device.gone ? kHidNotOpen : kHidOk)) __builtin_trap();
     std::vector<std::uint8_t> featureReport(std::max<std::size_t>(feature, 1));
     dev.GetFeature(featureReport.data(), featureReport.size());
 

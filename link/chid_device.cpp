@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <mutex>
 
 namespace {
@@ -28,6 +29,7 @@ std::uint16_t CHIDDevice::Reset() {
 
 void CHIDDevice::resetLocked() {
     connection_.reset();
+    gone_ = false;
     inputLength_ = 0;
     outputLength_ = 0;
     featureLength_ = 0;
@@ -84,8 +86,7 @@ int CHIDDevice::Open(int index, std::uint16_t /*wantedInputBuffers*/) {
     if (!connection) return kHidNoDevice;
 
     // The identity is the kept device's, not the last candidate's.
-    vendorId_ = info.vendorId;
-    productId_ = info.productId;
+    opened_ = info;
     const HidReportLengths lengths = connection->reportLengths();
     if (lengths.input != 0) inputLength_ = lengths.input;
     if (lengths.output != 0) outputLength_ = lengths.output;
@@ -98,13 +99,24 @@ int CHIDDevice::Open(int index, std::uint16_t /*wantedInputBuffers*/) {
 int CHIDDevice::Close() {
     std::unique_lock lock(mutex_);
     if (!connection_) return kHidNotOpen;
+    const bool gone = gone_;
     resetLocked();
-    return kHidOk;
+    return gone ? kHidInvalidHandle : kHidOk;
 }
 
 int CHIDDevice::IsOpen() {
-    std::shared_lock lock(mutex_);
+    {
+        std::shared_lock lock(mutex_);
+        if (!gone_) return connection_ ? 1 : 0;
+    }
+    std::unique_lock lock(mutex_);
+    if (gone_) resetLocked();
     return connection_ ? 1 : 0;
+}
+
+int CHIDDevice::noteGone(int result) {
+    if (result == hid_io::kGone) gone_ = true;
+    return result;
 }
 
 int CHIDDevice::Read(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead) {
@@ -119,13 +131,13 @@ int CHIDDevice::ReadWithin(std::uint8_t* buffer, std::size_t length, std::size_t
     // The count is checked first so that count x length cannot overflow.
     if (count > inputBuffers_ || length < count * reportLength) return kHidBadLength;
     std::fill_n(buffer, length, std::uint8_t{0});
-    if (!connection_) return kHidNotOpen;
+    if (!connection_ || gone_) return kHidNotOpen;
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (std::size_t i = 0; i < count; ++i) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         const int leftMs = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
-        const int got = connection_->read(buffer + i * reportLength, reportLength, leftMs);
+        const int got = noteGone(connection_->read(buffer + i * reportLength, reportLength, leftMs));
         if (got < 0) return kHidFailed;
         if (got == 0) return kHidTimeout;
     }
@@ -137,7 +149,7 @@ int CHIDDevice::ReadWithin(std::uint8_t* buffer, std::size_t length, std::size_t
 int CHIDDevice::Write(const std::uint8_t* report, std::size_t length) {
     std::shared_lock lock(mutex_);
     if (length > outputLength_) return kHidBadLength;
-    if (!connection_) return kHidNotOpen;
+    if (!connection_ || gone_) return kHidNotOpen;
 
     std::vector<std::uint8_t> whole;
     if (length < outputLength_) {
@@ -146,7 +158,8 @@ int CHIDDevice::Write(const std::uint8_t* report, std::size_t length) {
         report = whole.data();
         length = whole.size();
     }
-    const int written = connection_->write(report, length);
+    const int written = noteGone(connection_->write(report, length, static_cast<int>(std::min<std::uint32_t>(writeTimeoutMs_, INT_MAX))));
+    if (written == hid_io::kTimedOut) return kHidTimeout;
     return written == static_cast<int>(length) ? kHidOk : kHidFailed;
 }
 
@@ -167,11 +180,11 @@ int CHIDDevice::SetFeature(const std::uint8_t* report, std::size_t length) {
 
 bool CHIDDevice::FlushQueue() {
     std::shared_lock lock(mutex_);
-    if (!connection_) return false;
+    if (!connection_ || gone_) return false;
     std::vector<std::uint8_t> report(std::max<std::size_t>(inputLength_, 1));
     // Bounded by the queue's size, so a device that keeps sending cannot hold the caller.
     for (std::uint16_t i = 0; i < kHidrawQueueReports; ++i) {
-        const int got = connection_->read(report.data(), report.size(), 0);
+        const int got = noteGone(connection_->read(report.data(), report.size(), 0));
         if (got < 0) return false;
         if (got == 0) break;
     }
@@ -213,10 +226,15 @@ void CHIDDevice::GetReportLengths(std::uint16_t& input, std::uint16_t& output, s
 
 std::uint16_t CHIDDevice::VendorId() const {
     std::shared_lock lock(mutex_);
-    return vendorId_;
+    return opened_.vendorId;
 }
 
 std::uint16_t CHIDDevice::ProductId() const {
     std::shared_lock lock(mutex_);
-    return productId_;
+    return opened_.productId;
+}
+
+HidInterfaceInfo CHIDDevice::OpenedInterface() const {
+    std::shared_lock lock(mutex_);
+    return opened_;
 }

@@ -17,11 +17,14 @@ inline constexpr int kHidNotOpen = 2;
 inline constexpr int kHidAlreadyOpen = 3;
 inline constexpr int kHidTimeout = 4;
 inline constexpr int kHidFailed = 5;
-inline constexpr int kHidInvalidHandle = 7;  // part of the contract; an hidraw connection never becomes invalid
+inline constexpr int kHidInvalidHandle = 7;  // the device left while open
 inline constexpr int kHidBadLength = 8;
 
 // One of the adapter box's HID interfaces, opened by its index among the accepted devices.
 // Read and Write may run on two threads at once; Open and Close wait for both to finish.
+// A read or write that finds the device gone fails, and leaves the handle invalid: Read and
+// Write then give kHidNotOpen, IsOpen resets the object and gives 0, Close gives
+// kHidInvalidHandle.
 class CHIDDevice {
 public:
     // Time-outs in ms before the first read.
@@ -62,7 +65,8 @@ public:
     int GetSerial(int index, char* text, std::size_t length);
 
     void GetTimeouts(std::uint32_t& readMs, std::uint32_t& writeMs) const;
-    // The write time-out is kept for the caller; hidraw writes are bounded by the kernel.
+    // Write waits up to the write time-out for the device to take the report; see the
+    // transport for what bounds the transfer itself.
     void SetTimeouts(std::uint32_t readMs, std::uint32_t writeMs);
     void GetReportLengths(std::uint16_t& input, std::uint16_t& output, std::uint16_t& feature,
                           std::uint16_t& inputBuffers) const;
@@ -70,6 +74,8 @@ public:
     // Identity of the device opened last; 0 before the first Open.
     std::uint16_t VendorId() const;
     std::uint16_t ProductId() const;
+    // The interface opened last: its path, identity, interface number and usage page.
+    HidInterfaceInfo OpenedInterface() const;
 
     static bool IsAcceptedIdentity(std::uint16_t vendorId, std::uint16_t productId);
 
@@ -79,13 +85,15 @@ private:
     // The index-th accepted device, opened; every other candidate is closed again.
     std::unique_ptr<HidConnection> openAccepted(int index, HidInterfaceInfo& info);
     void resetLocked();
+    // Marks the handle invalid when the connection's result says the device left.
+    int noteGone(int result);
 
     HidTransport& transport_;
     // Shared by Read, Write and the feature calls; exclusive for Open, Close and Reset.
     mutable std::shared_mutex mutex_;
-    std::uint16_t vendorId_ = 0;
-    std::uint16_t productId_ = 0;
+    HidInterfaceInfo opened_;
     std::unique_ptr<HidConnection> connection_;
+    std::atomic<bool> gone_{false};
     std::atomic<std::uint32_t> readTimeoutMs_{kInitialTimeoutMs};
     std::atomic<std::uint32_t> writeTimeoutMs_{kInitialTimeoutMs};
     std::uint16_t inputLength_ = 0;

@@ -12,6 +12,8 @@ constexpr std::uint8_t kTypeGlobal = 1;
 constexpr std::uint8_t kMainInput = 0x8;
 constexpr std::uint8_t kMainOutput = 0x9;
 constexpr std::uint8_t kMainFeature = 0xB;
+constexpr std::uint8_t kMainCollection = 0xA;
+constexpr std::uint8_t kGlobalUsagePage = 0x0;
 constexpr std::uint8_t kGlobalReportSize = 0x7;
 constexpr std::uint8_t kGlobalReportId = 0x8;
 constexpr std::uint8_t kGlobalReportCount = 0x9;
@@ -24,6 +26,7 @@ constexpr std::size_t kMaxPushDepth = 4;
 constexpr std::uint64_t kMaxReportBits = (0xFFFFull - 1) * 8;
 
 struct GlobalState {
+    std::uint32_t usagePage = 0;
     std::uint32_t reportSize = 0;
     std::uint32_t reportCount = 0;
     std::uint8_t reportId = 0;
@@ -62,6 +65,7 @@ std::optional<HidReportLayout> ParseHidReportDescriptor(std::span<const std::uin
     GlobalState global;
     std::array<GlobalState, kMaxPushDepth> stack{};
     std::size_t depth = 0;
+    bool collectionSeen = false;
 
     std::size_t at = 0;
     while (at < descriptor.size()) {
@@ -84,6 +88,7 @@ std::optional<HidReportLayout> ParseHidReportDescriptor(std::span<const std::uin
 
         if (type == kTypeGlobal) {
             switch (tag) {
+            case kGlobalUsagePage: global.usagePage = value; break;
             case kGlobalReportSize: global.reportSize = value; break;
             case kGlobalReportCount: global.reportCount = value; break;
             case kGlobalReportId:
@@ -101,6 +106,10 @@ std::optional<HidReportLayout> ParseHidReportDescriptor(std::span<const std::uin
                 break;
             default: break;
             }
+        } else if (type == kTypeMain && tag == kMainCollection) {
+            // The first collection is always a top-level one.
+            if (!collectionSeen) layout.usagePage = static_cast<std::uint16_t>(global.usagePage);
+            collectionSeen = true;
         } else if (type == kTypeMain && (tag == kMainInput || tag == kMainOutput || tag == kMainFeature)) {
             HidReportBits& report = ReportFor(layout, global.reportId);
             std::uint32_t& bits = tag == kMainInput ? report.input : tag == kMainOutput ? report.output : report.feature;

@@ -17,6 +17,7 @@ struct HidReportBits {
 
 struct HidReportLayout {
     bool usesReportIds = false;
+    std::uint16_t usagePage = 0;  // in force at the first top-level collection; 0 when none
     std::vector<HidReportBits> reports;  // in the order the ids first appear
 };
 

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-// The HID side of the platform beneath CHIDDevice: the system's hidraw devices through
-// hidapi in the program, a simulated box in tests. Nothing above CHIDDevice sees it.
+// The HID side of the platform beneath CHIDDevice: the system's hidraw nodes in the program,
+// a simulated box in tests. Nothing above CHIDDevice sees it.
 
 struct HidInterfaceInfo {
     std::string path;  // opaque; what open() takes
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
+    int interfaceNumber = -1;     // of the USB interface the node belongs to; -1 when not on USB
+    std::uint16_t usagePage = 0;  // of the node's first top-level collection; 0 when unknown
 };
 
 struct HidReportLengths {
@@ -21,14 +23,21 @@ struct HidReportLengths {
     std::uint16_t feature = 0;
 };
 
+// What read() and write() give instead of a byte count.
+namespace hid_io {
+inline constexpr int kFailed = -1;
+inline constexpr int kGone = -2;      // the device left; every later call fails too
+inline constexpr int kTimedOut = -3;  // write only: a read that times out gives 0
+}  // namespace hid_io
+
 // One open HID device. read() and write() may run on two threads at once.
 class HidConnection {
 public:
     virtual ~HidConnection() = default;
-    // Bytes read (one report, report id first), 0 on time-out, negative on failure.
+    // Bytes read (one report, report id first), 0 on time-out, hid_io::kFailed or kGone.
     virtual int read(std::uint8_t* buffer, std::size_t length, int timeoutMs) = 0;
-    // Bytes written (report id first), negative on failure.
-    virtual int write(const std::uint8_t* report, std::size_t length) = 0;
+    // Bytes written (report id first), or hid_io::kTimedOut, kFailed or kGone.
+    virtual int write(const std::uint8_t* report, std::size_t length, int timeoutMs) = 0;
     virtual int getFeature(std::uint8_t* buffer, std::size_t length) = 0;
     virtual int setFeature(const std::uint8_t* report, std::size_t length) = 0;
     virtual HidReportLengths reportLengths() const = 0;

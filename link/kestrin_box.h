@@ -182,6 +182,7 @@ private:
     std::array<std::uint8_t, hid_info::kBlockSize> hidInfo_{};
     std::array<std::uint8_t, hid_large::kInfoBytes> largeInfo_{};
     std::thread reader_;
+    std::atomic<bool> readerRunning_{false};
     ByteRing ring_;
 
     mutable std::mutex callbackMutex_;

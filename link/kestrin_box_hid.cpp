@@ -25,19 +25,24 @@ void KestrinBox::report(const std::string& text) {
     }
 }
 
+// Keeps the first accepted device with the channel's report lengths: a box may show other
+// HID interfaces (a keyboard) before its channel.
 bool KestrinBox::HidOpen() {
-    if (hid_.CountDevices() < 1 || hid_.Open(0, 0) != kHidOk) return false;
-    std::uint16_t input = 0, output = 0, feature = 0, buffers = 0;
-    hid_.GetReportLengths(input, output, feature, buffers);
-    const bool small = input == hid_report::kSize && output == hid_report::kSize;
-    const bool large = input == hid_report::kLargeSize && output == hid_report::kLargeSize;
-    if (!small && !large) {
+    const int count = hid_.CountDevices();
+    for (int index = 0; index < count; ++index) {
+        if (hid_.Open(index, 0) != kHidOk) continue;
+        std::uint16_t input = 0, output = 0, feature = 0, buffers = 0;
+        hid_.GetReportLengths(input, output, feature, buffers);
+        const bool small = input == hid_report::kSize && output == hid_report::kSize;
+        const bool large = input == hid_report::kLargeSize && output == hid_report::kLargeSize;
+        if (small || large) {
+            hid_.SetTimeouts(kHidTimeoutMs, kHidTimeoutMs);
+            hidConnected_ = 1;
+            return true;
+        }
         hid_.Close();
-        return false;
     }
-    hid_.SetTimeouts(kHidTimeoutMs, kHidTimeoutMs);
-    hidConnected_ = 1;
-    return true;
+    return false;
 }
 
 void KestrinBox::HidClose() {
@@ -50,7 +55,8 @@ void KestrinBox::HidClose() {
 
 int KestrinBox::HidConnect() {
     if (reader_.joinable()) {
-        report("why did not stop the thread at last time");
+        // A reader that ended when the box left has stopped by itself.
+        if (readerRunning_) report("why did not stop the thread at last time");
         hidConnected_ = 0;
         reader_.join();
     }
@@ -86,6 +92,7 @@ void KestrinBox::readerLoop() {
     std::uint16_t input = 0, output = 0, feature = 0, buffers = 0;
     hid_.GetReportLengths(input, output, feature, buffers);
     const std::size_t length = std::min<std::size_t>(input, buffer.size());
+    readerRunning_ = true;
     while (hidConnected_.load() != 0) {
         // Idle waits here are not part of any protocol timing, so they are real sleeps.
         if (readerPause_.load() != 0) {
@@ -97,6 +104,11 @@ void KestrinBox::readerLoop() {
         const int rc = hid_.ReadWithin(buffer.data(), length, 1, got, kReaderReadMs);
         if (rc == kHidTimeout) continue;
         if (rc != kHidOk) {
+            // The box left: nothing will come any more, and the caller must see it gone.
+            if (hid_.IsOpen() == 0) {
+                hidConnected_ = 0;
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
@@ -111,6 +123,7 @@ void KestrinBox::readerLoop() {
         }
         ring_.push(buffer.data(), got);
     }
+    readerRunning_ = false;
 }
 
 bool KestrinBox::HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, bool wait) {

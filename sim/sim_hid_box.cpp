@@ -72,18 +72,36 @@ void SimHidBox::scheduleLeaveLocked(std::uint8_t nextMode) {
     leaveAt_ = clock_.now() + config_.leaveDelayMs;
 }
 
+void SimHidBox::leaveLocked() {
+    config_.present = false;
+    ++generation_;
+    input_.clear();
+    loading_ = false;
+    events_.push_back({false, config_.vendorId, config_.productId});
+    cv_.notify_all();
+}
+
+void SimHidBox::unplug() {
+    std::lock_guard lock(mutex_);
+    leaving_ = false;
+    returning_ = false;
+    if (config_.present) leaveLocked();
+}
+
+void SimHidBox::plugIn() {
+    std::lock_guard lock(mutex_);
+    if (config_.present) return;
+    config_.present = true;
+    events_.push_back({true, config_.vendorId, config_.productId});
+}
+
 void SimHidBox::tickLocked() {
     const std::uint64_t now = clock_.now();
     if (leaving_ && now >= leaveAt_) {
         leaving_ = false;
-        config_.present = false;
-        ++generation_;
-        input_.clear();
-        loading_ = false;
-        events_.push_back({false, config_.vendorId, config_.productId});
+        leaveLocked();
         returning_ = !neverReturn_;
         returnAt_ = now + config_.returnDelayMs;
-        cv_.notify_all();
     }
     if (returning_ && now >= returnAt_) {
         returning_ = false;
@@ -154,7 +172,7 @@ int SimHidBox::read(std::uint64_t generation, std::uint8_t* buffer, std::size_t 
     cv_.notify_all();
     cv_.wait_for(lock, std::chrono::milliseconds(std::min(timeoutMs, kReadSliceMs)),
                  [&] { return !input_.empty() || generation != generation_; });
-    if (generation != generation_) return -1;
+    if (generation != generation_) return hid_io::kGone;
     if (input_.empty()) return 0;
     std::vector<std::uint8_t> r = std::move(input_.front());
     input_.pop_front();
@@ -173,7 +191,8 @@ void SimHidBox::connectionClosed() {
 int SimHidBox::write(std::uint64_t generation, const std::uint8_t* report, std::size_t length) {
     std::lock_guard lock(mutex_);
     tickLocked();
-    if (generation != generation_ || !config_.present || length != config_.reportLength) return -1;
+    if (generation != generation_ || !config_.present) return hid_io::kGone;
+    if (length != config_.reportLength) return hid_io::kFailed;
     if (config_.reportLength == hid_report::kLargeSize) {
         largeLocked(report);
         return static_cast<int>(length);
@@ -192,7 +211,11 @@ int SimHidBox::write(std::uint64_t generation, const std::uint8_t* report, std::
     const std::uint8_t command = report[hid_report::kCommand];
     if (takeFaultLocked(HidFault::WriteFails, command)) {
         ++seen_[command];
-        return -1;
+        return hid_io::kFailed;
+    }
+    if (takeFaultLocked(HidFault::WriteTimesOut, command)) {
+        ++seen_[command];
+        return hid_io::kTimedOut;
     }
     commandLocked(report);
     ++seen_[command];

@@ -36,6 +36,7 @@ enum class HidFault {
     NoReply,     // the command gets no answer
     BadReply,    // the answer carries a failure status and a wrong echo byte
     WriteFails,  // writing the command's report fails
+    WriteTimesOut,  // the command's report is not taken within the write time-out
     NeverLeave,  // restart and quit keep the device on the bus
     NeverReturn, // the device leaves and stays away
 };
@@ -49,6 +50,10 @@ struct HidInjection {
 
 // The box's HID interface: hello, scrambled information, the IAP state machine with a flash
 // image, I2C, LCD reads, asynchronous reports and the 512-byte generation.
+// The rules of the real interface it keeps: a read hands out one report, cut to the caller's
+// buffer (the rest is lost), and waits no longer than its time-out; a write takes only whole
+// reports of the report length; a box that left loses its queued reports, and every read and
+// write of a connection opened before fails as gone, also after the box returns.
 class SimHidBox final : public HidTransport {
 public:
     static constexpr std::size_t kInfoBytes = 88;
@@ -60,6 +65,9 @@ public:
     std::unique_ptr<HidConnection> open(const std::string& path) override;
 
     void inject(const HidInjection& injection);
+    // The cable pulled (the box stays away until plugIn) and put back.
+    void unplug();
+    void plugIn();
     void poll();
     std::vector<DeviceEvent> takeEvents();
     // Waits (bounded) until every queued input report has reached the reader's caller.
@@ -83,6 +91,7 @@ public:
 private:
     void queueReplyLocked(std::uint8_t command, std::vector<std::uint8_t> reply);
     void scheduleLeaveLocked(std::uint8_t nextMode);
+    void leaveLocked();
     void tickLocked();
     bool takeFaultLocked(HidFault fault, std::uint8_t command);
     void commandLocked(const std::uint8_t* report);

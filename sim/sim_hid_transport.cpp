@@ -13,7 +13,9 @@ public:
     int read(std::uint8_t* buffer, std::size_t length, int timeoutMs) override {
         return box_.read(generation_, buffer, length, timeoutMs);
     }
-    int write(const std::uint8_t* report, std::size_t length) override {
+    // The simulated box takes a report at once or refuses it: the time-out only ever runs out
+    // by an injected fault.
+    int write(const std::uint8_t* report, std::size_t length, int) override {
         return box_.write(generation_, report, length);
     }
     int getFeature(std::uint8_t*, std::size_t) override { return -1; }

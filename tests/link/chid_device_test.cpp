@@ -21,8 +21,10 @@ struct FakeDevice {
     std::wstring serial;
     bool opens = true;
     bool loopback = false;
-    int readResult = 0;  // what a read of an empty queue gives: 0 time-out, negative failure
+    int readResult = 0;  // what a read of an empty queue gives: 0 time-out, or a hid_io failure
+    int writeResult = 0;  // 0: every write is taken; else what a write gives
     int longestReadMs = 0;  // the longest time-out a read was given
+    int lastWriteMs = -1;  // the time-out the last write was given
 
     std::mutex mutex;
     std::condition_variable arrived;
@@ -49,8 +51,10 @@ public:
         std::copy_n(report.begin(), n, buffer);
         return static_cast<int>(n);
     }
-    int write(const std::uint8_t* report, std::size_t length) override {
+    int write(const std::uint8_t* report, std::size_t length, int timeoutMs) override {
         std::lock_guard lock(device_.mutex);
+        device_.lastWriteMs = timeoutMs;
+        if (device_.writeResult != 0) return device_.writeResult;
         device_.written.emplace_back(report, report + length);
         if (device_.loopback) {
             device_.input.emplace_back(report, report + length);
@@ -218,7 +222,7 @@ TEST_F(CHIDDeviceTest, ReadOutcomes) {
         int emptyQueueResult;
         int status;
     };
-    for (const Case c : {Case{0, kHidTimeout}, Case{-1, kHidFailed}}) {
+    for (const Case c : {Case{0, kHidTimeout}, Case{hid_io::kFailed, kHidFailed}, Case{hid_io::kGone, kHidFailed}}) {
         FakeTransport t;
         FakeDevice& box = t.add(kBoxVendor, kBoxProduct);
         box.readResult = c.emptyQueueResult;
@@ -262,6 +266,67 @@ TEST_F(CHIDDeviceTest, WriteChecksTheOutputLength) {
     EXPECT_EQ(box.written[1], padded);
 }
 
+TEST_F(CHIDDeviceTest, WriteOutcomesAndItsTimeout) {
+    struct Case {
+        int writeResult;
+        int status;
+    };
+    for (const Case c : {Case{hid_io::kTimedOut, kHidTimeout}, Case{hid_io::kFailed, kHidFailed},
+                         Case{hid_io::kGone, kHidFailed}, Case{10, kHidFailed}}) {
+        FakeTransport t;
+        FakeDevice& box = t.add(kBoxVendor, kBoxProduct);
+        box.writeResult = c.writeResult;
+        CHIDDevice d(t);
+        ASSERT_EQ(d.Open(0, 0), kHidOk);
+        d.SetTimeouts(3000, 100);
+        const Report report(64, 4);
+        EXPECT_EQ(d.Write(report.data(), report.size()), c.status) << c.writeResult;
+        EXPECT_EQ(box.lastWriteMs, 100) << "the write time-out bounds the write";
+    }
+}
+
+// A device that left makes the handle invalid: nothing reaches it again, and the next
+// IsOpen or Close cleans up.
+TEST_F(CHIDDeviceTest, ADeviceThatLeftLeavesTheHandleInvalid) {
+    enum class Found { ByRead, ByWrite };
+    enum class Then { IsOpen, Close };
+    for (const Found found : {Found::ByRead, Found::ByWrite}) {
+        for (const Then then : {Then::IsOpen, Then::Close}) {
+            SCOPED_TRACE(testing::Message() << (found == Found::ByRead ? "read" : "write")
+                                            << (then == Then::IsOpen ? " IsOpen" : " Close"));
+            FakeTransport t;
+            FakeDevice& box = t.add(kBoxVendor, kBoxProduct);
+            box.readResult = hid_io::kGone;
+            box.writeResult = hid_io::kGone;
+            CHIDDevice d(t);
+            ASSERT_EQ(d.Open(0, 0), kHidOk);
+            std::vector<std::uint8_t> buffer(64);
+            std::size_t got = 0;
+            if (found == Found::ByRead) EXPECT_EQ(d.ReadWithin(buffer.data(), buffer.size(), 1, got, 0), kHidFailed);
+            else EXPECT_EQ(d.Write(buffer.data(), buffer.size()), kHidFailed);
+
+            box.input = {Report(64, 1)};
+            EXPECT_EQ(d.ReadWithin(buffer.data(), buffer.size(), 1, got, 0), kHidNotOpen);
+            EXPECT_EQ(d.Write(buffer.data(), buffer.size()), kHidNotOpen);
+            EXPECT_FALSE(d.FlushQueue());
+            EXPECT_EQ(box.input.size(), 1u) << "nothing is read from the device that left";
+            if (then == Then::IsOpen) {
+                EXPECT_EQ(d.IsOpen(), 0);
+                EXPECT_EQ(d.Close(), kHidNotOpen) << "IsOpen reset the object";
+            } else {
+                EXPECT_EQ(d.Close(), kHidInvalidHandle);
+                EXPECT_EQ(d.IsOpen(), 0);
+            }
+            std::uint16_t in = 1, out = 1, feature = 1, buffers = 0;
+            d.GetReportLengths(in, out, feature, buffers);
+            EXPECT_EQ((std::vector<int>{in, out, feature}), (std::vector<int>{0, 0, 0}));
+            box.readResult = 0;
+            box.writeResult = 0;
+            EXPECT_EQ(d.Open(0, 0), kHidOk) << "the device that returns opens again";
+        }
+    }
+}
+
 TEST_F(CHIDDeviceTest, FeatureReportsKeepTheReportId) {
     FakeDevice& box = transport.add(kBoxVendor, kBoxProduct);
     Report feature{3, 9, 9, 9};
@@ -286,7 +351,7 @@ TEST_F(CHIDDeviceTest, FlushQueueDiscardsBufferedReports) {
     box.input = {Report(64, 1), Report(64, 2), Report(64, 3)};
     EXPECT_TRUE(device.FlushQueue());
     EXPECT_TRUE(box.input.empty());
-    box.readResult = -1;
+    box.readResult = hid_io::kFailed;
     EXPECT_FALSE(device.FlushQueue());
 }
 

@@ -39,11 +39,12 @@ TEST(HidReportDescriptor, LengthsOfRealShapes) {
         Bytes descriptor;
         bool usesReportIds;
         HidReportLengths lengths;
+        std::uint16_t usagePage = 0;  // of the first collection, whatever pages follow
     };
     const Case cases[] = {
-        {"vendor 64 in and out", kVendor64, false, {65, 65, 0}},
-        {"numbered reports", kNumbered, true, {64, 512, 8}},
-        {"boot keyboard", kBootKeyboard, false, {9, 2, 0}},
+        {"vendor 64 in and out", kVendor64, false, {65, 65, 0}, 0xFF00},
+        {"numbered reports", kNumbered, true, {64, 512, 8}, 0xFF00},
+        {"boot keyboard", kBootKeyboard, false, {9, 2, 0}, 0x0001},
         // Push keeps size 8 and count 2 across a 16-bit field: 16 + 16 bits.
         {"push and pop", {0x75, 0x08, 0x95, 0x02, 0xA4, 0x75, 0x10, 0x95, 0x01, 0x81, 0x02, 0xB4, 0x81, 0x02},
          false, {5, 0, 0}},
@@ -62,6 +63,7 @@ TEST(HidReportDescriptor, LengthsOfRealShapes) {
         EXPECT_EQ(lengths.input, c.lengths.input);
         EXPECT_EQ(lengths.output, c.lengths.output);
         EXPECT_EQ(lengths.feature, c.lengths.feature);
+        EXPECT_EQ(layout->usagePage, c.usagePage);
     }
 }
 

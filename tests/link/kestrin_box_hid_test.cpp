@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -131,6 +132,25 @@ TEST(KestrinBoxHid, AsynchronousReportsGoToTheCallback) {
     ASSERT_EQ(s.events.reports().size(), 1u);
     EXPECT_EQ(s.events.reports()[0][1], hid_report::kAsyncMarker);
     EXPECT_EQ(s.events.reports()[0][2], 1);
+}
+
+// The reader notices a pulled box by itself, before any device-change handling runs, and
+// the box connects again once it is back, without a complaint about the ended reader.
+TEST(KestrinBoxHid, APulledBoxEndsTheReader) {
+    HidSession s(hidBox(0x113));
+    ASSERT_EQ(s.box->HidConnect(), 1);
+    s.hid.unplug();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (s.box->IsHidConnected() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(s.box->IsHidConnected());
+    EXPECT_FALSE(s.box->HidSendCommand(hid_command::kHello, 0, 0, false));
+
+    s.hid.plugIn();
+    EXPECT_EQ(s.hid.takeEvents(), (std::vector<sim::DeviceEvent>{{false, 0x03F7, 0x1100}, {true, 0x03F7, 0x1100}}));
+    EXPECT_EQ(s.box->HidConnect(), 1);
+    EXPECT_TRUE(s.events.texts().empty());
 }
 
 TEST(KestrinBoxHid, I2cGoesOverHidForBoxType0x436) {

@@ -21,7 +21,7 @@ struct Channel {
     explicit Channel(sim::SimHidConfig config = {}) : box(clock, config), connection(box.open("sim:hid/0")) {}
     std::array<std::uint8_t, 64> send(std::uint8_t code, std::uint32_t p1 = 0, std::uint32_t p2 = 0) {
         const auto r = command(code, p1, p2);
-        EXPECT_EQ(connection->write(r.data(), r.size()), 64);
+        EXPECT_EQ(connection->write(r.data(), r.size(), 100), 64);
         std::array<std::uint8_t, 64> in{};
         EXPECT_EQ(connection->read(in.data(), in.size(), 100), 64);
         return in;
@@ -61,7 +61,7 @@ TEST(SimHidBox, LoadcodeCollectsThePageAndProgramStoresIt) {
     data[0] = hid_report::kReportId;
     for (int chunk = 0; chunk < 2; ++chunk) {
         std::fill(data.begin() + 1, data.end(), static_cast<std::uint8_t>(chunk + 1));
-        ASSERT_EQ(channel.connection->write(data.data(), data.size()), 64);
+        ASSERT_EQ(channel.connection->write(data.data(), data.size(), 100), 64);
     }
     std::array<std::uint8_t, 64> in{};
     ASSERT_EQ(channel.connection->read(in.data(), in.size(), 100), 64);
@@ -76,7 +76,7 @@ TEST(SimHidBox, LoadcodeCollectsThePageAndProgramStoresIt) {
 TEST(SimHidBox, RestartLeavesThenReturnsInBootMode) {
     Channel channel;
     const auto r = command(hid_command::kGoIap);
-    ASSERT_EQ(channel.connection->write(r.data(), r.size()), 64);
+    ASSERT_EQ(channel.connection->write(r.data(), r.size(), 100), 64);
     channel.clock.advance(20);
     channel.box.poll();
     std::array<std::uint8_t, 64> in{};

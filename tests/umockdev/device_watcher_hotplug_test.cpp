@@ -1,40 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <vector>
 
 #include "link/kestrin_box.h"
 #include "link/libusb_bulk_transport.h"
 #include "platform/device_watcher.h"
 #include "tests/umockdev/emulated_bench.h"
+#include "tests/umockdev/recording_sink.h"
 
 namespace {
 
 using emulated::EmulatedBench;
+using emulated::RecordingSink;
 using platform::DeviceEvent;
 
 constexpr std::uint16_t kVendor = 0x2E3C;
 constexpr std::uint16_t kApplication = 0x5780;
 constexpr std::uint16_t kBootLoader = 0x5785;
-
-class RecordingSink final : public platform::DeviceEventSink {
-public:
-    void deviceChanged(const DeviceEvent& event) override {
-        std::lock_guard lock(mutex_);
-        events_.push_back(event);
-    }
-    std::vector<DeviceEvent> events() const {
-        std::lock_guard lock(mutex_);
-        return events_;
-    }
-    bool waitFor(std::size_t count) const {
-        return EmulatedBench::WaitFor([&] { return events().size() >= count; });
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<DeviceEvent> events_;
-};
 
 // The device watcher hears the emulated box come and go through libusb's own hotplug path.
 class DeviceWatcherHotplug : public ::testing::Test {

@@ -31,8 +31,8 @@ sim::SimHidConfig EmulatedBench::NoHid() {
     return config;
 }
 
-EmulatedBench::EmulatedBench(sim::SimBoxConfig usb, sim::SimHidConfig hid)
-    : usb_(clock_, usb), hid_(clock_, hid), start_(std::chrono::steady_clock::now()) {
+EmulatedBench::EmulatedBench(sim::SimBoxConfig usb, sim::SimHidConfig hid, HidInterfaces interfaces)
+    : usb_(clock_, usb), hid_(clock_, hid), hidInterfaces_(interfaces), start_(std::chrono::steady_clock::now()) {
     {
         std::lock_guard lock(mutex_);
         if (usb.state != sim::BusState::Absent) {
@@ -82,6 +82,13 @@ std::set<std::string> EmulatedBench::hidRequestsSeen() const {
     return seen;
 }
 
+std::size_t EmulatedBench::hidReportsDropped() const {
+    std::lock_guard lock(mutex_);
+    std::size_t dropped = 0;
+    for (const auto& handler : hidHandlers_) dropped += handler->reportsDropped();
+    return dropped;
+}
+
 void EmulatedBench::pump() {
     while (running_) {
         {
@@ -129,7 +136,8 @@ void EmulatedBench::showHidLocked() {
     if (!connection) return;
     hidDevice_ = std::make_unique<EmulatedHidDevice>(testbed_, std::move(connection), interfaces.front().vendorId,
                                                      interfaces.front().productId, BusPlace{2, nextAddress_++},
-                                                     nextHidraw_++);
+                                                     nextHidraw_, hidInterfaces_);
+    nextHidraw_ += EmulatedHidDevice::NodeCount(hidInterfaces_);
     hidHandlers_.push_back(hidDevice_->handler());
 }
 

@@ -31,7 +31,8 @@ public:
     static sim::SimHidConfig Hid(std::uint8_t mode);
     static sim::SimHidConfig NoHid();
 
-    explicit EmulatedBench(sim::SimBoxConfig usb = Box(), sim::SimHidConfig hid = NoHid());
+    explicit EmulatedBench(sim::SimBoxConfig usb = Box(), sim::SimHidConfig hid = NoHid(),
+                           HidInterfaces interfaces = HidInterfaces::ChannelOnly);
     ~EmulatedBench();
     EmulatedBench(const EmulatedBench&) = delete;
     EmulatedBench& operator=(const EmulatedBench&) = delete;
@@ -47,6 +48,8 @@ public:
     // Every usbfs request and hidraw call clients made so far.
     std::set<std::string> usbRequestsSeen() const;
     std::set<std::string> hidRequestsSeen() const;
+    // Input reports the emulated hidraw nodes dropped, as the kernel would.
+    std::size_t hidReportsDropped() const;
 
 private:
     void pump();
@@ -58,6 +61,7 @@ private:
     sim::SimClock clock_;
     sim::SimBox usb_;
     sim::SimHidBox hid_;
+    HidInterfaces hidInterfaces_;
     std::chrono::steady_clock::time_point start_;
     mutable std::mutex mutex_;
     std::unique_ptr<EmulatedUsbDevice> usbDevice_;

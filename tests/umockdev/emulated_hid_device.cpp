@@ -1,6 +1,7 @@
 #include "tests/umockdev/emulated_hid_device.h"
 
 #include <cstdio>
+#include <thread>
 
 #include "tests/umockdev/usb_descriptors.h"
 
@@ -8,8 +9,7 @@ namespace emulated {
 
 namespace {
 
-// A dynamic major, as the kernel gives hidraw: hidapi finds the node's strings through its
-// device number.
+// A dynamic major, as the kernel gives hidraw.
 constexpr unsigned kHidrawMajor = 241;
 
 std::string Hex(std::uint32_t value, int digits) {
@@ -17,6 +17,30 @@ std::string Hex(std::uint32_t value, int digits) {
     std::snprintf(text, sizeof text, "%0*X", digits, value);
     return text;
 }
+
+// A boot keyboard: 8-byte input reports, a 1-byte LED output report, no report ids.
+std::vector<std::uint8_t> KeyboardReportDescriptor() {
+    return {
+        0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x05, 0x07, 0x19, 0xE0, 0x29, 0xE7, 0x15, 0x00, 0x25, 0x01,
+        0x75, 0x01, 0x95, 0x08, 0x81, 0x02, 0x95, 0x01, 0x75, 0x08, 0x81, 0x01, 0x95, 0x05, 0x75, 0x01,
+        0x05, 0x08, 0x19, 0x01, 0x29, 0x05, 0x91, 0x02, 0x95, 0x01, 0x75, 0x03, 0x91, 0x01, 0x95, 0x06,
+        0x75, 0x08, 0x15, 0x00, 0x25, 0x65, 0x05, 0x07, 0x19, 0x00, 0x29, 0x65, 0x81, 0x00, 0xC0,
+    };
+}
+
+// The keyboard's side: no key is ever pressed; LED reports are taken.
+class IdleKeyboard final : public HidConnection {
+public:
+    int read(std::uint8_t*, std::size_t, int timeoutMs) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+        return 0;
+    }
+    int write(const std::uint8_t*, std::size_t length, int) override { return static_cast<int>(length); }
+    int getFeature(std::uint8_t*, std::size_t) override { return hid_io::kFailed; }
+    int setFeature(const std::uint8_t*, std::size_t) override { return hid_io::kFailed; }
+    HidReportLengths reportLengths() const override { return {9, 2, 0}; }
+    std::wstring serialNumber() override { return L"SIM0001"; }
+};
 
 }  // namespace
 
@@ -40,34 +64,46 @@ std::vector<std::uint8_t> BoxHidReportDescriptor() {
 
 EmulatedHidDevice::EmulatedHidDevice(Testbed& testbed, std::unique_ptr<HidConnection> connection,
                                      std::uint16_t vendorId, std::uint16_t productId, BusPlace place,
-                                     int hidrawIndex)
-    : testbed_(testbed), hidrawName_("hidraw" + std::to_string(hidrawIndex)) {
-    const std::vector<std::uint8_t> descriptor = BoxHidReportDescriptor();
-    handler_ = std::make_shared<HidrawHandler>(std::move(connection), descriptor, testbed.devNodePath(hidrawName_));
-    testbed.attachIoctl(hidrawName_, handler_->base());
-
+                                     int firstHidraw, HidInterfaces interfaces)
+    : testbed_(testbed), vendorId_(vendorId), productId_(productId), usbName_(place.sysName()) {
     const std::string usb = AddUsbDeviceEntry(testbed, UsbDeviceShape{vendorId, productId, 3, 3, 0x02, 0x81, 64}, place);
-    const std::string interface = testbed.addDevice(
-        "usb", place.sysName() + ":1.0", usb,
-        {{"bInterfaceNumber", "00"}, {"bInterfaceClass", "03"}, {"bInterfaceSubClass", "00"}, {"bInterfaceProtocol", "00"}},
+    sysPaths_.push_back(usb);
+    int number = 0;
+    if (interfaces == HidInterfaces::KeyboardFirst) {
+        addInterface(usb, number, std::make_unique<IdleKeyboard>(), KeyboardReportDescriptor(), firstHidraw + number);
+        ++number;
+    }
+    addInterface(usb, number, std::move(connection), BoxHidReportDescriptor(), firstHidraw + number);
+}
+
+void EmulatedHidDevice::addInterface(const std::string& usb, int number, std::unique_ptr<HidConnection> connection,
+                                     std::vector<std::uint8_t> descriptor, int hidrawIndex) {
+    const std::string hidrawName = "hidraw" + std::to_string(hidrawIndex);
+    auto handler = std::make_shared<HidrawHandler>(std::move(connection), descriptor, testbed_.devNodePath(hidrawName));
+    testbed_.attachIoctl(hidrawName, handler->base());
+    handlers_.push_back(handler);
+
+    const std::string interface = testbed_.addDevice(
+        "usb", usbName_ + ":1." + std::to_string(number), usb,
+        {{"bInterfaceNumber", Hex(static_cast<std::uint32_t>(number), 2)}, {"bInterfaceClass", "03"}, {"bInterfaceSubClass", "00"}, {"bInterfaceProtocol", "00"}},
         {{"DEVTYPE", "usb_interface"}, {"INTERFACE", "3/0/0"}});
-    const std::string hidName = "0003:" + Hex(vendorId, 4) + ":" + Hex(productId, 4) + "." + Hex(hidrawIndex + 1, 4);
-    const std::string hid = testbed.addDevice(
+    const std::string hidName = "0003:" + Hex(vendorId_, 4) + ":" + Hex(productId_, 4) + "." + Hex(static_cast<std::uint32_t>(hidrawIndex + 1), 4);
+    const std::string hid = testbed_.addDevice(
         "hid", hidName, interface, {},
-        {{"HID_ID", "0003:" + Hex(vendorId, 8) + ":" + Hex(productId, 8)},
+        {{"HID_ID", "0003:" + Hex(vendorId_, 8) + ":" + Hex(productId_, 8)},
          {"HID_NAME", "Kestrin Adapter box"},
          {"HID_UNIQ", "SIM0001"},
-         {"HID_PHYS", "usb-emulated-" + place.sysName() + "/input0"}});
-    testbed.setBinaryAttribute(hid, "report_descriptor", descriptor);
-    const std::string hidraw = testbed.addDevice("hidraw", hidrawName_, hid, {{"dev", std::to_string(kHidrawMajor) + ":" + std::to_string(hidrawIndex)}},
-                                                 {{"DEVNAME", "/dev/" + hidrawName_}, {"MAJOR", std::to_string(kHidrawMajor)}, {"MINOR", std::to_string(hidrawIndex)}});
-    // The kernel's link from the node to its HID device, where the report descriptor is read.
-    testbed.setLink(hidraw, "device", "..");
-    sysPaths_ = {usb, interface, hid, hidraw};
+         {"HID_PHYS", "usb-emulated-" + usbName_ + "/input" + std::to_string(number)}});
+    testbed_.setBinaryAttribute(hid, "report_descriptor", descriptor);
+    const std::string hidraw = testbed_.addDevice("hidraw", hidrawName, hid, {{"dev", std::to_string(kHidrawMajor) + ":" + std::to_string(hidrawIndex)}},
+                                                  {{"DEVNAME", "/dev/" + hidrawName}, {"MAJOR", std::to_string(kHidrawMajor)}, {"MINOR", std::to_string(hidrawIndex)}});
+    // The kernel's link from the node to its HID device.
+    testbed_.setLink(hidraw, "device", "..");
+    sysPaths_.insert(sysPaths_.end(), {interface, hid, hidraw});
 }
 
 EmulatedHidDevice::~EmulatedHidDevice() {
-    handler_->disconnect();
+    for (const auto& handler : handlers_) handler->disconnect();
     for (auto it = sysPaths_.rbegin(); it != sysPaths_.rend(); ++it) testbed_.removeDevice(*it);
 }
 

@@ -21,7 +21,7 @@ struct BusPlace {
     std::string sysName() const;   // "1-2"
 };
 
-// The sysfs entry of a USB device as libusb and hidapi read it, descriptors included; its path.
+// The sysfs entry of a USB device as libusb and udev read it, descriptors included; its path.
 std::string AddUsbDeviceEntry(Testbed& testbed, const UsbDeviceShape& shape, BusPlace place);
 
 // A USB device in the testbed: its sysfs entry with descriptors, and its usbfs node answered

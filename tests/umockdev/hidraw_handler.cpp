@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "link/hid_report_descriptor.h"
 #include "tests/umockdev/ioctl_data.h"
 
 namespace emulated {
@@ -18,6 +20,13 @@ namespace {
 constexpr int kReadSliceMs = 20;
 constexpr std::size_t kLongestReport = 512;
 
+// The device's own answer to a write, as the kernel returns it to the writer.
+int WriteErrno(int result) {
+    if (result == hid_io::kTimedOut) return ETIMEDOUT;
+    if (result == hid_io::kGone) return ENODEV;
+    return EIO;
+}
+
 }  // namespace
 
 HidrawHandler::HidrawHandler(std::unique_ptr<HidConnection> connection, std::vector<std::uint8_t> reportDescriptor,
@@ -26,6 +35,12 @@ HidrawHandler::HidrawHandler(std::unique_ptr<HidConnection> connection, std::vec
       descriptor_(std::move(reportDescriptor)),
       base_(umockdev_ioctl_base_new()),
       fifo_(nodePath, ReadinessFifo::Wait::Readable) {
+    if (const std::optional<HidReportLayout> layout = ParseHidReportDescriptor(descriptor_)) {
+        numbered_ = layout->usesReportIds;
+        for (const HidReportBits& report : layout->reports) {
+            if (report.input != 0) inputIds_.insert(report.reportId);
+        }
+    }
     g_signal_connect(base_, "handle-ioctl", G_CALLBACK(&HidrawHandler::OnIoctl), this);
     g_signal_connect(base_, "handle-read", G_CALLBACK(&HidrawHandler::OnRead), this);
     g_signal_connect(base_, "handle-write", G_CALLBACK(&HidrawHandler::OnWrite), this);
@@ -43,7 +58,6 @@ void HidrawHandler::disconnect() {
     if (reader_.joinable()) reader_.join();
     std::lock_guard lock(mutex_);
     gone_ = true;
-    input_.clear();
     // A reader waiting on the node wakes and learns that the device is gone.
     fifo_.setReady(true);
 }
@@ -51,6 +65,11 @@ void HidrawHandler::disconnect() {
 std::set<std::string> HidrawHandler::requestsSeen() const {
     std::lock_guard lock(mutex_);
     return seen_;
+}
+
+std::size_t HidrawHandler::reportsDropped() const {
+    std::lock_guard lock(mutex_);
+    return dropped_;
 }
 
 // The device's input reports, gathered as the kernel would, until the client reads them.
@@ -61,9 +80,18 @@ void HidrawHandler::readReports() {
         if (got < 0) return;
         if (got == 0) continue;
         std::lock_guard lock(mutex_);
-        input_.emplace_back(report.begin(), report.begin() + got);
-        fifo_.setReady(true);
+        queueLocked({report.begin(), report.begin() + got});
     }
+}
+
+void HidrawHandler::queueLocked(std::vector<std::uint8_t> report) {
+    const bool declared = !numbered_ || (!report.empty() && inputIds_.count(report[0]) != 0);
+    if (!declared || input_.size() >= kQueuedReports) {
+        ++dropped_;
+        return;
+    }
+    input_.push_back(std::move(report));
+    fifo_.setReady(true);
 }
 
 int HidrawHandler::OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, void* self) {
@@ -84,19 +112,14 @@ int HidrawHandler::OnWrite(UMockdevIoctlBase*, UMockdevIoctlClient* client, void
 void HidrawHandler::read(UMockdevIoctlClient* client) {
     std::lock_guard lock(mutex_);
     seen_.insert("read");
-    if (gone_) {
-        umockdev_ioctl_client_complete(client, -1, ENODEV);
-        return;
-    }
     if (input_.empty()) {
-        umockdev_ioctl_client_complete(client, -1, EAGAIN);
+        umockdev_ioctl_client_complete(client, -1, gone_ ? EIO : EAGAIN);
         return;
     }
     UMockdevIoctlData* buffer = umockdev_ioctl_client_get_arg(client);
     const std::vector<std::uint8_t> report = std::move(input_.front());
     input_.pop_front();
-    fifo_.setReady(!input_.empty());
-    // hidraw hands out one report a read, cut to the caller's buffer.
+    fifo_.setReady(!input_.empty() || gone_);
     const std::size_t n = std::min(report.size(), static_cast<std::size_t>(std::max(buffer->data_len, 0)));
     std::memcpy(buffer->data, report.data(), n);
     umockdev_ioctl_client_complete(client, static_cast<glong>(n), 0);
@@ -112,8 +135,27 @@ void HidrawHandler::write(UMockdevIoctlClient* client) {
         }
     }
     UMockdevIoctlData* buffer = umockdev_ioctl_client_get_arg(client);
-    const int written = connection_->write(buffer->data, static_cast<std::size_t>(std::max(buffer->data_len, 0)));
-    umockdev_ioctl_client_complete(client, written < 0 ? -1 : written, written < 0 ? EIO : 0);
+    // The kernel's own bound on the transfer stands behind the device's answer.
+    const int written = connection_->write(buffer->data, static_cast<std::size_t>(std::max(buffer->data_len, 0)), 0);
+    umockdev_ioctl_client_complete(client, written < 0 ? -1 : written, written < 0 ? WriteErrno(written) : 0);
+}
+
+// HIDIOCGRDESC: the caller states the size it wants in the first field.
+void HidrawHandler::copyDescriptor(UMockdevIoctlClient* client) {
+    UMockdevIoctlData* target = ResolvePointer(umockdev_ioctl_client_get_arg(client), 0, sizeof(hidraw_report_descriptor));
+    if (target == nullptr) {
+        umockdev_ioctl_client_complete(client, -1, EFAULT);
+        return;
+    }
+    hidraw_report_descriptor descriptor{};
+    std::memcpy(&descriptor.size, target->data, sizeof descriptor.size);
+    const bool fits = descriptor.size < HID_MAX_DESCRIPTOR_SIZE;
+    if (fits) {
+        const std::size_t n = std::min<std::size_t>(descriptor.size, descriptor_.size());
+        std::memcpy(target->data + offsetof(hidraw_report_descriptor, value), descriptor_.data(), n);
+    }
+    g_object_unref(target);
+    umockdev_ioctl_client_complete(client, fits ? 0 : -1, fits ? 0 : EINVAL);
 }
 
 void HidrawHandler::ioctl(UMockdevIoctlClient* client) {
@@ -124,8 +166,11 @@ void HidrawHandler::ioctl(UMockdevIoctlClient* client) {
         umockdev_ioctl_client_complete(client, -1, ENODEV);
         return;
     }
-    // hid_open_path asks for the descriptor's size to tell a hidraw node; the descriptor
-    // itself it reads from sysfs.
+    if (request == HIDIOCGRDESC) {
+        seen_.insert("HIDIOCGRDESC");
+        copyDescriptor(client);
+        return;
+    }
     if (request != HIDIOCGRDESCSIZE) {
         std::fprintf(stderr, "hidraw emulation: request 0x%lx not handled\n", request);
         umockdev_ioctl_client_complete(client, -1, ENOTTY);

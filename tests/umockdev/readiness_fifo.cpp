@@ -22,7 +22,9 @@ ReadinessFifo::ReadinessFifo(const std::string& path, Wait wait) : wait_(wait) {
     // Opening for both ends never blocks, and the FIFO never reports a hang-up.
     fd_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) throw std::runtime_error("open " + path);
-    ::fcntl(fd_, F_SETPIPE_SZ, kPipeBytes);
+    // A node waited on for reading stays writable: a byte in a pipe of two pages still
+    // leaves room. A node waited on for writing is a page kept full until it is ready.
+    ::fcntl(fd_, F_SETPIPE_SZ, wait_ == Wait::Readable ? 2 * kPipeBytes : kPipeBytes);
     if (wait_ == Wait::Writable) fill();
 }
 
@@ -31,9 +33,17 @@ ReadinessFifo::~ReadinessFifo() { ::close(fd_); }
 void ReadinessFifo::setReady(bool ready) {
     if (ready == ready_) return;
     ready_ = ready;
-    const bool full = wait_ == Wait::Writable ? !ready : ready;
-    if (full) fill();
-    else drain();
+    if (wait_ == Wait::Readable) {
+        if (ready) {
+            const char byte = 0;
+            [[maybe_unused]] const ssize_t written = ::write(fd_, &byte, 1);
+        } else {
+            drain();
+        }
+        return;
+    }
+    if (ready) drain();
+    else fill();
 }
 
 void ReadinessFifo::fill() {

@@ -6,7 +6,8 @@ namespace emulated {
 
 // A device node made as a FIFO, so that a client's poll() on it waits the way it would on a
 // real node: the handler holds the other end and decides when it is ready. A plain file is
-// always ready, and libusb or hidapi would spin on it.
+// always ready, and libusb or a hidraw reader would spin on it. A node waited on for reading
+// is always writable, as a hidraw node is.
 class ReadinessFifo {
 public:
     enum class Wait { Writable, Readable };

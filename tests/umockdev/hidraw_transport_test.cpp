@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "link/hidapi_transport.h"
+#include "link/hidraw_transport.h"
 #include "link/kestrin_box.h"
 #include "tests/umockdev/emulated_bench.h"
 
@@ -20,24 +20,24 @@ std::vector<std::uint8_t> Image(std::size_t length) {
 
 // The production hidraw transport and the box's HID channel over it, against the box's HID
 // interface emulated at the kernel's hidraw interface.
-class HidapiTransportTest : public ::testing::Test {
+class HidrawTransportTest : public ::testing::Test {
 protected:
-    explicit HidapiTransportTest(std::uint8_t mode = 1) : bench(NoBulkDevice(), EmulatedBench::Hid(mode)) {}
+    explicit HidrawTransportTest(std::uint8_t mode = 1) : bench(NoBulkDevice(), EmulatedBench::Hid(mode)) {}
 
     void SetUp() override { ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper"; }
 
     EmulatedBench bench;
-    HidapiTransport hid;
+    HidrawTransport hid;
     sim::SimClock clock;
     sim::SimBox noBulk{clock, NoBulkDevice()};
 };
 
-class HidapiTransportInBootLoader : public HidapiTransportTest {
+class HidrawTransportInBootLoader : public HidrawTransportTest {
 protected:
-    HidapiTransportInBootLoader() : HidapiTransportTest(0) {}
+    HidrawTransportInBootLoader() : HidrawTransportTest(0) {}
 };
 
-TEST_F(HidapiTransportTest, FindsTheBoxInterfaceAndOpensItWithItsReportLengths) {
+TEST_F(HidrawTransportTest, FindsTheBoxInterfaceAndOpensItWithItsReportLengths) {
     const std::vector<HidInterfaceInfo> interfaces = hid.enumerate();
     ASSERT_EQ(interfaces.size(), 1u);
     EXPECT_EQ(interfaces[0].path, "/dev/hidraw0");
@@ -54,7 +54,7 @@ TEST_F(HidapiTransportTest, FindsTheBoxInterfaceAndOpensItWithItsReportLengths) 
     EXPECT_EQ(hid.open("/dev/hidraw7"), nullptr);
 }
 
-TEST_F(HidapiTransportTest, HelloAndTheBoxInformationGoThroughHidraw) {
+TEST_F(HidrawTransportTest, HelloAndTheBoxInformationGoThroughHidraw) {
     KestrinBox box(noBulk, hid);
     ASSERT_GE(box.HidConnect(), 0);
     EXPECT_TRUE(box.HidGetBoxInfo());
@@ -65,7 +65,7 @@ TEST_F(HidapiTransportTest, HelloAndTheBoxInformationGoThroughHidraw) {
     for (const char* call : {"read", "write", "HIDIOCGRDESCSIZE"}) EXPECT_TRUE(bench.hidRequestsSeen().count(call)) << call;
 }
 
-TEST_F(HidapiTransportInBootLoader, OnePageIsErasedLoadedAndProgrammed) {
+TEST_F(HidrawTransportInBootLoader, OnePageIsErasedLoadedAndProgrammed) {
     KestrinBox box(noBulk, hid);
     ASSERT_GE(box.HidConnect(), 0);
     ASSERT_TRUE(box.HidGetBoxInfo());
