@@ -159,8 +159,8 @@ TEST_F(LibusbTransport, ATelemetryReplyThatNeverComesTimesOutAndTheNextPollWorks
 
 TEST_F(LibusbTransport, AReadWaitingWhenTheCableIsPulledEndsWithNoDevice) {
     ASSERT_TRUE(usb.init());
-    ASSERT_TRUE(usb.open(0x2E3C, kApplication));
-    ASSERT_TRUE(usb.claimInterface(0));
+    ASSERT_EQ(usb.open(0x2E3C, kApplication), 0);
+    ASSERT_EQ(usb.claimInterface(0), 0);
     // Nothing was asked, so the read waits at the kernel until the device goes.
     auto read = std::async(std::launch::async, [&] {
         std::vector<std::uint8_t> buffer(64);
@@ -174,8 +174,8 @@ TEST_F(LibusbTransport, AReadWaitingWhenTheCableIsPulledEndsWithNoDevice) {
 
     bench.usb().plugIn();
     ASSERT_TRUE(shown(kApplication));
-    ASSERT_TRUE(usb.open(0x2E3C, kApplication));
-    EXPECT_TRUE(usb.claimInterface(0));
+    ASSERT_EQ(usb.open(0x2E3C, kApplication), 0);
+    EXPECT_EQ(usb.claimInterface(0), 0);
 }
 
 }  // namespace

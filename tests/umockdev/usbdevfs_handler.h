@@ -17,7 +17,9 @@ namespace emulated {
 
 // The kernel's usbfs side of one emulated USB device node: the ioctls libusb issues (claim
 // and release, capabilities, submit, reap and discard of URBs), with bulk transfers answered
-// by `device` and control transfers by the device's string descriptors.
+// by `device` and control transfers by the device's string descriptors. A claim is `device`'s
+// open and claim; one it refuses fails with the errno the kernel gives (EBUSY for a busy
+// interface), so a box that refuses its first claims after an arrival is played here too.
 class UsbdevfsHandler {
 public:
     UsbdevfsHandler(BulkTransport& device, std::uint16_t vendorId, std::uint16_t productId, const std::string& nodePath);
