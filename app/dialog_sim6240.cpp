@@ -20,6 +20,7 @@
 #include "app/mirror_timer.h"
 #include "app/mirror_ui_language.h"
 #include "app/mirror_box.h"
+#include "link/bulk_link_opening.h"
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
 #include "lcd/screen_wake.h"
@@ -104,7 +105,7 @@ void CDialogSim6240::OnInitDialog() {
     g_MirrorUiLang = MirrorUiLanguageOf(QLocale::system().name().toUtf8().constData());
     box_.SetLinkCallback(nullptr);
     g_pBox = &box_;
-    if (box_.OpenBulkLink(true) && box_.SysGetInfo() != 0) {
+    if (OpenBulkLinkOnce(box_) && box_.SysGetInfo() != 0) {
         platform::prompts().messageBox("Update box failed cause handing!", kTitle);
         return;
     }

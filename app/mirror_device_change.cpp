@@ -28,7 +28,7 @@ std::string HandleBoxDeviceChange(KestrinBox& box, bool arrived) {
         WakeScreen();
         return {};
     }
-    if (!box.OpenBulkLink(true)) return {};
+    if (!OpenBulkLinkAfterArrival(box)) return {};
     if (box.SysGetInfo() != 0) return "Link to powersuply failed!";
     g_LcdPort6240.stopFlag = 0;
     return {};

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "link/bulk_link_opening.h"
 #include "link/kestrin_box.h"
 #include "platform/device_events.h"
 
@@ -13,6 +14,7 @@ std::string DeviceInterfaceName(const platform::DeviceEvent& event);
 bool IsBoxInterface(std::string_view interfaceName);
 
 // The window's handling of the box arriving or leaving: the link closed and the panel's stop
-// flag raised on removal; on arrival the link opened and its information read, the stop flag
-// cleared when that worked. Returns the message to show, or an empty text.
+// flag raised on removal; on arrival the link opened, with the tries an arrival needs, and its
+// information read, the stop flag cleared when that worked. Returns the message to show, or an
+// empty text.
 std::string HandleBoxDeviceChange(KestrinBox& box, bool arrived);

@@ -124,6 +124,20 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
     }
 }
 
+TEST(FirmwareUpdate, GoesThroughAnArrivalWhoseFirstOpensAreRefused) {
+    for (const int code : {usb_result::kAccess, usb_result::kNotFound, usb_result::kBusy}) {
+        SCOPED_TRACE(code);
+        UpdateBench b;
+        // The boot loader's arrival, and again the application's after the reset.
+        b.usb.inject({.fault = Fault::RefusedAfterArrival, .refusals = 2, .code = code});
+        b.onArrival = [&b, code] { b.usb.inject({.fault = Fault::RefusedAfterArrival, .refusals = 2, .code = code}); };
+        ASSERT_EQ(b.update(), 0);
+        EXPECT_TRUE(b.prompts.boxes().empty());
+        EXPECT_EQ(b.usb.downloaded(), padded(b.roms.image(241), 16384));
+        EXPECT_TRUE(b.noticeLines.empty()) << "an access granted on a later try needs no udev advice";
+    }
+}
+
 TEST(FirmwareUpdate, NoImageIsAFailureAfterItsMessage) {
     UpdateBench b(boxConfig(sim::BusState::BootLoader, 0x1234));
     EXPECT_EQ(b.update(), -1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/firmware_update.h"
+#include "link/bulk_link_opening.h"
 #include "lcd/display_cache.h"
 #include "tests/link/box_fixture.h"
 #include "tests/link/code_rom_fixture.h"
@@ -49,7 +50,8 @@ inline sim::SimBoxConfig boxConfig(sim::BusState state, std::uint16_t deviceId =
 }
 
 // A box on the simulated bus with the window's device-change handling played between the
-// update's sleeps: removal closes the link, arrival opens it and reads the information.
+// update's sleeps: removal closes the link, arrival opens it (with its tries) and reads the
+// information.
 struct UpdateBench : box_testing::SimulatedBox {
     explicit UpdateBench(sim::SimBoxConfig config = boxConfig(sim::BusState::Application))
         : SimulatedBox(config), sleeper(clock), window(*box) {
@@ -66,7 +68,7 @@ struct UpdateBench : box_testing::SimulatedBox {
             if (!e.arrived) {
                 box->OpenBulkLink(false);
                 if (onDeparture) std::exchange(onDeparture, nullptr)();
-            } else if (box->OpenBulkLink(true)) {
+            } else if (OpenBulkLinkAfterArrival(*box, notice)) {
                 box->SysGetInfo();
                 if (onArrival) std::exchange(onArrival, nullptr)();
             }
@@ -95,6 +97,8 @@ struct UpdateBench : box_testing::SimulatedBox {
     testing_support::RecordingPrompts prompts;
     box_testing::GeneratedCodeRoms roms;
     FakeWindow window;
+    std::vector<std::string> noticeLines;
+    UsbAccessNotice notice{[this](const std::string& line) { noticeLines.push_back(line); }};
     std::function<void()> onDeparture;
     std::function<void()> onArrival;
 };
