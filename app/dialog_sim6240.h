@@ -42,7 +42,6 @@ public:
     // MirrorWindowLink and UpdateHost.
     void setPollEnabled(bool enabled) override { pollEnabled_ = enabled; }
     void setStatusText(const std::string& text) override;
-    bool isLinkOpen() override { return box_.IsBulkOpen(); }
     ProgressSink& gauge() override;
     std::string developerImageFolder() override { return developerImageFolder_; }
 
