@@ -150,8 +150,18 @@ void CDialogSim6240::OnTimer() { MirrorTimerTick(box_, pollEnabled_); }
 
 void CDialogSim6240::OnDeviceChange(const platform::DeviceEvent& event) {
     if (!IsBoxInterface(DeviceInterfaceName(event))) return;
-    const std::string message = HandleBoxDeviceChange(box_, event.arrived);
-    if (!message.empty()) platform::prompts().messageBox(message, kTitle);
+    // The open with its tries and the information read wait on the box, and the close on the
+    // box's lock: the worker does them, in the order the changes came, and posts the outcome.
+    deviceWorker_.post([this, arrived = event.arrived] {
+        const BoxLinkChange change = FollowBoxDeviceChange(box_, arrived);
+        QMetaObject::invokeMethod(
+            this,
+            [change] {
+                const std::string message = ShowBoxDeviceChange(change);
+                if (!message.empty()) platform::prompts().messageBox(message, kTitle);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void CDialogSim6240::OnUpdate() {

@@ -13,6 +13,7 @@
 #include "app/mirror_window_link.h"
 #include "link/kestrin_box.h"
 #include "platform/device_events.h"
+#include "platform/ordered_worker.h"
 #include "platform/qt/qt_device_events.h"
 #include "platform/qt/qt_panel_sink.h"
 
@@ -33,7 +34,8 @@ public:
     CDialogSim6240(KestrinBox& box, std::string developerImageFolder);
     ~CDialogSim6240() override;
 
-    // Device arrivals and departures from any thread; handled on the window's thread.
+    // Device arrivals and departures from any thread. The window's thread hands each to the
+    // device worker, which opens or closes the link and posts the outcome back.
     platform::DeviceEventSink& deviceEvents() { return deviceEvents_; }
 
     // The start-up: layout, panel canvas, link, screen thread and timer. Before exec().
@@ -92,4 +94,6 @@ private:
     bool rightPanel_ = true;
     bool dragging_ = false;
     QPoint dragOffset_;
+    // Last, so that it is gone, and posts nothing more, before the rest of the window goes.
+    platform::OrderedWorker deviceWorker_;
 };

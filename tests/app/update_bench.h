@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/firmware_update.h"
-#include "link/bulk_link_opening.h"
+#include "app/mirror_device_change.h"
 #include "lcd/display_cache.h"
 #include "tests/link/box_fixture.h"
 #include "tests/link/code_rom_fixture.h"
@@ -57,13 +57,9 @@ struct UpdateBench : box_testing::SimulatedBox {
         for (const auto& e : usb.takeEvents()) events.push_back(e);
         if (events.size() >= 2 && !events.front().arrived && events.back().arrived) ++passesGoneAndBack;
         for (const auto& e : events) {
-            if (!e.arrived) {
-                box->OpenBulkLink(false);
-                if (onDeparture) std::exchange(onDeparture, nullptr)();
-            } else if (OpenBulkLinkAfterArrival(*box, notice)) {
-                box->SysGetInfo();
-                if (onArrival) std::exchange(onArrival, nullptr)();
-            }
+            const BoxLinkChange change = FollowBoxDeviceChange(*box, e.arrived, notice);
+            if (change == BoxLinkChange::Closed && onDeparture) std::exchange(onDeparture, nullptr)();
+            if (e.arrived && change != BoxLinkChange::NotOpened && onArrival) std::exchange(onArrival, nullptr)();
         }
     }
     int update() { return UpdateFirmware(*box, window); }
