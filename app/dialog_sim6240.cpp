@@ -20,6 +20,7 @@
 #include "app/mirror_timer.h"
 #include "app/mirror_ui_language.h"
 #include "app/mirror_box.h"
+#include "link/bulk_link_opening.h"
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
 #include "lcd/screen_wake.h"
@@ -104,7 +105,7 @@ void CDialogSim6240::OnInitDialog() {
     g_MirrorUiLang = MirrorUiLanguageOf(QLocale::system().name().toUtf8().constData());
     box_.SetLinkCallback(nullptr);
     g_pBox = &box_;
-    if (box_.OpenBulkLink(true) && box_.SysGetInfo() != 0) {
+    if (OpenBulkLinkOnce(box_) && box_.SysGetInfo() != 0) {
         platform::prompts().messageBox("Update box failed cause handing!", kTitle);
         return;
     }
@@ -149,8 +150,18 @@ void CDialogSim6240::OnTimer() { MirrorTimerTick(box_, pollEnabled_, pollBackoff
 
 void CDialogSim6240::OnDeviceChange(const platform::DeviceEvent& event) {
     if (!IsBoxInterface(DeviceInterfaceName(event))) return;
-    const std::string message = HandleBoxDeviceChange(box_, event.arrived);
-    if (!message.empty()) platform::prompts().messageBox(message, kTitle);
+    // The open with its tries and the information read wait on the box, and the close on the
+    // box's lock: the worker does them, in the order the changes came, and posts the outcome.
+    deviceWorker_.post([this, arrived = event.arrived] {
+        const BoxLinkChange change = FollowBoxDeviceChange(box_, arrived);
+        QMetaObject::invokeMethod(
+            this,
+            [change] {
+                const std::string message = ShowBoxDeviceChange(change);
+                if (!message.empty()) platform::prompts().messageBox(message, kTitle);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void CDialogSim6240::OnUpdate() {

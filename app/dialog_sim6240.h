@@ -14,6 +14,7 @@
 #include "app/poll_backoff.h"
 #include "link/kestrin_box.h"
 #include "platform/device_events.h"
+#include "platform/ordered_worker.h"
 #include "platform/qt/qt_device_events.h"
 #include "platform/qt/qt_panel_sink.h"
 
@@ -34,7 +35,8 @@ public:
     CDialogSim6240(KestrinBox& box, std::string developerImageFolder);
     ~CDialogSim6240() override;
 
-    // Device arrivals and departures from any thread; handled on the window's thread.
+    // Device arrivals and departures from any thread. The window's thread hands each to the
+    // device worker, which opens or closes the link and posts the outcome back.
     platform::DeviceEventSink& deviceEvents() { return deviceEvents_; }
 
     // The start-up: layout, panel canvas, link, screen thread and timer. Before exec().
@@ -43,7 +45,6 @@ public:
     // MirrorWindowLink and UpdateHost.
     void setPollEnabled(bool enabled) override { pollEnabled_ = enabled; }
     void setStatusText(const std::string& text) override;
-    bool isLinkOpen() override { return box_.IsBulkOpen(); }
     ProgressSink& gauge() override;
     std::string developerImageFolder() override { return developerImageFolder_; }
 
@@ -95,4 +96,6 @@ private:
     bool rightPanel_ = true;
     bool dragging_ = false;
     QPoint dragOffset_;
+    // Last, so that it is gone, and posts nothing more, before the rest of the window goes.
+    platform::OrderedWorker deviceWorker_;
 };

@@ -39,13 +39,21 @@ int fail(const char* text, int result, const char* title = "") {
     return result;
 }
 
-// Checks up to `checks` times, sleeping between the checks, until the link is as wanted.
-bool waitForLink(UpdateHost& host, bool open, int checks, std::uint32_t stepMs) {
+enum class Link { Changed, ChangedAndOpen };
+
+// Checks up to `checks` times, sleeping between the checks, until the link has closed or
+// opened since generation `since` (and, for ChangedAndOpen, is open). The generation, not the
+// open state, tells a departure: the window may close and reopen the link between two checks.
+bool waitForLink(const KestrinBox& box, std::uint32_t since, Link wanted, int checks, std::uint32_t stepMs) {
+    const auto reached = [&] {
+        const bool changed = box.LinkGeneration() != since;
+        return changed && (wanted == Link::Changed || box.IsBulkOpen());
+    };
     for (int i = 0; i < checks; ++i) {
-        if (host.isLinkOpen() == open) return true;
+        if (reached()) return true;
         platform::sleepMs(stepMs);
     }
-    return host.isLinkOpen() == open;
+    return reached();
 }
 
 std::string developerPath(const std::string& folder, std::uint16_t deviceId) {
@@ -77,9 +85,14 @@ int UpdateFirmware(KestrinBox& box, UpdateHost& host) {
 
     if (box.SysGetInfo() != 0) return fail("Index box failed!", -1);
     if (box.BoxInfo().Mode() == kApplicationMode) {
+        const std::uint32_t beforeIap = box.LinkGeneration();
         if (box.SysEnterIap() != 0) return fail("Box going to iap failed!", -2);
-        if (!waitForLink(host, false, kLeaveChecks, kLeaveStepMs)) return fail("Box going to iap failed!!", -2);
-        if (!waitForLink(host, true, kReturnChecks, kReturnStepMs)) return fail("Box going to iap failed!", -2);
+        if (!waitForLink(box, beforeIap, Link::Changed, kLeaveChecks, kLeaveStepMs)) {
+            return fail("Box going to iap failed!!", -2);
+        }
+        if (!waitForLink(box, beforeIap, Link::ChangedAndOpen, kReturnChecks, kReturnStepMs)) {
+            return fail("Box going to iap failed!", -2);
+        }
         if (box.SysGetInfo() != 0) return fail("Update box failed when going iap3!", -1);
         if (box.BoxInfo().Mode() == kApplicationMode) return fail("Update box failed when going iap4!", -1);
     }
@@ -101,9 +114,10 @@ int UpdateFirmware(KestrinBox& box, UpdateHost& host) {
     if (box.SysDownload("APP", image.data(), length, &host.gauge()) != static_cast<int>(length)) {
         return fail("Download firmware failed!", -2);
     }
+    const std::uint32_t beforeReset = box.LinkGeneration();
     if (box.SysReset() != 0) return fail("Reset box failed!", -2);
     // A box that answers the reset but stays on the bus still runs its boot loader.
-    if (!waitForLink(host, false, kLeaveChecks, kLeaveStepMs)) return fail("Reset box failed!", -2);
+    if (!waitForLink(box, beforeReset, Link::Changed, kLeaveChecks, kLeaveStepMs)) return fail("Reset box failed!", -2);
 
     g_DisplayCache.fill(0xFF);
     host.setPollEnabled(true);

@@ -12,8 +12,6 @@ public:
     virtual ~UpdateHost() = default;
     // Keeps the window's timer from polling the box while the update exchanges with it.
     virtual void setPollEnabled(bool enabled) = 0;
-    // Whether the bulk link is open, as the window's device-change handling keeps it.
-    virtual bool isLinkOpen() = 0;
     virtual ProgressSink& gauge() = 0;
     // The developer image folder from the settings; empty: no developer file is tried.
     virtual std::string developerImageFolder() = 0;
@@ -21,5 +19,6 @@ public:
 
 // Puts the box into its boot loader, downloads its image as "APP" and resets it. 0 once the
 // box has left the bus after the reset; -1 or -2 by the failing stage, after that stage's
-// message box.
+// message box. The box leaving and coming back is seen in the link the window's device-change
+// handling closes and opens.
 int UpdateFirmware(KestrinBox& box, UpdateHost& host);

@@ -21,15 +21,25 @@ bool IsBoxInterface(std::string_view interfaceName) {
     return vendor && product;
 }
 
-std::string HandleBoxDeviceChange(KestrinBox& box, bool arrived) {
+BoxLinkChange FollowBoxDeviceChange(KestrinBox& box, bool arrived, UsbAccessNotice& notice) {
     if (!arrived) {
         box.OpenBulkLink(false);
-        g_LcdPort6240.stopFlag = 1;
-        WakeScreen();
-        return {};
+        return BoxLinkChange::Closed;
     }
-    if (!box.OpenBulkLink(true)) return {};
-    if (box.SysGetInfo() != 0) return "Link to powersuply failed!";
-    g_LcdPort6240.stopFlag = 0;
+    if (!OpenBulkLinkAfterArrival(box, notice)) return BoxLinkChange::NotOpened;
+    return box.SysGetInfo() == 0 ? BoxLinkChange::Ready : BoxLinkChange::InfoUnreadable;
+}
+
+std::string ShowBoxDeviceChange(BoxLinkChange change) {
+    switch (change) {
+        case BoxLinkChange::Closed:
+            g_LcdPort6240.stopFlag = 1;
+            WakeScreen();
+            return {};
+        case BoxLinkChange::NotOpened: return {};
+        // The stop flag stays raised.
+        case BoxLinkChange::InfoUnreadable: return "Link to powersuply failed!";
+        case BoxLinkChange::Ready: g_LcdPort6240.stopFlag = 0; return {};
+    }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "link/bulk_link_opening.h"
 #include "link/kestrin_box.h"
 #include "platform/device_events.h"
 
@@ -12,7 +13,14 @@ std::string DeviceInterfaceName(const platform::DeviceEvent& event);
 // The box's interfaces: the name, upper-cased, holds "VID_2E3C" and "PID_5780" or "PID_5785".
 bool IsBoxInterface(std::string_view interfaceName);
 
-// The window's handling of the box arriving or leaving: the link closed and the panel's stop
-// flag raised on removal; on arrival the link opened and its information read, the stop flag
-// cleared when that worked. Returns the message to show, or an empty text.
-std::string HandleBoxDeviceChange(KestrinBox& box, bool arrived);
+// What the link became through one device change.
+enum class BoxLinkChange { Closed, NotOpened, InfoUnreadable, Ready };
+
+// The window's handling of the box arriving or leaving, in two halves. The worker's: on
+// removal the link closed; on arrival the link opened, with the tries an arrival needs, and
+// the box information read. It waits on the box, so it never runs on the UI thread.
+BoxLinkChange FollowBoxDeviceChange(KestrinBox& box, bool arrived, UsbAccessNotice& notice = ProcessUsbAccessNotice());
+
+// The UI thread's: the panel's stop flag raised once the link is closed and cleared once the
+// box is ready. Returns the message to show, or an empty text.
+std::string ShowBoxDeviceChange(BoxLinkChange change);

@@ -33,14 +33,11 @@ public:
 
 class Host final : public UpdateHost {
 public:
-    explicit Host(KestrinBox& box) : box_(box) {}
     void setPollEnabled(bool) override {}
-    bool isLinkOpen() override { return box_.IsBulkOpen(); }
     ProgressSink& gauge() override { return progress_; }
     std::string developerImageFolder() override { return g_folder.string(); }
 
 private:
-    KestrinBox& box_;
     NullProgress progress_;
 };
 
@@ -102,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!event.arrived) box.OpenBulkLink(false);
         }
     });
-    Host host(box);
+    Host host;
     const int rc = UpdateFirmware(box, host);
 
     const std::uint32_t unit = developerFile ? blockSize : kBuiltInPage;

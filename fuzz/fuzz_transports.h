@@ -24,8 +24,8 @@ public:
     std::optional<UsbDeviceStrings> deviceStrings(std::size_t) override { return std::nullopt; }
     bool readConfigDescriptor(std::size_t, std::uint8_t) override { return false; }
     void freeDeviceList() override {}
-    bool open(std::uint16_t, std::uint16_t) override { return present(); }
-    bool claimInterface(int) override { return present(); }
+    int open(std::uint16_t, std::uint16_t) override { return present() ? 0 : usb_result::kNotFound; }
+    int claimInterface(int) override { return present() ? 0 : usb_result::kNoDevice; }
     void close() override {}
     int bulkOut(std::uint8_t, const std::uint8_t*, int length, unsigned) override {
         if (!present()) return usb_result::kNoDevice;

@@ -9,11 +9,14 @@
 // Results follow libusb: a byte count or 0 on success, one of the negative codes below on failure.
 namespace usb_result {
 constexpr int kIo = -1;
+constexpr int kAccess = -3;
 constexpr int kNoDevice = -4;
 constexpr int kNotFound = -5;
+constexpr int kBusy = -6;
 constexpr int kTimeout = -7;
 constexpr int kOverflow = -8;
 constexpr int kPipe = -9;
+constexpr int kOther = -99;
 }  // namespace usb_result
 
 enum class UsbSpeed { Unknown, Low, Full, High, Super, SuperPlus };
@@ -47,9 +50,9 @@ public:
     virtual bool readConfigDescriptor(std::size_t index, std::uint8_t configIndex) = 0;
     virtual void freeDeviceList() = 0;
 
-    // One open device at a time.
-    virtual bool open(std::uint16_t vendorId, std::uint16_t productId) = 0;
-    virtual bool claimInterface(int interfaceNumber) = 0;
+    // One open device at a time. 0, or why it failed: kNotFound when no such device is listed.
+    virtual int open(std::uint16_t vendorId, std::uint16_t productId) = 0;
+    virtual int claimInterface(int interfaceNumber) = 0;
     virtual void close() = 0;
 
     // Bytes moved, or a negative result; a time-out of 0 would wait for ever.

@@ -60,6 +60,11 @@ public:
     // Bulk link.
     bool OpenBulkLink(bool open);
     bool IsBulkOpen() const { return bulkOpen_.load(); }
+    // Why the last OpenBulkLink(true) failed: a negative usb_result code; 0 after one that worked.
+    int LastOpenError() const { return lastOpenError_.load(); }
+    // Rises each time the link opens and each time it closes: a watcher that samples the link
+    // state can miss a close and reopen, not a change of this count.
+    std::uint32_t LinkGeneration() const { return linkGeneration_.load(); }
     // Open, claimed and the box information read since.
     bool IsBulkReady() const { return bulkOpen_.load() && infoValid_.load(); }
     BOX_INFO BoxInfo() const;
@@ -160,6 +165,8 @@ private:
     BulkTransport& bulk_;
     mutable std::mutex bulkMutex_;
     std::atomic<bool> bulkOpen_{false};
+    std::atomic<int> lastOpenError_{0};
+    std::atomic<std::uint32_t> linkGeneration_{0};
     std::atomic<bool> infoValid_{false};
     // The box information and description have a lock of their own: the UI thread reads
     // them while an exchange runs.

@@ -21,21 +21,33 @@ KestrinBox::~KestrinBox() { HidClose(); }
 
 bool KestrinBox::OpenBulkLink(bool open) {
     std::lock_guard lock(bulkMutex_);
-    bulkOpen_ = false;
+    if (bulkOpen_.exchange(false)) ++linkGeneration_;
     infoValid_ = false;
     if (!open) {
         bulk_.close();
         return false;
     }
-    if (!bulk_.init()) return false;
+    if (!bulk_.init()) {
+        lastOpenError_ = usb_result::kOther;
+        return false;
+    }
     describeDevicesLocked();
     bulk_.close();
-    if (!bulk_.open(kVendorId, kProductId) && !bulk_.open(kVendorId, kProductIdAlt)) return false;
-    if (!bulk_.claimInterface(0)) {
+    int rc = bulk_.open(kVendorId, kProductId);
+    if (rc != 0) {
+        // A box not listed under one id is looked for under the other; any other refusal of
+        // the first is the one worth telling.
+        const int alt = bulk_.open(kVendorId, kProductIdAlt);
+        if (alt == 0 || rc == usb_result::kNotFound) rc = alt;
+    }
+    if (rc == 0) rc = bulk_.claimInterface(0);
+    lastOpenError_ = rc;
+    if (rc != 0) {
         bulk_.close();
         return false;
     }
     bulkOpen_ = true;
+    ++linkGeneration_;
     // The box's IN buffer outlives a closed handle: an earlier client's unread reply is there.
     drainLocked();
     return true;

@@ -3,11 +3,14 @@
 #include <libusb.h>
 
 static_assert(usb_result::kIo == LIBUSB_ERROR_IO);
+static_assert(usb_result::kAccess == LIBUSB_ERROR_ACCESS);
 static_assert(usb_result::kNoDevice == LIBUSB_ERROR_NO_DEVICE);
 static_assert(usb_result::kNotFound == LIBUSB_ERROR_NOT_FOUND);
+static_assert(usb_result::kBusy == LIBUSB_ERROR_BUSY);
 static_assert(usb_result::kTimeout == LIBUSB_ERROR_TIMEOUT);
 static_assert(usb_result::kOverflow == LIBUSB_ERROR_OVERFLOW);
 static_assert(usb_result::kPipe == LIBUSB_ERROR_PIPE);
+static_assert(usb_result::kOther == LIBUSB_ERROR_OTHER);
 
 namespace {
 
@@ -95,14 +98,30 @@ void LibusbBulkTransport::freeDeviceList() {
     listCount_ = 0;
 }
 
-bool LibusbBulkTransport::open(std::uint16_t vendorId, std::uint16_t productId) {
+// The first listed device with these ids, as libusb_open_device_with_vid_pid takes it, but
+// with the reason an open fails: a node the user may not open looks otherwise like no box.
+int LibusbBulkTransport::open(std::uint16_t vendorId, std::uint16_t productId) {
     close();
-    handle_ = libusb_open_device_with_vid_pid(nullptr, vendorId, productId);
-    return handle_ != nullptr;
+    libusb_device** list = nullptr;
+    const ssize_t count = libusb_get_device_list(nullptr, &list);
+    if (count < 0) return static_cast<int>(count);
+    int rc = LIBUSB_ERROR_NOT_FOUND;
+    for (ssize_t i = 0; i < count; ++i) {
+        libusb_device_descriptor d{};
+        if (libusb_get_device_descriptor(list[i], &d) != 0 || d.idVendor != vendorId || d.idProduct != productId) {
+            continue;
+        }
+        rc = libusb_open(list[i], &handle_);
+        break;
+    }
+    libusb_free_device_list(list, 1);
+    if (rc != 0) handle_ = nullptr;
+    return rc;
 }
 
-bool LibusbBulkTransport::claimInterface(int interfaceNumber) {
-    return handle_ != nullptr && libusb_claim_interface(handle_, interfaceNumber) == 0;
+int LibusbBulkTransport::claimInterface(int interfaceNumber) {
+    if (handle_ == nullptr) return usb_result::kNoDevice;
+    return libusb_claim_interface(handle_, interfaceNumber);
 }
 
 void LibusbBulkTransport::close() {

@@ -20,8 +20,8 @@ public:
     std::optional<UsbDeviceStrings> deviceStrings(std::size_t index) override;
     bool readConfigDescriptor(std::size_t index, std::uint8_t configIndex) override;
     void freeDeviceList() override;
-    bool open(std::uint16_t vendorId, std::uint16_t productId) override;
-    bool claimInterface(int interfaceNumber) override;
+    int open(std::uint16_t vendorId, std::uint16_t productId) override;
+    int claimInterface(int interfaceNumber) override;
     void close() override;
     int bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length, unsigned timeoutMs) override;
     int bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) override;

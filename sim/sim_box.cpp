@@ -28,6 +28,7 @@ void SimBox::inject(const Injection& injection) {
         case Fault::NeverLeave: neverLeave_ = true; return;
         case Fault::NeverReturn: neverReturn_ = true; return;
         case Fault::BlockSizeZero: blockSizeZero_ = true; return;
+        case Fault::RefusedAfterArrival: armedRefusal_ = injection; return;
         default: faults_.push_back(injection); return;
     }
 }
@@ -39,6 +40,7 @@ std::uint16_t SimBox::productIdLocked() const {
 void SimBox::leaveLocked(BusState next) {
     events_.push_back({false, kBoxVendor, productIdLocked()});
     state_ = BusState::Absent;
+    refusal_.refusals = 0;
     handleLost_ = true;
     in_.clear();
     download_ = {};
@@ -61,8 +63,20 @@ void SimBox::poll() {
     if (returning_ && clock_.now() >= returnAt_) {
         returning_ = false;
         state_ = next_;
-        events_.push_back({true, kBoxVendor, productIdLocked()});
+        arriveLocked();
     }
+}
+
+void SimBox::arriveLocked() {
+    refusal_ = armedRefusal_;
+    armedRefusal_.refusals = 0;
+    events_.push_back({true, kBoxVendor, productIdLocked()});
+}
+
+bool SimBox::refuseLocked(bool claim) {
+    if (refusal_.refusals <= 0 || (refusal_.code == usb_result::kBusy) != claim) return false;
+    --refusal_.refusals;
+    return true;
 }
 
 void SimBox::unplug() {
@@ -76,7 +90,7 @@ void SimBox::plugIn(BusState state) {
     if (state_ != BusState::Absent || state == BusState::Absent) return;
     returning_ = false;
     state_ = state;
-    events_.push_back({true, kBoxVendor, productIdLocked()});
+    arriveLocked();
 }
 
 void SimBox::tickLocked() {

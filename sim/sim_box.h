@@ -54,6 +54,10 @@ enum class Fault {
     UnplugInDownload,  // the box leaves at data packet Injection::occurrence (from 0)
     BlockSizeZero,  // the next BOX_INFO reports a block size of 0
     StatusWord,     // the reply's status word is Injection::status
+    // After the box's next arrival, the first Injection::refusals opens or claims fail with
+    // Injection::code, as a real box just enumerated does: kAccess and kNotFound fail the
+    // open (node not yet given to the user, device not yet listed), kBusy the claim.
+    RefusedAfterArrival,
 };
 
 // Which packet a fault waits for: a command by tag and sub-command, or the acknowledgement
@@ -66,6 +70,8 @@ struct Injection {
     int occurrence = 0;
     std::size_t length = 0;
     std::uint32_t status = 0;
+    int refusals = 1;
+    int code = 0;
 };
 
 // One transfer as the box saw it: "OUT sys 4", "OUT data", "IN ok 64", "IN err 64",
@@ -125,8 +131,8 @@ public:
     std::optional<UsbDeviceStrings> deviceStrings(std::size_t index) override;
     bool readConfigDescriptor(std::size_t index, std::uint8_t configIndex) override;
     void freeDeviceList() override;
-    bool open(std::uint16_t vendorId, std::uint16_t productId) override;
-    bool claimInterface(int interfaceNumber) override;
+    int open(std::uint16_t vendorId, std::uint16_t productId) override;
+    int claimInterface(int interfaceNumber) override;
     void close() override;
     int bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length, unsigned timeoutMs) override;
     int bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) override;
@@ -155,6 +161,8 @@ private:
     void leaveLocked(BusState next);
     void scheduleLeaveLocked(BusState next);
     bool takeFaultLocked(Fault fault);
+    void arriveLocked();
+    bool refuseLocked(bool claim);
     const Injection* matchLocked(std::uint32_t tag, std::uint32_t sub, bool blockAck, int occurrence);
     void replyLocked(std::vector<std::uint8_t> reply, const Injection* fault);
     std::vector<std::uint8_t> answerLocked(std::uint32_t tag, std::uint32_t sub, const std::uint8_t* packet);
@@ -172,6 +180,8 @@ private:
     bool neverLeave_ = false;
     bool neverReturn_ = false;
     bool blockSizeZero_ = false;
+    Injection armedRefusal_{.fault = Fault::RefusedAfterArrival, .refusals = 0};  // for the next arrival
+    Injection refusal_{.fault = Fault::RefusedAfterArrival, .refusals = 0};       // since the last arrival
     std::uint64_t leaveAt_ = 0;
     std::uint64_t returnAt_ = 0;
     bool leaving_ = false;

@@ -45,18 +45,23 @@ void SimBox::freeDeviceList() {
     listed_.clear();
 }
 
-bool SimBox::open(std::uint16_t vendorId, std::uint16_t productId) {
+int SimBox::open(std::uint16_t vendorId, std::uint16_t productId) {
     std::lock_guard lock(mutex_);
-    if (state_ == BusState::Absent || vendorId != 0x2E3C || productId != productIdLocked()) return false;
+    if (state_ == BusState::Absent || vendorId != 0x2E3C || productId != productIdLocked()) {
+        return usb_result::kNotFound;
+    }
+    if (refuseLocked(false)) return refusal_.code;
     open_ = true;
     handleLost_ = false;
-    return true;
+    return 0;
 }
 
-bool SimBox::claimInterface(int interfaceNumber) {
+int SimBox::claimInterface(int interfaceNumber) {
     std::lock_guard lock(mutex_);
-    if (!open_ || interfaceNumber != 0) return false;
-    return !takeFaultLocked(Fault::ClaimRefused);
+    if (!open_) return usb_result::kNoDevice;
+    if (interfaceNumber != 0) return usb_result::kNotFound;
+    if (refuseLocked(true) || takeFaultLocked(Fault::ClaimRefused)) return usb_result::kBusy;
+    return 0;
 }
 
 void SimBox::close() {

@@ -6,9 +6,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/mirror_context_menu.h"
@@ -19,8 +23,10 @@
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
 #include "tests/link/box_fixture.h"
+#include "tests/link/forwarding_transport.h"
 #include "tests/support/colour_search.h"
 #include "tests/support/recording_services.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 
@@ -86,11 +92,11 @@ TEST_F(MirrorWindowTest, FollowsTheBoxArrivingAndLeaving) {
     deliverDeviceEvents();
     ASSERT_TRUE(Eventually([&] { return !window->panel().frame().isNull() && !ShowsNoDevice(*window); }))
         << "the instrument's screen";
-    EXPECT_EQ(g_LcdPort6240.stopFlag, 0);
+    ASSERT_TRUE(Eventually([&] { return g_LcdPort6240.stopFlag == 0; }));
 
     usb->unplug();
     deliverDeviceEvents();
-    EXPECT_EQ(g_LcdPort6240.stopFlag, 1);
+    ASSERT_TRUE(Eventually([&] { return g_LcdPort6240.stopFlag == 1; }));
     ASSERT_TRUE(Eventually([&] { return ShowsNoDevice(*window); })) << "back to the no-device panel";
     EXPECT_TRUE(prompts.boxes().empty());
 }
@@ -100,8 +106,63 @@ TEST_F(MirrorWindowTest, ABoxWhoseInformationCannotBeReadOnArrivalIsReported) {
     usb->plugIn();
     usb->inject({sim::Fault::Err, kTagSys, 4});
     deliverDeviceEvents();
-    ASSERT_EQ(prompts.boxes().size(), 1u);
+    ASSERT_TRUE(Eventually([&] { return !prompts.boxes().empty(); }));
     EXPECT_EQ(prompts.boxes()[0].first, "Link to powersuply failed!");
+}
+
+// A box whose next reply waits until the test lets it through: an exchange that runs long.
+class HeldReply final : public box_testing::ForwardingTransport {
+public:
+    using ForwardingTransport::ForwardingTransport;
+    void holdNextReply() { hold_ = true; }
+    bool holding() const { return holding_; }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        wake_.notify_all();
+    }
+    int bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) override {
+        if (hold_.exchange(false)) {
+            std::unique_lock lock(mutex_);
+            holding_ = true;
+            wake_.wait(lock, [this] { return released_; });
+        }
+        return ForwardingTransport::bulkIn(endpoint, data, length, timeoutMs);
+    }
+
+private:
+    std::atomic<bool> hold_{false};
+    std::atomic<bool> holding_{false};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool released_ = false;
+};
+
+TEST_F(MirrorWindowTest, HandsDeviceChangesOnWithoutWaitingForTheBox) {
+    testing_support::Watchdog watchdog("the window's device changes", std::chrono::seconds(30));
+    sim::SimBox present(clock);
+    HeldReply held(present);
+    KestrinBox heldBox(held, hid);
+    CDialogSim6240 heldWindow(heldBox, "");
+    ASSERT_TRUE(heldBox.OpenBulkLink(true));
+    const std::uint32_t before = heldBox.LinkGeneration();
+    g_LcdPort6240.stopFlag = 1;  // so that only the arrival's outcome, posted last, clears it
+
+    held.holdNextReply();
+    std::thread exchange([&] { heldBox.SysGetInfo(); });
+    while (!held.holding()) std::this_thread::yield();
+    // The watcher saw the box go and come back in one look; the exchange holds the box's lock.
+    heldWindow.OnDeviceChange({false, 0x2E3C, 0x5780});
+    heldWindow.OnDeviceChange({true, 0x2E3C, 0x5780});
+    EXPECT_EQ(heldBox.LinkGeneration(), before) << "the changes wait on the worker, not on this thread";
+
+    held.release();
+    exchange.join();
+    // Closed, then opened and read: in the order the changes came.
+    ASSERT_TRUE(Eventually([&] {
+        return heldBox.LinkGeneration() == before + 2 && heldBox.IsBulkReady() && g_LcdPort6240.stopFlag == 0;
+    }));
+    EXPECT_TRUE(prompts.boxes().empty());
 }
 
 TEST_F(MirrorWindowTest, EnterAndEscapeDoNotCloseTheWindow) {

@@ -117,7 +117,8 @@ std::optional<Arming> armingFor(Stage stage, Fault f) {
             return std::nullopt;
         case Stage::WaitingToReturn:
             if (f == Fault::NeverReturn) return now({f});
-            if (f == Fault::ClaimRefused) return onDeparture({f}, false);
+            // Refused once on arrival, claimed on the next try.
+            if (f == Fault::ClaimRefused) return onDeparture({f}, true);
             // The window's own read on arrival fails; the update reads again and goes on.
             if (isPacketFault(f)) return onDeparture(packetFault(f, 4), true);
             if (f == Fault::BlockSizeZero) return onDeparture({f}, true);

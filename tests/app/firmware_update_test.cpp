@@ -106,8 +106,9 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
          "Update box failed when going iap3!", "", -1, false},
         {"back still in the application",
          [](UpdateBench& b) {
+             // The watcher reports the box gone and back while it stayed on the bus.
              b.usb.inject({Fault::NeverLeave});
-             b.window.scriptedLink = {false, true};
+             b.addedEvents = {{false, 0x2E3C, 0x5780}, {true, 0x2E3C, 0x5780}};
          },
          "Update box failed when going iap4!", "", -1, false},
         {"reset refused", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, 3}); }, "Reset box failed!", "", -2,
@@ -124,6 +125,31 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
         EXPECT_EQ(b.window.pollChanges, std::vector<bool>{false});
         EXPECT_TRUE(displayCacheIs(0));
     }
+}
+
+TEST(FirmwareUpdate, GoesThroughAnArrivalWhoseFirstOpensAreRefused) {
+    for (const int code : {usb_result::kAccess, usb_result::kNotFound, usb_result::kBusy}) {
+        SCOPED_TRACE(code);
+        UpdateBench b;
+        // The boot loader's arrival, and again the application's after the reset.
+        b.usb.inject({.fault = Fault::RefusedAfterArrival, .refusals = 2, .code = code});
+        b.onArrival = [&b, code] { b.usb.inject({.fault = Fault::RefusedAfterArrival, .refusals = 2, .code = code}); };
+        ASSERT_EQ(b.update(), 0);
+        EXPECT_TRUE(b.prompts.boxes().empty());
+        EXPECT_EQ(b.usb.downloaded(), padded(b.roms.image(241), 16384));
+        EXPECT_TRUE(b.noticeLines.empty()) << "an access granted on a later try needs no udev advice";
+    }
+}
+
+TEST(FirmwareUpdate, GoesThroughDeparturesAndArrivalsReportedInOnePass) {
+    sim::SimBoxConfig config = boxConfig(sim::BusState::Application);
+    config.returnDelayMs = 0;  // back before the watcher's next look
+    UpdateBench b(config);
+    ASSERT_EQ(b.update(), 0);
+    EXPECT_TRUE(b.prompts.boxes().empty());
+    EXPECT_EQ(b.passesGoneAndBack, 2) << "enter-boot-loader and reset: closed and reopened between two checks";
+    EXPECT_EQ(b.usb.downloaded(), padded(b.roms.image(241), 16384));
+    EXPECT_TRUE(b.sent("OUT sys 3"));
 }
 
 TEST(FirmwareUpdate, NoImageIsAFailureAfterItsMessage) {

@@ -30,26 +30,31 @@ TEST(MirrorDeviceChange, OnlyTheBoxInterfacesMatch) {
 
 TEST(MirrorDeviceChange, RemovalRaisesTheStopFlagAndAReadableArrivalClearsIt) {
     sim::SimClock clock;
+    sim::SimSleeper sleeper(clock);
     sim::SimBox usb(clock);
     sim::SimHidBox hid(clock, box_testing::SimulatedBox::absentHid());
     KestrinBox box(usb, hid);
+    const auto handle = [&](bool arrived) { return ShowBoxDeviceChange(FollowBoxDeviceChange(box, arrived)); };
     g_LcdPort6240.stopFlag = 0;
     ASSERT_TRUE(box.OpenBulkLink(true));
 
     usb.unplug();
-    EXPECT_EQ(HandleBoxDeviceChange(box, false), "");
+    EXPECT_EQ(FollowBoxDeviceChange(box, false), BoxLinkChange::Closed);
     EXPECT_FALSE(box.IsBulkOpen());
+    EXPECT_EQ(g_LcdPort6240.stopFlag, 0) << "the worker's half leaves the flag to the UI thread";
+    EXPECT_EQ(ShowBoxDeviceChange(BoxLinkChange::Closed), "");
     EXPECT_EQ(g_LcdPort6240.stopFlag, 1);
 
-    EXPECT_EQ(HandleBoxDeviceChange(box, true), "") << "a box not back yet: nothing happens";
+    EXPECT_EQ(FollowBoxDeviceChange(box, true), BoxLinkChange::NotOpened) << "a box not back yet";
+    EXPECT_EQ(ShowBoxDeviceChange(BoxLinkChange::NotOpened), "");
     EXPECT_EQ(g_LcdPort6240.stopFlag, 1);
 
     usb.plugIn();
     usb.inject({sim::Fault::Err, kTagSys, 4});
-    EXPECT_EQ(HandleBoxDeviceChange(box, true), "Link to powersuply failed!");
+    EXPECT_EQ(handle(true), "Link to powersuply failed!");
     EXPECT_EQ(g_LcdPort6240.stopFlag, 1) << "the stop flag stays raised";
 
-    EXPECT_EQ(HandleBoxDeviceChange(box, true), "");
+    EXPECT_EQ(handle(true), "");
     EXPECT_TRUE(box.IsBulkReady());
     EXPECT_EQ(g_LcdPort6240.stopFlag, 0);
 }

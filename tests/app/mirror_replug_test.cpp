@@ -21,6 +21,7 @@
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
 #include "tests/link/box_fixture.h"
+#include "tests/link/forwarding_transport.h"
 #include "tests/app/mirror_frames.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/watchdog.h"
@@ -45,31 +46,21 @@ bool CountDown(std::atomic<int>& left) {
 // The simulated box's bulk side, with a cable that can be pulled just before a chosen
 // transfer: the cut lands inside whichever exchange is running, the poll's or the screen
 // thread's. Counts the telemetry replies that got through.
-class CablePull final : public BulkTransport {
+class CablePull final : public box_testing::ForwardingTransport {
 public:
-    explicit CablePull(sim::SimBox& usb) : usb_(usb) {}
+    explicit CablePull(sim::SimBox& usb) : ForwardingTransport(usb), usb_(usb) {}
 
     // Pulls the cable before the n-th transfer from now (n >= 1).
     void cutAtTransfer(int n) { left_ = n; }
     int telemetryReads() const { return telemetryReads_.load(); }
 
-    bool init() override { return usb_.init(); }
-    int getDeviceList() override { return usb_.getDeviceList(); }
-    std::optional<UsbDeviceDescriptor> deviceDescriptor(std::size_t i) override { return usb_.deviceDescriptor(i); }
-    UsbSpeed deviceSpeed(std::size_t i) override { return usb_.deviceSpeed(i); }
-    std::optional<UsbDeviceStrings> deviceStrings(std::size_t i) override { return usb_.deviceStrings(i); }
-    bool readConfigDescriptor(std::size_t i, std::uint8_t c) override { return usb_.readConfigDescriptor(i, c); }
-    void freeDeviceList() override { usb_.freeDeviceList(); }
-    bool open(std::uint16_t vendorId, std::uint16_t productId) override { return usb_.open(vendorId, productId); }
-    bool claimInterface(int n) override { return usb_.claimInterface(n); }
-    void close() override { usb_.close(); }
     int bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length, unsigned timeoutMs) override {
         cutIfDue();
-        return usb_.bulkOut(endpoint, data, length, timeoutMs);
+        return ForwardingTransport::bulkOut(endpoint, data, length, timeoutMs);
     }
     int bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) override {
         cutIfDue();
-        const int got = usb_.bulkIn(endpoint, data, length, timeoutMs);
+        const int got = ForwardingTransport::bulkIn(endpoint, data, length, timeoutMs);
         if (got == static_cast<int>(telemetry_record::kSize)) ++telemetryReads_;
         return got;
     }
@@ -120,7 +111,7 @@ struct ReplugBench {
         g_LcdPort6240.panelRect = PanelRect{0, 0, 480, 320};
         g_LcdPort6240.stopFlag = 0;
         g_Readings.reset();
-        HandleBoxDeviceChange(box, true);
+        ShowBoxDeviceChange(FollowBoxDeviceChange(box, true));
         g_bScreenRun = 1;
         thread = std::thread([this] { MirrorThreadProc(box, window, &frames); });
     }
@@ -132,7 +123,7 @@ struct ReplugBench {
     }
     void uiStep() {
         usb.poll();
-        for (const auto& e : usb.takeEvents()) HandleBoxDeviceChange(box, e.arrived);
+        for (const auto& e : usb.takeEvents()) ShowBoxDeviceChange(FollowBoxDeviceChange(box, e.arrived));
         MirrorTimerTick(box, window.pollEnabled, backoff);
         std::this_thread::yield();
     }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/firmware_update.h"
+#include "app/mirror_device_change.h"
 #include "lcd/display_cache.h"
 #include "tests/link/box_fixture.h"
 #include "tests/link/code_rom_fixture.h"
@@ -15,28 +15,16 @@
 
 namespace update_testing {
 
-// The mirror window as the update sees it. The link state comes from the box, as the
-// device-change handling keeps it, unless a test scripts what the window reports.
+// The mirror window as the update sees it.
 class FakeWindow final : public UpdateHost {
 public:
-    explicit FakeWindow(KestrinBox& box) : box_(box) {}
     void setPollEnabled(bool enabled) override { pollChanges.push_back(enabled); }
-    bool isLinkOpen() override {
-        if (scriptedLink.empty()) return box_.IsBulkOpen();
-        const bool open = scriptedLink.front();
-        scriptedLink.pop_front();
-        return open;
-    }
     ProgressSink& gauge() override { return progress; }
     std::string developerImageFolder() override { return folder; }
 
     std::vector<bool> pollChanges;
-    std::deque<bool> scriptedLink;
     std::string folder;
     box_testing::RecordingProgress progress;
-
-private:
-    KestrinBox& box_;
 };
 
 inline sim::SimBoxConfig boxConfig(sim::BusState state, std::uint16_t deviceId = 0xC035,
@@ -49,27 +37,29 @@ inline sim::SimBoxConfig boxConfig(sim::BusState state, std::uint16_t deviceId =
 }
 
 // A box on the simulated bus with the window's device-change handling played between the
-// update's sleeps: removal closes the link, arrival opens it and reads the information.
+// update's sleeps: removal closes the link, arrival opens it (with its tries) and reads the
+// information.
 struct UpdateBench : box_testing::SimulatedBox {
     explicit UpdateBench(sim::SimBoxConfig config = boxConfig(sim::BusState::Application))
-        : SimulatedBox(config), sleeper(clock), window(*box) {
+        : SimulatedBox(config), sleeper(clock) {
         sleeper.setHook([this] { deviceChanges(); });
         EXPECT_TRUE(box->OpenBulkLink(true));
         EXPECT_EQ(box->SysGetInfo(), 0);
         usb.clearTrace();
         g_DisplayCache.fill(0);
     }
-    // onDeparture and onArrival run once, for the next departure or arrival.
+    // One pass of the device watcher: the box's changes after those a test adds. onDeparture
+    // and onArrival run once, for the next departure or arrival that opens the link.
     void deviceChanges() {
         usb.poll();
-        for (const auto& e : usb.takeEvents()) {
-            if (!e.arrived) {
-                box->OpenBulkLink(false);
-                if (onDeparture) std::exchange(onDeparture, nullptr)();
-            } else if (box->OpenBulkLink(true)) {
-                box->SysGetInfo();
-                if (onArrival) std::exchange(onArrival, nullptr)();
-            }
+        std::vector<sim::DeviceEvent> events;
+        if (sent("OUT sys 0")) events = std::exchange(addedEvents, {});
+        for (const auto& e : usb.takeEvents()) events.push_back(e);
+        if (events.size() >= 2 && !events.front().arrived && events.back().arrived) ++passesGoneAndBack;
+        for (const auto& e : events) {
+            const BoxLinkChange change = FollowBoxDeviceChange(*box, e.arrived, notice);
+            if (change == BoxLinkChange::Closed && onDeparture) std::exchange(onDeparture, nullptr)();
+            if (e.arrived && change != BoxLinkChange::NotOpened && onArrival) std::exchange(onArrival, nullptr)();
         }
     }
     int update() { return UpdateFirmware(*box, window); }
@@ -95,6 +85,12 @@ struct UpdateBench : box_testing::SimulatedBox {
     testing_support::RecordingPrompts prompts;
     box_testing::GeneratedCodeRoms roms;
     FakeWindow window;
+    std::vector<std::string> noticeLines;
+    UsbAccessNotice notice{[this](const std::string& line) { noticeLines.push_back(line); }};
+    // Changes the watcher reports beside the box's own, at its first pass after the update
+    // sent enter-boot-loader.
+    std::vector<sim::DeviceEvent> addedEvents;
+    int passesGoneAndBack = 0;  // passes that reported a departure and then an arrival
     std::function<void()> onDeparture;
     std::function<void()> onArrival;
 };

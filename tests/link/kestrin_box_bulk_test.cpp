@@ -50,8 +50,38 @@ TEST(KestrinBoxOpen, ARefusedClaimClosesTheHandle) {
     s.usb.inject({Fault::ClaimRefused});
     EXPECT_FALSE(s.box->OpenBulkLink(true));
     EXPECT_FALSE(s.box->IsBulkOpen());
+    EXPECT_EQ(s.box->LastOpenError(), usb_result::kBusy);
     EXPECT_EQ(s.box->SysGetInfo(), usb_result::kNoDevice);
     EXPECT_TRUE(s.box->OpenBulkLink(true));
+}
+
+TEST(KestrinBoxOpen, TheLinkGenerationRisesAtEachOpenAndEachClose) {
+    SimulatedBox s;
+    KestrinBox& box = *s.box;
+    const std::uint32_t start = box.LinkGeneration();
+    ASSERT_TRUE(box.OpenBulkLink(true));
+    EXPECT_EQ(box.LinkGeneration(), start + 1);
+    ASSERT_TRUE(box.OpenBulkLink(true)) << "closed and opened again";
+    EXPECT_EQ(box.LinkGeneration(), start + 3);
+    box.OpenBulkLink(false);
+    EXPECT_EQ(box.LinkGeneration(), start + 4);
+    box.OpenBulkLink(false);
+    EXPECT_EQ(box.LinkGeneration(), start + 4) << "already closed";
+    s.usb.unplug();
+    EXPECT_FALSE(box.OpenBulkLink(true));
+    EXPECT_EQ(box.LinkGeneration(), start + 4) << "never opened";
+    EXPECT_EQ(box.LastOpenError(), usb_result::kNotFound);
+}
+
+TEST(KestrinBoxOpen, AnOpenRefusedUnderTheApplicationIdKeepsThatReason) {
+    SimulatedBox s;
+    s.usb.unplug();
+    s.usb.inject({.fault = Fault::RefusedAfterArrival, .refusals = 1, .code = usb_result::kAccess});
+    s.usb.plugIn();
+    EXPECT_FALSE(s.box->OpenBulkLink(true));
+    EXPECT_EQ(s.box->LastOpenError(), usb_result::kAccess) << "not the boot loader id's not-found";
+    EXPECT_TRUE(s.box->OpenBulkLink(true));
+    EXPECT_EQ(s.box->LastOpenError(), 0);
 }
 
 TEST(KestrinBoxOpen, TheBootLoaderIdIsOpenedToo) {

@@ -82,8 +82,8 @@ public:
     std::optional<UsbDeviceStrings> deviceStrings(std::size_t i) override { return inner_.deviceStrings(i); }
     bool readConfigDescriptor(std::size_t i, std::uint8_t c) override { return inner_.readConfigDescriptor(i, c); }
     void freeDeviceList() override { inner_.freeDeviceList(); }
-    bool open(std::uint16_t v, std::uint16_t p) override { return inner_.open(v, p); }
-    bool claimInterface(int n) override { return inner_.claimInterface(n); }
+    int open(std::uint16_t v, std::uint16_t p) override { return inner_.open(v, p); }
+    int claimInterface(int n) override { return inner_.claimInterface(n); }
     void close() override { inner_.close(); }
     int bulkOut(std::uint8_t e, const std::uint8_t* d, int n, unsigned t) override { return inner_.bulkOut(e, d, n, t); }
     int bulkIn(std::uint8_t e, std::uint8_t* d, int n, unsigned t) override {

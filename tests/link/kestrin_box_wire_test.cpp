@@ -44,7 +44,7 @@ TEST(KestrinBoxWire, EveryReplyIsReadAtItsOwnLengthWithAndWithoutZeroLengthPacke
 
 TEST(KestrinBoxWire, AStaleReplyFromAnEarlierClientIsDrainedOnOpen) {
     SimulatedBox s;
-    ASSERT_TRUE(s.usb.open(KestrinBox::kVendorId, KestrinBox::kProductId));
+    ASSERT_EQ(s.usb.open(KestrinBox::kVendorId, KestrinBox::kProductId), 0);
     const auto poll = BuildBulkPacket({kTagSys, 7});
     ASSERT_EQ(s.usb.bulkOut(KestrinBox::kEndpointOut, poll.data(), 64, 1000), 64);
     s.usb.close();

@@ -38,7 +38,7 @@ struct Bus {
 
 TEST(SimBoxBus, EnterBootLoaderLeavesAndReturnsUnderTheBootLoaderId) {
     Bus bus;
-    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
     std::array<std::uint8_t, 512> reply{};
     ASSERT_EQ(bus.command(0, reply), 64);
     EXPECT_EQ(ReadU32Le(reply.data()), kReplyOk);
@@ -50,8 +50,8 @@ TEST(SimBoxBus, EnterBootLoaderLeavesAndReturnsUnderTheBootLoaderId) {
     bus.wait(100);
     EXPECT_EQ(bus.box.state(), BusState::BootLoader);
     EXPECT_EQ(bus.box.takeEvents(), (std::vector<DeviceEvent>{{false, kVendor, 0x5780}, {true, kVendor, 0x5785}}));
-    EXPECT_FALSE(bus.box.open(kVendor, 0x5780));
-    ASSERT_TRUE(bus.box.open(kVendor, 0x5785));
+    EXPECT_EQ(bus.box.open(kVendor, 0x5780), usb_result::kNotFound);
+    ASSERT_EQ(bus.box.open(kVendor, 0x5785), 0);
     ASSERT_EQ(bus.command(4, reply), 64);
     EXPECT_EQ(reply[box_info::kReplyOffset + box_info::kMode], 0);
 }
@@ -60,7 +60,7 @@ TEST(SimBoxBus, ResetReturnsToTheApplication) {
     sim::SimBoxConfig config;
     config.state = BusState::BootLoader;
     Bus bus(config);
-    ASSERT_TRUE(bus.box.open(kVendor, 0x5785));
+    ASSERT_EQ(bus.box.open(kVendor, 0x5785), 0);
     std::array<std::uint8_t, 512> reply{};
     ASSERT_EQ(bus.command(3, reply), 64);
     bus.wait(10);
@@ -72,7 +72,7 @@ TEST(SimBoxBus, NeverLeaveAndNeverReturn) {
     std::array<std::uint8_t, 512> reply{};
     Bus stays;
     stays.box.inject({Fault::NeverLeave});
-    ASSERT_TRUE(stays.box.open(kVendor, 0x5780));
+    ASSERT_EQ(stays.box.open(kVendor, 0x5780), 0);
     stays.command(0, reply);
     stays.wait(10000);
     EXPECT_EQ(stays.box.state(), BusState::Application);
@@ -83,13 +83,13 @@ TEST(SimBoxBus, NeverLeaveAndNeverReturn) {
 
     Bus gone;
     gone.box.inject({Fault::NeverReturn});
-    ASSERT_TRUE(gone.box.open(kVendor, 0x5780));
+    ASSERT_EQ(gone.box.open(kVendor, 0x5780), 0);
     gone.command(0, reply);
     gone.wait(10000);
     EXPECT_EQ(gone.box.state(), BusState::Absent);
     EXPECT_EQ(gone.box.takeEvents().size(), 1u);
     gone.box.plugIn();
-    ASSERT_TRUE(gone.box.open(kVendor, 0x5780));
+    ASSERT_EQ(gone.box.open(kVendor, 0x5780), 0);
     gone.command(0, reply);
     gone.wait(10);
     gone.wait(100);
@@ -98,7 +98,7 @@ TEST(SimBoxBus, NeverLeaveAndNeverReturn) {
 
 TEST(SimBoxBus, UnpluggedStaysAwayUntilPluggedBackIn) {
     Bus bus;
-    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
     std::array<std::uint8_t, 512> reply{};
     bus.box.unplug();
     EXPECT_EQ(bus.command(4, reply), -4) << "the old handle is gone";
@@ -109,7 +109,7 @@ TEST(SimBoxBus, UnpluggedStaysAwayUntilPluggedBackIn) {
     bus.box.plugIn();
     EXPECT_EQ(bus.box.state(), BusState::BootLoader) << "a second plug-in changes nothing";
     EXPECT_EQ(bus.box.takeEvents(), (std::vector<DeviceEvent>{{false, kVendor, 0x5780}, {true, kVendor, 0x5785}}));
-    ASSERT_TRUE(bus.box.open(kVendor, 0x5785));
+    ASSERT_EQ(bus.box.open(kVendor, 0x5785), 0);
     ASSERT_EQ(bus.command(4, reply), 64);
 }
 
@@ -117,7 +117,7 @@ TEST(SimBoxBus, ALimitedTraceKeepsTheNewestEntries) {
     sim::SimBoxConfig config;
     config.traceLimit = 4;
     Bus bus(config);
-    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
     std::array<std::uint8_t, 512> reply{};
     for (int i = 0; i < 20; ++i) bus.command(4, reply);
     const auto texts = bus.box.traceTexts();
@@ -128,7 +128,7 @@ TEST(SimBoxBus, ALimitedTraceKeepsTheNewestEntries) {
 
 TEST(SimBoxBus, TransfersAloneCarryTheBoxAway) {
     Bus bus;
-    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
     std::array<std::uint8_t, 512> reply{};
     bus.command(0, reply);
     int transfers = 0;
@@ -142,7 +142,7 @@ TEST(SimBoxBus, TransfersAloneCarryTheBoxAway) {
 TEST(SimBoxInstrument, TelemetryMovesWithTimeAndKeysComeOnce) {
     Bus bus;
     bus.box.instrument().scriptKey(50, 9);
-    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
     std::array<std::uint8_t, 512> reply{};
     ASSERT_EQ(bus.command(7, reply), 192);
     EXPECT_EQ(ReadU16Le(&reply[telemetry_record::kKeyCode]), 0) << "not due yet";
@@ -175,7 +175,7 @@ TEST(SimBoxFaults, EachFaultShapesTheNextMatchingExchange) {
         SCOPED_TRACE(c.name);
         Bus bus;
         bus.box.inject(c.injection);
-        ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
+        ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
         const auto packet = BuildBulkPacket({kTagSys, 4});
         std::array<std::uint8_t, 512> reply{};
         EXPECT_EQ(bus.box.bulkOut(0x01, packet.data(), 64, 5000), c.sendResult);
@@ -191,9 +191,51 @@ TEST(SimBoxFaults, EachFaultShapesTheNextMatchingExchange) {
 TEST(SimBoxFaults, ClaimRefusedOnce) {
     Bus bus;
     bus.box.inject({Fault::ClaimRefused});
-    ASSERT_TRUE(bus.box.open(kVendor, 0x5780));
-    EXPECT_FALSE(bus.box.claimInterface(0));
-    EXPECT_TRUE(bus.box.claimInterface(0));
+    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
+    EXPECT_EQ(bus.box.claimInterface(0), usb_result::kBusy);
+    EXPECT_EQ(bus.box.claimInterface(0), 0);
+}
+
+TEST(SimBoxFaults, AfterAnArrivalTheOpenOrTheClaimIsRefusedAsOftenAsAsked) {
+    const struct {
+        int code;
+        bool atOpen;  // else at the claim
+    } cases[] = {{usb_result::kAccess, true}, {usb_result::kNotFound, true}, {usb_result::kBusy, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Bus bus;
+        const auto openAndClaim = [&] {
+            const int opened = bus.box.open(kVendor, 0x5780);
+            return opened != 0 ? opened : bus.box.claimInterface(0);
+        };
+        bus.box.inject({.fault = Fault::RefusedAfterArrival, .refusals = 2, .code = c.code});
+        EXPECT_EQ(openAndClaim(), 0) << "armed for the next arrival, not the box already there";
+        bus.box.unplug();
+        bus.box.plugIn();
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(bus.box.open(kVendor, 0x5780), c.atOpen ? c.code : 0);
+            if (!c.atOpen) {
+                EXPECT_EQ(bus.box.claimInterface(0), c.code);
+            }
+        }
+        EXPECT_EQ(openAndClaim(), 0);
+        bus.box.unplug();
+        bus.box.plugIn();
+        EXPECT_EQ(openAndClaim(), 0) << "only the one arrival";
+    }
+}
+
+TEST(SimBoxFaults, ADepartureDropsTheRefusalsLeft) {
+    Bus bus;
+    bus.box.inject({.fault = Fault::RefusedAfterArrival, .refusals = 3, .code = usb_result::kBusy});
+    bus.box.unplug();
+    bus.box.plugIn();
+    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
+    EXPECT_EQ(bus.box.claimInterface(0), usb_result::kBusy);
+    bus.box.unplug();
+    bus.box.plugIn();
+    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
+    EXPECT_EQ(bus.box.claimInterface(0), 0);
 }
 
 TEST(SimBoxFaults, ARefusedBlockEndsTheDownload) {
@@ -201,7 +243,7 @@ TEST(SimBoxFaults, ARefusedBlockEndsTheDownload) {
     config.state = BusState::BootLoader;
     config.blockSize = 64;
     Bus bus(config);
-    ASSERT_TRUE(bus.box.open(kVendor, 0x5785));
+    ASSERT_EQ(bus.box.open(kVendor, 0x5785), 0);
     bus.box.inject({Fault::Err, 0, 0, true, 0});
     std::array<std::uint8_t, 512> reply{};
     const auto header = BuildDownloadHeader("APP", 128);

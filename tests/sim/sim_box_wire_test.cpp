@@ -15,7 +15,7 @@ using sim::Fault;
 constexpr std::uint16_t kVendor = 0x2E3C;
 
 struct Wire {
-    explicit Wire(sim::SimBoxConfig config = {}) : box(clock, config) { EXPECT_TRUE(box.open(kVendor, 0x5780)); }
+    explicit Wire(sim::SimBoxConfig config = {}) : box(clock, config) { EXPECT_EQ(box.open(kVendor, 0x5780), 0); }
 
     void send(std::uint32_t sub) {
         const auto packet = BuildBulkPacket({kTagSys, sub});
@@ -70,14 +70,14 @@ TEST(SimBoxWire, TheInBufferOutlivesAClosedHandleButNotTheBoxLeaving) {
     Wire w;
     w.send(4);
     w.box.close();
-    ASSERT_TRUE(w.box.open(kVendor, 0x5780));
+    ASSERT_EQ(w.box.open(kVendor, 0x5780), 0);
     ASSERT_EQ(w.read(64), 64);
     EXPECT_EQ(ReadU32Le(w.bytes.data()), kReplyOk);
 
     w.send(4);
     w.box.unplug();
     w.box.plugIn();
-    ASSERT_TRUE(w.box.open(kVendor, 0x5780));
+    ASSERT_EQ(w.box.open(kVendor, 0x5780), 0);
     EXPECT_EQ(w.box.pendingInBytes(), 0u);
 }
 

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <future>
+#include <string>
 #include <vector>
 
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "link/box_records.h"
+#include "link/bulk_link_opening.h"
 #include "link/kestrin_box.h"
 #include "link/libusb_bulk_transport.h"
 #include "tests/link/box_fixture.h"
+#include "tests/support/recording_services.h"
 #include "tests/umockdev/emulated_bench.h"
 
 namespace {
@@ -159,8 +162,8 @@ TEST_F(LibusbTransport, ATelemetryReplyThatNeverComesTimesOutAndTheNextPollWorks
 
 TEST_F(LibusbTransport, AReadWaitingWhenTheCableIsPulledEndsWithNoDevice) {
     ASSERT_TRUE(usb.init());
-    ASSERT_TRUE(usb.open(0x2E3C, kApplication));
-    ASSERT_TRUE(usb.claimInterface(0));
+    ASSERT_EQ(usb.open(0x2E3C, kApplication), 0);
+    ASSERT_EQ(usb.claimInterface(0), 0);
     // Nothing was asked, so the read waits at the kernel until the device goes.
     auto read = std::async(std::launch::async, [&] {
         std::vector<std::uint8_t> buffer(64);
@@ -174,8 +177,30 @@ TEST_F(LibusbTransport, AReadWaitingWhenTheCableIsPulledEndsWithNoDevice) {
 
     bench.usb().plugIn();
     ASSERT_TRUE(shown(kApplication));
-    ASSERT_TRUE(usb.open(0x2E3C, kApplication));
-    EXPECT_TRUE(usb.claimInterface(0));
+    ASSERT_EQ(usb.open(0x2E3C, kApplication), 0);
+    EXPECT_EQ(usb.claimInterface(0), 0);
+}
+
+TEST_F(LibusbTransport, ClaimsRefusedBusyRightAfterTheArrivalAreTakenOnTheNextTry) {
+    bench.usb().unplug();
+    ASSERT_TRUE(shown(0));
+    bench.usb().inject({.fault = sim::Fault::RefusedAfterArrival, .refusals = 2, .code = usb_result::kBusy});
+    bench.usb().plugIn();
+    ASSERT_TRUE(shown(kApplication));
+
+    ASSERT_TRUE(usb.init());
+    EXPECT_EQ(usb.open(0x2E3C, kBootLoader), usb_result::kNotFound) << "no such device listed";
+    ASSERT_EQ(usb.open(0x2E3C, kApplication), 0);
+    EXPECT_EQ(usb.claimInterface(0), usb_result::kBusy) << "the first refusal, as libusb reads EBUSY";
+    usb.close();
+
+    testing_support::RecordingSleeper sleeper;
+    std::vector<std::string> lines;
+    UsbAccessNotice notice([&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(OpenBulkLinkAfterArrival(box, notice)) << "the second refusal, then the claim";
+    EXPECT_EQ(sleeper.sleeps().size(), 1u);
+    ASSERT_EQ(box.SysGetInfo(), 0);
+    EXPECT_TRUE(lines.empty());
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ TEST_F(LibusbWire, AReplyAnEarlierClientLeftUnreadIsDrainedOnOpen) {
         // A client killed between a poll and its read.
         LibusbBulkTransport earlier;
         ASSERT_TRUE(earlier.init());
-        ASSERT_TRUE(earlier.open(KestrinBox::kVendorId, KestrinBox::kProductId));
-        ASSERT_TRUE(earlier.claimInterface(0));
+        ASSERT_EQ(earlier.open(KestrinBox::kVendorId, KestrinBox::kProductId), 0);
+        ASSERT_EQ(earlier.claimInterface(0), 0);
         const auto packet = BuildBulkPacket({kTagSys, 7});
         ASSERT_EQ(earlier.bulkOut(0x01, packet.data(), 64, 1000), 64);
         earlier.close();

@@ -32,6 +32,17 @@ int UrbStatus(int result) {
     }
 }
 
+// The errno a refused claim carries, which libusb maps back: EBUSY to BUSY, ENOENT to
+// NOT_FOUND, ENODEV to NO_DEVICE. A refused access is the node's mode, not a claim's answer;
+// the box refuses it at the claim as a busy interface.
+int ClaimErrno(int result) {
+    switch (result) {
+        case usb_result::kNotFound: return ENOENT;
+        case usb_result::kNoDevice: return ENODEV;
+        default: return EBUSY;
+    }
+}
+
 const char* RequestName(unsigned long request) {
     switch (request) {
         case USBDEVFS_SUBMITURB: return "SUBMITURB";
@@ -251,9 +262,9 @@ void UsbdevfsHandler::claim(UMockdevIoctlClient* client) {
     unsigned int interfaceNumber = 0;
     std::memcpy(&interfaceNumber, number->data, sizeof interfaceNumber);
     g_object_unref(number);
-    const bool claimed =
-        device_.open(vendorId_, productId_) && device_.claimInterface(static_cast<int>(interfaceNumber));
-    umockdev_ioctl_client_complete(client, claimed ? 0 : -1, claimed ? 0 : EBUSY);
+    int result = device_.open(vendorId_, productId_);
+    if (result == 0) result = device_.claimInterface(static_cast<int>(interfaceNumber));
+    umockdev_ioctl_client_complete(client, result == 0 ? 0 : -1, result == 0 ? 0 : ClaimErrno(result));
 }
 
 void UsbdevfsHandler::capabilities(UMockdevIoctlClient* client) {

@@ -23,7 +23,9 @@ namespace emulated {
 // kernel's rules: an IN URB completes when its buffer is full or a short packet came, and
 // waits for the device's packets until then; a discarded URB completes with what it had
 // taken, and those bytes are gone from the device; an OUT URB of a slow device completes
-// when the device takes the packet.
+// when the device takes the packet. A claim is `device`'s open and claim; one it refuses
+// fails with the errno the kernel gives (EBUSY for a busy interface), so a box that refuses
+// its first claims after an arrival is played here too.
 class UsbdevfsHandler {
 public:
     UsbdevfsHandler(sim::SimBox& device, std::uint16_t vendorId, std::uint16_t productId, const std::string& nodePath);
