@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "lcd/display_ports.h"
-#include "lcd/screen_wake.h"
+#include "app/mirror_program_stop.h"
 
 std::string DeviceInterfaceName(const platform::DeviceEvent& event) {
     char name[64];
@@ -32,14 +31,11 @@ BoxLinkChange FollowBoxDeviceChange(KestrinBox& box, bool arrived, UsbAccessNoti
 
 std::string ShowBoxDeviceChange(BoxLinkChange change) {
     switch (change) {
-        case BoxLinkChange::Closed:
-            g_LcdPort6240.stopFlag = 1;
-            WakeScreen();
-            return {};
+        case BoxLinkChange::Closed: TheMirrorProgramStop().requestStop(); return {};
         case BoxLinkChange::NotOpened: return {};
         // The stop flag stays raised.
         case BoxLinkChange::InfoUnreadable: return "Link to powersuply failed!";
-        case BoxLinkChange::Ready: g_LcdPort6240.stopFlag = 0; return {};
+        case BoxLinkChange::Ready: TheMirrorProgramStop().release(); return {};
     }
     return {};
 }

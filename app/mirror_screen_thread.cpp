@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/mirror_panels.h"
+#include "app/mirror_program_stop.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
 #include "lcd/panel.h"
@@ -64,8 +65,13 @@ bool RunProgram(KestrinBox& box, MirrorWindowLink& window) {
     std::snprintf(status, sizeof status, "%s\r\nVersion:%d", info.Mode() != kBootLoaderMode ? "APP" : "IAP",
                   info.Version());
     window.setStatusText(status);
+    MirrorProgramStop& stop = TheMirrorProgramStop();
+    stop.enter();
     for (;;) {
-        if (g_bScreenRun == 0) return false;
+        if (g_bScreenRun == 0) {
+            stop.left();
+            return false;
+        }
         window.setPollEnabled(true);
         if (g_ScreenIndex >= kSupply6240MirrorScreenCount) g_ScreenIndex = 0;
         const std::int32_t result = g_Supply6240MirrorScreens[g_ScreenIndex]();
@@ -75,6 +81,7 @@ bool RunProgram(KestrinBox& box, MirrorWindowLink& window) {
             Supply6240MainMenu();
         }
     }
+    stop.left();
     window.setPollEnabled(false);
     platform::sleepMs(kAfterStopMs);
     return true;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/mirror_program_stop.h"
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -104,6 +105,30 @@ TEST_F(MirrorFixture, FollowsTheBoxFromNoDeviceToTheScreensAndBack) {
 
     stop();
     EXPECT_EQ(g_bScreenThreadDone, 1);
+}
+
+// The box re-enumerates into its boot loader and the device list reports it gone and back in
+// one pass: the screens leave all the same and the boot-loader panel follows.
+TEST_F(MirrorFixture, ABoxGoneAndBackBetweenTwoPassesStillEndsTheScreens) {
+    usb->plugIn();
+    arrive();
+    start();
+    ASSERT_TRUE(frames.waitFor([](const platform::Canvas& c) { return !NoDevicePanel(c); }));
+    ASSERT_TRUE(window.pollEnabled);
+
+    ASSERT_EQ(box->SysEnterIap(), 0);
+    for (int i = 0; i < 1000 && usb->state() != sim::BusState::BootLoader; ++i) {
+        clock.advance(10);
+        usb->poll();
+    }
+    box->OpenBulkLink(false);
+    TheMirrorProgramStop().requestStop();
+    ASSERT_TRUE(box->OpenBulkLink(true));
+    ASSERT_EQ(box->SysGetInfo(), 0);
+    TheMirrorProgramStop().release();
+    ASSERT_TRUE(frames.waitFor(BootLoaderPanel));
+    EXPECT_FALSE(window.pollEnabled);
+    EXPECT_EQ(g_LcdPort6240.stopFlag, 0);
 }
 
 struct BootLoaderMirror : MirrorFixture {
