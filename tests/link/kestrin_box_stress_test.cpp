@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/link/box_fixture.h"
+#include "tests/link/forwarding_transport.h"
 #include "tests/support/recording_services.h"
 
 namespace {
@@ -62,44 +63,33 @@ TEST(KestrinBoxStress, BulkExchangesFromThreeThreadsNeverMixReplies) {
 }
 
 // A transport whose IN transfers wait at a gate: an exchange that takes as long as a test likes.
-class GatedTransport final : public BulkTransport {
+class GatedTransport final : public box_testing::ForwardingTransport {
 public:
-    explicit GatedTransport(BulkTransport& inner) : inner_(inner) {}
-    void close(bool closed) {
+    using ForwardingTransport::ForwardingTransport;
+    // While held, every IN transfer waits.
+    void hold(bool held) {
         std::lock_guard lock(mutex_);
-        closed_ = closed;
-        if (!closed) gate_.notify_all();
+        held_ = held;
+        if (!held) gate_.notify_all();
     }
     bool waiting() {
         std::lock_guard lock(mutex_);
         return waiting_;
     }
 
-    bool init() override { return inner_.init(); }
-    int getDeviceList() override { return inner_.getDeviceList(); }
-    std::optional<UsbDeviceDescriptor> deviceDescriptor(std::size_t i) override { return inner_.deviceDescriptor(i); }
-    UsbSpeed deviceSpeed(std::size_t i) override { return inner_.deviceSpeed(i); }
-    std::optional<UsbDeviceStrings> deviceStrings(std::size_t i) override { return inner_.deviceStrings(i); }
-    bool readConfigDescriptor(std::size_t i, std::uint8_t c) override { return inner_.readConfigDescriptor(i, c); }
-    void freeDeviceList() override { inner_.freeDeviceList(); }
-    int open(std::uint16_t v, std::uint16_t p) override { return inner_.open(v, p); }
-    int claimInterface(int n) override { return inner_.claimInterface(n); }
-    void close() override { inner_.close(); }
-    int bulkOut(std::uint8_t e, const std::uint8_t* d, int n, unsigned t) override { return inner_.bulkOut(e, d, n, t); }
     int bulkIn(std::uint8_t e, std::uint8_t* d, int n, unsigned t) override {
         std::unique_lock lock(mutex_);
-        waiting_ = closed_;
-        gate_.wait(lock, [&] { return !closed_; });
+        waiting_ = held_;
+        gate_.wait(lock, [&] { return !held_; });
         waiting_ = false;
         lock.unlock();
-        return inner_.bulkIn(e, d, n, t);
+        return ForwardingTransport::bulkIn(e, d, n, t);
     }
 
 private:
-    BulkTransport& inner_;
     std::mutex mutex_;
     std::condition_variable gate_;
-    bool closed_ = false;
+    bool held_ = false;
     bool waiting_ = false;
 };
 
@@ -112,14 +102,14 @@ TEST(KestrinBoxStress, WhileAnExchangeRunsTheInformationIsReadAndThePollSkipsWit
     ASSERT_TRUE(box.OpenBulkLink(true));
     ASSERT_EQ(box.SysGetInfo(), 0);
 
-    gated.close(true);
+    gated.hold(true);
     auto exchange = std::async(std::launch::async, [&] { return box.SysCommand5(1); });
     while (!gated.waiting()) std::this_thread::yield();
     EXPECT_EQ(box.TryReadScreen(), KestrinBox::PollResult::Busy);
     EXPECT_EQ(box.BoxInfo().BlockSize(), 1024);
     EXPECT_TRUE(box.IsBulkReady());
     EXPECT_EQ(box.UsbDescription(), "");
-    gated.close(false);
+    gated.hold(false);
     EXPECT_EQ(exchange.get(), 0);
     EXPECT_EQ(box.TryReadScreen(), KestrinBox::PollResult::Read);
 }
