@@ -99,7 +99,10 @@ int KestrinBox::readReplyLocked(Reply& reply, int length, unsigned timeoutMs) {
 int KestrinBox::exchangeLocked(const std::uint8_t* packet, Reply& reply, int length, unsigned timeoutMs) {
     reply.length = 0;
     if (!bulkOpen_) return usb_result::kNoDevice;
-    const int sent = bulk_.bulkOut(kEndpointOut, packet, bulk_packet::kSize, kOutTimeoutMs);
+    // A box that stops taking packets holds the command no longer than its reply could take:
+    // the timer's poll runs on the window's thread.
+    const unsigned outTimeoutMs = std::min(kOutTimeoutMs, timeoutMs);
+    const int sent = bulk_.bulkOut(kEndpointOut, packet, bulk_packet::kSize, outTimeoutMs);
     if (sent < 0) return sent;
     if (sent != static_cast<int>(bulk_packet::kSize)) return usb_result::kIo;
     return readReplyLocked(reply, length, timeoutMs);

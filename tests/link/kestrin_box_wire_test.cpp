@@ -86,4 +86,13 @@ TEST(KestrinBoxWire, ADownloadFromASlowBoxWithZeroLengthPacketsIsWhole) {
     EXPECT_EQ(progress.calls().back(), "pos 14");
 }
 
+TEST(KestrinBoxWire, APollOfABoxThatStopsTakingPacketsGivesUpAtThePollsOwnTimeOut) {
+    SimulatedBox stalled({.packetDelayMs = KestrinBox::kOutTimeoutMs * 2});
+    ASSERT_TRUE(stalled.box->OpenBulkLink(true));
+    const std::uint64_t before = stalled.clock.now();
+    EXPECT_EQ(stalled.box->TryReadScreen(), KestrinBox::PollResult::Failed);
+    EXPECT_EQ(Count(stalled.usb.traceTexts(), "OUT timeout"), 1);
+    EXPECT_LT(stalled.clock.now() - before, KestrinBox::kOutTimeoutMs) << "simulated time the poll held the link";
+}
+
 }  // namespace
