@@ -2,10 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <system_error>
 
 #include "link/ini_text.h"
@@ -28,12 +26,7 @@ std::string settingsPath() {
 std::optional<std::string> readSettingsText(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) return std::string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    return ReadWholeText(path);
 }
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
@@ -66,5 +59,5 @@ bool SetIniString(std::string_view section, std::string_view key, std::string_vi
     if (!SetIniValue(document, section, key, value)) return false;
     const std::string text = SerialiseIni(document);
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    return WriteWholeFile(path, bytes) == text.size();
+    return WriteWholeFileSafely(path, bytes);
 }

@@ -10,4 +10,5 @@
 std::string GetIniString(std::string_view section, std::string_view key);
 
 // Writes the key into the file, creating it when needed; true when the file was written.
+// A failed write leaves the old file whole.
 bool SetIniString(std::string_view section, std::string_view key, std::string_view value);

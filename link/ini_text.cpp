@@ -63,6 +63,10 @@ std::size_t findSection(const IniDocument& document, std::string_view section) {
 
 IniDocument ParseIni(std::string_view text) {
     IniDocument document;
+    if (text.starts_with(kUtf8ByteOrderMark)) {
+        document.byteOrderMark = true;
+        text.remove_prefix(kUtf8ByteOrderMark.size());
+    }
     const std::size_t firstBreak = text.find('\n');
     if (firstBreak != std::string_view::npos && (firstBreak == 0 || text[firstBreak - 1] != '\r')) {
         document.lineBreak = "\n";
@@ -78,7 +82,7 @@ IniDocument ParseIni(std::string_view text) {
 }
 
 std::string SerialiseIni(const IniDocument& document) {
-    std::string text;
+    std::string text(document.byteOrderMark ? kUtf8ByteOrderMark : std::string_view());
     for (const IniLine& line : document.lines) {
         text += line.text;
         text += document.lineBreak;

@@ -8,7 +8,8 @@
 // The settings file as text, with private-profile rules: "[section]" headers, "key=value"
 // lines, section and key names matched without regard to ASCII case, names and values
 // trimmed of blanks and tabs, one pair of matching quotes around a value removed. Every other
-// line (comments, blanks, text we do not understand) is kept as it was on a rewrite.
+// line (comments, blanks, text we do not understand) is kept as it was on a rewrite. Lines
+// end in CR LF or LF; a leading UTF-8 byte-order mark is not part of the first line.
 
 struct IniLine {
     enum class Kind { Section, Key, Other };
@@ -18,9 +19,13 @@ struct IniLine {
     std::string value;  // a key's value
 };
 
+// Windows editors start a UTF-8 file with it.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 struct IniDocument {
     std::vector<IniLine> lines;
     std::string lineBreak = "\r\n";  // the break the text used, kept on a rewrite
+    bool byteOrderMark = false;      // the text began with one, kept on a rewrite
 };
 
 IniDocument ParseIni(std::string_view text);

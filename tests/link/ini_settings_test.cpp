@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "link/whole_file.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -70,6 +76,52 @@ TEST(IniSettings, LongValuesInOtherEncodingsKeepTheirFirst79Bytes) {
         ASSERT_TRUE(SetIniString("S", c.key, c.value));
         EXPECT_EQ(GetIniString("S", c.key), c.value.substr(0, 79));
     }
+}
+
+TEST(IniSettings, AFileSavedWithAByteOrderMarkKeepsItsFirstSection) {
+    TempDir dir;
+    ScopedCurrentDir here(dir.path());
+    const std::filesystem::path file = dir.path() / "Sperrin.ini";
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF[Device]\r\nPort=COM3\r\n[View]\r\nZoom=2\r\n";
+    EXPECT_EQ(GetIniString("Device", "Port"), "COM3");
+    ASSERT_TRUE(SetIniString("Device", "Port", "COM5"));
+    EXPECT_EQ(fileText(file), "\xEF\xBB\xBF[Device]\r\nPort=COM5\r\n[View]\r\nZoom=2\r\n");
+}
+
+// The settings file stays whole when the disk fills during a rewrite; a file size limit
+// makes the writes fail as a full disk would.
+TEST(IniSettings, AFailedRewriteLeavesTheOldFileWhole) {
+    TempDir dir;
+    ScopedCurrentDir here(dir.path());
+    const std::filesystem::path file = dir.path() / "Sperrin.ini";
+    ASSERT_TRUE(SetIniString("Box", "Port", "COM3"));
+    ASSERT_TRUE(SetIniString("Device", "Serial", "A1B2"));
+    const std::string before = fileText(file);
+    const std::string failure = testing_support::RunInChild([&]() -> std::string {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(before.size()), static_cast<rlim_t>(before.size())};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no file size limit";
+        if (SetIniString("Box", "Port", std::string(60, 'x'))) return "a rewrite past the limit succeeded";
+        return "";
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(fileText(file), before);
+    EXPECT_EQ(GetIniString("Device", "Serial"), "A1B2");
+}
+
+// A FIFO in the file's place would block the open for good.
+TEST(IniSettings, ASettingsPathThatIsNoFileIsRefusedAtOnce) {
+    TempDir dir;
+    ScopedCurrentDir here(dir.path());
+    ASSERT_EQ(mkfifo("Sperrin.ini", 0600), 0);
+    const std::string failure = testing_support::RunInChild([]() -> std::string {
+        alarm(20);
+        if (!GetIniString("Box", "Port").empty()) return "GetIniString found a value";
+        if (SetIniString("Box", "Port", "COM3")) return "SetIniString wrote";
+        return "";
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "Sperrin.ini"));
 }
 
 }  // namespace

@@ -67,6 +67,20 @@ TEST(IniText, RewriteKeepsEveryOtherLine) {
               "Key=v\n");
 }
 
+// Windows editors save "\xEF\xBB\xBF[Device]\r\n...": the mark is no part of the header.
+TEST(IniText, AByteOrderMarkIsSkippedAndWrittenBack) {
+    const std::string original = "\xEF\xBB\xBF[Device]\r\nPort=COM3\r\n[View]\r\nZoom=2\r\n";
+    IniDocument doc = ParseIni(original);
+    EXPECT_EQ(FindIniValue(doc, "Device", "Port"), "COM3");
+    EXPECT_EQ(SerialiseIni(doc), original);
+    ASSERT_TRUE(SetIniValue(doc, "Device", "Port", "COM4"));
+    EXPECT_EQ(SerialiseIni(doc), "\xEF\xBB\xBF[Device]\r\nPort=COM4\r\n[View]\r\nZoom=2\r\n");
+
+    IniDocument plain = ParseIni("[Device]\nPort=COM3\n");
+    ASSERT_TRUE(SetIniValue(plain, "Device", "Port", "COM4"));
+    EXPECT_EQ(SerialiseIni(plain), "[Device]\nPort=COM4\n") << "a mark was added";
+}
+
 TEST(IniText, RefusesTextThatWouldBreakTheFile) {
     IniDocument doc = ParseIni("[A]\r\nk=v\r\n");
     const std::string before = SerialiseIni(doc);
