@@ -36,18 +36,16 @@ bool WaitReady(int fd, short events, int timeoutMs) {
 
 }  // namespace
 
-CComPort::CComPort(std::filesystem::path sysfsRoot) : m_sysfsRoot(std::move(sysfsRoot)) {}
+CComPort::CComPort(SerialPortRoots roots) : m_roots(std::move(roots)) {}
 
 CComPort::~CComPort() { Stop(); }
 
 bool CComPort::EnumPorts(std::vector<int>& ports, std::string_view filter) const {
     ports.clear();
-    const std::vector<SerialPortEntry> listed = ListSerialPorts(m_sysfsRoot);
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        const SerialPortEntry& entry = listed[i];
+    for (const SerialPortEntry& entry : ListSerialPorts(m_roots)) {
         if (filter.empty() || entry.name.find(filter) != std::string::npos ||
             entry.driver.find(filter) != std::string::npos) {
-            ports.push_back(static_cast<int>(i + 1));
+            ports.push_back(entry.number);
         }
     }
     return !ports.empty();
@@ -62,7 +60,7 @@ bool CComPort::OpenByNumber(int n) { return Open("COM" + std::to_string(n)); }
 
 bool CComPort::Open(std::string_view name) {
     Stop();
-    const std::filesystem::path path = ResolvePortPath(name, m_sysfsRoot);
+    const std::filesystem::path path = ResolvePortPath(name, m_roots);
     if (path.empty()) return false;
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;

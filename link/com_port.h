@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string_view>
 #include <thread>
@@ -22,11 +21,11 @@ enum ComPortStatus : int {
 };
 
 // A serial-port link: a reader thread moves received bytes into a 64 KiB ring, and callers
-// read from the ring with waits. Ports are the real serial devices under the sysfs tty root;
-// port number n is the n-th of them. One caller thread uses an object at a time.
+// read from the ring with waits. Ports are the real serial devices the kernel lists, numbered
+// as ListSerialPorts numbers them. One caller thread uses an object at a time.
 class CComPort {
 public:
-    explicit CComPort(std::filesystem::path sysfsRoot = kSysClassTty);
+    explicit CComPort(SerialPortRoots roots = {});
     ~CComPort();
     CComPort(const CComPort&) = delete;
     CComPort& operator=(const CComPort&) = delete;
@@ -86,5 +85,5 @@ private:
     // Set only while no reader thread runs, so the thread sees it through its start and join.
     int m_port = -1;
     int m_readIntervalMs = 0;
-    std::filesystem::path m_sysfsRoot;
+    SerialPortRoots m_roots;
 };

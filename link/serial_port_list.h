@@ -6,23 +6,29 @@
 #include <string_view>
 #include <vector>
 
-// Where the kernel lists its terminals; tests pass a fake tree instead.
-inline constexpr const char* kSysClassTty = "/sys/class/tty";
+// Where the kernel lists its terminals and keeps their device nodes; tests pass fake trees.
+struct SerialPortRoots {
+    std::filesystem::path sysClassTty = "/sys/class/tty";
+    std::filesystem::path dev = "/dev";
+};
 
 struct SerialPortEntry {
+    int number = 0;      // n of "COM<n>"
     std::string name;    // "ttyUSB0"
     std::string driver;  // "ftdi_sio"; empty when the kernel names none
     std::filesystem::path devicePath;
 };
 
-// The real serial devices under sysfsRoot, in name order with numbers compared as numbers
-// (ttyS2 before ttyS10). Port number n is the n-th entry, counted from 1.
-std::vector<SerialPortEntry> ListSerialPorts(const std::filesystem::path& sysfsRoot);
+// The real serial devices, by port number, leaving out the kernel's console. Numbers stay
+// with their port when others come and go: ttyS<n> is COM n+1; the other ports (USB ones)
+// follow the highest ttyS, in the order of their names under dev/serial/by-id, and those
+// without such a name after them in name order.
+std::vector<SerialPortEntry> ListSerialPorts(const SerialPortRoots& roots);
 
-// n of "COM<n>" (decimal digits only); nothing for any other text.
+// n of "COM<n>" in any letter case (decimal digits only); nothing for any other text.
 std::optional<int> ParseComName(std::string_view name);
 
-// The device to open for a port name: "COM<n>" is the n-th listed port, a name with a '/'
-// is a path as given, any other name is a device under /dev. Empty for an empty name and
-// when "COM<n>" names no listed port.
-std::filesystem::path ResolvePortPath(std::string_view name, const std::filesystem::path& sysfsRoot);
+// The device to open for a port name: "COM<n>" is the listed port of that number, a name
+// with a '/' is a path as given, any other name is a device under the dev root. Empty for an
+// empty name and when "COM<n>" names no listed port.
+std::filesystem::path ResolvePortPath(std::string_view name, const SerialPortRoots& roots);

@@ -238,7 +238,7 @@ TEST(ComPortClosed, OpenRefusesWhatIsNoTerminal) {
     const testing_support::TempDir dir;
     const std::filesystem::path file = dir.path() / "plain";
     std::ofstream(file) << "not a line";
-    CComPort port(dir.path());
+    CComPort port({dir.path(), dir.path()});
     EXPECT_FALSE(port.Open(file.string()));
     EXPECT_FALSE(port.Open((dir.path() / "absent").string()));
     EXPECT_FALSE(port.Open("COM1"));
