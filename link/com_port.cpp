@@ -23,6 +23,8 @@ constexpr int kDefaultReadWaitMs = 100;
 // The reader wakes this often to see Stop; the device itself wakes it for every byte.
 constexpr int kReaderPollMs = 10;
 constexpr std::size_t kReaderChunk = 4096;
+// While the ring is full the reader leaves the bytes to the kernel and looks this often.
+constexpr auto kFullRingWait = std::chrono::milliseconds(1);
 
 // Waits up to timeoutMs for the descriptor to become ready for events; false on time-out.
 bool WaitReady(int fd, short events, int timeoutMs) {
@@ -69,6 +71,7 @@ bool CComPort::Open(std::string_view name) {
         return false;
     }
     m_port = fd;
+    m_droppedAtOpen = KernelDroppedBytes(fd).value_or(0);
     SetTimeouts(kOpenIntervalMs);
     m_ring.Clear();
     m_stopped.store(false, std::memory_order_relaxed);
@@ -80,8 +83,10 @@ bool CComPort::Open(std::string_view name) {
 void CComPort::Stop() {
     m_running.store(false, std::memory_order_relaxed);
     if (m_readerThread.joinable()) m_readerThread.join();
+    m_ring.Clear();
     if (m_port < 0) return;
     FlushLine(m_port);
+    ReleaseLine(m_port);
     ::close(m_port);
     m_port = -1;
 }
@@ -89,12 +94,19 @@ void CComPort::Stop() {
 void CComPort::ComPortReaderThread() {
     std::array<std::uint8_t, kReaderChunk> chunk{};
     while (m_running.load(std::memory_order_relaxed)) {
+        // Bytes left unread stay in the kernel's buffer, whose limit holds the far end back
+        // (through flow control, where the line has it) instead of losing them here.
+        const std::size_t room = std::min<std::size_t>(m_ring.Room(), chunk.size());
+        if (room == 0) {
+            std::this_thread::sleep_for(kFullRingWait);
+            continue;
+        }
         pollfd request{m_port, POLLIN, 0};
         const int ready = poll(&request, 1, kReaderPollMs);
         if (ready < 0 && errno != EINTR) break;
         if (ready <= 0) continue;
         if ((request.revents & POLLIN) == 0) break;  // hang-up or error without data: the device is gone
-        const ssize_t count = ::read(m_port, chunk.data(), chunk.size());
+        const ssize_t count = ::read(m_port, chunk.data(), room);
         if (count > 0) {
             m_ring.Store(std::span(chunk).first(static_cast<std::size_t>(count)));
         } else if (count == 0 || (errno != EAGAIN && errno != EINTR)) {
@@ -102,6 +114,11 @@ void CComPort::ComPortReaderThread() {
         }
     }
     m_stopped.store(true, std::memory_order_release);
+}
+
+std::uint64_t CComPort::Dropped() const {
+    if (m_port < 0) return 0;
+    return KernelDroppedBytes(m_port).value_or(m_droppedAtOpen) - m_droppedAtOpen;
 }
 
 void CComPort::Purge() {
@@ -122,7 +139,8 @@ int CComPort::ApplySettings(std::string_view text) {
     switch (WriteLineFormat(m_port, *format)) {
     case LineResult::Ok: break;
     case LineResult::ReadFailed: return kComPortGetStateFailed;
-    case LineResult::WriteFailed: return kComPortSetStateFailed;
+    case LineResult::WriteFailed:
+    case LineResult::NotTaken: return kComPortSetStateFailed;
     }
     if (!SetTimeouts(kSettingsIntervalMs)) return kComPortTimeoutsFailed;
     return kComPortOk;

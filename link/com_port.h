@@ -15,7 +15,8 @@
 enum ComPortStatus : int {
     kComPortOk = 1,
     kComPortTimeoutsFailed = 153,
-    kComPortSetStateFailed = 154,  // also a settings text that does not parse
+    // Also a settings text that does not parse, and a line the driver runs otherwise.
+    kComPortSetStateFailed = 154,
     kComPortGetStateFailed = 155,
     kComPortNotOpen = 156,
 };
@@ -38,7 +39,8 @@ public:
     bool OpenByNumber(int n);
     // "COM<n>", a device path, or a device name under /dev. Closes a port already open.
     bool Open(std::string_view name);
-    // Ends the reader thread, then discards both queues and closes the device.
+    // Ends the reader thread, then empties the ring, discards both queues, gives up the
+    // exclusive hold on the line and closes the device.
     void Stop();
     bool IsOpen() const { return m_port >= 0; }
     // The reader thread has ended, after Stop or because the device went away.
@@ -47,6 +49,7 @@ public:
     void Purge();
     void ClearBuffer();
     int SetSettings(int index);
+    // Succeed only when the line reads back with the rate and framing asked for.
     int ApplySettings(std::string_view text);
     bool SetParams(std::uint32_t baud, int dataBits, ComParity parity, ComStopBits stopBits);
     bool SetTimeouts(int intervalMs);
@@ -60,8 +63,11 @@ public:
     int SendU32Le(std::uint32_t value);
     int WriteHexText(std::string_view text);
 
-    // Bytes pending in the ring.
+    // Bytes pending in the ring. A full ring loses nothing: the reader stops taking bytes
+    // from the device until there is room.
     std::uint32_t Pending() const { return m_ring.Pending(); }
+    // Received bytes the kernel lost since Open; 0 when the driver does not count them.
+    std::uint64_t Dropped() const;
     int Read(std::span<std::uint8_t> buffer, int waitMs);
     int ReadPending(std::span<std::uint8_t> buffer);
     bool ReadByte(std::uint8_t& out);
@@ -85,5 +91,6 @@ private:
     // Set only while no reader thread runs, so the thread sees it through its start and join.
     int m_port = -1;
     int m_readIntervalMs = 0;
+    std::uint64_t m_droppedAtOpen = 0;
     SerialPortRoots m_roots;
 };

@@ -40,6 +40,10 @@ std::uint32_t ComPortRing::Pending() const {
     return writeCount_.load(std::memory_order_acquire) - readCount_.load(std::memory_order_relaxed);
 }
 
+std::uint32_t ComPortRing::Room() const {
+    return kSize - (writeCount_.load(std::memory_order_relaxed) - readCount_.load(std::memory_order_acquire));
+}
+
 void ComPortRing::Clear() {
     readCount_.store(writeCount_.load(std::memory_order_acquire), std::memory_order_release);
 }

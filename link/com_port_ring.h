@@ -20,6 +20,9 @@ public:
 
     std::uint32_t Pending() const;
 
+    // Bytes Store can take now; for the writer.
+    std::uint32_t Room() const;
+
     // Drops every pending byte. Moves the read count up to the write count, which only the
     // writer changes.
     void Clear();

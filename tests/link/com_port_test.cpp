@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <fcntl.h>
 #include <fstream>
@@ -11,11 +13,13 @@
 #include <poll.h>
 #include <stdlib.h>
 #include <string>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "link/termios_line.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,18 +37,33 @@ bool WaitFor(const std::function<bool()>& done) {
     return done();
 }
 
+// A new pseudo-terminal's master descriptor and the path of its slave; -1 on failure.
+int OpenPtyMaster(std::string& slavePath) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    std::array<char, 128> name{};
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 ||
+        ptsname_r(master, name.data(), name.size()) != 0) {
+        if (master >= 0) close(master);
+        return -1;
+    }
+    slavePath = name.data();
+    return master;
+}
+
+// Whether a program other than the port could open the line now.
+bool OthersCanOpen(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
+}
+
 // A pseudo-terminal pair: the port opens the slave, the test plays the far end on the master.
 // A second slave descriptor lets the test look at the line settings the port made.
 class ComPortPty : public ::testing::Test {
 protected:
     void SetUp() override {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        master_ = OpenPtyMaster(slavePath_);
         ASSERT_GE(master_, 0);
-        ASSERT_EQ(grantpt(master_), 0);
-        ASSERT_EQ(unlockpt(master_), 0);
-        std::array<char, 128> name{};
-        ASSERT_EQ(ptsname_r(master_, name.data(), name.size()), 0);
-        slavePath_ = name.data();
         observer_ = open(slavePath_.c_str(), O_RDWR | O_NOCTTY);
         ASSERT_GE(observer_, 0);
         ASSERT_TRUE(port_.Open(slavePath_));
@@ -164,6 +183,39 @@ TEST_F(ComPortPty, ReadTakesAtMostCountAndLeavesTheRest) {
     EXPECT_EQ(port_.Pending(), 0U);
 }
 
+// A burst three times the ring's size while the consumer takes nothing until the ring is
+// full: the rest waits in the kernel (a pty holds its writer back), and every byte arrives.
+TEST_F(ComPortPty, ABurstIntoAStalledConsumerLosesNothing) {
+    std::vector<std::uint8_t> burst(200 * 1024);
+    for (std::size_t i = 0; i < burst.size(); ++i) burst[i] = static_cast<std::uint8_t>(i * 13 + i / 256);
+    ASSERT_EQ(fcntl(master_, F_SETFL, O_NONBLOCK), 0);  // a stuck port must not hang the sender
+    std::size_t sent = 0;
+    std::thread sender([&] {
+        while (sent < burst.size()) {
+            pollfd request{master_, POLLOUT, 0};
+            if (poll(&request, 1, kPatienceMs) != 1) return;
+            const ssize_t n = write(master_, burst.data() + sent, std::min<std::size_t>(burst.size() - sent, 4096));
+            if (n < 0 && errno == EAGAIN) continue;
+            if (n <= 0) return;
+            sent += static_cast<std::size_t>(n);
+        }
+    });
+    const bool filled = WaitPending(ComPortRing::kSize);
+    std::vector<std::uint8_t> got;
+    std::vector<std::uint8_t> chunk(8192);
+    while (got.size() < burst.size()) {
+        const int n = port_.Read(chunk, kPatienceMs);
+        if (n <= 0) break;
+        got.insert(got.end(), chunk.begin(), chunk.begin() + n);
+    }
+    sender.join();
+    EXPECT_TRUE(filled) << "the ring never filled";
+    EXPECT_EQ(sent, burst.size());
+    ASSERT_EQ(got.size(), burst.size());
+    EXPECT_TRUE(got == burst) << "bytes were lost or reordered";
+    EXPECT_EQ(port_.Dropped(), 0U);
+}
+
 TEST_F(ComPortPty, WriteReadByteSendsAndTakesTheReply) {
     SendFromMaster({0x99});
     ASSERT_TRUE(WaitPending(1));
@@ -186,6 +238,44 @@ TEST_F(ComPortPty, SettingsReachTheLine) {
     EXPECT_EQ(ReadLineFormat(observer_)->baudRate, 19200U);
 }
 
+// The far end reads the line with the old calls, which know only the B constants.
+TEST_F(ComPortPty, StandardRatesUseTheirConstant) {
+    ASSERT_EQ(port_.SetSettings(4), kComPortOk);
+    termios far{};
+    ASSERT_EQ(tcgetattr(observer_, &far), 0);
+    EXPECT_EQ(cfgetospeed(&far), static_cast<speed_t>(B115200));
+}
+
+// A pty keeps the rate and the stop bits but forces 8 data bits without parity, and takes
+// the state without an error. Success must mean the line reads back as asked.
+TEST_F(ComPortPty, FramingTheDriverDropsReportsFailure) {
+    struct Case {
+        const char* text;
+        ComLineFormat asked;
+    };
+    const Case cases[] = {
+        {"19200,e,7,1", {19200, 7, ComParity::Even, ComStopBits::One}},
+        {"9600,o,8,1", {9600, 8, ComParity::Odd, ComStopBits::One}},
+        {"4800,n,6,1", {4800, 6, ComParity::None, ComStopBits::One}},
+        {"57600,n,8,2", {57600, 8, ComParity::None, ComStopBits::Two}},
+        {"250000,n,8,1", {250000, 8, ComParity::None, ComStopBits::One}},
+    };
+    int dropped = 0;
+    for (const Case& c : cases) {
+        const int status = port_.ApplySettings(c.text);
+        std::optional<ComLineFormat> line = ReadLineFormat(observer_);
+        ASSERT_TRUE(line.has_value()) << c.text;
+        EXPECT_EQ(status == kComPortOk, *line == c.asked) << c.text << " gave " << status;
+        EXPECT_TRUE(status == kComPortOk || status == kComPortSetStateFailed) << c.text << " gave " << status;
+        if (*line != c.asked) ++dropped;
+
+        const bool set = port_.SetParams(c.asked.baudRate, c.asked.dataBits, c.asked.parity, c.asked.stopBits);
+        line = ReadLineFormat(observer_);
+        EXPECT_EQ(set, line == c.asked) << c.text;
+    }
+    if (dropped == 0) GTEST_SKIP() << "this pty ran every framing; the failure path went untested";
+}
+
 TEST_F(ComPortPty, NonStandardRateGoesThroughTermios2) {
     if (port_.SetSettings(250000) != kComPortOk) GTEST_SKIP() << "the pty refused a rate of 250000";
     const auto format = ReadLineFormat(observer_);
@@ -197,7 +287,10 @@ TEST_F(ComPortPty, NonStandardRateGoesThroughTermios2) {
 }
 
 TEST_F(ComPortPty, StopEndsTheReaderAndFreesTheLine) {
+    SendFromMaster({1, 2, 3});
+    ASSERT_TRUE(WaitPending(3));
     port_.Stop();
+    EXPECT_EQ(port_.Pending(), 0U) << "bytes of the closed line are still pending";
     EXPECT_FALSE(port_.IsOpen());
     EXPECT_TRUE(port_.IsStopped());
 
@@ -213,6 +306,31 @@ TEST_F(ComPortPty, HangUpEndsTheReader) {
     CloseMaster();
     EXPECT_TRUE(WaitFor([&] { return port_.IsStopped(); }));
     EXPECT_TRUE(port_.IsOpen());
+}
+
+// Root passes the kernel's exclusive-open check, so the case runs as a normal user. The
+// master keeps the terminal alive, and with it the exclusive flag, across the port's close.
+TEST(ComPortExclusive, AStoppedPortOpensAgainWhileTheMasterIsHeld) {
+    const std::string failure = testing_support::RunAsNormalUser([]() -> std::string {
+        std::string slave;
+        const int master = OpenPtyMaster(slave);
+        if (master < 0) return "no pseudo-terminal";
+        CComPort port;
+        std::string result;
+        if (!port.Open(slave)) {
+            result = "first open failed";
+        } else if (OthersCanOpen(slave)) {
+            result = "the open port was not exclusive";
+        } else {
+            port.Stop();
+            if (!port.Open(slave)) result = std::string("re-open failed: ") + std::strerror(errno);
+            port.Stop();
+            if (result.empty() && !OthersCanOpen(slave)) result = "others cannot open the stopped port";
+        }
+        close(master);
+        return result;
+    });
+    EXPECT_EQ(failure, "");
 }
 
 TEST(ComPortClosed, OperationsRefuseWithoutAPort) {
