@@ -16,15 +16,18 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         const char* lineBreak;
+        bool byteOrderMark;
         std::string_view target;  // section, key and value with zero bytes between
     } seeds[] = {
-        {"developer_crlf", "\r\n", "Developer\0ImageFolder\0/home/dev/images"sv},
-        {"developer_lf", "\n", "developer\0imagefolder\0\"quoted value\""sv},
-        {"new_section", "\r\n", "Window\0Language\0zh"sv},
+        {"developer_crlf", "\r\n", false, "Developer\0ImageFolder\0/home/dev/images"sv},
+        {"developer_lf", "\n", false, "developer\0imagefolder\0\"quoted value\""sv},
+        {"new_section", "\r\n", false, "Window\0Language\0zh"sv},
+        {"byte_order_mark", "\r\n", true, "Developer\0NeedleFolder\0/opt/needles"sv},
     };
     for (const auto& seed : seeds) {
         IniDocument document = ParseIni("; settings\r\n");
         document.lineBreak = seed.lineBreak;
+        document.byteOrderMark = seed.byteOrderMark;
         SetIniValue(document, "Developer", "ImageFolder", "/opt/images");
         SetIniValue(document, "Developer", "NeedleFolder", "'needles'");
         SetIniValue(document, "Mirror", "Scale", "2");
