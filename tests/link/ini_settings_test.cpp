@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -115,7 +114,6 @@ TEST(IniSettings, ASettingsPathThatIsNoFileIsRefusedAtOnce) {
     ScopedCurrentDir here(dir.path());
     ASSERT_EQ(mkfifo("Sperrin.ini", 0600), 0);
     const std::string failure = testing_support::RunInChild([]() -> std::string {
-        alarm(20);
         if (!GetIniString("Box", "Port").empty()) return "GetIniString found a value";
         if (SetIniString("Box", "Port", "COM3")) return "SetIniString wrote";
         return "";

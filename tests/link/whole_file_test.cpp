@@ -10,7 +10,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "tests/support/child_process.h"
@@ -20,18 +19,19 @@ namespace {
 
 using testing_support::TempDir;
 
-// A routine that blocks ends the child instead of hanging the suite.
-constexpr unsigned kWatchdogSeconds = 20;
-
 std::span<const std::uint8_t> Bytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-std::string FileText(const std::filesystem::path& path) { return ReadWholeText(path.string()).value_or("<unreadable>"); }
+std::string FileText(const std::filesystem::path& path) {
+    return ReadWholeText(path.string()).value_or("<unreadable>");
+}
 
 std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -87,13 +87,13 @@ TEST(WholeFile, WriteReportsAFullDevice) {
 
 namespace {
 
-// Opening a FIFO waits for its other end; each routine must turn it away before that.
+// Opening a FIFO waits for its other end; each routine must turn it away before that. The
+// child's watchdog reports one that waits.
 TEST(WholeFile, AFifoIsRefusedAtOnce) {
     TempDir dir;
     const std::string fifo = (dir.path() / "pipe").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string failure = testing_support::RunInChild([&]() -> std::string {
-        alarm(kWatchdogSeconds);
         std::array<std::uint8_t, 4> buffer{};
         if (GetFileLength(fifo) != 0) return "GetFileLength gave a length";
         if (ReadWholeFile(fifo, buffer) != 0) return "ReadWholeFile read something";
@@ -141,7 +141,8 @@ TEST(WholeFile, AFailedSafeWriteLeavesTheOldFileWhole) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no file size limit";
-        if (WriteWholeFileSafely(file.string(), Bytes(std::string(10000, 'n')))) return "a write past the limit succeeded";
+        const std::string longer(10000, 'n');
+        if (WriteWholeFileSafely(file.string(), Bytes(longer))) return "a write past the limit succeeded";
         return "";
     });
     EXPECT_EQ(failure, "");

@@ -12,6 +12,8 @@ namespace testing_support {
 namespace {
 
 constexpr uid_t kNobody = 65534;
+// A child that blocks for good (on a FIFO, say) ends by SIGALRM instead of hanging the suite.
+constexpr unsigned kChildWatchdogSeconds = 60;
 
 void WriteAll(int fd, const std::string& text) {
     std::size_t done = 0;
@@ -41,6 +43,7 @@ std::string RunForked(const std::function<std::string()>& body, bool dropRoot) {
     if (child < 0) return "fork failed";
     if (child == 0) {
         close(channel[0]);
+        alarm(kChildWatchdogSeconds);
         std::string report;
         if (dropRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
             report = std::string("could not become nobody: ") + std::strerror(errno);
