@@ -221,7 +221,7 @@ TEST_F(RunningBox, AClosingDuringTheUpdateWaitsForTheUpdateToEnd) {
     const auto boxes = prompts.boxes();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().first, "Load source code failed!") << "no image is shipped";
-    EXPECT_EQ(usb->state(), sim::BusState::BootLoader) << "the box waits in its boot loader for another try";
+    EXPECT_EQ(usb->state(), sim::BusState::Application) << "without an image the box goes on running its application";
 }
 
 TEST(MirrorMenuCaptions, FollowTheWindowsStateInBothLanguages) {
