@@ -9,16 +9,11 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/dialog_sim6240.h"
-#include "sim/sim_box.h"
-#include "sim/sim_clock.h"
-#include "sim/sim_hid_box.h"
-#include "tests/link/box_fixture.h"
-#include "tests/support/recording_services.h"
+#include "tests/app/mirror_window_bench.h"
 #include "tests/support/watchdog.h"
 
 // The mirror window's place, size, band and focus as the desktop sees them. These run on the
@@ -55,23 +50,12 @@ void Press(QWidget* target, int key) {
     QApplication::sendEvent(target, &release);
 }
 
-class MirrorWindowMode : public ::testing::Test {
+class MirrorWindowMode : public ::testing::Test, protected window_testing::MirrorWindowBench {
 protected:
     static void SetUpTestSuite() {
         if (QApplication::instance() == nullptr) new QApplication(argc, argv);
     }
-    MirrorWindowMode() {
-        sim::SimBoxConfig config;
-        config.state = sim::BusState::Absent;
-        usb = std::make_unique<sim::SimBox>(clock, config);
-        box = std::make_unique<KestrinBox>(*usb, hid);
-        window = std::make_unique<CDialogSim6240>(*box, "");
-        window->OnInitDialog();
-    }
-    ~MirrorWindowMode() override {
-        window->close();
-        window.reset();
-    }
+    MirrorWindowMode() : MirrorWindowBench(sim::BusState::Absent) { window->OnInitDialog(); }
     void showActive() {
         window->show();
         window->activateWindow();
@@ -88,14 +72,6 @@ protected:
         }
         return visited;
     }
-
-    testing_support::RecordingPrompts prompts;
-    testing_support::SilentTone tone;
-    sim::SimClock clock;
-    std::unique_ptr<sim::SimBox> usb;
-    sim::SimHidBox hid{clock, box_testing::SimulatedBox::absentHid()};
-    std::unique_ptr<KestrinBox> box;
-    std::unique_ptr<CDialogSim6240> window;
 };
 
 TEST_F(MirrorWindowMode, OpensCentredOnTheScreen) {
