@@ -9,7 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
+#include <array>
 #include <chrono>
 
 #include "app/circular_progress.h"
@@ -25,6 +28,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/screen_wake.h"
 #include "platform/prompts.h"
+#include "platform/qt/display_metrics.h"
 
 namespace {
 
@@ -56,6 +60,13 @@ CDialogSim6240::CDialogSim6240(KestrinBox& box, std::string developerImageFolder
       deviceEvents_(this, [this](const platform::DeviceEvent& event) { OnDeviceChange(event); }) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Focus rests on the panel, which takes no key: Space and Enter there press no button.
+    // Made first, so that it also comes first in the Tab order.
+    panelArea_ = new QWidget(this);
+    panelArea_->setGeometry(kPanelX, kPanelY, kPanelWidth, kPanelHeight);
+    panelArea_->setFocusPolicy(Qt::StrongFocus);
+    panelArea_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusProxy(panelArea_);
     status_ = new QLabel(this);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     gauge_ = new CCircularProgress(this);
@@ -88,18 +99,37 @@ void CDialogSim6240::LayOutControls() {
 }
 
 void CDialogSim6240::ApplyWindowMode() {
-    const bool visible = isVisible();
-    const QPoint place = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, topMost_);
     setFixedSize(rightPanel_ ? kClientWidth : kClientWidthWithoutPanel, kClientHeight);
-    move(place);
-    if (visible) show();
+    // Hidden, the right panel's controls leave the Tab order too.
+    const std::array<QWidget*, 5> rightPanel{status_, gauge_, update_, ok_, minimise_};
+    for (QWidget* control : rightPanel) control->setVisible(rightPanel_);
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, topMost_);
+    QWindow* native = windowHandle();
+    if (native == nullptr) {
+        setWindowFlags(flags);
+        return;
+    }
+    // A widget whose flags change is hidden and made again, and hiding the dialog would end
+    // its exec(): the native window changes its band in place.
+    overrideWindowFlags(flags);
+    native->setFlags(flags);
+}
+
+// As a dialog of the system opens: centred on the screen that holds the cursor.
+void CDialogSim6240::PlaceCentred() {
+    const QScreen* screen = ScreenUnderCursor();
+    if (screen == nullptr) return;
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(screen->availableGeometry().center());
+    move(place.topLeft());
 }
 
 void CDialogSim6240::OnInitDialog() {
     setWindowIcon(MirrorWindowIcon());
     LayOutControls();
     ApplyWindowMode();
+    PlaceCentred();
     g_LcdPort6240.panelRect = PanelRect{kPanelX, kPanelY, kPanelX + kPanelWidth, kPanelY + kPanelHeight};
     g_LcdPort6240.canvas = platform::Canvas(kPanelWidth, kPanelHeight, 0xFFFFFF);
     g_MirrorUiLang = MirrorUiLanguageOf(QLocale::system().name().toUtf8().constData());
@@ -217,6 +247,8 @@ void CDialogSim6240::paintEvent(QPaintEvent*) {
 
 void CDialogSim6240::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
+        // Where the platform moves windows itself (and on Wayland only it can), it does.
+        if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
         dragging_ = true;
         dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
     } else if (event->button() == Qt::RightButton) {

@@ -71,6 +71,7 @@ protected:
 
 private:
     void ApplyWindowMode();
+    void PlaceCentred();
     void LayOutControls();
     void StartScreenThread();
     // Ends the screen thread; the event loop goes on meanwhile.
@@ -80,6 +81,7 @@ private:
     std::string developerImageFolder_;
     platform::QtPanelSink panel_{this};
     platform::QtDeviceEvents deviceEvents_;
+    QWidget* panelArea_ = nullptr;  // the focus proxy
     QLabel* status_ = nullptr;
     CCircularProgress* gauge_ = nullptr;
     QPushButton* update_ = nullptr;

@@ -32,10 +32,10 @@ constexpr std::array<DeveloperFile, 3> kDeveloperFiles{{
     {0x341F, "mv6240_app.bin"},
 }};
 
-enum class DeveloperImage { None, Loaded, NoMemory, Unreadable };
+enum class ImageLoad { None, Loaded, NoMemory, Unreadable };
 
 int fail(const char* text, int result, const char* title = "") {
-    platform::prompts().messageBox(text, title);
+    platform::prompts().messageBox(text, title, platform::MessageKind::Error);
     return result;
 }
 
@@ -64,17 +64,37 @@ std::string developerPath(const std::string& folder, std::uint16_t deviceId) {
     return folder.back() == '/' ? folder + it->name : folder + "/" + it->name;
 }
 
-DeveloperImage loadDeveloperImage(KestrinBox& box, const std::string& path) {
+ImageLoad loadDeveloperImage(KestrinBox& box, const std::string& path) {
     const std::size_t length = GetFileLength(path);
-    if (length == 0) return DeveloperImage::None;
+    if (length == 0) return ImageLoad::None;
     const BOX_INFO info = box.BoxInfo();
     // A block size of 0 is refused by the download itself.
     box.SetFirmwareImage({});
     std::vector<std::uint8_t> image = PaddedImageBuffer(length, std::max<std::uint32_t>(info.BlockSize(), 1));
-    if (image.empty()) return DeveloperImage::NoMemory;
-    if (ReadWholeFile(path, std::span(image.data(), length)) != length) return DeveloperImage::Unreadable;
+    if (image.empty()) return ImageLoad::NoMemory;
+    if (ReadWholeFile(path, std::span(image.data(), length)) != length) return ImageLoad::Unreadable;
     box.SetFirmwareImage(std::move(image));
-    return DeveloperImage::Loaded;
+    return ImageLoad::Loaded;
+}
+
+// The image for the box information read last: its developer file where there is one, else
+// its built-in slot.
+ImageLoad loadImage(KestrinBox& box, const std::string& folder) {
+    const std::string path = developerPath(folder, box.BoxInfo().DeviceId());
+    const ImageLoad developer = path.empty() ? ImageLoad::None : loadDeveloperImage(box, path);
+    if (developer != ImageLoad::None) return developer;
+    return LoadCodeRom(box, 0) ? ImageLoad::Loaded : ImageLoad::None;
+}
+
+int failImage(ImageLoad load) {
+    if (load == ImageLoad::NoMemory) return fail("Can't malloc enough memory for code rom,Abort!", -1);
+    // A half-read file is no image: it is not sent.
+    return fail("Load source code failed!", -1, "Error");
+}
+
+// What the image is chosen and padded by.
+bool sameImageFor(const BOX_INFO& a, const BOX_INFO& b) {
+    return a.DeviceId() == b.DeviceId() && a.BlockSize() == b.BlockSize();
 }
 
 }  // namespace
@@ -84,7 +104,13 @@ int UpdateFirmware(KestrinBox& box, UpdateHost& host) {
     platform::sleepMs(kSettleMs);
 
     if (box.SysGetInfo() != 0) return fail("Index box failed!", -1);
+    // Looked for while the box still runs its application: one taken into its boot loader with
+    // no image to send would stay there.
+    const std::string folder = host.developerImageFolder();
+    ImageLoad load = loadImage(box, folder);
+    if (load != ImageLoad::Loaded) return failImage(load);
     if (box.BoxInfo().Mode() == kApplicationMode) {
+        const BOX_INFO application = box.BoxInfo();
         const std::uint32_t beforeIap = box.LinkGeneration();
         if (box.SysEnterIap() != 0) return fail("Box going to iap failed!", -2);
         if (!waitForLink(box, beforeIap, Link::Changed, kLeaveChecks, kLeaveStepMs)) {
@@ -95,17 +121,11 @@ int UpdateFirmware(KestrinBox& box, UpdateHost& host) {
         }
         if (box.SysGetInfo() != 0) return fail("Update box failed when going iap3!", -1);
         if (box.BoxInfo().Mode() == kApplicationMode) return fail("Update box failed when going iap4!", -1);
-    }
-
-    const std::string path = developerPath(host.developerImageFolder(), box.BoxInfo().DeviceId());
-    switch (path.empty() ? DeveloperImage::None : loadDeveloperImage(box, path)) {
-        case DeveloperImage::Loaded: break;
-        case DeveloperImage::NoMemory: return fail("Can't malloc enough memory for code rom,Abort!", -1);
-        // A half-read file is not sent as an image.
-        case DeveloperImage::Unreadable: return fail("Load source code failed!", -1, "Error");
-        case DeveloperImage::None:
-            if (!LoadCodeRom(box, 0)) return fail("Load source code failed!", -1, "Error");
-            break;
+        // The boot loader's information chooses what is sent.
+        if (!sameImageFor(box.BoxInfo(), application)) {
+            load = loadImage(box, folder);
+            if (load != ImageLoad::Loaded) return failImage(load);
+        }
     }
 
     // The box stays in its boot loader after a failed download, so the user can try again.

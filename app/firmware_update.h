@@ -17,8 +17,8 @@ public:
     virtual std::string developerImageFolder() = 0;
 };
 
-// Puts the box into its boot loader, downloads its image as "APP" and resets it. 0 once the
-// box has left the bus after the reset; -1 or -2 by the failing stage, after that stage's
-// message box. The box leaving and coming back is seen in the link the window's device-change
+// Finds the box's image, puts the box into its boot loader, downloads the image as "APP" and
+// resets it; without an image the box is left running its application. 0 once the box has
+// left the bus after the reset; -1 or -2 by the failing stage, after that stage's error box. The box leaving and coming back is seen in the link the window's device-change
 // handling closes and opens.
 int UpdateFirmware(KestrinBox& box, UpdateHost& host);

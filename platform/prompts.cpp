@@ -9,7 +9,7 @@ namespace {
 
 class ConsolePrompts final : public Prompts {
 public:
-    void messageBox(const std::string& text, const std::string& title) override {
+    void messageBox(const std::string& text, const std::string& title, MessageKind) override {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     }
 };

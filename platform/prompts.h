@@ -4,12 +4,19 @@
 
 namespace platform {
 
+// The icon a message box carries.
+enum class MessageKind { Information, Warning, Error };
+
 // The modal questions and notices of the program. The windows install a Qt
 // implementation; without one, notices go to the standard error stream; tests record them.
 class Prompts {
 public:
     virtual ~Prompts() = default;
-    virtual void messageBox(const std::string& text, const std::string& title) = 0;
+    // An empty title stands for the program's name.
+    virtual void messageBox(const std::string& text, const std::string& title, MessageKind kind) = 0;
+    void messageBox(const std::string& text, const std::string& title) {
+        messageBox(text, title, MessageKind::Information);
+    }
 };
 
 Prompts& prompts();

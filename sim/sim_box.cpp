@@ -200,7 +200,9 @@ std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t 
             case 4:
                 ok[box_info::kReplyOffset + box_info::kMode] = application ? 1 : 0;
                 ok[box_info::kReplyOffset + box_info::kVersion] = config_.version;
-                WriteU16Le(&ok[box_info::kReplyOffset + box_info::kDeviceId], config_.deviceId);
+                WriteU16Le(&ok[box_info::kReplyOffset + box_info::kDeviceId],
+                           application || config_.bootLoaderDeviceId == 0 ? config_.deviceId
+                                                                          : config_.bootLoaderDeviceId);
                 WriteU16Le(&ok[box_info::kReplyOffset + box_info::kBlockSize],
                            std::exchange(blockSizeZero_, false) ? 0 : config_.blockSize);
                 return ok;

@@ -21,6 +21,8 @@ struct SimBoxConfig {
     BusState state = BusState::Application;
     std::uint8_t version = 16;
     std::uint16_t deviceId = 0x341F;
+    // The device id the boot loader reports; 0: the application's.
+    std::uint16_t bootLoaderDeviceId = 0;
     std::uint16_t blockSize = 1024;
     std::uint64_t leaveDelayMs = 10;  // after the reply to enter-boot-loader or reset
     std::uint64_t returnDelayMs = 100;

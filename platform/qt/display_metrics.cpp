@@ -1,11 +1,18 @@
 #include "platform/qt/display_metrics.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
 QScreen* PrimaryMonitor() {
     if (QGuiApplication::instance() == nullptr) return nullptr;
     return QGuiApplication::primaryScreen();
+}
+
+QScreen* ScreenUnderCursor() {
+    if (QGuiApplication::instance() == nullptr) return nullptr;
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
 float DisplayScale() {

@@ -7,12 +7,14 @@
 
 namespace platform {
 
-// Message boxes over a window. From another thread the box is shown on the UI thread and the
-// caller waits for it to be closed; the UI thread keeps its event loop alive meanwhile.
+// Message boxes over a window; one without a title of its own takes the program's name. From
+// another thread the box is shown on the UI thread and the caller waits for it to be closed;
+// the UI thread keeps its event loop alive meanwhile.
 class QtPrompts final : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent) : parent_(parent) {}
-    void messageBox(const std::string& text, const std::string& title) override;
+    using Prompts::messageBox;
+    void messageBox(const std::string& text, const std::string& title, MessageKind kind) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -22,6 +22,7 @@
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
+#include "tests/app/mirror_window_bench.h"
 #include "tests/link/box_fixture.h"
 #include "tests/link/forwarding_transport.h"
 #include "tests/support/colour_search.h"
@@ -52,35 +53,16 @@ bool ShowsNoDevice(const CDialogSim6240& window) {
     });
 }
 
-class MirrorWindowTest : public ::testing::Test {
+class MirrorWindowTest : public ::testing::Test, protected window_testing::MirrorWindowBench {
 protected:
     static void SetUpTestSuite() {
         if (QApplication::instance() == nullptr) new QApplication(argc, argv);
     }
-    explicit MirrorWindowTest(sim::BusState state = sim::BusState::Absent) {
-        sim::SimBoxConfig config;
-        config.state = state;
-        usb = std::make_unique<sim::SimBox>(clock, config);
-        box = std::make_unique<KestrinBox>(*usb, hid);
-        window = std::make_unique<CDialogSim6240>(*box, "");
-    }
-    ~MirrorWindowTest() override {
-        window->close();
-        window.reset();
-        g_LcdPort6240.stopFlag = 0;
-    }
+    explicit MirrorWindowTest(sim::BusState state = sim::BusState::Absent) : MirrorWindowBench(state) {}
     // What the device watcher reports when the simulated box comes or goes.
     void deliverDeviceEvents() {
         for (const sim::DeviceEvent& e : usb->takeEvents()) window->OnDeviceChange({e.arrived, e.vendorId, e.productId});
     }
-
-    testing_support::RecordingPrompts prompts;
-    testing_support::SilentTone tone;
-    sim::SimClock clock;
-    std::unique_ptr<sim::SimBox> usb;
-    sim::SimHidBox hid{clock, box_testing::SimulatedBox::absentHid()};
-    std::unique_ptr<KestrinBox> box;
-    std::unique_ptr<CDialogSim6240> window;
 };
 
 TEST_F(MirrorWindowTest, FollowsTheBoxArrivingAndLeaving) {
@@ -221,7 +203,7 @@ TEST_F(RunningBox, AClosingDuringTheUpdateWaitsForTheUpdateToEnd) {
     const auto boxes = prompts.boxes();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().first, "Load source code failed!") << "no image is shipped";
-    EXPECT_EQ(usb->state(), sim::BusState::BootLoader) << "the box waits in its boot loader for another try";
+    EXPECT_EQ(usb->state(), sim::BusState::Application) << "without an image the box goes on running its application";
 }
 
 TEST(MirrorMenuCaptions, FollowTheWindowsStateInBothLanguages) {

@@ -202,6 +202,7 @@ TEST(FirmwareUpdateFaults, EveryStageUnderEveryFaultEndsWithItsMessageOrARealSuc
                 const char* message = arming->message != nullptr ? arming->message : stage.message;
                 EXPECT_EQ(result, arming->message != nullptr ? arming->result : stage.result);
                 EXPECT_EQ(b.prompts.boxes(), (Boxes{{message, ""}}));
+                EXPECT_EQ(b.prompts.kinds(), std::vector{platform::MessageKind::Error});
             }
 
             BringBack(b);

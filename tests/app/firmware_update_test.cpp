@@ -17,6 +17,8 @@ using update_testing::boxConfig;
 using update_testing::padded;
 using update_testing::UpdateBench;
 using Boxes = std::vector<std::pair<std::string, std::string>>;
+using Kinds = std::vector<platform::MessageKind>;
+constexpr auto kError = platform::MessageKind::Error;
 
 std::vector<std::string> progressOf(int blocks) {
     std::vector<std::string> calls{"range 0.." + std::to_string(blocks + 10), "pos 0", "pos 10"};
@@ -120,6 +122,7 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
         c.arrange(b);
         EXPECT_EQ(b.update(), c.result);
         EXPECT_EQ(b.prompts.boxes(), (Boxes{{c.message, c.title}}));
+        EXPECT_EQ(b.prompts.kinds(), Kinds{kError});
         EXPECT_EQ(b.sent("OUT sys 2"), c.downloads);
         // The poll stays off until the screen thread turns it on again.
         EXPECT_EQ(b.window.pollChanges, std::vector<bool>{false});
@@ -152,11 +155,26 @@ TEST(FirmwareUpdate, GoesThroughDeparturesAndArrivalsReportedInOnePass) {
     EXPECT_TRUE(b.sent("OUT sys 3"));
 }
 
-TEST(FirmwareUpdate, NoImageIsAFailureAfterItsMessage) {
-    UpdateBench b(boxConfig(sim::BusState::BootLoader, 0x1234));
-    EXPECT_EQ(b.update(), -1);
-    EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Load source code failed!", "Error"}}));
-    EXPECT_FALSE(b.sent("OUT sys 2"));
+TEST(FirmwareUpdate, WithoutAnImageTheBoxStaysWhereItWas) {
+    for (const sim::BusState state : {sim::BusState::Application, sim::BusState::BootLoader}) {
+        SCOPED_TRACE(state == sim::BusState::Application ? "application" : "boot loader");
+        UpdateBench b(boxConfig(state, 0x1234));
+        EXPECT_EQ(b.update(), -1);
+        EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Load source code failed!", "Error"}}));
+        EXPECT_EQ(b.prompts.kinds(), Kinds{kError});
+        EXPECT_EQ(b.foldedTrace(), (std::vector<std::string>{"OUT sys 4", "IN ok 64"})) << "only the information read";
+        EXPECT_EQ(b.usb.state(), state);
+        EXPECT_TRUE(b.box->IsBulkReady());
+    }
+}
+
+TEST(FirmwareUpdate, TheBootLoadersDeviceIdChoosesTheImage) {
+    sim::SimBoxConfig config = boxConfig(sim::BusState::Application, 0x341F);
+    config.bootLoaderDeviceId = 0xC035;
+    UpdateBench b(config);
+    ASSERT_EQ(b.update(), 0);
+    EXPECT_TRUE(b.prompts.boxes().empty());
+    EXPECT_EQ(b.usb.downloaded(), padded(b.roms.image(241), 16384));
 }
 
 TEST(FirmwareUpdate, AFailedDownloadIsNotResetAndCanBeTriedAgain) {

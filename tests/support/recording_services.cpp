@@ -22,14 +22,20 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> RecordingTone::tones() cons
     return tones_;
 }
 
-void RecordingPrompts::messageBox(const std::string& text, const std::string& title) {
+void RecordingPrompts::messageBox(const std::string& text, const std::string& title, platform::MessageKind kind) {
     std::lock_guard lock(mutex_);
     boxes_.emplace_back(text, title);
+    kinds_.push_back(kind);
 }
 
 std::vector<std::pair<std::string, std::string>> RecordingPrompts::boxes() const {
     std::lock_guard lock(mutex_);
     return boxes_;
+}
+
+std::vector<platform::MessageKind> RecordingPrompts::kinds() const {
+    std::lock_guard lock(mutex_);
+    return kinds_;
 }
 
 bool RecordingPanelSink::present(const platform::Canvas& canvas, int sourceWidth, int sourceHeight,

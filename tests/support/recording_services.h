@@ -62,12 +62,16 @@ class RecordingPrompts final : public platform::Prompts {
 public:
     RecordingPrompts() { platform::setPrompts(this); }
     ~RecordingPrompts() override { platform::setPrompts(nullptr); }
-    void messageBox(const std::string& text, const std::string& title) override;
+    void messageBox(const std::string& text, const std::string& title, platform::MessageKind kind) override;
+    // Text and title of each box, in order.
     std::vector<std::pair<std::string, std::string>> boxes() const;
+    // The icon of each box, in the same order.
+    std::vector<platform::MessageKind> kinds() const;
 
 private:
     mutable std::mutex mutex_;
     std::vector<std::pair<std::string, std::string>> boxes_;
+    std::vector<platform::MessageKind> kinds_;
 };
 
 // Keeps a copy of every presented frame (the canvas part and where it went).

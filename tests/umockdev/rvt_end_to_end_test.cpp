@@ -17,9 +17,9 @@ namespace {
 
 using emulated::EmulatedBench;
 
-// Where the window puts the panel on a display without a window manager, and what shows on it.
-constexpr int kPanelX = 10;
-constexpr int kPanelY = 10;
+// Where the panel shows: the 632 x 340 window opens centred on the 640 x 360 display, at (4, 10).
+constexpr int kPanelX = 4 + 10;
+constexpr int kPanelY = 10 + 10;
 
 // The panel is RGB565: colours reach the screen at that precision.
 bool Same565(QRgb a, QRgb b) {

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/support/temp_dir.h"
+#include "tests/umockdev/child_process.h"
+
+// `rvt --simulate` on the X display the test is given (tests/support/run-on-x-display), bare
+// or under a window manager, driven with the mouse and keys through xdotool as a user would.
+namespace {
+
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Geometry&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Geometry& g) {
+    return out << g.width << " x " << g.height << " at " << g.x << "," << g.y;
+}
+
+// The command's standard output.
+std::string Output(const std::string& command) {
+    std::string output;
+    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return output;
+    std::array<char, 256> chunk;
+    while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) output += chunk.data();
+    ::pclose(pipe);
+    return output;
+}
+
+bool Until(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// A window manager lets the desktop pause between the steps of a drag: its move begins only
+// when it has taken the pointer.
+void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+
+bool WindowManagerRuns() { return Output("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos; }
+
+class RvtOnTheDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under tests/support/run-on-x-display";
+        emulated::ChildProcess::Options options;
+        options.argv = {RVT_PROGRAM, "--simulate"};
+        options.workingDirectory = settingsFolder.path().string();
+        rvt = std::make_unique<emulated::ChildProcess>(options);
+        ASSERT_TRUE(Until([&] {
+            window = Output("xdotool search --onlyvisible --name '^MV-6240AD$'");
+            return !window.empty();
+        })) << "the mirror window shows";
+        window = window.substr(0, window.find('\n'));
+        // Drawn and in place once the first frames of the panel are in.
+        ASSERT_TRUE(Until([&] { return geometry().width == 632; }));
+    }
+
+    Geometry geometry() const {
+        std::istringstream lines(Output("xdotool getwindowgeometry --shell " + window));
+        Geometry g;
+        for (std::string line; std::getline(lines, line);) {
+            const auto equals = line.find('=');
+            if (equals == std::string::npos) continue;
+            const std::string key = line.substr(0, equals);
+            const int value = std::atoi(line.c_str() + equals + 1);
+            if (key == "X") g.x = value;
+            if (key == "Y") g.y = value;
+            if (key == "WIDTH") g.width = value;
+            if (key == "HEIGHT") g.height = value;
+        }
+        return g;
+    }
+    bool shown() const { return Output("xdotool search --onlyvisible --name '^MV-6240AD$'").find(window) == 0; }
+    bool inTheTopMostBand() const {
+        return Output("xprop -id " + window + " _NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos;
+    }
+    static std::string shownWindows() { return Output("xdotool search --onlyvisible --class rvt"); }
+    // Opens the context menu with the right button and picks the item `downs` steps down.
+    void choose(int downs) {
+        windowsWithoutMenu = shownWindows();
+        Output("xdotool mousemove --window " + window + " 300 150 click 3");
+        ASSERT_TRUE(Until([&] { return shownWindows() != windowsWithoutMenu; })) << "the menu opens";
+        std::string keys;
+        for (int i = 0; i < downs; ++i) keys += " Down";
+        Output("xdotool key" + keys + " Return");
+    }
+    bool menuClosed() const {
+        return Until([&] { return shownWindows() == windowsWithoutMenu; });
+    }
+
+    testing_support::TempDir settingsFolder;
+    std::unique_ptr<emulated::ChildProcess> rvt;
+    std::string window;
+    std::string windowsWithoutMenu;
+};
+
+constexpr int kTopMostItem = 2;    // About, separator, TopMost
+constexpr int kRightSideItem = 3;  // then RightSide
+constexpr int kExitItem = 5;       // separator, Mini, Exit
+
+TEST_F(RvtOnTheDesktop, OpensCentredWithThePanelFocusedSoThatSpaceDoesNotMinimiseIt) {
+    std::istringstream screen(Output("xdotool getdisplaygeometry"));
+    int width = 0, height = 0;
+    screen >> width >> height;
+    const Geometry g = geometry();
+    EXPECT_LE(std::abs(g.x + g.width / 2 - width / 2), 1) << g;
+    EXPECT_LE(std::abs(g.y + g.height / 2 - height / 2), 1) << g;
+    if (WindowManagerRuns()) {
+        EXPECT_TRUE(inTheTopMostBand());
+    }
+
+    Output("xdotool windowfocus --sync " + window + " key space Return");
+    Pause();
+    EXPECT_TRUE(shown()) << "not minimised";
+    EXPECT_TRUE(rvt->running());
+}
+
+TEST_F(RvtOnTheDesktop, TopMostAndTheRightPanelChangeInPlaceAndTheWindowStaysOpen) {
+    const Geometry start = geometry();
+    const bool managed = WindowManagerRuns();
+    const struct {
+        const char* name;
+        int item;
+        bool topMost;
+        int width;
+    } steps[] = {
+        {"TopMost Cancel", kTopMostItem, false, 632},
+        {"TopMost", kTopMostItem, true, 632},
+        {"Hide RightSide", kRightSideItem, true, 500},
+        {"RightSize Show", kRightSideItem, true, 632},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        choose(step.item);
+        ASSERT_TRUE(menuClosed());
+        const Geometry expected{start.x, start.y, step.width, start.height};
+        EXPECT_TRUE(Until([&] { return geometry() == expected; })) << geometry();
+        // Only a window manager keeps the band.
+        if (managed) {
+            EXPECT_TRUE(Until([&] { return inTheTopMostBand() == step.topMost; }));
+        }
+        ASSERT_TRUE(rvt->running()) << "rvt ended with " << rvt->wait();
+        EXPECT_TRUE(shown());
+    }
+
+    choose(kExitItem);
+    EXPECT_EQ(rvt->wait(), 0) << "Exit ends the program";
+}
+
+TEST_F(RvtOnTheDesktop, DraggedByTheClientArea) {
+    const Geometry start = geometry();
+    Output("xdotool mousemove --window " + window + " 100 100");
+    Pause();
+    Output("xdotool mousedown 1");
+    Pause();
+    Output("xdotool mousemove_relative 10 10");
+    Pause();
+    Output("xdotool mousemove_relative 30 20");
+    Pause();
+    Output("xdotool mouseup 1");
+    const Geometry moved{start.x + 40, start.y + 30, start.width, start.height};
+    EXPECT_TRUE(Until([&] { return geometry() == moved; })) << geometry();
+    EXPECT_TRUE(rvt->running());
+}
+
+}  // namespace
