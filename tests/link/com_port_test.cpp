@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "link/termios_line.h"
-#include "tests/support/child_process.h"
+#include "tests/support/forked_case.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

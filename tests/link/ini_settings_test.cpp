@@ -11,7 +11,7 @@
 #include <string>
 
 #include "link/whole_file.h"
-#include "tests/support/child_process.h"
+#include "tests/support/forked_case.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

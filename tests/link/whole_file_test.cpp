@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "tests/support/child_process.h"
+#include "tests/support/forked_case.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/child_process.h"
+#include "tests/support/forked_case.h"
 
 #include <cerrno>
 #include <cstring>
