@@ -26,9 +26,14 @@ TEST(KestrinBoxStress, ReaderThreadBesideACommandSender) {
     });
     ASSERT_EQ(s.box->HidConnect(), 1);
 
+    // The first reports go out whatever the commands do: on a busy machine the flood may
+    // start only after the last command has been answered.
+    constexpr int kReportsBeforeStop = 50;
     std::atomic<bool> stop{false};
     std::thread flood([&] {
-        for (int i = 0; i < 500 && !stop.load(); ++i) s.hid.pushAsync({static_cast<std::uint8_t>(i)});
+        for (int i = 0; i < 500 && (i < kReportsBeforeStop || !stop.load()); ++i) {
+            s.hid.pushAsync({static_cast<std::uint8_t>(i)});
+        }
     });
     int answered = 0;
     for (int i = 0; i < 300; ++i) {
