@@ -7,7 +7,7 @@
 #include "app/dialog_sim6240.h"
 #include "app/simulated_bench.h"
 #include "link/hidraw_transport.h"
-#include "link/ini_settings.h"
+#include "base/ini_settings.h"
 #include "link/libusb_bulk_transport.h"
 #include "platform/device_watcher.h"
 #include "platform/prompts.h"

@@ -8,7 +8,7 @@
 #include "lcd/display_cache.h"
 #include "link/code_rom.h"
 #include "link/kestrin_box.h"
-#include "link/whole_file.h"
+#include "base/whole_file.h"
 #include "platform/prompts.h"
 #include "platform/sleep.h"
 

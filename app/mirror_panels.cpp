@@ -1,10 +1,10 @@
 #include "app/mirror_panels.h"
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/generated_assets.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/generated_assets.h"
 #include "lcd/panel.h"
-#include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
+#include "gfx/text_rgb.h"
+#include "gfx/text_state.h"
 
 namespace {
 

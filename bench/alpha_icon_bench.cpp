@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "bench/frame_fixture.h"
-#include "lcd/alpha_rgb.h"
-#include "link/byte_order.h"
+#include "gfx/alpha_rgb.h"
+#include "base/byte_order.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/frame_fixture.h"
-#include "lcd/digit_fonts_rgb.h"
+#include "gfx/digit_fonts_rgb.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bench/frame_fixture.h"
-#include "lcd/needle_undo.h"
+#include "gfx/needle_undo.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QString>
 
 #include "bench/frame_fixture.h"
-#include "lcd/generated_assets.h"
-#include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
+#include "gfx/generated_assets.h"
+#include "gfx/text_rgb.h"
+#include "gfx/text_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "lcd/bmp_image.h"
+#include "gfx/bmp_image.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz/seed_folder.h"
-#include "lcd/bmp_image.h"
+#include "gfx/bmp_image.h"
 
 // Writes a few small valid BMP files, both depths and widths with and without row padding,
 // into the folder given.

@@ -10,7 +10,7 @@
 #include "fuzz/temp_folder.h"
 #include "link/code_rom.h"
 #include "link/kestrin_box.h"
-#include "link/whole_file.h"
+#include "base/whole_file.h"
 #include "platform/prompts.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "link/hex_text.h"
+#include "base/hex_text.h"
 
 // Input: the output size, the pair count and the spacing, then the text. Conversions never
 // give more bytes than fit or were asked for, and the upper-case writer's text reads back as

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fuzz/seed_folder.h"
-#include "link/hex_text.h"
+#include "base/hex_text.h"
 
 // Writes hex texts made by the hex writers, after the harness's three option bytes.
 int main(int argc, char** argv) {

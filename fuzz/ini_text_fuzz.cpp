@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "fuzz/temp_folder.h"
-#include "link/ini_settings.h"
-#include "link/ini_text.h"
-#include "link/whole_file.h"
+#include "base/ini_settings.h"
+#include "base/ini_text.h"
+#include "base/whole_file.h"
 
 namespace {
 

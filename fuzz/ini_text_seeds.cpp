@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzz/seed_folder.h"
-#include "link/ini_text.h"
+#include "base/ini_text.h"
 
 using namespace std::string_view_literals;
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "link/whole_file.h"
+#include "base/whole_file.h"
 
 // The folder a seed generator writes its inputs into: its one argument, created when missing.
 inline std::optional<std::filesystem::path> SeedFolder(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 
 bool WriteBmpFile(const char* path, const void* pixels, std::uint32_t width, std::uint32_t height,
                   std::uint16_t bitsPerPixel) {

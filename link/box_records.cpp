@@ -5,7 +5,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 
 std::uint16_t BOX_INFO::DeviceId() const { return ReadU16Le(&bytes[box_info::kDeviceId]); }
 std::uint16_t BOX_INFO::BlockSize() const { return ReadU16Le(&bytes[box_info::kBlockSize]); }

@@ -10,8 +10,8 @@
 #include <unistd.h>
 #include <utility>
 
-#include "link/byte_order.h"
-#include "link/hex_text.h"
+#include "base/byte_order.h"
+#include "base/hex_text.h"
 #include "link/termios_line.h"
 #include "platform/sleep.h"
 

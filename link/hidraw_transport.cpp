@@ -6,7 +6,7 @@
 
 #include "link/hid_report_descriptor.h"
 #include "link/hidraw_connection.h"
-#include "link/whole_file.h"
+#include "base/whole_file.h"
 #include "platform/hidraw_nodes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 #include "link/kestrin_box.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 #include "link/kestrin_box.h"
 
 bool KestrinBox::HidWriteReport512(const std::uint8_t* report) {

@@ -2,7 +2,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/simulation_tick.h"
 #include "lcd/tick_flags.h"
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 #include "link/hid_records.h"
 #include "link/kestrin_box.h"
 

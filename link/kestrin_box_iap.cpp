@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 #include "link/kestrin_box.h"
 #include "platform/prompts.h"
 #include "platform/sleep.h"

@@ -1,5 +1,5 @@
 #include "lcd/key_queue.h"
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 #include "link/kestrin_box.h"
 
 int KestrinBox::SysReadScreen(bool withState) {

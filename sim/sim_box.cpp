@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 
 namespace sim {
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 #include "sim/sim_box.h"
 
 // The BulkTransport face of the simulated box.

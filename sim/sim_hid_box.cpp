@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 
 namespace sim {
 namespace {

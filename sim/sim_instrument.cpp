@@ -1,6 +1,6 @@
 #include "sim/sim_instrument.h"
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 
 namespace sim {
 namespace {

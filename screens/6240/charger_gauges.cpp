@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "lcd/aa_lines_rgb.h"
-#include "lcd/alpha_rgb.h"
+#include "gfx/aa_lines_rgb.h"
+#include "gfx/alpha_rgb.h"
 #include "lcd/colour.h"
-#include "lcd/generated_assets.h"
+#include "gfx/generated_assets.h"
 #include "lcd/panel.h"
 
 namespace {

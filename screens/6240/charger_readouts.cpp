@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "lcd/digit_fonts_rgb.h"
+#include "gfx/digit_fonts_rgb.h"
 #include "lcd/display_cache.h"
 #include "lcd/number_formatters.h"
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/generated_assets.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/generated_assets.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
-#include "lcd/text_rgb.h"
+#include "gfx/text_rgb.h"
 #include "lcd/tick_flags.h"
 #include "screens/6240/config_items.h"
 #include "screens/6240/palette.h"

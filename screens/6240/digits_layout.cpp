@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/digit_fonts_rgb.h"
-#include "lcd/generated_assets.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/digit_fonts_rgb.h"
+#include "gfx/generated_assets.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
-#include "lcd/text_rgb.h"
+#include "gfx/text_rgb.h"
 #include "screens/6240/knob_mark.h"
 #include "screens/6240/palette.h"
 #include "screens/6240/set_point_readouts.h"

@@ -1,9 +1,9 @@
 #include "screens/6240/knob_mark.h"
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/generated_assets.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/generated_assets.h"
 #include "lcd/panel.h"
-#include "lcd/text_rgb.h"
+#include "gfx/text_rgb.h"
 #include "screens/6240/palette.h"
 
 namespace {

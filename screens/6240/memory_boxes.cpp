@@ -1,12 +1,12 @@
 #include "screens/6240/memory_boxes.h"
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/generated_assets.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/generated_assets.h"
 #include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
-#include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
+#include "gfx/text_rgb.h"
+#include "gfx/text_state.h"
 #include "screens/6240/texts.h"
 
 namespace {

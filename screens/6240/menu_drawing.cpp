@@ -1,11 +1,11 @@
 #include <cstring>
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/generated_assets.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/generated_assets.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
-#include "lcd/text_rgb.h"
+#include "gfx/text_rgb.h"
 #include "screens/6240/main_menu.h"
 #include "screens/6240/menu_layout.h"
 #include "screens/6240/palette.h"

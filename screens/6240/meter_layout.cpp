@@ -1,8 +1,8 @@
 #include "screens/6240/meter_layout.h"
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/digit_fonts_rgb.h"
-#include "lcd/generated_assets.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/digit_fonts_rgb.h"
+#include "gfx/generated_assets.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"

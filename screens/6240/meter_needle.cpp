@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "lcd/needle_undo.h"
+#include "gfx/needle_undo.h"
 
 namespace {
 

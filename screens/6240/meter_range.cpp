@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/generated_assets.h"
-#include "lcd/image_record.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/generated_assets.h"
+#include "gfx/image_record.h"
 #include "lcd/panel.h"
 #include "screens/6240/meter_needle.h"
 

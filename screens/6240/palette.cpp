@@ -1,7 +1,7 @@
 #include "screens/6240/palette.h"
 
 #include "lcd/panel.h"
-#include "lcd/text_state.h"
+#include "gfx/text_state.h"
 
 namespace supply6240 {
 

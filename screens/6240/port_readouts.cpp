@@ -1,9 +1,9 @@
 #include "screens/6240/port_readouts.h"
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/digit_fonts_rgb.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/digit_fonts_rgb.h"
 #include "lcd/display_cache.h"
-#include "lcd/generated_assets.h"
+#include "gfx/generated_assets.h"
 #include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"

@@ -1,8 +1,8 @@
 #include "screens/6240/protection_mark.h"
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/digit_fonts_rgb.h"
-#include "lcd/generated_assets.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/digit_fonts_rgb.h"
+#include "gfx/generated_assets.h"
 #include "lcd/number_formatters.h"
 #include "lcd/shared_settings.h"
 

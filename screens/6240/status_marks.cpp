@@ -1,7 +1,7 @@
 #include "screens/6240/status_marks.h"
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/generated_assets.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/generated_assets.h"
 #include "lcd/shared_settings.h"
 
 void Supply6240DrawOutputMark(const StatusMarkPlace& place) {

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "lcd/generated_assets.h"
+#include "gfx/generated_assets.h"
 #include "lcd/screen_control.h"
 
 namespace supply6240 {

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "lcd/panel.h"
-#include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
+#include "gfx/text_rgb.h"
+#include "gfx/text_state.h"
 
 namespace {
 

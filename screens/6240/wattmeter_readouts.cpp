@@ -2,14 +2,14 @@
 
 #include <limits>
 
-#include "lcd/abs_diff.h"
-#include "lcd/digit_fonts_rgb.h"
+#include "base/abs_diff.h"
+#include "gfx/digit_fonts_rgb.h"
 #include "lcd/display_cache.h"
 #include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
-#include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
+#include "gfx/text_rgb.h"
+#include "gfx/text_state.h"
 #include "lcd/tick_flags.h"
 #include "screens/6240/wattmeter_counters.h"
 #include "screens/6240/wattmeter_outputs.h"

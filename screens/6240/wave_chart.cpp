@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "lcd/lines_rgb.h"
+#include "gfx/lines_rgb.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
-#include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
+#include "gfx/text_rgb.h"
+#include "gfx/text_state.h"
 
 namespace {
 

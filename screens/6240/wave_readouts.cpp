@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "lcd/abs_diff.h"
-#include "lcd/digit_fonts_rgb.h"
+#include "base/abs_diff.h"
+#include "gfx/digit_fonts_rgb.h"
 #include "lcd/display_cache.h"
 #include "lcd/number_formatters.h"
 #include "lcd/panel.h"

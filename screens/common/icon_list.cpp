@@ -1,6 +1,6 @@
 #include "screens/common/icon_list.h"
 
-#include "lcd/alpha_565.h"
+#include "gfx/alpha_565.h"
 
 void DrawIconList(const ICON_ENTRY* const* entries, int count) {
     for (int i = 0; i < count; ++i) {

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "lcd/alpha_rgb.h"
-#include "lcd/generated_assets.h"
+#include "gfx/alpha_rgb.h"
+#include "gfx/generated_assets.h"
 #include "lcd/key_queue.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
-#include "lcd/text_rgb.h"
-#include "lcd/text_state.h"
+#include "gfx/text_rgb.h"
+#include "gfx/text_state.h"
 #include "lcd/tick_flags.h"
 #include "screens/common/centred_text.h"
 #include "screens/common/running_program.h"

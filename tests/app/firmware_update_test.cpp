@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "link/byte_order.h"
-#include "link/whole_file.h"
+#include "base/byte_order.h"
+#include "base/whole_file.h"
 #include "tests/app/update_bench.h"
 #include "tests/support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 #include "tests/link/box_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <vector>
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 #include "tests/link/box_fixture.h"
 
 namespace {

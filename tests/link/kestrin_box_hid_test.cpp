@@ -7,7 +7,7 @@
 
 #include "lcd/shared_readings.h"
 #include "lcd/tick_flags.h"
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 #include "tests/link/box_fixture.h"
 #include "tests/support/recording_services.h"
 

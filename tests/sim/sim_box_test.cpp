@@ -3,7 +3,7 @@
 #include <array>
 
 #include "link/box_records.h"
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 #include "sim/sim_box.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 #include "link/hid_records.h"
 #include "sim/sim_hid_box.h"
 

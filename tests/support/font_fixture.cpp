@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "lcd/panel.h"
-#include "lcd/text_state.h"
+#include "gfx/text_state.h"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lcd/font_tables.h"
+#include "gfx/font_tables.h"
 #include "platform/canvas.h"
 #include "tests/support/panel_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <lzo/lzo1x.h>
 
-#include "link/byte_order.h"
+#include "base/byte_order.h"
 
 #include <algorithm>
 #include <stdexcept>

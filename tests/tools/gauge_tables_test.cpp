@@ -164,7 +164,7 @@ TEST(LcdgenGaugeTables, TablesAreDeclaredDefinedAndCatalogued) {
         "table g_Knob alpha 11x11 knob_dot_11x11\n"));
     std::map<std::string, std::string> files(generated.files.begin(), generated.files.end());
     const std::string& header = files["generated_assets.h"];
-    EXPECT_NE(header.find("#include \"lcd/gauge_tables.h\""), std::string::npos);
+    EXPECT_NE(header.find("#include \"gfx/gauge_tables.h\""), std::string::npos);
     EXPECT_NE(header.find("extern const RING_POINT g_Ring[240];"), std::string::npos) << header;
     EXPECT_NE(header.find("extern const std::uint8_t g_Knob[11][11];"), std::string::npos) << header;
     const std::string& tables = files["generated_tables.cpp"];

@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "lcd/font_tables.h"
+#include "gfx/font_tables.h"
 #include "tools/lcdgen/ascii_tables.h"
 #include "tools/lcdgen/c_source_writer.h"
 #include "tools/lcdgen/drawings.h"
@@ -132,8 +132,8 @@ struct Built {
 
 std::string Header(const Built& built) {
     std::ostringstream h;
-    h << "#pragma once\n" << kBanner << "\n#include <cstddef>\n#include <cstdint>\n\n#include \"lcd/font_tables.h\"\n"
-      << "#include \"lcd/gauge_tables.h\"\n\n";
+    h << "#pragma once\n" << kBanner << "\n#include <cstddef>\n#include <cstdint>\n\n#include \"gfx/font_tables.h\"\n"
+      << "#include \"gfx/gauge_tables.h\"\n\n";
     h << "// Font tables: glyphs in table order, rows of whole bytes.\n";
     for (const auto& [entry, bytes] : built.fonts) h << "extern const std::uint8_t " << entry->name << "[];\n";
     h << "extern const GBK_GLYPH_ENTRY g_GbkGlyphIndex[];\nextern const std::uint8_t g_GbkGlyphBits[];\n\n";
@@ -168,7 +168,7 @@ std::string Header(const Built& built) {
 
 std::string FontsSource(const Built& built) {
     std::ostringstream s;
-    s << kBanner << "#include \"lcd/generated_assets.h\"\n\n";
+    s << kBanner << "#include \"gfx/generated_assets.h\"\n\n";
     for (const auto& [entry, bytes] : built.fonts) {
         s << "const std::uint8_t " << entry->name << "[] = ";
         WriteByteList(s, bytes);
@@ -199,7 +199,7 @@ std::string FontsSource(const Built& built) {
 
 std::string RecordsSource(const Built& built) {
     std::ostringstream s;
-    s << kBanner << "#include \"lcd/generated_assets.h\"\n\n";
+    s << kBanner << "#include \"gfx/generated_assets.h\"\n\n";
     for (const auto& [entry, bytes] : built.records) {
         s << "const std::uint8_t " << entry->name << "[] = ";
         WriteByteList(s, bytes);
@@ -210,7 +210,7 @@ std::string RecordsSource(const Built& built) {
 
 std::string TextsSource(const Built& built) {
     std::ostringstream s;
-    s << kBanner << "#include \"lcd/generated_assets.h\"\n";
+    s << kBanner << "#include \"gfx/generated_assets.h\"\n";
     for (const auto& [entry, text] : built.texts) {
         s << "\nconst char* const " << entry->name << "[" << text.lines.size() << "] = {\n";
         for (const std::string& line : text.lines) s << "    " << CStringLiteral(line) << ",\n";
@@ -221,14 +221,14 @@ std::string TextsSource(const Built& built) {
 
 std::string TablesSource(const Built& built) {
     std::ostringstream s;
-    s << kBanner << "#include \"lcd/generated_assets.h\"\n\n";
+    s << kBanner << "#include \"gfx/generated_assets.h\"\n\n";
     WriteTableDefinitions(s, built.tables);
     return s.str();
 }
 
 std::string CatalogueSource(const Built& built) {
     std::ostringstream s;
-    s << kBanner << "#include \"lcd/generated_assets.h\"\n\nconst GeneratedAsset kGeneratedAssets[] = {\n";
+    s << kBanner << "#include \"gfx/generated_assets.h\"\n\nconst GeneratedAsset kGeneratedAssets[] = {\n";
     for (const auto& [entry, bytes] : built.fonts) {
         s << "    {\"" << entry->name << "\", GeneratedAssetKind::kFont, " << entry->name << ", " << bytes.size() << ", "
           << entry->cellWidth << ", " << entry->cellHeight << ", " << (entry->order == BitOrder::kLsbLeft ? "true" : "false")

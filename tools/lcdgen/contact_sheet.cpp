@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "lcd/generated_assets.h"
+#include "gfx/generated_assets.h"
 #include "tools/lcdgen/library_samples.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "lcd/font_tables.h"
+#include "gfx/font_tables.h"
 #include "tools/lcdgen/font_face.h"
 #include "tools/lcdgen/gbk_text.h"
 #include "tools/lcdgen/manifest.h"

@@ -2,17 +2,17 @@
 
 #include <functional>
 
-#include "lcd/digit_font_descriptors.h"
-#include "lcd/digit_glyphs.h"
-#include "lcd/knob_dot_565.h"
-#include "lcd/level_gauge_565.h"
+#include "gfx/digit_font_descriptors.h"
+#include "gfx/digit_glyphs.h"
+#include "gfx/knob_dot_565.h"
+#include "gfx/level_gauge_565.h"
 #include "lcd/panel.h"
-#include "lcd/ring_gauge_565.h"
-#include "lcd/ring_gauge_rgb.h"
-#include "lcd/segment_ring_rgb.h"
-#include "lcd/shaded_boxes_565.h"
-#include "lcd/shaded_boxes_rgb.h"
-#include "lcd/soft_dot_rgb.h"
+#include "gfx/ring_gauge_565.h"
+#include "gfx/ring_gauge_rgb.h"
+#include "gfx/segment_ring_rgb.h"
+#include "gfx/shaded_boxes_565.h"
+#include "gfx/shaded_boxes_rgb.h"
+#include "gfx/soft_dot_rgb.h"
 
 namespace {
 

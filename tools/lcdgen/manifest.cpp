@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "lcd/font_tables.h"
+#include "gfx/font_tables.h"
 #include "tools/lcdgen/lcdgen_error.h"
 #include "tools/lcdgen/strip_source.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "lcd/gauge_tables.h"
+#include "gfx/gauge_tables.h"
 #include "tools/lcdgen/grey_image.h"
 
 // The gauge and dot tables lcdgen computes. Each keeps the rows the panels are known to

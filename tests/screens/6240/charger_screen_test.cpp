@@ -4,16 +4,16 @@
 #include <cstring>
 #include <vector>
 
-#include "lcd/alpha_rgb.h"
+#include "gfx/alpha_rgb.h"
 #include "lcd/colour.h"
-#include "lcd/generated_assets.h"
+#include "gfx/generated_assets.h"
 #include "lcd/key_queue.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
-#include "lcd/text_rgb.h"
+#include "gfx/text_rgb.h"
 #include "lcd/panel.h"
-#include "lcd/text_state.h"
+#include "gfx/text_state.h"
 #include "screens/6240/charger_chart.h"
 #include "screens/6240/charger_layout.h"
 #include "screens/6240/charger_screen.h"

@@ -1,0 +1,120 @@
+#include "gfx/alpha_rgb.h"
+
+#include <cstring>
+
+#include "gfx/alpha_blit.h"
+
+namespace {
+
+unsigned channel(COLORREF c, int shift) { return (c >> shift) & 0xFFu; }
+
+template <typename Mix>
+COLORREF mixChannels(Mix mix) {
+    return mix(0) | mix(8) << 8 | mix(16) << 16;
+}
+
+COLORREF iconColour(unsigned a, COLORREF fg, COLORREF bg) {
+    return mixChannels([&](int s) { return (a * channel(fg, s) + (256 - a) * channel(bg, s)) >> 8; });
+}
+
+COLORREF maskColour(unsigned a, COLORREF colour, COLORREF p) {
+    return mixChannels([&](int s) { return channel(colour, s) * a / 256 + channel(p, s) - channel(p, s) * a / 256; });
+}
+
+// Sixteen icon pixels at a time in 16-bit lanes. a x fg + (256 - a) x bg, at most 256 x 255,
+// equals a x (fg - bg) + 256 x bg; the lanes wrap modulo 2^16 on the way and land on it.
+using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+
+struct IconLanes {
+    U16x8 step[3];  // fg - bg per channel, modulo 2^16
+    U16x8 base[3];  // 256 x bg per channel
+
+    IconLanes(COLORREF fg, COLORREF bg) {
+        for (int c = 0; c < 3; ++c) {
+            const auto f = static_cast<std::uint16_t>(channel(fg, 8 * c));
+            const auto b = static_cast<std::uint16_t>(channel(bg, 8 * c));
+            step[c] = U16x8{} + static_cast<std::uint16_t>(f - b);
+            base[c] = U16x8{} + static_cast<std::uint16_t>(b << 8);
+        }
+    }
+};
+
+// Eight alphas widened to lanes give eight COLORREFs: red | green << 8 beside blue, interleaved.
+[[gnu::always_inline]] inline void mixEight(U16x8 a, COLORREF* dst, const IconLanes& lanes) {
+    const U16x8 red = (a * lanes.step[0] + lanes.base[0]) >> 8;
+    const U16x8 green = (a * lanes.step[1] + lanes.base[1]) >> 8;
+    const U16x8 blue = (a * lanes.step[2] + lanes.base[2]) >> 8;
+    const U16x8 redGreen = red | green << 8;
+    const U16x8 first = __builtin_shufflevector(redGreen, blue, 0, 8, 1, 9, 2, 10, 3, 11);
+    const U16x8 second = __builtin_shufflevector(redGreen, blue, 4, 12, 5, 13, 6, 14, 7, 15);
+    std::memcpy(dst, &first, sizeof first);
+    std::memcpy(dst + 4, &second, sizeof second);
+}
+
+void iconRow(const std::uint8_t* src, COLORREF* dst, std::size_t n, std::ptrdiff_t step, COLORREF fg, COLORREF bg,
+             const IconLanes& lanes) {
+    std::size_t i = 0;
+    if (step == 1) {
+        const U8x16 zero{};
+        for (; i + 16 <= n; i += 16) {
+            U8x16 bytes;
+            std::memcpy(&bytes, src + i, sizeof bytes);
+            const U8x16 low = __builtin_shufflevector(bytes, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+            const U8x16 high =
+                __builtin_shufflevector(bytes, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+            U16x8 a;
+            std::memcpy(&a, &low, sizeof a);
+            mixEight(a, dst + i, lanes);
+            std::memcpy(&a, &high, sizeof a);
+            mixEight(a, dst + i + 8, lanes);
+        }
+    }
+    for (; i < n; ++i) dst[static_cast<std::ptrdiff_t>(i) * step] = iconColour(src[i], fg, bg);
+}
+
+void maskRow(const std::uint8_t* src, COLORREF* dst, std::size_t n, std::ptrdiff_t step, COLORREF colour) {
+    for (std::size_t i = 0; i < n; ++i, dst += step) {
+        if (src[i] != 0) *dst = maskColour(src[i], colour, *dst);
+    }
+}
+
+}  // namespace
+
+void GfxAlphaIconRgb(std::uint16_t x, std::uint16_t y, const std::uint8_t* record, COLORREF fg, COLORREF bg,
+                     int orientation) {
+    const auto turn = IconRgbTurn(orientation);
+    if (!turn) return;
+    const auto image = ExpandImageRecord(record, 1);
+    if (!image) return;
+    if (alpha_blit::turnedOnCanvas(x, y, *image, *turn)) {
+        const IconLanes lanes(fg, bg);
+        alpha_blit::writeTurnedRows(x, y, *image, *turn,
+                                    [&](const std::uint8_t* src, COLORREF* dst, std::size_t n, std::ptrdiff_t step) {
+                                        iconRow(src, dst, n, step, fg, bg, lanes);
+                                    });
+        return;
+    }
+    alpha_blit::plotTurned(x, y, *image, *turn, [&](std::uint16_t px, std::uint16_t py, std::size_t i) {
+        LcdPlotRgb(px, py, iconColour(alpha_blit::alphaAt(*image, i), fg, bg));
+    });
+}
+
+void GfxAlphaMaskRgb(std::uint16_t x, std::uint16_t y, const std::uint8_t* record, COLORREF colour, int orientation) {
+    const auto turn = MaskTurn(orientation);
+    if (!turn) return;
+    const auto image = ExpandImageRecord(record, 1);
+    if (!image) return;
+    if (alpha_blit::turnedOnCanvas(x, y, *image, *turn)) {
+        alpha_blit::writeTurnedRows(x, y, *image, *turn,
+                                    [&](const std::uint8_t* src, COLORREF* dst, std::size_t n, std::ptrdiff_t step) {
+                                        maskRow(src, dst, n, step, colour);
+                                    });
+        return;
+    }
+    alpha_blit::plotTurned(x, y, *image, *turn, [&](std::uint16_t px, std::uint16_t py, std::size_t i) {
+        const unsigned a = alpha_blit::alphaAt(*image, i);
+        if (a == 0) return;
+        LcdPlotRgb(px, py, maskColour(a, colour, LcdReadRgb(px, py)));
+    });
+}

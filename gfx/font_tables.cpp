@@ -1,0 +1,5 @@
+#include "gfx/font_tables.h"
+
+#include "gfx/generated_assets.h"
+
+const FontTables* g_pLcdFonts = &GeneratedFontTables();

@@ -1,0 +1,10 @@
+#include "platform/folder_delete_prompt.h"
+
+#include "base/folder_removal.h"
+#include "platform/prompts.h"
+
+int DeleteFolderRecursive(const std::string& path) {
+    if (DeleteFolderOnly(path)) return 1;
+    platform::prompts().messageBox("删除目录失败！", "警告信息");
+    return 0;
+}

@@ -1,0 +1,374 @@
+// Pins every generated table, record and text, so a change of a font package or of the
+// generator shows here rather than as silently different pixels.
+#include <lzo/lzo1x.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "gfx/generated_assets.h"
+
+namespace {
+
+// FNV-1a, 64 bits.
+std::uint64_t Fnv1a(const std::uint8_t* bytes, std::size_t size, std::uint64_t hash = 0xCBF29CE484222325ull) {
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+    return hash;
+}
+
+std::uint64_t Digest(const GeneratedAsset& asset) {
+    if (asset.kind != GeneratedAssetKind::kText) return Fnv1a(static_cast<const std::uint8_t*>(asset.data), asset.size);
+    const auto* lines = static_cast<const char* const*>(asset.data);
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (std::size_t i = 0; i < asset.size; ++i) {
+        hash = Fnv1a(reinterpret_cast<const std::uint8_t*>(lines[i]), std::strlen(lines[i]) + 1, hash);
+    }
+    return hash;
+}
+
+struct Pinned {
+    std::size_t size;
+    std::uint64_t digest;
+};
+
+// Name, size in bytes (lines of a text), digest.
+const std::map<std::string, Pinned> kPinned = {
+    {"g_Ascii10x20", {3800, 0xAF7B8B63A2239523ull}},
+    {"g_Ascii12x24", {4560, 0x2F775481BCFC9EC6ull}},
+    {"g_Ascii16x24", {4560, 0xF1292DB2738B1908ull}},
+    {"g_Ascii16x32", {6080, 0x0378050193FA401Aull}},
+    {"g_Ascii6x12", {1140, 0x4D9F74D207E8BCB9ull}},
+    {"g_Ascii8x16", {1520, 0xCA1541F7B191313Dull}},
+    {"g_BenchTexts", {1, 0x75D9F5AFC594284Eull}},
+    {"g_CornerAlpha16", {155, 0xE5179850A5242BD3ull}},
+    {"g_DegC20x23", {344, 0x2EEFD8A949CDD4DCull}},
+    {"g_Digit20x22_0", {324, 0xE6E14F9F541A402Aull}},
+    {"g_Digit20x22_1", {117, 0x24AE976F9DD1D450ull}},
+    {"g_Digit20x22_2", {250, 0x0907E29C6C6A3F94ull}},
+    {"g_Digit20x22_3", {272, 0xF7D5FE815896D77Aull}},
+    {"g_Digit20x22_4", {191, 0xA4DBF71B54863A44ull}},
+    {"g_Digit20x22_5", {229, 0x3CA5FA9C53ED8B7Full}},
+    {"g_Digit20x22_6", {299, 0xEF08487661895B55ull}},
+    {"g_Digit20x22_7", {222, 0xD698AA31EF01594Aull}},
+    {"g_Digit20x22_8", {321, 0x909DFAF70423F870ull}},
+    {"g_Digit20x22_9", {303, 0x210B342511BDCD24ull}},
+    {"g_Digit28x30_0", {423, 0xCB32C74EC74EDF2Bull}},
+    {"g_Digit28x30_1", {132, 0x8FEC75ED6209E70Eull}},
+    {"g_Digit28x30_2", {319, 0x4AA3FE806177A813ull}},
+    {"g_Digit28x30_3", {395, 0x722070871CFC0548ull}},
+    {"g_Digit28x30_4", {256, 0x9E84E27FAF09CCBAull}},
+    {"g_Digit28x30_5", {307, 0x0CC0CD645B000CA7ull}},
+    {"g_Digit28x30_6", {433, 0x27094C8976E0D742ull}},
+    {"g_Digit28x30_7", {279, 0xDF88E6CDE4E216F0ull}},
+    {"g_Digit28x30_8", {469, 0x96F391CC2B02B3C3ull}},
+    {"g_Digit28x30_9", {429, 0x293E8337A6414F9Full}},
+    {"g_Digit32x36_0", {512, 0xDE34F66F31E11D05ull}},
+    {"g_Digit32x36_1", {147, 0xEDCA057CD080148Full}},
+    {"g_Digit32x36_2", {376, 0x19CC54C35873975Bull}},
+    {"g_Digit32x36_3", {473, 0x4A0DA59F556FFC8Bull}},
+    {"g_Digit32x36_4", {298, 0x6EE75535C0F32D53ull}},
+    {"g_Digit32x36_5", {377, 0x1D118F4E5AFC8D27ull}},
+    {"g_Digit32x36_6", {526, 0x1BD433BE15DB86ADull}},
+    {"g_Digit32x36_7", {352, 0xE3A37A42E9F11AC0ull}},
+    {"g_Digit32x36_8", {565, 0xC6E3859497F358E4ull}},
+    {"g_Digit32x36_9", {521, 0x135DC410AABCFB0Aull}},
+    {"g_Digit32x43_0", {627, 0xB7CAB322068B5C92ull}},
+    {"g_Digit32x43_1", {147, 0x5F308B015D4E7913ull}},
+    {"g_Digit32x43_2", {479, 0xDC944C03B11D2EB1ull}},
+    {"g_Digit32x43_3", {561, 0x8F99F44E8E669B4Aull}},
+    {"g_Digit32x43_4", {318, 0x9119E1C43EE23541ull}},
+    {"g_Digit32x43_5", {453, 0x3F071BEF1CF85F4Aull}},
+    {"g_Digit32x43_6", {634, 0xD0297A1A06221FEAull}},
+    {"g_Digit32x43_7", {330, 0xDBD40ADE5509E663ull}},
+    {"g_Digit32x43_8", {656, 0x0E3F4CE5F731BD4Dull}},
+    {"g_Digit32x43_9", {623, 0xA4563C7D5B286C84ull}},
+    {"g_Digit40x45_0", {742, 0x914B10DA2B0BAC4Full}},
+    {"g_Digit40x45_1", {163, 0xBE6DCA2F979BBE91ull}},
+    {"g_Digit40x45_2", {496, 0x52244D4B47CA6087ull}},
+    {"g_Digit40x45_3", {645, 0x71B90AAB55B0BAC5ull}},
+    {"g_Digit40x45_4", {338, 0x93A8597397CE2CD9ull}},
+    {"g_Digit40x45_5", {494, 0x5516A08F340A7DE0ull}},
+    {"g_Digit40x45_6", {725, 0xA23C27F292B4E669ull}},
+    {"g_Digit40x45_7", {406, 0x115681D59C3566A4ull}},
+    {"g_Digit40x45_8", {735, 0x6A519107B42977FEull}},
+    {"g_Digit40x45_9", {718, 0x70ABED768022BBEBull}},
+    {"g_Digit40x62_0", {962, 0x7146AB76FBA26B15ull}},
+    {"g_Digit40x62_1", {193, 0x4F941E39AB8DB536ull}},
+    {"g_Digit40x62_2", {682, 0x302398CFBA5D6234ull}},
+    {"g_Digit40x62_3", {813, 0xE5F5806D2A0A5928ull}},
+    {"g_Digit40x62_4", {413, 0xF23C839F2D2A6D62ull}},
+    {"g_Digit40x62_5", {638, 0xEB6FF35D7FA4B263ull}},
+    {"g_Digit40x62_6", {932, 0x92AC84F78A4602E5ull}},
+    {"g_Digit40x62_7", {516, 0x2A5F178B3C2DFE0Dull}},
+    {"g_Digit40x62_8", {1017, 0x4F1BEF45482FC391ull}},
+    {"g_Digit40x62_9", {952, 0xA18A9CF09C31B991ull}},
+    {"g_Digit40x66_0", {1032, 0xCBC94A433071867Eull}},
+    {"g_Digit40x66_1", {203, 0xE0C0B8FEF8E94270ull}},
+    {"g_Digit40x66_2", {697, 0xDB27B8F3AFD282E8ull}},
+    {"g_Digit40x66_3", {874, 0x696EEB7C9FEA7EC3ull}},
+    {"g_Digit40x66_4", {447, 0x980E82C3B9342AB5ull}},
+    {"g_Digit40x66_5", {661, 0x9F8C506160D8365Cull}},
+    {"g_Digit40x66_6", {1032, 0x5009EA3D1D2DB538ull}},
+    {"g_Digit40x66_7", {545, 0x10CD5CBD5352D51Bull}},
+    {"g_Digit40x66_8", {1064, 0x7BB2414FDED7207Cull}},
+    {"g_Digit40x66_9", {990, 0xB885F1BD1532EE53ull}},
+    {"g_Digit48x76_0", {1272, 0xEFD079B994F646E4ull}},
+    {"g_Digit48x76_1", {215, 0xA45840F1728145B2ull}},
+    {"g_Digit48x76_2", {757, 0xA02B6C851EF3F7E5ull}},
+    {"g_Digit48x76_3", {1051, 0x8FF8C61F864BB178ull}},
+    {"g_Digit48x76_4", {529, 0xB214AC6E03CF1C74ull}},
+    {"g_Digit48x76_5", {788, 0x6481C3E051793EE3ull}},
+    {"g_Digit48x76_6", {1208, 0x36A5EA0140C574DCull}},
+    {"g_Digit48x76_7", {519, 0xC596B144C19D7667ull}},
+    {"g_Digit48x76_8", {1283, 0xBCBF1E1D9DDA0EE8ull}},
+    {"g_Digit48x76_9", {1214, 0x78A25BD4D490C5F9ull}},
+    {"g_Digit52x59_0", {1040, 0x2FF72168699887EBull}},
+    {"g_Digit52x59_1", {185, 0xE7198FCCC4157CB3ull}},
+    {"g_Digit52x59_2", {721, 0x6362F83CE35EBBF8ull}},
+    {"g_Digit52x59_3", {834, 0x25A4547091AD02F3ull}},
+    {"g_Digit52x59_4", {475, 0x944085CCF1834A81ull}},
+    {"g_Digit52x59_5", {689, 0x82FF4C2E70857B9Dull}},
+    {"g_Digit52x59_6", {990, 0x77B52DDF66060278ull}},
+    {"g_Digit52x59_7", {641, 0x81A5909E866A3928ull}},
+    {"g_Digit52x59_8", {1031, 0xE3A7DBB3D7652B95ull}},
+    {"g_Digit52x59_9", {985, 0x11898D9C2115C7B2ull}},
+    {"g_DigitStrip12x16", {2457, 0xE68FDAA3A3EB364Cull}},
+    {"g_DigitStrip12x17", {2179, 0xCB43D9F9EAA66421ull}},
+    {"g_DigitStrip16x23", {3222, 0x68EBAAD816804678ull}},
+    {"g_DigitStrip20x29", {4459, 0xC3581FC9025E36A8ull}},
+    {"g_DigitStrip24x34", {5336, 0xCF489EA94F474F00ull}},
+    {"g_DigitStrip24x34A", {2243, 0xE4C06EA81FB21DA7ull}},
+    {"g_DigitStrip24x34B", {3081, 0x29AE9555B0C480F7ull}},
+    {"g_Digits24x28", {1260, 0x995596B1EFFF1BBCull}},
+    {"g_Digits32x46", {2576, 0x409CF9E3B1967107ull}},
+    {"g_Dot12x12", {74, 0xF79D436741316324ull}},
+    {"g_Dot16x16", {107, 0x63492E4D0D74342Eull}},
+    {"g_Dot16x32", {108, 0x06EEBA4F13A322EDull}},
+    {"g_Dot20x20", {94, 0xB59F14F489BCE71Bull}},
+    {"g_Dot8x8", {59, 0x73E76BFDC21E1BD2ull}},
+    {"g_GbkGlyphBits", {4352, 0xD6A784421E923D7Bull}},
+    {"g_GbkGlyphIndex", {1096, 0x9E1149122D768BD8ull}},
+    {"g_Glyph40x62DegC", {1002, 0x4531D685625FA8CDull}},
+    {"g_Glyph52x59DegC", {1079, 0x61D6F1A9701E1DDCull}},
+    {"g_Glyph52x59W", {1547, 0x7F2D063D167F16CDull}},
+    {"g_KnobDotAlpha", {121, 0xCB14C7027C487DEBull}},
+    {"g_LevelGaugeBottom", {195, 0x3B4A05406B5D7EFAull}},
+    {"g_LevelGaugeTop", {226, 0x8F82B075462F481Full}},
+    {"g_LevelSignType1", {236, 0x3A18E01AFE534ED9ull}},
+    {"g_LevelSignType2", {200, 0x72BEEC264E909E16ull}},
+    {"g_LevelSliceEmpty", {84, 0x21824884B9395B92ull}},
+    {"g_LevelSliceLow", {103, 0xC78605A42F79D33Full}},
+    {"g_LevelSliceLowTop", {125, 0x66B81B55EC3C3B5Eull}},
+    {"g_LevelSliceNormal", {122, 0x4F281014DF00BC12ull}},
+    {"g_LevelSliceNormalTop", {122, 0x27E6F8683BCF3069ull}},
+    {"g_MonoDot8x8", {12, 0xEDE383C8B32DA84Dull}},
+    {"g_NoLinkIcon36x36", {274, 0xA9F1CDF1A8522D00ull}},
+    {"g_NoLinkIcon64x65", {337, 0x49800AF29BC657E8ull}},
+    {"g_RingPoints", {3380, 0xF374BA61E7F88EFFull}},
+    {"g_SegmentSprites", {1128, 0x100B4316A0733654ull}},
+    {"g_SmallRingPoints", {960, 0x3F588B5227DFE21Bull}},
+    {"g_SoftDotAlpha", {49, 0x4B1FFC7F07287D14ull}},
+    {"g_Supply6240Arrow", {110, 0xECD2AB6B37968DBDull}},
+    {"g_Supply6240BuzzerOff", {155, 0x7CEB6FCA2686A78Cull}},
+    {"g_Supply6240BuzzerOn", {192, 0xD662AAC33FDEFAE4ull}},
+    {"g_Supply6240ChargerCurrentFace", {1353, 0xC4390DFDFDFEA845ull}},
+    {"g_Supply6240ChargerGaugeCentre", {96, 0x83BF270980D77177ull}},
+    {"g_Supply6240ChargerIcon", {376, 0x19A12E46465322F0ull}},
+    {"g_Supply6240ChargerVoltageFace", {1447, 0xFAAC9857BCA6B191ull}},
+    {"g_Supply6240ChargingMark", {343, 0x8C1F65836355BAE8ull}},
+    {"g_Supply6240ConfigHeader", {393, 0x70FF84A28C788B96ull}},
+    {"g_Supply6240ConfigIcon", {420, 0x579EB28B2B907A81ull}},
+    {"g_Supply6240DigitsIcon", {195, 0x6B8CA3CE1BF788C1ull}},
+    {"g_Supply6240HalfDial", {1875, 0x0363D2164B42CC4Cull}},
+    {"g_Supply6240Knob", {609, 0xF4B9359AAF006748ull}},
+    {"g_Supply6240Lock", {195, 0x0CADA8676F2E4FBAull}},
+    {"g_Supply6240Logo", {374, 0x4D14CFFCC8C62BDDull}},
+    {"g_Supply6240MenuDevice", {337, 0x11B412035B3640F4ull}},
+    {"g_Supply6240MenuImage", {93, 0x562DF6032055E604ull}},
+    {"g_Supply6240MeterIcon", {449, 0x91CA63A0B1AD57F2ull}},
+    {"g_Supply6240MeterUnitAmps", {215, 0x2E5B93980E99960Cull}},
+    {"g_Supply6240MeterUnitMilliAmps", {293, 0x5FE61237BABFEC2Full}},
+    {"g_Supply6240ModeCc", {308, 0x07C85C59A07F5143ull}},
+    {"g_Supply6240ModeCv", {429, 0x303A1D879313F17Aull}},
+    {"g_Supply6240MovingMark", {98, 0x8ADB1E9A282FD4AAull}},
+    {"g_Supply6240OutputOff", {450, 0x6BCCE540B50C4F15ull}},
+    {"g_Supply6240OutputOn", {521, 0x03E5D4CB66080FAFull}},
+    {"g_Supply6240Pause", {69, 0x2D42AEC0E2097563ull}},
+    {"g_Supply6240Play", {104, 0x70C62F6148B68FA2ull}},
+    {"g_Supply6240PortUsbA", {143, 0x662C4CB550367120ull}},
+    {"g_Supply6240PortUsbC", {189, 0x1E7E39A0A861EC85ull}},
+    {"g_Supply6240ProtectBracket", {207, 0x709D26E809DE90B9ull}},
+    {"g_Supply6240ScaleLabel_0p5", {250, 0xF50515FF6E8035DEull}},
+    {"g_Supply6240ScaleLabel_1", {72, 0x467C4EFB8BC188ACull}},
+    {"g_Supply6240ScaleLabel_10", {192, 0x99F1C1B4C7158927ull}},
+    {"g_Supply6240ScaleLabel_100", {219, 0x521985EE9701C157ull}},
+    {"g_Supply6240ScaleLabel_150", {270, 0xE3F3C1A89A34BC48ull}},
+    {"g_Supply6240ScaleLabel_1p0", {205, 0xF322C2E21B826409ull}},
+    {"g_Supply6240ScaleLabel_1p5", {184, 0xFDC4E636845F9E60ull}},
+    {"g_Supply6240ScaleLabel_2", {112, 0x01940D28BEBF2E5Eull}},
+    {"g_Supply6240ScaleLabel_20", {221, 0xA26F14C05D961038ull}},
+    {"g_Supply6240ScaleLabel_200", {249, 0xBD680024466BF437ull}},
+    {"g_Supply6240ScaleLabel_250", {312, 0xE3CAA9254F188510ull}},
+    {"g_Supply6240ScaleLabel_2p0", {240, 0x09AC5E82DF41CCE1ull}},
+    {"g_Supply6240ScaleLabel_2p5", {221, 0xC534E209CEF38E21ull}},
+    {"g_Supply6240ScaleLabel_3", {122, 0xBB407F2DE47C34FFull}},
+    {"g_Supply6240ScaleLabel_30", {235, 0x9AEF4593615A4AACull}},
+    {"g_Supply6240ScaleLabel_300", {262, 0x77C6B1AAEE8F0C76ull}},
+    {"g_Supply6240ScaleLabel_4", {101, 0x3241586B1D43E09Full}},
+    {"g_Supply6240ScaleLabel_40", {232, 0x54206AAFD179C927ull}},
+    {"g_Supply6240ScaleLabel_400", {251, 0x8AB247B5475322EEull}},
+    {"g_Supply6240ScaleLabel_5", {115, 0x2B5CC6A5A8FE7528ull}},
+    {"g_Supply6240ScaleLabel_50", {228, 0x4A992FEA2C1ADF94ull}},
+    {"g_Supply6240ScaleLabel_500", {256, 0xB80711F15DA8EBDAull}},
+    {"g_Supply6240ScaleLabel_6", {122, 0xF31CB20F38C94C63ull}},
+    {"g_Supply6240ScaleLabel_8", {122, 0xD41E63BF4A783C76ull}},
+    {"g_Supply6240StepCoarse", {186, 0xA95F33D0A2D7CFB8ull}},
+    {"g_Supply6240StepFine", {154, 0xF214DA2E24C9DB6Eull}},
+    {"g_Supply6240TMark", {86, 0xA9D1D41D46642527ull}},
+    {"g_Supply6240Texts", {264, 0x74F70FE8742910F5ull}},
+    {"g_Supply6240TileSquare", {171, 0xE068E6563D343959ull}},
+    {"g_Supply6240WattMeterIcon", {647, 0x0CAD6FC23C159B0Eull}},
+    {"g_Supply6240WattMeterPortPd1", {647, 0xA0FFB3A574FC5F43ull}},
+    {"g_Supply6240WattMeterPortPd2", {726, 0x92F140DA6F5FC5D0ull}},
+    {"g_Supply6240WattMeterPortQc30", {849, 0x4CD09DA09B486E28ull}},
+    {"g_Supply6240WaveIcon", {412, 0x0798980E978253FBull}},
+    {"g_Supply6240WaveScale", {135, 0x2C8C2E8B630AD62Bull}},
+    {"g_ToastIconDone48", {642, 0x7EFB10119F03318Dull}},
+    {"g_ToastIconInfo48", {538, 0xF2A0341B9CC5E12Eull}},
+    {"g_ToastIconProhibited48", {594, 0xA7E1D29C3D055CECull}},
+    {"g_ToastIconWarning48", {535, 0xEDA4718A02F9F2F6ull}},
+    {"g_ToastMessages", {104, 0xAEB08A69D5464414ull}},
+    {"g_ToastTitles", {16, 0xCE44B9D919DE74FDull}},
+    {"g_Unit16_A", {174, 0xCCE64EE07DCCDCA5ull}},
+    {"g_Unit16_C", {221, 0xB96F7678A2E73CAAull}},
+    {"g_Unit16_P", {156, 0xCCD4E1FD7CA3890Full}},
+    {"g_Unit16_V", {163, 0x117D5F38FC6DB089ull}},
+    {"g_Unit16_W", {251, 0xEE2CEB17F967C652ull}},
+    {"g_Unit16_m", {136, 0xC7500798C09CF9F5ull}},
+    {"g_Unit16_u", {116, 0x1BAA50B2C8007DFDull}},
+    {"g_Unit24_A", {374, 0x9888214B23C36281ull}},
+    {"g_Unit24_V", {385, 0xD216C38B7B302220ull}},
+    {"g_Unit24_W", {602, 0x3BC06CB44546062Dull}},
+    {"g_Unit24_m", {260, 0x92BBB1520CD631A7ull}},
+    {"g_Unit24_u", {221, 0x95D8D701328E76AFull}},
+};
+
+TEST(GeneratedAssetsDigest, EveryTableRecordAndTextIsPinned) {
+    std::map<std::string, Pinned> actual;
+    for (std::size_t i = 0; i < kGeneratedAssetCount; ++i) {
+        actual[kGeneratedAssets[i].name] = {kGeneratedAssets[i].size, Digest(kGeneratedAssets[i])};
+    }
+    std::string table;
+    for (const auto& [name, pinned] : actual) {
+        char line[160];
+        std::snprintf(line, sizeof line, "    {\"%s\", {%zu, 0x%016llXull}},\n", name.c_str(), pinned.size,
+                      static_cast<unsigned long long>(pinned.digest));
+        table += line;
+    }
+    ASSERT_EQ(actual.size(), kPinned.size()) << "the generated assets are now:\n" << table;
+    for (const auto& [name, pinned] : kPinned) {
+        const auto found = actual.find(name);
+        ASSERT_NE(found, actual.end()) << name << " is no longer generated; the assets are now:\n" << table;
+        EXPECT_EQ(found->second.size, pinned.size) << name;
+        EXPECT_EQ(found->second.digest, pinned.digest) << name << "; the assets are now:\n" << table;
+    }
+}
+
+int BytesPerPixel(GeneratedAssetKind kind) {
+    switch (kind) {
+        case GeneratedAssetKind::kAlpha: return 1;
+        case GeneratedAssetKind::kRgb565: return 2;
+        case GeneratedAssetKind::kRgb565Alpha: return 3;
+        case GeneratedAssetKind::kArgb: return 4;
+        default: return 0;
+    }
+}
+
+TEST(GeneratedAssetsDigest, EveryRecordExpandsToExactlyItsSize) {
+    ASSERT_EQ(lzo_init(), LZO_E_OK);
+    for (std::size_t i = 0; i < kGeneratedAssetCount; ++i) {
+        const GeneratedAsset& asset = kGeneratedAssets[i];
+        const auto* bytes = static_cast<const std::uint8_t*>(asset.data);
+        if (asset.kind == GeneratedAssetKind::kMono) {
+            EXPECT_EQ(bytes[0] | bytes[1] << 8, asset.width) << asset.name;
+            EXPECT_EQ(bytes[2] | bytes[3] << 8, asset.height) << asset.name;
+            EXPECT_EQ(asset.size, 4u + asset.width / 8u * asset.height) << asset.name;
+            continue;
+        }
+        const int bpp = BytesPerPixel(asset.kind);
+        if (bpp == 0) continue;
+        ASSERT_GE(asset.size, 6u) << asset.name;
+        EXPECT_EQ(bytes[0] | bytes[1] << 8, asset.width) << asset.name;
+        EXPECT_EQ(bytes[2] | bytes[3] << 8, asset.height) << asset.name;
+        const std::size_t packed = bytes[4] | bytes[5] << 8;
+        EXPECT_EQ(packed, asset.size - 6) << asset.name;
+        const std::size_t expected = static_cast<std::size_t>(asset.width) * asset.height * bpp;
+        std::vector<std::uint8_t> out(expected + 1);  // one spare byte shows a stream that runs long
+        lzo_uint length = out.size();
+        EXPECT_EQ(lzo1x_decompress_safe(bytes + 6, packed, out.data(), &length, nullptr), LZO_E_OK) << asset.name;
+        EXPECT_EQ(length, expected) << asset.name;
+    }
+}
+
+const GeneratedAsset& Asset(const char* name) {
+    for (std::size_t i = 0; i < kGeneratedAssetCount; ++i) {
+        if (std::strcmp(kGeneratedAssets[i].name, name) == 0) return kGeneratedAssets[i];
+    }
+    throw std::runtime_error(std::string("no asset ") + name);
+}
+
+bool Ink(const GeneratedAsset& font, char c, int x, int y) {
+    const int rowBytes = (font.width + 7) / 8;
+    const auto index = static_cast<std::size_t>(std::strchr(font.characters, c) - font.characters);
+    const auto* glyph = static_cast<const std::uint8_t*>(font.data) + index * rowBytes * font.height;
+    return (glyph[y * rowBytes + x / 8] >> (font.lsbLeft ? x % 8 : 7 - x % 8)) & 1;
+}
+
+// The renderers advance less than a cell after "."; ink right of that would be overdrawn.
+TEST(GeneratedAssetsDigest, DotsLieWithinTheirAdvance) {
+    const std::pair<const char*, int> cases[] = {{"g_Ascii6x12", 4},   {"g_Ascii10x20", 8}, {"g_Ascii12x24", 8},
+                                                 {"g_Ascii16x32", 8},  {"g_Digits24x28", 8}, {"g_Digits32x46", 16}};
+    for (const auto& [name, advance] : cases) {
+        const GeneratedAsset& font = Asset(name);
+        int ink = 0;
+        for (int y = 0; y < font.height; ++y) {
+            for (int x = 0; x < font.width; ++x) {
+                if (!Ink(font, '.', x, y)) continue;
+                ++ink;
+                EXPECT_LT(x, advance) << name;
+            }
+        }
+        EXPECT_GT(ink, 0) << name;
+    }
+}
+
+// The RGB565 renderer draws 23 of the 24 rows of a 16 x 24 glyph.
+TEST(GeneratedAssetsDigest, Ascii16x24LeavesItsLastRowClear) {
+    const GeneratedAsset& font = Asset("g_Ascii16x24");
+    for (const char* c = font.characters; *c; ++c) {
+        for (int x = 0; x < font.width; ++x) EXPECT_FALSE(Ink(font, *c, x, font.height - 1)) << *c;
+    }
+}
+
+TEST(GeneratedAssetsDigest, FontTablesPointAtTheGeneratedTables) {
+    const FontTables& t = GeneratedFontTables();
+    EXPECT_EQ(t.ascii6x12, g_Ascii6x12);
+    EXPECT_EQ(t.ascii8x16, g_Ascii8x16);
+    EXPECT_EQ(t.ascii10x20, g_Ascii10x20);
+    EXPECT_EQ(t.ascii12x24, g_Ascii12x24);
+    EXPECT_EQ(t.ascii16x24, g_Ascii16x24);
+    EXPECT_EQ(t.ascii16x32, g_Ascii16x32);
+    EXPECT_EQ(t.digits24x28, g_Digits24x28);
+    EXPECT_EQ(t.digits32x46, g_Digits32x46);
+    EXPECT_EQ(t.gbkGlyphIndex, g_GbkGlyphIndex);
+    EXPECT_EQ(t.gbkGlyphBits, g_GbkGlyphBits);
+    EXPECT_EQ(t.monoDot8x8, g_MonoDot8x8);
+    const std::uint8_t dot[] = {8, 0, 8, 0, 0x00, 0x18, 0x3C, 0x7E, 0x7E, 0x3C, 0x18, 0x00};
+    EXPECT_EQ(std::memcmp(g_MonoDot8x8, dot, sizeof dot), 0);
+}
+
+}  // namespace
