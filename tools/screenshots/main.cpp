@@ -1,24 +1,23 @@
-// Renders every screen of the 6240 program, in each language, with set readings, to
-// <folder>/6240/<index>-<screen>-<language>.png.
+// Renders every screen of each screen program, in each language, with set readings, to
+// <folder>/<program>/<index>-<screen>-<language>.png.
 #include <QImage>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "platform/canvas.h"
-#include "screens/6240/supply6240_program.h"
 #include "screens/common/offscreen_driver.h"
+#include "tools/screenshots/showcase.h"
 #include "tools/screenshots/silence.h"
-#include "tools/screenshots/supply6240_showcase.h"
 
 namespace {
 
 // Enough 20 ms ticks for the chart to fill a stretch and every slow readout to run.
 constexpr int kTicks = 301;
 
-constexpr const char* kScreenNames[] = {"meter", "digits", "wave", "wattmeter", "charger", "config", "menu"};
 constexpr const char* kLanguageNames[] = {"en", "zh", "es", "fr"};
 
 bool WritePng(const platform::Canvas& canvas, const std::filesystem::path& file) {
@@ -33,6 +32,35 @@ bool WritePng(const platform::Canvas& canvas, const std::filesystem::path& file)
     return image.save(QString::fromStdString(file.string()), "PNG");
 }
 
+// Writes every screen of one program in every language; the number written, or -1.
+int WriteShowcase(const Showcase& showcase, const std::filesystem::path& top) {
+    const std::filesystem::path folder = top / showcase.folder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), error.message().c_str());
+        return -1;
+    }
+    const ScreenProgram& program = showcase.program();
+    const auto& names = showcase.screenNames;
+    int written = 0;
+    for (std::uint8_t language = 0; language < std::min<std::size_t>(showcase.languages, std::size(kLanguageNames)); ++language) {
+        for (std::uint16_t index = 0; index < program.screenCount && index < names.size(); ++index) {
+            showcase.applyState(language);
+            const platform::Canvas& frame = RenderScreenOffscreen(program, index, kTicks, showcase.advance);
+            const std::filesystem::path file =
+                folder / (std::to_string(index) + "-" + names[index] + "-" + kLanguageNames[language] + ".png");
+            if (!WritePng(frame, file)) {
+                std::fprintf(stderr, "cannot write %s\n", file.c_str());
+                return -1;
+            }
+            ++written;
+        }
+    }
+    std::printf("%d screenshots in %s\n", written, folder.c_str());
+    return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,28 +69,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Silence silence;
-    const std::filesystem::path folder = std::filesystem::path(argv[1]) / "6240";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), error.message().c_str());
-        return 1;
+    for (const Showcase& showcase : Showcases()) {
+        if (WriteShowcase(showcase, argv[1]) < 0) return 1;
     }
-    const ScreenProgram& program = Supply6240MirrorProgram();
-    int written = 0;
-    for (std::uint8_t language = 0; language < std::size(kLanguageNames); ++language) {
-        for (std::uint16_t index = 0; index < program.screenCount && index < std::size(kScreenNames); ++index) {
-            ApplySupply6240ShowcaseState(language);
-            const platform::Canvas& frame = RenderScreenOffscreen(program, index, kTicks, AdvanceSupply6240Showcase);
-            const std::filesystem::path file =
-                folder / (std::to_string(index) + "-" + kScreenNames[index] + "-" + kLanguageNames[language] + ".png");
-            if (!WritePng(frame, file)) {
-                std::fprintf(stderr, "cannot write %s\n", file.c_str());
-                return 1;
-            }
-            ++written;
-        }
-    }
-    std::printf("%d screenshots in %s\n", written, folder.c_str());
     return 0;
 }
