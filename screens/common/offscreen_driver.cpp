@@ -53,6 +53,7 @@ const platform::Canvas& RenderScreenOffscreen(const ScreenProgram& program, std:
                                               const std::function<void(int tick)>& onTick) {
     SimulatedTimer timer(ticks, onTick);
     program.port->canvas = platform::Canvas(program.panelWidth, program.panelHeight, 0);
+    if (program.secondLayer) program.port->layerCanvas = platform::Canvas(program.panelWidth, program.panelHeight, 0);
     program.port->panelRect = PanelRect{0, 0, program.panelWidth, program.panelHeight};
     StartScreenProgram(program, &timer);
     g_ScreenIndex = screenIndex;

@@ -19,6 +19,7 @@ struct ScreenProgram {
     std::uint16_t panelWidth = 0;
     std::uint16_t panelHeight = 0;
     int screenshotSwapFlag = 0;  // passed to LcdSaveScreenshot
+    bool secondLayer = false;    // composes on the port's layer canvas too
 };
 
 // Before the first screen: done flag cleared, key queue cleared, the window's sink taken into
