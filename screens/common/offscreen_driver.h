@@ -12,5 +12,8 @@
 // 100 ms every fifth, 200 ms, 500 ms and the second as their periods come). The screen is
 // asked to leave once `ticks` ticks have passed (0: after its first pass). `onTick` (may be
 // empty) runs at each tick with its number, 1 first, before the flags are raised.
+// `afterDefaults` (may be empty) runs once the program's defaults are written, before the
+// screen, so settings and readings it sets are the ones drawn.
 const platform::Canvas& RenderScreenOffscreen(const ScreenProgram& program, std::uint16_t screenIndex, int ticks,
-                                              const std::function<void(int tick)>& onTick = {});
+                                              const std::function<void(int tick)>& onTick = {},
+                                              const std::function<void()>& afterDefaults = {});

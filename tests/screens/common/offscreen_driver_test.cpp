@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "lcd/display_ports.h"
 #include "lcd/panel.h"
+#include "lcd/screen_control.h"
 #include "lcd/tick_flags.h"
 #include "screens/common/screen_pass.h"
 
@@ -67,6 +69,35 @@ TEST(OffscreenDriver, NoTicksEndsAfterTheFirstPass) {
     g_served = {};
     RenderScreenOffscreen(Program(), 0, 0);
     EXPECT_EQ(g_served.fast + g_served.slow + g_served.second, 0);
+}
+
+std::uint8_t g_languageSeen = 0;
+std::int32_t LanguageScreen() {
+    g_languageSeen = g_Language;
+    return 0;
+}
+
+TEST(OffscreenDriver, TheHookRunsAfterTheDefaultsAndBeforeTheScreen) {
+    static const SCREEN_FUNC screens[] = {LanguageScreen};
+    const ScreenProgram program{.screens = screens,
+                                .screenCount = 1,
+                                .port = &g_port,
+                                .present = Present,
+                                .writeDefaults = [] { g_Language = 1; },
+                                .panelWidth = 8,
+                                .panelHeight = 4};
+    const struct {
+        bool hooked;
+        std::uint8_t seen;
+    } cases[] = {{false, 1}, {true, 3}};
+    for (const auto& c : cases) {
+        g_Language = 0;
+        std::function<void()> hook;
+        if (c.hooked) hook = [] { g_Language = 3; };
+        RenderScreenOffscreen(program, 0, 0, {}, hook);
+        EXPECT_EQ(g_languageSeen, c.seen) << c.hooked;
+    }
+    g_Language = 0;
 }
 
 // Composes a 2 x 2 tile on layer 1 and copies a 4 x 2 area of it back, as the menu tiles do.
