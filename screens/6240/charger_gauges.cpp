@@ -29,8 +29,8 @@ constexpr std::uint16_t kBaseCentreX = 401;
 constexpr std::uint16_t kBaseHalfWidth = 77;
 
 const GaugePlace kPlaces[] = {
-    {g_Supply6240ChargerCurrentFace, 30, 99, 50},
-    {g_Supply6240ChargerVoltageFace, 150, 219, 200},
+    {.face = g_Supply6240ChargerCurrentFace, .top = 30, .innerY = 99, .step = 50},
+    {.face = g_Supply6240ChargerVoltageFace, .top = 150, .innerY = 219, .step = 200},
 };
 
 const GaugePlace& PlaceOf(ChargerGauge gauge) { return kPlaces[gauge == ChargerGauge::kVoltage ? 1 : 0]; }
