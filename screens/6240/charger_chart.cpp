@@ -29,8 +29,10 @@ struct AxisLabel {
 };
 
 constexpr AxisLabel kAxisLabels[] = {
-    {"0.1", 0xFFFF00}, {"0.2", 0xFFFF00}, {"0.3", 0xFFFF00}, {"0.4", 0xFFFF00}, {"0.5", 0xFFFF00}, {"1.0", 0x0000FF},
-    {"1.5", 0x0000FF}, {"2.0", 0x0000FF}, {"2.5", 0x0000FF}, {"3.0", 0x0000FF}, {"3.5", 0x0000FF}, {"4.0", 0x0000FF},
+    {.text = "0.1", .colour = 0xFFFF00}, {.text = "0.2", .colour = 0xFFFF00}, {.text = "0.3", .colour = 0xFFFF00},
+    {.text = "0.4", .colour = 0xFFFF00}, {.text = "0.5", .colour = 0xFFFF00}, {.text = "1.0", .colour = 0x0000FF},
+    {.text = "1.5", .colour = 0x0000FF}, {.text = "2.0", .colour = 0x0000FF}, {.text = "2.5", .colour = 0x0000FF},
+    {.text = "3.0", .colour = 0x0000FF}, {.text = "3.5", .colour = 0x0000FF}, {.text = "4.0", .colour = 0x0000FF},
 };
 
 void UseSmallText(COLORREF fore, COLORREF back) {

@@ -34,9 +34,24 @@ constexpr std::uint16_t kTextCell = 8;
 constexpr std::uint16_t kMarkCurrent = 50;
 
 const ChargerChannel kChannels[kChargerChannelCount] = {
-    {Text::kChargerQc30Title, 0x804000, g_Supply6240PortUsbA, &g_QcVoltage, &g_QcCurrent, &g_QcPower},
-    {Text::kChargerPd1Title, 0x004080, g_Supply6240PortUsbC, &g_Pd1Voltage, &g_Pd1Current, &g_Pd1Power},
-    {Text::kChargerPd2Title, 0x408040, g_Supply6240PortUsbC, &g_Pd2Voltage, &g_Pd2Current, &g_Pd2Power},
+    {.title = Text::kChargerQc30Title,
+     .colour = 0x804000,
+     .portImage = g_Supply6240PortUsbA,
+     .voltage = &g_QcVoltage,
+     .current = &g_QcCurrent,
+     .power = &g_QcPower},
+    {.title = Text::kChargerPd1Title,
+     .colour = 0x004080,
+     .portImage = g_Supply6240PortUsbC,
+     .voltage = &g_Pd1Voltage,
+     .current = &g_Pd1Current,
+     .power = &g_Pd1Power},
+    {.title = Text::kChargerPd2Title,
+     .colour = 0x408040,
+     .portImage = g_Supply6240PortUsbC,
+     .voltage = &g_Pd2Voltage,
+     .current = &g_Pd2Current,
+     .power = &g_Pd2Power},
 };
 
 std::uint16_t PanelWidth() { return static_cast<std::uint16_t>(g_LcdWidth); }

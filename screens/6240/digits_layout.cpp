@@ -40,16 +40,25 @@ void DigitsMemoryFrame(std::size_t box) {
 
 // A knob with its step mark and text in the cell beside it; the knob alone, dark, while locked.
 constexpr KnobMarkStyle KnobMark(std::uint16_t knobX, std::uint16_t cellX) {
-    return {cellX, 246, 32, 32, kBlack, true, {{knobX, 242, 0xC0C0C0}}, std::nullopt, {{cellX, 246, 0xC0C000}},
-            {{cellX, 262, kWhite}}};
+    return {.x = cellX,
+            .y = 246,
+            .width = 32,
+            .height = 32,
+            .ground = kBlack,
+            .mixed = true,
+            .knob = KnobMarkPart{.x = knobX, .y = 242, .colour = 0xC0C0C0},
+            .lock = std::nullopt,
+            .step = KnobMarkPart{.x = cellX, .y = 246, .colour = 0xC0C000},
+            .text = KnobMarkPart{.x = cellX, .y = 262, .colour = kWhite}};
 }
 
 constexpr KnobMarkStyle kVoltageKnobMark = KnobMark(0, 40);
 constexpr KnobMarkStyle kCurrentKnobMark = KnobMark(168, 208);
 
-constexpr StatusMarkPlace kModeMark = {14, 70, kWhite, kColumnGround};
+constexpr StatusMarkPlace kModeMark = {.x = 14, .y = 70, .colour = kWhite, .ground = kColumnGround};
+constexpr StatusMarkPlace kBuzzerMark = {.x = 450, .y = 5, .colour = 0xDFDFDF, .ground = kBand};
 
-void DrawBuzzer() { Supply6240DrawBuzzerMark({450, 5, 0xDFDFDF, kBand}); }
+void DrawBuzzer() { Supply6240DrawBuzzerMark(kBuzzerMark); }
 
 void DrawBands() {
     const auto width = static_cast<std::uint16_t>(g_LcdWidth);
@@ -100,22 +109,49 @@ void DrawUnitsAndPorts() {
     DrawBuzzer();
 }
 
-constexpr SetPointReadoutStyle kSetPoints = {Gfx20x29DigitsRgb, 72, 246, 240, 246};
+constexpr SetPointReadoutStyle kSetPoints = {
+    .digits = Gfx20x29DigitsRgb, .voltageX = 72, .voltageY = 246, .currentX = 240, .currentY = 246};
 
 }  // namespace
 
 const PortReadoutStyle kDigitsPortReadouts = {
-    399, 81, 345, {{{48, 70, 92, 72}, {128, 150, 172, 152}, {208, 230, 252, 232}}}, 0x00FFFF, 0x80FF00, DrawBuzzer};
+    .x = 399,
+    .clearWidth = 81,
+    .markX = 345,
+    .rows = {{{.voltageY = 48, .currentY = 70, .powerY = 92, .markY = 72},
+              {.voltageY = 128, .currentY = 150, .powerY = 172, .markY = 152},
+              {.voltageY = 208, .currentY = 230, .powerY = 252, .markY = 232}}},
+    .currentColour = 0x00FFFF,
+    .powerColour = 0x80FF00,
+    .afterCurrent = DrawBuzzer};
 
-const MainReadoutStyle kDigitsMainReadouts = {
-    Gfx32x43DigitsRgb, {132, 50, 0x00FFFF}, {100, 110, 0x00FFFF}, {132, 170, 0x00FFFF}, false, Supply6240DigitsPower};
+const MainReadoutStyle kDigitsMainReadouts = {.digits = Gfx32x43DigitsRgb,
+                                              .voltage = {.x = 132, .y = 50, .colour = 0x00FFFF},
+                                              .current = {.x = 100, .y = 110, .colour = 0x00FFFF},
+                                              .power = {.x = 132, .y = 170, .colour = 0x00FFFF},
+                                              .units = false,
+                                              .powerOf = Supply6240DigitsPower};
 
-const MemoryBoxStyle kDigitsMemoryBoxes = {
-    296, kBand, {"M", 4, kWhite}, 16, 0xFFFF00, {nullptr, 0, 0}, 60, 0xFF00FF, kWhite, DigitsMemoryFrame};
+const MemoryBoxStyle kDigitsMemoryBoxes = {.y = 296,
+                                           .ground = kBand,
+                                           .prefix = {.text = "M", .dx = 4, .colour = kWhite},
+                                           .voltageDx = 16,
+                                           .voltageColour = 0xFFFF00,
+                                           .separator = {.text = nullptr, .dx = 0, .colour = 0},
+                                           .currentDx = 60,
+                                           .currentColour = 0xFF00FF,
+                                           .menuColour = kWhite,
+                                           .frame = DigitsMemoryFrame};
 
-const ProtectionMarkStyle kDigitsProtectionMark = {20, 190, 18, 214, 0x00FF00, 0x404040, kColumnGround};
+const ProtectionMarkStyle kDigitsProtectionMark = {.bracketX = 20,
+                                                   .bracketY = 190,
+                                                   .valueX = 18,
+                                                   .valueY = 214,
+                                                   .armed = 0x00FF00,
+                                                   .idle = 0x404040,
+                                                   .ground = kColumnGround};
 
-const StatusMarkPlace kDigitsOutputMark = {14, 130, 0x202020, kColumnGround};
+const StatusMarkPlace kDigitsOutputMark = {.x = 14, .y = 130, .colour = 0x202020, .ground = kColumnGround};
 
 void DigitsDrawSetVoltage() { Supply6240DrawSetVoltage(kSetPoints); }
 

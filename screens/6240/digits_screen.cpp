@@ -13,9 +13,14 @@
 
 namespace {
 
-const SetPointKeyScreen kDigitsKeys = {
-    KnobScreen::kDigits, &kDigitsMemoryBoxes, &kDigitsProtectionMark, &kDigitsOutputMark,
-    DigitsDrawSetVoltage, DigitsDrawSetCurrent, DigitsDrawVoltageKnobMark, DigitsDrawCurrentKnobMark};
+const SetPointKeyScreen kDigitsKeys = {.knobs = KnobScreen::kDigits,
+                                       .memoryBoxes = &kDigitsMemoryBoxes,
+                                       .protectionMark = &kDigitsProtectionMark,
+                                       .outputMark = &kDigitsOutputMark,
+                                       .drawSetVoltage = DigitsDrawSetVoltage,
+                                       .drawSetCurrent = DigitsDrawSetCurrent,
+                                       .drawVoltageKnobMark = DigitsDrawVoltageKnobMark,
+                                       .drawCurrentKnobMark = DigitsDrawCurrentKnobMark};
 
 }  // namespace
 

@@ -31,22 +31,25 @@ struct CurrentRules {
 
 constexpr VoltageRules VoltageRulesOf(KnobScreen screen) {
     switch (screen) {
-        case KnobScreen::kMeter: return {true, false, ProtectionRule::kCrossing};
-        case KnobScreen::kDigits: return {true, true, ProtectionRule::kCrossing};
-        case KnobScreen::kWave: return {false, true, ProtectionRule::kNear};
+        case KnobScreen::kMeter:
+            return {.lockToast = true, .coarseZeroToast = false, .protection = ProtectionRule::kCrossing};
+        case KnobScreen::kDigits:
+            return {.lockToast = true, .coarseZeroToast = true, .protection = ProtectionRule::kCrossing};
+        case KnobScreen::kWave:
+            return {.lockToast = false, .coarseZeroToast = true, .protection = ProtectionRule::kNear};
         case KnobScreen::kWattMeter: break;
     }
-    return {true, false, ProtectionRule::kNone};
+    return {.lockToast = true, .coarseZeroToast = false, .protection = ProtectionRule::kNone};
 }
 
 constexpr CurrentRules CurrentRulesOf(KnobScreen screen) {
     switch (screen) {
         case KnobScreen::kMeter:
-        case KnobScreen::kDigits: return {true, false, 100};
-        case KnobScreen::kWave: return {false, true, 101};
+        case KnobScreen::kDigits: return {.lockToast = true, .coarse = false, .floorBelow = 100};
+        case KnobScreen::kWave: return {.lockToast = false, .coarse = true, .floorBelow = 101};
         case KnobScreen::kWattMeter: break;
     }
-    return {true, false, 101};
+    return {.lockToast = true, .coarse = false, .floorBelow = 101};
 }
 
 // A limit or a refusal: the value it leaves, a beep and the toast (none when negative).

@@ -31,12 +31,12 @@ struct TileArt {
 };
 
 const TileArt kTileArt[supply6240::kMenuTileCount] = {
-    {g_Supply6240MeterIcon, 0xC04000},
-    {g_Supply6240DigitsIcon, 0x00A4FF},
-    {g_Supply6240WaveIcon, 0xA4A400},
-    {g_Supply6240WattMeterIcon, 0x2828C0},
-    {g_Supply6240ChargerIcon, 0x40C000},
-    {g_Supply6240ConfigIcon, 0x40C000},
+    {.icon = g_Supply6240MeterIcon, .colour = 0xC04000},
+    {.icon = g_Supply6240DigitsIcon, .colour = 0x00A4FF},
+    {.icon = g_Supply6240WaveIcon, .colour = 0xA4A400},
+    {.icon = g_Supply6240WattMeterIcon, .colour = 0x2828C0},
+    {.icon = g_Supply6240ChargerIcon, .colour = 0x40C000},
+    {.icon = g_Supply6240ConfigIcon, .colour = 0x40C000},
 };
 
 std::uint16_t TextWidth(const char* text) { return static_cast<std::uint16_t>(8 * std::strlen(text)); }

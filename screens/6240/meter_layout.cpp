@@ -56,35 +56,77 @@ void DrawDial() {
     if (g_MeterScale < kMeterRangeCount) Supply6240DrawNeedle(0);
 }
 
-constexpr KnobMarkStyle kVoltageKnobMark = {
-    136, 267, 50, 22, kBlack, true, std::nullopt, {{160, 267, kLockColour}}, {{166, 270, kStepColour}},
-    {{136, 272, 0xDEDEDE}}};
+constexpr KnobMarkStyle kVoltageKnobMark = {.x = 136,
+                                            .y = 267,
+                                            .width = 50,
+                                            .height = 22,
+                                            .ground = kBlack,
+                                            .mixed = true,
+                                            .knob = std::nullopt,
+                                            .lock = KnobMarkPart{.x = 160, .y = 267, .colour = kLockColour},
+                                            .step = KnobMarkPart{.x = 166, .y = 270, .colour = kStepColour},
+                                            .text = KnobMarkPart{.x = 136, .y = 272, .colour = 0xDEDEDE}};
 // The current knob's cell has no room for the step text.
-constexpr KnobMarkStyle kCurrentKnobMark = {
-    252, 267, 20, 22, kBlack, true, std::nullopt, {{252, 267, kLockColour}}, {{252, 270, kStepColour}}, std::nullopt};
+constexpr KnobMarkStyle kCurrentKnobMark = {.x = 252,
+                                            .y = 267,
+                                            .width = 20,
+                                            .height = 22,
+                                            .ground = kBlack,
+                                            .mixed = true,
+                                            .knob = std::nullopt,
+                                            .lock = KnobMarkPart{.x = 252, .y = 267, .colour = kLockColour},
+                                            .step = KnobMarkPart{.x = 252, .y = 270, .colour = kStepColour},
+                                            .text = std::nullopt};
 
-constexpr StatusMarkPlace kBuzzerMark = {308, 2, kBlack, kWhite};
-constexpr StatusMarkPlace kModeMark = {4, 268, kWhite, kBlack};
+constexpr StatusMarkPlace kBuzzerMark = {.x = 308, .y = 2, .colour = kBlack, .ground = kWhite};
+constexpr StatusMarkPlace kModeMark = {.x = 4, .y = 268, .colour = kWhite, .ground = kBlack};
 
 // The mark's "bounce" offset: 0..15 and back over 32 counts.
 std::uint32_t Swing(std::uint32_t count) { return (count & 16u) != 0 ? count & 15u : ~count & 15u; }
 
-constexpr SetPointReadoutStyle kSetPoints = {Gfx12x17DigitsRgb, 192, 270, 278, 270};
+constexpr SetPointReadoutStyle kSetPoints = {
+    .digits = Gfx12x17DigitsRgb, .voltageX = 192, .voltageY = 270, .currentX = 278, .currentY = 270};
 
 }  // namespace
 
 const PortReadoutStyle kMeterPortReadouts = {
-    400, 76, 348, {{{30, 51, 72, 50}, {128, 149, 170, 148}, {226, 247, 268, 246}}}, 0x00FF00, 0x4040FF, nullptr};
+    .x = 400,
+    .clearWidth = 76,
+    .markX = 348,
+    .rows = {{{.voltageY = 30, .currentY = 51, .powerY = 72, .markY = 50},
+              {.voltageY = 128, .currentY = 149, .powerY = 170, .markY = 148},
+              {.voltageY = 226, .currentY = 247, .powerY = 268, .markY = 246}}},
+    .currentColour = 0x00FF00,
+    .powerColour = 0x4040FF,
+    .afterCurrent = nullptr};
 
-const MainReadoutStyle kMeterMainReadouts = {
-    Gfx20x22DigitsRgb, {220, 172, 0xFFFFFF}, {80, 208, 0x00FFFF}, {220, 208, 0xFF8000}, true, Supply6240MeterPower};
+const MainReadoutStyle kMeterMainReadouts = {.digits = Gfx20x22DigitsRgb,
+                                             .voltage = {.x = 220, .y = 172, .colour = 0xFFFFFF},
+                                             .current = {.x = 80, .y = 208, .colour = 0x00FFFF},
+                                             .power = {.x = 220, .y = 208, .colour = 0xFF8000},
+                                             .units = true,
+                                             .powerOf = Supply6240MeterPower};
 
-const MemoryBoxStyle kMeterMemoryBoxes = {
-    302, kWhite, {nullptr, 0, 0}, 8, 0x004040, {"-", 48, 0x202020}, 56, 0x404000, 0x202020, MeterMemoryFrame};
+const MemoryBoxStyle kMeterMemoryBoxes = {.y = 302,
+                                          .ground = kWhite,
+                                          .prefix = {.text = nullptr, .dx = 0, .colour = 0},
+                                          .voltageDx = 8,
+                                          .voltageColour = 0x004040,
+                                          .separator = {.text = "-", .dx = 48, .colour = 0x202020},
+                                          .currentDx = 56,
+                                          .currentColour = 0x404000,
+                                          .menuColour = 0x202020,
+                                          .frame = MeterMemoryFrame};
 
-const ProtectionMarkStyle kMeterProtectionMark = {8, 172, 4, 214, 0x20C020, 0x202020, kBlack};
+const ProtectionMarkStyle kMeterProtectionMark = {.bracketX = 8,
+                                                  .bracketY = 172,
+                                                  .valueX = 4,
+                                                  .valueY = 214,
+                                                  .armed = 0x20C020,
+                                                  .idle = 0x202020,
+                                                  .ground = kBlack};
 
-const StatusMarkPlace kMeterOutputMark = {76, 267, 0x202020, kBlack};
+const StatusMarkPlace kMeterOutputMark = {.x = 76, .y = 267, .colour = 0x202020, .ground = kBlack};
 
 void MeterDrawSetVoltage() { Supply6240DrawSetVoltage(kSetPoints); }
 

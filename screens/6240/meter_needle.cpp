@@ -26,7 +26,12 @@ struct RangeScale {
 };
 
 // Full scale 50 mA, 250 mA, 500 mA, 2.5 A, 5 A and 10 A.
-constexpr std::array<RangeScale, kMeterRangeCount> kRanges = {{{2, 5}, {2, 25}, {1, 25}, {1, 125}, {1, 250}, {1, 500}}};
+constexpr std::array<RangeScale, kMeterRangeCount> kRanges = {{{.multiplier = 2, .divisor = 5},
+                                                               {.multiplier = 2, .divisor = 25},
+                                                               {.multiplier = 1, .divisor = 25},
+                                                               {.multiplier = 1, .divisor = 125},
+                                                               {.multiplier = 1, .divisor = 250},
+                                                               {.multiplier = 1, .divisor = 500}}};
 
 // The tip of positions 0..99 on the left quarter-circle.
 std::array<EndPoint, kUpright> MakeEndPoints() {

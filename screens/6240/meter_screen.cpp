@@ -65,9 +65,14 @@ void NextRange(MeterState& state) {
     ToastPost(24, 1);
 }
 
-const SetPointKeyScreen kMeterKeys = {
-    KnobScreen::kMeter, &kMeterMemoryBoxes, &kMeterProtectionMark, &kMeterOutputMark,
-    MeterDrawSetVoltage, MeterDrawSetCurrent, MeterDrawVoltageStepMark, MeterDrawCurrentStepMark};
+const SetPointKeyScreen kMeterKeys = {.knobs = KnobScreen::kMeter,
+                                      .memoryBoxes = &kMeterMemoryBoxes,
+                                      .protectionMark = &kMeterProtectionMark,
+                                      .outputMark = &kMeterOutputMark,
+                                      .drawSetVoltage = MeterDrawSetVoltage,
+                                      .drawSetCurrent = MeterDrawSetCurrent,
+                                      .drawVoltageKnobMark = MeterDrawVoltageStepMark,
+                                      .drawCurrentKnobMark = MeterDrawCurrentStepMark};
 
 // SCREEN_RET_MENU or SCREEN_RET_BACK when the key leaves the screen, else 0.
 std::int32_t ServeKey(std::uint8_t key, MeterState& state) {

@@ -12,9 +12,9 @@ struct PortSlots {
     std::size_t power;
 };
 
-constexpr PortSlots kQc30{0, 2, 30};
-constexpr PortSlots kPd1{4, 6, 8};
-constexpr PortSlots kPd2{12, 14, 16};
+constexpr PortSlots kQc30{.voltage = 0, .current = 2, .power = 30};
+constexpr PortSlots kPd1{.voltage = 4, .current = 6, .power = 8};
+constexpr PortSlots kPd2{.voltage = 12, .current = 14, .power = 16};
 constexpr std::size_t kMeasVoltage = 20;
 constexpr std::size_t kMeasCurrent = 22;
 constexpr std::size_t kMainPower = 26;

@@ -31,14 +31,25 @@ constexpr std::uint16_t kBottomY = 300;
 constexpr std::uint16_t kBottomPitch = 96;
 
 // The lock while the knob is locked, else its step image with the step text under it.
-constexpr KnobMarkStyle kVoltageKnob = {100, 26, 32, 28, kBlack, false, std::nullopt,
-                                        {{108, 30, kKnobMark}}, {{100, 26, kKnobMark}}, {{100, 42, 0xDEDEDE}}};
-constexpr KnobMarkStyle kCurrentKnob = {232, 26, 32, 28, kBlack, false, std::nullopt,
-                                        {{240, 30, kKnobMark}}, {{232, 26, kKnobMark}}, {{232, 42, 0xDEDEDE}}};
+constexpr KnobMarkStyle KnobCell(std::uint16_t x) {
+    return {.x = x,
+            .y = 26,
+            .width = 32,
+            .height = 28,
+            .ground = kBlack,
+            .mixed = false,
+            .knob = std::nullopt,
+            .lock = KnobMarkPart{.x = static_cast<std::uint16_t>(x + 8), .y = 30, .colour = kKnobMark},
+            .step = KnobMarkPart{.x = x, .y = 26, .colour = kKnobMark},
+            .text = KnobMarkPart{.x = x, .y = 42, .colour = 0xDEDEDE}};
+}
 
-constexpr StatusMarkPlace kOutputMark = {8, 60, 0x2020C0, kBlack};
-constexpr StatusMarkPlace kBuzzerMark = {420, 0, 0xC0C0C0, kBandColour};
-constexpr StatusMarkPlace kModeMark = {10, 24, kWhite, kBlack};
+constexpr KnobMarkStyle kVoltageKnob = KnobCell(100);
+constexpr KnobMarkStyle kCurrentKnob = KnobCell(232);
+
+constexpr StatusMarkPlace kOutputMark = {.x = 8, .y = 60, .colour = 0x2020C0, .ground = kBlack};
+constexpr StatusMarkPlace kBuzzerMark = {.x = 420, .y = 0, .colour = 0xC0C0C0, .ground = kBandColour};
+constexpr StatusMarkPlace kModeMark = {.x = 10, .y = 24, .colour = kWhite, .ground = kBlack};
 
 const Text kBottomLabels[] = {Text::kWattMeterMainReset, Text::kWattMeterQcReset, Text::kWattMeterPd1Reset,
                               Text::kWattMeterPd2Reset, Text::kWattMeterMainMenu};

@@ -26,16 +26,34 @@ constexpr std::uint16_t kBarHeight = 16;
 
 // The step text, five cells of font 0, is wider than the lock: clearing that much leaves
 // none of it behind when the lock takes its place.
-constexpr KnobMarkStyle kVoltageCell = {
-    220, 278, 30, 22, kGround, false, std::nullopt, {{224, 278, kLock}}, std::nullopt, {{220, 278, kWhite}}};
-constexpr KnobMarkStyle kCurrentCell = {
-    322, 278, 30, 22, kGround, false, std::nullopt, {{326, 278, kLock}}, std::nullopt, {{322, 278, kWhite}}};
+constexpr KnobMarkStyle KnobCell(std::uint16_t x) {
+    return {.x = x,
+            .y = 278,
+            .width = 30,
+            .height = 22,
+            .ground = kGround,
+            .mixed = false,
+            .knob = std::nullopt,
+            .lock = KnobMarkPart{.x = static_cast<std::uint16_t>(x + 4), .y = 278, .colour = kLock},
+            .step = std::nullopt,
+            .text = KnobMarkPart{.x = x, .y = 278, .colour = kWhite}};
+}
+
+constexpr KnobMarkStyle kVoltageCell = KnobCell(220);
+constexpr KnobMarkStyle kCurrentCell = KnobCell(322);
 
 // The bracket alone: the status row has no room for the protection voltage.
-constexpr ProtectionMarkStyle kProtectionMark = {2, 280, 0, 0, 0x00FF00, 0x404040, kGround, false};
-constexpr StatusMarkPlace kOutputMark = {64, 279, 0x2020C0, kGround};
-constexpr StatusMarkPlace kModeMark = {130, 280, 0x2020C0, kGround};
-constexpr StatusMarkPlace kBuzzerMark = {452, 280, kWhite, kGround};
+constexpr ProtectionMarkStyle kProtectionMark = {.bracketX = 2,
+                                                 .bracketY = 280,
+                                                 .valueX = 0,
+                                                 .valueY = 0,
+                                                 .armed = 0x00FF00,
+                                                 .idle = 0x404040,
+                                                 .ground = kGround,
+                                                 .value = false};
+constexpr StatusMarkPlace kOutputMark = {.x = 64, .y = 279, .colour = 0x2020C0, .ground = kGround};
+constexpr StatusMarkPlace kModeMark = {.x = 130, .y = 280, .colour = 0x2020C0, .ground = kGround};
+constexpr StatusMarkPlace kBuzzerMark = {.x = 452, .y = 280, .colour = kWhite, .ground = kGround};
 
 // The grey of a rule row falls off from the centre column outwards.
 void DrawRuleRow(std::uint16_t y) {

@@ -20,7 +20,9 @@ constexpr std::uint16_t kMenuSquareSize = 56;  // the tile square's side, centre
 constexpr MenuTilePlace MenuTilePlaceOf(std::size_t tile) {
     const auto column = static_cast<std::uint16_t>(tile % kMenuTilesPerRow);
     const bool lower = tile >= kMenuTilesPerRow;
-    return {static_cast<std::uint16_t>(89 * column + 29), static_cast<std::uint16_t>(lower ? 156 : 56),
-            static_cast<std::uint16_t>(89 * column + 61), static_cast<std::uint16_t>(lower ? 188 : 88),
-            static_cast<std::uint16_t>(lower ? 224 : 124)};
+    return {.cellX = static_cast<std::uint16_t>(89 * column + 29),
+            .cellY = static_cast<std::uint16_t>(lower ? 156 : 56),
+            .centreX = static_cast<std::uint16_t>(89 * column + 61),
+            .centreY = static_cast<std::uint16_t>(lower ? 188 : 88),
+            .nameY = static_cast<std::uint16_t>(lower ? 224 : 124)};
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -126,6 +127,37 @@ TEST(BmpImage, TheLastRowMayLackItsPadding) {
     const auto back = ParseBmpImage(file);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->pixels, image.pixels);
+}
+
+// Each size runs from 1 to 16384; one past is refused although the file holds every pixel.
+TEST(BmpImage, SizesAtTheLimitsAreReadAndOnePastIsRefused) {
+    const struct {
+        std::int32_t width;
+        std::int32_t height;
+        bool read;
+    } cases[] = {{1, 1, true}, {16384, 1, true}, {1, 16384, true}, {16385, 1, false}, {1, 16385, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        // A grey image within the limit, its file then given the case's size and its pixels.
+        const BMP_IMAGE image = makeImage(std::min(c.width, 16384), std::min(c.height, 16384), 1);
+        Bytes file = EncodeBmpImage(image);
+        const std::size_t stride = (static_cast<std::size_t>(c.width) + 3) / 4 * 4;
+        const std::size_t pixelBytes = stride * static_cast<std::size_t>(c.height);
+        file.resize(1078 + pixelBytes, 0x5A);
+        putLe32(file, 2, static_cast<std::uint32_t>(file.size()));
+        putLe32(file, 18, static_cast<std::uint32_t>(c.width));
+        putLe32(file, 22, static_cast<std::uint32_t>(c.height));
+        putLe32(file, 34, static_cast<std::uint32_t>(pixelBytes));
+        const auto back = ParseBmpImage(file);
+        if (!c.read) {
+            EXPECT_EQ(back, nullptr);
+            continue;
+        }
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->width, c.width);
+        EXPECT_EQ(back->height, c.height);
+        EXPECT_EQ(back->pixels, image.pixels);
+    }
 }
 
 TEST(BmpImage, MalformedFilesGiveNull) {

@@ -66,25 +66,9 @@ DigitGlyphTable SyntheticGlyphs(Records& records) {
     return t;
 }
 
-// The pixel rules, written out from their definitions.
+// The inverted rule as it is defined: white minus the scaled colour, red and green through
+// 8-bit values.
 unsigned Channel(std::uint32_t c, int shift, unsigned mask) { return (c >> shift) & mask; }
-
-std::uint16_t Blend1(std::uint16_t fg, std::uint16_t bg, unsigned a) {
-    const auto mix = [&](int s, unsigned m) {
-        return (Channel(fg, s, m) * (a + 1) + Channel(bg, s, m) * (255 - a)) >> 8;
-    };
-    return static_cast<std::uint16_t>(mix(11, 31) << 11 | mix(5, 63) << 5 | mix(0, 31));
-}
-
-COLORREF Blend2(COLORREF fg, COLORREF bg, unsigned a) {
-    const auto mix = [&](int s) { return (Channel(fg, s, 255) * a + Channel(bg, s, 255) * (255 - a)) >> 8; };
-    return mix(0) | mix(8) << 8 | mix(16) << 16;
-}
-
-std::uint16_t Darken(std::uint16_t fg, unsigned a) {
-    const auto mix = [&](int s, unsigned m) { return Channel(fg, s, m) * a >> 8; };
-    return static_cast<std::uint16_t>(mix(11, 31) << 11 | mix(5, 63) << 5 | mix(0, 31));
-}
 
 std::uint16_t InvRule(std::uint16_t fg, unsigned a) {
     const unsigned red8 = 255 - (Channel(fg, 11, 31) * a >> 5);
@@ -137,11 +121,27 @@ private:
     std::uint8_t savedInvert_ = 0;
 };
 
-// Strip alpha that names its column: a = column + 1.
-std::uint8_t ColumnAlpha(int column) { return static_cast<std::uint8_t>(column + 1); }
+// Strip alpha that names its column: row y is full where bit y % 9 of the column is set and
+// empty elsewhere, so each pixel is the ink or the ground of its rule, and a cell drawn from
+// another column shows.
+std::uint8_t ColumnBit(int column, int row) { return (column >> row % 9 & 1) != 0 ? 255 : 0; }
+
+// What the blends give at full and at no alpha, worked out by hand: the 565 blend mixes
+// (a + 1) / 256 of fg with (255 - a) / 256 of bg, the Rgb blend a / 256 with (255 - a) / 256,
+// each channel truncated.
+struct InkAndGround {
+    COLORREF ink;
+    COLORREF ground;
+    COLORREF at(int column, int row) const { return ColumnBit(column, row) != 0 ? ink : ground; }
+};
+// fg 0xF81F over bg 0x07E0: green 63 x 255 / 256 truncates to 62.
+constexpr InkAndGround k565MagentaOverGreen = {Rgb565ToColorref(0xF81F), Rgb565ToColorref(0x07C0)};
+// fg 0x00FF8000 over bg 0x0000FF40: 255 x 255 / 256 truncates to 254, 0x80 to 0x7F, 0x40 to 0x3F.
+constexpr InkAndGround kRgbBlueOverGreen = {0x00FE7F00, 0x0000FE3F};
+constexpr InkAndGround kRgbWhiteOverBlack = {0x00FEFEFE, 0x00000000};
 
 TEST_F(DigitFonts, StripAdvancesGiveEachGlyphItsOwnWidthInBothFamilies) {
-    const std::uint8_t* strip = records.Make(168, 17, [](int x, int) { return ColumnAlpha(x); });
+    const std::uint8_t* strip = records.Make(168, 17, ColumnBit);
     DigitGlyphTable glyphs;
     glyphs.glyphs[static_cast<std::size_t>(DigitGlyph::kStrip12x17)] = strip;
     // "12.5V": advances 12, 12, 8, 12; the V starts 44 right of the pen and ends at 52.
@@ -155,10 +155,10 @@ TEST_F(DigitFonts, StripAdvancesGiveEachGlyphItsOwnWidthInBothFamilies) {
         const char* name;
         const StripFontDescriptor& font;
         std::uint32_t fg, bg;
-        std::function<COLORREF(unsigned a)> colour;
+        InkAndGround colours;
     } families[] = {
-        {"565", kGfx12x17Digits565, fg565, bg565, [](unsigned a) { return Rgb565ToColorref(Blend1(fg565, bg565, a)); }},
-        {"Rgb", kGfx12x17DigitsRgb, fgRgb, bgRgb, [](unsigned a) { return Blend2(fgRgb, bgRgb, a); }},
+        {"565", kGfx12x17Digits565, fg565, bg565, k565MagentaOverGreen},
+        {"Rgb", kGfx12x17DigitsRgb, fgRgb, bgRgb, kRgbBlueOverGreen},
     };
     for (const auto& family : families) {
         canvas.clear(kWhite);
@@ -166,7 +166,7 @@ TEST_F(DigitFonts, StripAdvancesGiveEachGlyphItsOwnWidthInBothFamilies) {
         for (const Cell& c : cells) {
             ExpectCell(
                 10 + c.penOffset, 5, c.width, 17,
-                [&](int col, int) { return family.colour(ColumnAlpha(c.column + col)); }, family.name);
+                [&](int col, int row) { return family.colours.at(c.column + col, row); }, family.name);
         }
         ExpectUntouched(10 + 52, 5, 20, 17, std::string(family.name) + " right of the pen's end");
         ExpectUntouched(10, 5 + 17, 52, 1, std::string(family.name) + " below the strip");
@@ -174,16 +174,20 @@ TEST_F(DigitFonts, StripAdvancesGiveEachGlyphItsOwnWidthInBothFamilies) {
 }
 
 TEST_F(DigitFonts, SplitStripDrawsLowDigitsFromTheFirstStripAndTheRestFromTheSecond) {
-    const std::uint8_t* stripA = records.Make(168, 34, [](int x, int) { return ColumnAlpha(x); });
-    const std::uint8_t* stripB = records.Make(168, 34, [](int x, int) { return static_cast<std::uint8_t>(255 - x); });
+    // The second strip is the first one's negative: a cell from the wrong strip shows.
+    const std::uint8_t* stripA = records.Make(168, 34, ColumnBit);
+    const std::uint8_t* stripB =
+        records.Make(168, 34, [](int x, int y) { return static_cast<std::uint8_t>(255 - ColumnBit(x, y)); });
     DigitGlyphTable glyphs;
     glyphs.glyphs[static_cast<std::size_t>(DigitGlyph::kStrip24x34A)] = stripA;
     glyphs.glyphs[static_cast<std::size_t>(DigitGlyph::kStrip24x34B)] = stripB;
     const auto fromA = [](int column) {
-        return [=](int col, int) { return Blend2(0xFFFFFF, 0, ColumnAlpha(column + col)); };
+        return [=](int col, int row) { return kRgbWhiteOverBlack.at(column + col, row); };
     };
     const auto fromB = [](int column) {
-        return [=](int col, int) { return Blend2(0xFFFFFF, 0, static_cast<unsigned>(255 - (column + col))); };
+        return [=](int col, int row) {
+            return ColumnBit(column + col, row) != 0 ? kRgbWhiteOverBlack.ground : kRgbWhiteOverBlack.ink;
+        };
     };
     struct Cell {
         int penOffset, width;
@@ -207,9 +211,9 @@ TEST_F(DigitFonts, SplitStripDrawsLowDigitsFromTheFirstStripAndTheRestFromTheSec
 }
 
 TEST_F(DigitFonts, StripFontsDrawAnUnlistedCharacterFromItsDigitColumnWhileThatLiesInTheStrip) {
-    const std::uint8_t* strip = records.Make(168, 17, [](int x, int) { return ColumnAlpha(x); });
+    const std::uint8_t* strip = records.Make(168, 17, ColumnBit);
     const auto column = [](int from) {
-        return [=](int col, int) { return Blend2(0xFFFFFF, 0, ColumnAlpha(from + col)); };
+        return [=](int col, int row) { return kRgbWhiteOverBlack.at(from + col, row); };
     };
     // '<' is 12 codes above '0': column 144. 'Z' and '!' fall outside the strip.
     canvas.clear(kWhite);
@@ -220,7 +224,7 @@ TEST_F(DigitFonts, StripFontsDrawAnUnlistedCharacterFromItsDigitColumnWhileThatL
 }
 
 TEST_F(DigitFonts, RgbSpaceFillsOneCellAtRgb565Precision) {
-    const std::uint8_t* strip = records.Make(168, 17, [](int x, int) { return ColumnAlpha(x); });
+    const std::uint8_t* strip = records.Make(168, 17, ColumnBit);
     DrawStripFontFrom(kGfx12x17DigitsRgb, strip, {3, 4, " ", 0, 0x00123456});
     ExpectCell(
         3, 4, 12, 17, [](int, int) { return COLORREF{0x00103450}; }, "the space");
@@ -233,35 +237,37 @@ TEST_F(DigitFonts, OneColourStripRulesCutToTheirBackground) {
     const std::uint8_t* strip =
         records.Make(168, 17, [](int x, int y) { return static_cast<std::uint8_t>(x < 12 ? y * 12 + x : 0); });
     constexpr std::uint16_t fg = 0xFFFF;
-    const auto alpha = [](int col, int row) { return static_cast<unsigned>(row * 12 + col); };
     g_BackColor = 0xABCD1234;
+    // White scaled by a / 256, each channel truncated: 31 x 128 / 256 is 15 and 63 x 128 / 256
+    // is 31 (0x7BEF); its complement for the inverted rule. Cut 23 keeps the background up to 23.
+    using Known = std::vector<std::pair<unsigned, std::uint16_t>>;  // alpha, RGB565 pixel
+    const Known cut = {{0, 0x1234}, {23, 0x1234}, {24, 0x10A2}, {128, 0x7BEF}, {190, 0xBDD7}};
     const struct {
         const char* name;
         const StripFontDescriptor& font;
         std::uint8_t invertMode;
-        std::function<std::uint16_t(unsigned a)> rule;
+        Known pixels;
     } cases[] = {
-        {"Cut 23", kGfx12x17DigitsFromStrip565, 0,
-         [](unsigned a) { return a > 23 ? Darken(fg, a) : std::uint16_t{0x1234}; }},
-        {"Cut 23, invert mode has no effect", kGfx12x17DigitsFromStrip565, kInvertModeOn,
-         [](unsigned a) { return a > 23 ? Darken(fg, a) : std::uint16_t{0x1234}; }},
-        {"12 x 16 Cut 23", kGfx12x16DigitsFromStrip565, 0,
-         [](unsigned a) { return a > 23 ? Darken(fg, a) : std::uint16_t{0x1234}; }},
+        {"Cut 23", kGfx12x17DigitsFromStrip565, 0, cut},
+        {"Cut 23, invert mode has no effect", kGfx12x17DigitsFromStrip565, kInvertModeOn, cut},
+        {"12 x 16 Cut 23", kGfx12x16DigitsFromStrip565, 0, cut},
         {"12 x 16 inverted, no cut", kGfx12x16DigitsFromStrip565, kInvertModeOn,
-         [](unsigned a) { return InvRule(fg, a); }},
-        {"K", kGfx16x23DigitsFromStrip565, 0, [](unsigned a) { return Darken(fg, a); }},
+         {{0, 0xFFFF}, {9, 0xF7BE}, {23, 0xEF5D}, {128, 0x8410}, {190, 0x4228}}},
+        {"K", kGfx16x23DigitsFromStrip565, 0, {{0, 0x0000}, {9, 0x0841}, {23, 0x10A2}, {128, 0x7BEF}, {190, 0xBDD7}}},
     };
     for (const auto& c : cases) {
         canvas.clear(kWhite);
         g_InvertMode = c.invertMode;
         DrawStripFontFrom(c.font, strip, {0, 0, "0", fg});
-        ExpectCell(
-            0, 0, 12, 17, [&](int col, int row) { return Rgb565ToColorref(c.rule(alpha(col, row))); }, c.name);
+        for (const auto& [a, pixel] : c.pixels) {
+            EXPECT_EQ(canvas.getPixel(static_cast<int>(a % 12), static_cast<int>(a / 12)), Rgb565ToColorref(pixel))
+                << c.name << ", alpha " << a;
+        }
     }
 }
 
 TEST_F(DigitFonts, OneColourSpacesFillWithTheirBackground) {
-    const std::uint8_t* strip = records.Make(240, 23, [](int x, int) { return ColumnAlpha(x); });
+    const std::uint8_t* strip = records.Make(240, 23, ColumnBit);
     g_BackColor = 0x00005555;
     DrawStripFontFrom(kGfx16x23DigitsFromStrip565, strip, {0, 0, " ", 0xFFFF});
     ExpectCell(
@@ -289,11 +295,12 @@ TEST_F(DigitFonts, InvertedRuleIsTheComplementOfTheDarkenedColour) {
         g_InvertMode = kInvertModeOn;  // this font listens to its argument only
         g_BackColor = 0;
         DrawImageFont(kGfx32x43DigitsOnBack565, glyphs, {0, 0, "0", fg});
+        // Darkened: the complement of the inverted rule as defined.
         ExpectCell(
             0, 0, 16, 16,
             [&](int col, int row) {
                 const auto a = static_cast<unsigned>(row * 16 + col);
-                return Rgb565ToColorref(a > 15 ? Darken(fg, a) : 0);
+                return Rgb565ToColorref(a > 15 ? static_cast<std::uint16_t>(~InvRule(fg, a)) : 0);
             },
             "mode argument 0: Cut 15");
         g_InvertMode = 0;
@@ -330,7 +337,9 @@ TEST_F(DigitFonts, ImageFontsPlaceFillsAndGlyphsAsTheirDescriptorsSay) {
     canvas.clear(kWhite);
     constexpr COLORREF fgRgb = 0x000000FF, bgRgb = 0x0000FF07;
     DrawImageFont(kGfx52x59DigitsRgb, glyphs, {0, 0, "11", fgRgb, bgRgb});
-    const COLORREF inkRgb = (255 * 0xFFu + 1 * 0) >> 8 | ((255 * 0 + 1 * 0xFFu) >> 8) << 8 | ((1 * 0x07u) >> 8) << 16;
+    // (a + 1) / 256 of fg and (255 - a) / 256 of bg at full alpha: red 0xFF keeps 0xFE, and
+    // bg's green 0xFF and blue 0x07 truncate to 0.
+    const COLORREF inkRgb = 0x000000FE;
     ExpectCell(0, 0, 52, 59, solid(inkRgb), "first digit");
     ExpectCell(52, 0, 8, 59, solid(ColorrefAt565Precision(bgRgb)), "the fill after the digit");
     ExpectCell(60, 0, 52, 59, solid(inkRgb), "second digit");

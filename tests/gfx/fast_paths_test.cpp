@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -36,6 +37,7 @@ struct PanelState {
                      {g_CursorX, g_CursorY}};
         return s;
     }
+    friend bool operator==(const PanelState&, const PanelState&) = default;
 };
 
 void SetSomeWindow() {
@@ -162,11 +164,26 @@ TEST_F(AlphaFastPath, MaskRgbRowsEqualReadAndPlot) {
     });
 }
 
+// Neither no target nor the invalid handle is drawn through, on either path; the window, the
+// cursor and the canvas drawn on before stay as they were, and the same calls draw on it.
 TEST_F(AlphaFastPath, NoTargetDrawsNothing) {
-    g_pLcdDC = nullptr;
-    GfxAlphaIconRgb(0, 0, record.data(), 0, 0, 0);
-    GfxAlphaMaskRgb(0, 0, record.data(), 0, 0);
-    SUCCEED();
+    const auto draw = [&] {
+        GfxAlphaIconRgb(5, 3, record.data(), 0x123456, 0xFEDCBA, 0);
+        GfxAlphaMaskRgb(5, 3, record.data(), 0x0000FF, 0);
+    };
+    SetSomeWindow();
+    const PanelState before = PanelState::Of(canvas);
+    for (Canvas* none : {static_cast<Canvas*>(nullptr), reinterpret_cast<Canvas*>(~std::uintptr_t{0})}) {
+        for (bool fast : {true, false}) {
+            g_pLcdDC = none;
+            g_LcdFastPaths = fast;
+            draw();
+            EXPECT_TRUE(PanelState::Of(canvas) == before) << (none == nullptr ? "none" : "invalid") << ", fast " << fast;
+        }
+    }
+    g_pLcdDC = &canvas;
+    draw();
+    EXPECT_FALSE(PanelState::Of(canvas) == before);
 }
 
 // Strip digits in COLORREF write whole cells through the rows when they lie on the canvas.

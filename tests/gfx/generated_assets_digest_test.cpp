@@ -11,19 +11,16 @@
 #include <string>
 
 #include "gfx/generated_assets.h"
+#include "tests/support/frame_digests.h"
 
 namespace {
 
-// FNV-1a, 64 bits.
-std::uint64_t Fnv1a(const std::uint8_t* bytes, std::size_t size, std::uint64_t hash = 0xCBF29CE484222325ull) {
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
-    return hash;
-}
+using testing_support::Fnv1a;
 
 std::uint64_t Digest(const GeneratedAsset& asset) {
     if (asset.kind != GeneratedAssetKind::kText) return Fnv1a(static_cast<const std::uint8_t*>(asset.data), asset.size);
     const auto* lines = static_cast<const char* const*>(asset.data);
-    std::uint64_t hash = 0xCBF29CE484222325ull;
+    std::uint64_t hash = testing_support::kFnv1aStart;
     for (std::size_t i = 0; i < asset.size; ++i) {
         hash = Fnv1a(reinterpret_cast<const std::uint8_t*>(lines[i]), std::strlen(lines[i]) + 1, hash);
     }

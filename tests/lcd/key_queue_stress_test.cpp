@@ -3,18 +3,20 @@
 #include <atomic>
 #include <cstdint>
 #include <thread>
-#include <vector>
 
 #include "lcd/key_queue.h"
 
 namespace {
 
 // One producer pushes a rising sequence of codes (1..255, repeating) while the consumer
-// pops and now and then clears. Every key that comes out must be one that was pushed, in
-// push order, never a stale slot.
+// pops and now and then clears. The n-th push lands at index start + n, so every key that
+// comes out must be the code pushed at its read index (never a stale slot, never one a clear
+// dropped), and every push is taken or dropped exactly once: a clear drops what lies between
+// the read index before it and after it.
 TEST(KeyQueueStress, PushPopAndClearFromTwoThreads) {
-    g_KeyWriteIndex.store(0xFFFFFF00u);  // cross the 2^32 wrap during the run
-    g_KeyReadIndex.store(0xFFFFFF00u);
+    constexpr std::uint32_t kStart = 0xFFFFFF00u;  // cross the 2^32 wrap during the run
+    g_KeyWriteIndex.store(kStart);
+    g_KeyReadIndex.store(kStart);
     constexpr std::uint32_t kPushes = 200000;
     std::atomic<bool> producerDone{false};
 
@@ -27,29 +29,30 @@ TEST(KeyQueueStress, PushPopAndClearFromTwoThreads) {
         producerDone.store(true, std::memory_order_release);
     });
 
-    std::uint32_t popped = 0;
-    int last = -1;
-    bool orderKept = true;
+    std::uint32_t taken = 0;
+    std::uint32_t dropped = 0;
+    std::uint32_t misplaced = 0;
     for (std::uint32_t pass = 0;; ++pass) {
         const bool done = producerDone.load(std::memory_order_acquire);
+        const std::uint32_t index = g_KeyReadIndex.load();
         const std::uint8_t key = PopKey();
         if (key != 0) {
-            ++popped;
-            // Between two clears the codes rise by one from key to key.
-            if (last >= 0 && key != last % 255 + 1) orderKept = false;
-            last = key;
+            ++taken;
+            if (key != (index - kStart) % 255 + 1) ++misplaced;
         } else if (done) {
             break;
         }
         if (pass % 997 == 0) {
+            const std::uint32_t before = g_KeyReadIndex.load();
             ClearKeyQueue();
-            last = -1;
+            dropped += g_KeyReadIndex.load() - before;
         }
     }
     producer.join();
-    EXPECT_TRUE(orderKept);
-    EXPECT_GT(popped, 0u);
-    EXPECT_LE(popped, kPushes);
+    EXPECT_EQ(misplaced, 0u);
+    EXPECT_GT(taken, 0u);
+    EXPECT_EQ(taken + dropped, kPushes) << taken << " taken, " << dropped << " dropped";
+    EXPECT_EQ(g_KeyWriteIndex.load() - kStart, kPushes);
     EXPECT_EQ(PopKey(), 0);
 }
 

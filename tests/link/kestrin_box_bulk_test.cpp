@@ -208,6 +208,38 @@ TEST(KestrinBoxCommands, BusDataIsBoundedAndRoundTrips) {
     EXPECT_EQ(ReadU32Le(&packet[bulk_packet::kLength]), 8u);
 }
 
+// An "err" reply is 64 bytes long like an answer: a read must not take its zeros for data.
+TEST(KestrinBoxCommands, ABusCommandAnsweredErrFailsAndTheNextIsAnswered) {
+    static constexpr std::uint8_t kData[4] = {1, 2, 3, 4};
+    struct Command {
+        const char* name;
+        std::uint32_t tag;
+        std::uint32_t sub;
+        int (*run)(KestrinBox&);
+    };
+    const Command commands[] = {
+        {"i2c read", kTagI2c, 8, [](KestrinBox& b) { BulkReadData out; return b.I2cRead(0x16, 4, out); }},
+        {"i2c write", kTagI2c, 7, [](KestrinBox& b) { return b.I2cWrite(0x16, 4, kData); }},
+        {"smbus register read", kTagI2c, 1,
+         [](KestrinBox& b) { BulkReadData out; return b.SmbusRegisterRead(0x16, 0, out); }},
+        {"smbus block read", kTagI2c, 6,
+         [](KestrinBox& b) { BulkReadData out; return b.SmbusBlockRead(0x44, 4, out); }},
+        {"smbus block write", kTagI2c, 5, [](KestrinBox& b) { return b.SmbusBlockWrite(0x44, 4, kData); }},
+        {"swd 0", kTagSwd, 0, [](KestrinBox& b) { return b.SwdCommand0(); }},
+        {"swd 5", kTagSwd, 5, [](KestrinBox& b) { return b.SwdCommand5(); }},
+        {"swd read", kTagSwd, 1, [](KestrinBox& b) { BulkReadData out; return b.SwdRead(0x20000000, out, 4); }},
+        {"swd write", kTagSwd, 2, [](KestrinBox& b) { return b.SwdWrite(0x20000000, kData, 4); }},
+    };
+    for (const Command& cmd : commands) {
+        SCOPED_TRACE(cmd.name);
+        SimulatedBox s;
+        ASSERT_TRUE(s.box->OpenBulkLink(true));
+        s.usb.inject({Fault::Err, cmd.tag, cmd.sub});
+        EXPECT_EQ(cmd.run(*s.box), -1);
+        EXPECT_EQ(cmd.run(*s.box), 0);
+    }
+}
+
 TEST(KestrinBoxCommands, AReadWithAShortReplyIsRefused) {
     SimulatedBox s;
     s.box->OpenBulkLink(true);

@@ -45,6 +45,11 @@ class ScriptedBus : public platform::DeviceEventSink {
 public:
     explicit ScriptedBus(std::vector<List> listings) : listings_(std::move(listings)) {}
 
+    // Every listing from now on.
+    void listFromNow(List list) {
+        std::lock_guard lock(mutex_);
+        listings_ = {std::move(list)};
+    }
     List next() {
         std::lock_guard lock(mutex_);
         const List& list = listings_[std::min(calls_, listings_.size() - 1)];
@@ -88,15 +93,20 @@ TEST(DeviceListPoller, ReportsEachChangeAfterTheFirstListing) {
     EXPECT_EQ(bus.calls(), callsAtStop) << "stopped means no more listings";
 }
 
+// The box leaves and a mouse arrives while the poller is stopped: the restart lists them as
+// its new baseline, so the first change it reports is the boot loader arriving after it.
 TEST(DeviceListPoller, RestartsWithAFreshBaseline) {
     ScriptedBus bus({{kBox}});
     platform::DeviceListPoller poller(bus, [&bus] { return bus.next(); }, std::chrono::milliseconds(1));
     poller.start();
     poller.start();
     poller.stop();
+    bus.listFromNow({kMouse});
     poller.start();
+    bus.listFromNow({kMouse, kBootLoader});
+    const std::vector<DeviceEvent> events = bus.waitForEvents(1);
     poller.stop();
-    EXPECT_TRUE(bus.waitForEvents(0).empty());
+    EXPECT_EQ(events, (std::vector<DeviceEvent>{{true, 0x03F7, 0x1213}}));
 }
 
 class NullSink : public platform::DeviceEventSink {

@@ -61,6 +61,11 @@ void RaiseTicks(unsigned mask) {
 
 }  // namespace
 
+void ResetScreenState() {
+    ResetRuntimeState();
+    for (void (*reset)() : RegisteredResets()) reset();
+}
+
 ScreenStep& ScreenStep::key(std::uint8_t code) {
     keys_.push_back(code);
     return *this;
@@ -104,8 +109,7 @@ ScreenHarness::ScreenHarness(LCD_PORT& port, bool (*present)(), int width, int h
       savedDC_(g_pLcdDC),
       savedWidth_(g_LcdWidth),
       savedHeight_(g_LcdHeight) {
-    ResetRuntimeState();
-    for (void (*reset)() : RegisteredResets()) reset();
+    ResetScreenState();
     port_.canvas = platform::Canvas(width, height, fill);
     port_.layerCanvas = platform::Canvas(width, height, fill);
     port_.panelRect = PanelRect{0, 0, width, height};

@@ -58,6 +58,10 @@ public:
     explicit ScreenStateReset(void (*reset)());
 };
 
+// The shared runtime state (key queue, tick flags, screen index, language, display cache,
+// message box) back to its start, then every registered program state.
+void ResetScreenState();
+
 class ScreenHarness {
 public:
     static constexpr int kDefaultWatchdogPasses = 1000;

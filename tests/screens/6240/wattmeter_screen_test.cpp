@@ -347,7 +347,8 @@ TEST(Supply6240WattMeterEditing, AStepShowsTheSetPointForElevenTicks) {
         {"current", KEY_KNOB2_RIGHT, kMainCurrent, Greenish},
         {"current down", KEY_KNOB2_LEFT, kMainCurrent, Greenish},
     };
-    constexpr int kTicks = 13;
+    constexpr int kShownTicks = 11;
+    constexpr int kTicks = kShownTicks + 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
@@ -363,7 +364,7 @@ TEST(Supply6240WattMeterEditing, AStepShowsTheSetPointForElevenTicks) {
         ASSERT_EQ(snaps.size(), static_cast<std::size_t>(kTicks));
         for (int tick = 0; tick < kTicks; ++tick) {
             SCOPED_TRACE(tick);
-            const bool editing = tick < wm::kEditCountdownTicks;
+            const bool editing = tick < kShownTicks;
             EXPECT_EQ(Any(snaps[tick], c.readout, Reddish), editing);
             if (!editing) {
                 EXPECT_TRUE(Any(snaps[tick], c.readout, c.measuredColour));

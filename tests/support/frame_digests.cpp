@@ -1,0 +1,84 @@
+#include "tests/support/frame_digests.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "screens/common/offscreen_driver.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/screen_harness.h"
+
+namespace testing_support {
+
+namespace {
+
+constexpr const char* kPrintVariable = "RVT_PRINT_FRAME_DIGESTS";
+
+std::uint64_t DigestWord(std::uint32_t word, std::uint64_t hash) {
+    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+                                   static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
+    return Fnv1a(bytes, sizeof bytes, hash);
+}
+
+std::string Row(const char* screen, std::uint64_t first, std::uint64_t later) {
+    char line[128];
+    std::snprintf(line, sizeof line, "    {\"%s\", 0x%016llXull, 0x%016llXull},\n", screen,
+                  static_cast<unsigned long long>(first), static_cast<unsigned long long>(later));
+    return line;
+}
+
+// The command that prints the table of the running test.
+std::string PrintCommand() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(kPrintVariable) + "=1 ctest --preset default -V -R '^" + test->test_suite_name() + "\\." +
+           test->name() + "$'";
+}
+
+}  // namespace
+
+std::uint64_t Fnv1a(const std::uint8_t* bytes, std::size_t size, std::uint64_t hash) {
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+    return hash;
+}
+
+std::uint64_t CanvasDigest(const platform::Canvas& canvas) {
+    std::uint64_t hash = DigestWord(static_cast<std::uint32_t>(canvas.width()), kFnv1aStart);
+    hash = DigestWord(static_cast<std::uint32_t>(canvas.height()), hash);
+    const std::size_t count = static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height());
+    for (std::size_t i = 0; i < count; ++i) hash = DigestWord(canvas.data()[i], hash);
+    return hash;
+}
+
+void ExpectPinnedFrames(const PinnedProgram& pinned) {
+    const SilentTone tone;
+    const RecordingSleeper sleeper;
+    const ScreenProgram& program = pinned.program();
+    EXPECT_EQ(pinned.screens.size(), program.screenCount) << "one row a screen of the program's table";
+    const std::function<void(int)> advance = pinned.advance;
+    auto draw = [&](std::size_t index, int ticks) {
+        ResetScreenState();
+        pinned.applyState(0);
+        return CanvasDigest(RenderScreenOffscreen(program, static_cast<std::uint16_t>(index), ticks, advance));
+    };
+    std::string table;
+    std::string changed;
+    for (std::size_t index = 0; index < pinned.screens.size(); ++index) {
+        const PinnedFrames& row = pinned.screens[index];
+        const std::uint64_t first = draw(index, 0);
+        const std::uint64_t later = draw(index, pinned.laterTicks);
+        table += Row(row.screen, first, later);
+        if (first != row.firstFrame) changed += std::string("  ") + row.screen + ", first frame\n";
+        if (later != row.laterFrame) {
+            changed += std::string("  ") + row.screen + ", after " + std::to_string(pinned.laterTicks) + " ticks\n";
+        }
+    }
+    if (std::getenv(kPrintVariable) != nullptr) std::printf("the frames are now:\n%s", table.c_str());
+    EXPECT_TRUE(changed.empty()) << "the pixels of these frames changed:\n"
+                                 << changed << "where that is meant, print the new table with\n  " << PrintCommand()
+                                 << "\n(in the source folder) and paste it over the pinned one";
+}
+
+}  // namespace testing_support

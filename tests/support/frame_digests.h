@@ -1,0 +1,44 @@
+#pragma once
+
+// Pins whole frames of a screen program: a digest of each screen's first frame and of a frame
+// some ticks later, drawn headless as the screenshot tool draws them. A program's test holds
+// one table of PinnedFrames and calls ExpectPinnedFrames; when a change of pixels is meant,
+// RVT_PRINT_FRAME_DIGESTS=1 makes the test print the new table (the failure names the command).
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/canvas.h"
+#include "screens/common/screen_driver.h"
+
+namespace testing_support {
+
+inline constexpr std::uint64_t kFnv1aStart = 0xCBF29CE484222325ull;
+
+// FNV-1a, 64 bits; `hash` carries on from an earlier call.
+std::uint64_t Fnv1a(const std::uint8_t* bytes, std::size_t size, std::uint64_t hash = kFnv1aStart);
+
+// The canvas's size and every pixel, each as its four little-endian bytes.
+std::uint64_t CanvasDigest(const platform::Canvas& canvas);
+
+// One screen index: its name in the screenshots and its two pinned digests.
+struct PinnedFrames {
+    const char* screen;
+    std::uint64_t firstFrame;  // after the first pass, no tick passed
+    std::uint64_t laterFrame;  // after laterTicks ticks of 20 ms
+};
+
+struct PinnedProgram {
+    const ScreenProgram& (*program)();
+    void (*applyState)(std::uint8_t language);  // settings and readings before each frame
+    void (*advance)(int tick);                  // readings moved on each tick; may be null
+    int laterTicks;
+    std::span<const PinnedFrames> screens;  // row i is screen index i, one a screen
+};
+
+// Draws both frames of every row, each from the registered start state (ScreenStateReset)
+// and in the first language, and expects their digests.
+void ExpectPinnedFrames(const PinnedProgram& pinned);
+
+}  // namespace testing_support
