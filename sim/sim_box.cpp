@@ -99,7 +99,7 @@ void SimBox::tickLocked() {
     if (leaving_ && clock_.now() >= leaveAt_) leaveLocked(next_);
 }
 
-std::vector<DeviceEvent> SimBox::takeEvents() {
+std::vector<platform::DeviceEvent> SimBox::takeEvents() {
     std::lock_guard lock(mutex_);
     return std::exchange(events_, {});
 }

@@ -116,7 +116,7 @@ void SimHidBox::poll() {
     tickLocked();
 }
 
-std::vector<DeviceEvent> SimHidBox::takeEvents() {
+std::vector<platform::DeviceEvent> SimHidBox::takeEvents() {
     std::lock_guard lock(mutex_);
     return std::exchange(events_, {});
 }

@@ -10,8 +10,8 @@
 
 #include "link/hid_records.h"
 #include "link/hid_transport.h"
+#include "platform/device_events.h"
 #include "sim/sim_clock.h"
-#include "sim/sim_events.h"
 
 namespace sim {
 
@@ -69,7 +69,7 @@ public:
     void unplug();
     void plugIn();
     void poll();
-    std::vector<DeviceEvent> takeEvents();
+    std::vector<platform::DeviceEvent> takeEvents();
     // Waits (bounded) until every queued input report has reached the reader's caller.
     void waitDelivered();
     void pushAsync(const std::vector<std::uint8_t>& payload);
@@ -106,7 +106,7 @@ private:
     bool inFlight_ = false;
     std::vector<HidInjection> faults_;
     std::map<std::uint8_t, int> seen_;
-    std::vector<DeviceEvent> events_;
+    std::vector<platform::DeviceEvent> events_;
     bool neverLeave_ = false;
     bool neverReturn_ = false;
     bool leaving_ = false;

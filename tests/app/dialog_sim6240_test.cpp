@@ -61,7 +61,7 @@ protected:
     explicit MirrorWindowTest(sim::BusState state = sim::BusState::Absent) : MirrorWindowBench(state) {}
     // What the device watcher reports when the simulated box comes or goes.
     void deliverDeviceEvents() {
-        for (const sim::DeviceEvent& e : usb->takeEvents()) window->OnDeviceChange({e.arrived, e.vendorId, e.productId});
+        for (const platform::DeviceEvent& e : usb->takeEvents()) window->OnDeviceChange(e);
     }
 };
 

@@ -148,7 +148,7 @@ TEST(KestrinBoxHid, APulledBoxEndsTheReader) {
     EXPECT_FALSE(s.box->HidSendCommand(hid_command::kHello, 0, 0, false));
 
     s.hid.plugIn();
-    EXPECT_EQ(s.hid.takeEvents(), (std::vector<sim::DeviceEvent>{{false, 0x03F7, 0x1100}, {true, 0x03F7, 0x1100}}));
+    EXPECT_EQ(s.hid.takeEvents(), (std::vector<platform::DeviceEvent>{{false, 0x03F7, 0x1100}, {true, 0x03F7, 0x1100}}));
     EXPECT_EQ(s.box->HidConnect(), 1);
     EXPECT_TRUE(s.events.texts().empty());
 }

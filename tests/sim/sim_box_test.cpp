@@ -9,7 +9,7 @@
 namespace {
 
 using sim::BusState;
-using sim::DeviceEvent;
+using platform::DeviceEvent;
 using sim::Fault;
 
 constexpr std::uint16_t kVendor = 0x2E3C;

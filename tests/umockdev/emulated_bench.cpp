@@ -109,12 +109,12 @@ void EmulatedBench::followLocked() {
     usb_.poll();
     hid_.poll();
     if (usbDevice_) usbDevice_->handler()->service();
-    for (const sim::DeviceEvent& e : usb_.takeEvents()) {
+    for (const platform::DeviceEvent& e : usb_.takeEvents()) {
         if (e.vendorId != kBoxVendor) continue;
         usbDevice_.reset();
         if (e.arrived) showUsbLocked(e.productId);
     }
-    for (const sim::DeviceEvent& e : hid_.takeEvents()) {
+    for (const platform::DeviceEvent& e : hid_.takeEvents()) {
         hidDevice_.reset();
         if (e.arrived) showHidLocked();
     }
