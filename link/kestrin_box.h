@@ -15,7 +15,7 @@
 
 #include "link/box_records.h"
 #include "link/bulk_transport.h"
-#include "link/byte_ring.h"
+#include "link/internal/byte_ring.h"
 #include "link/chid_device.h"
 #include "link/hid_records.h"
 #include "link/hid_transport.h"
