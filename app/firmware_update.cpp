@@ -19,7 +19,6 @@ constexpr int kLeaveChecks = 500;
 constexpr std::uint32_t kLeaveStepMs = 20;
 constexpr int kReturnChecks = 500;
 constexpr std::uint32_t kReturnStepMs = 50;
-constexpr std::uint8_t kApplicationMode = 1;
 
 struct DeveloperFile {
     std::uint16_t deviceId;
@@ -109,7 +108,7 @@ int UpdateFirmware(KestrinBox& box, UpdateHost& host) {
     const std::string folder = host.developerImageFolder();
     ImageLoad load = loadImage(box, folder);
     if (load != ImageLoad::Loaded) return failImage(load);
-    if (box.BoxInfo().Mode() == kApplicationMode) {
+    if (box.BoxInfo().Mode() == box_mode::kApplication) {
         const BOX_INFO application = box.BoxInfo();
         const std::uint32_t beforeIap = box.LinkGeneration();
         if (box.SysEnterIap() != 0) return fail("Box going to iap failed!", -2);
@@ -120,7 +119,7 @@ int UpdateFirmware(KestrinBox& box, UpdateHost& host) {
             return fail("Box going to iap failed!", -2);
         }
         if (box.SysGetInfo() != 0) return fail("Update box failed when going iap3!", -1);
-        if (box.BoxInfo().Mode() == kApplicationMode) return fail("Update box failed when going iap4!", -1);
+        if (box.BoxInfo().Mode() == box_mode::kApplication) return fail("Update box failed when going iap4!", -1);
         // The boot loader's information chooses what is sent.
         if (!sameImageFor(box.BoxInfo(), application)) {
             load = loadImage(box, folder);

@@ -15,8 +15,13 @@ bool IsBoxInterface(std::string_view interfaceName) {
     for (char& c : upper) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
-    const bool vendor = upper.find("VID_2E3C") != std::string::npos;
-    const bool product = upper.find("PID_5780") != std::string::npos || upper.find("PID_5785") != std::string::npos;
+    const auto holds = [&upper](const char* field, std::uint16_t id) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%s_%04X", field, id);
+        return upper.find(text) != std::string::npos;
+    };
+    const bool vendor = holds("VID", box_usb::kVendorId);
+    const bool product = holds("PID", box_usb::kApplicationProduct) || holds("PID", box_usb::kBootLoaderProduct);
     return vendor && product;
 }
 

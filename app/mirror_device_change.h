@@ -10,7 +10,8 @@
 // The device-interface name a device change carries, as the system builds it for USB devices.
 std::string DeviceInterfaceName(const platform::DeviceEvent& event);
 
-// The box's interfaces: the name, upper-cased, holds "VID_2E3C" and "PID_5780" or "PID_5785".
+// The box's interfaces: the name, upper-cased, holds "VID_" and one of "PID_" with the box's ids
+// in four upper-case hex digits.
 bool IsBoxInterface(std::string_view interfaceName);
 
 // What the link became through one device change.

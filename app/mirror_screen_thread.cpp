@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::uint32_t kPanelPassMs = 20;
 constexpr std::uint32_t kAfterStopMs = 100;
-constexpr std::uint8_t kBootLoaderMode = 0;
 
 void StartDrawing(platform::PanelSink* panel) {
     ClearKeyQueue();
@@ -33,7 +32,7 @@ void StopDrawing() {
     g_LcdPort6240.presentTarget = nullptr;
 }
 
-bool InBootLoader(const KestrinBox& box) { return box.BoxInfo().Mode() == kBootLoaderMode; }
+bool InBootLoader(const KestrinBox& box) { return box.BoxInfo().Mode() == box_mode::kBootLoader; }
 
 // The no-device panel until the link is ready; false when the thread must end.
 bool ShowNoDevice(const KestrinBox& box) {
@@ -62,7 +61,7 @@ bool RunProgram(KestrinBox& box, MirrorWindowLink& window) {
     box.SysReadScreen(true);
     const BOX_INFO info = box.BoxInfo();
     char status[48];
-    std::snprintf(status, sizeof status, "%s\r\nVersion:%d", info.Mode() != kBootLoaderMode ? "APP" : "IAP",
+    std::snprintf(status, sizeof status, "%s\r\nVersion:%d", info.Mode() != box_mode::kBootLoader ? "APP" : "IAP",
                   info.Version());
     window.setStatusText(status);
     MirrorProgramStop& stop = TheMirrorProgramStop();

@@ -36,5 +36,5 @@ void SimulatedBench::step() {
     const qint64 behind = now - static_cast<qint64>(clock_.now());
     if (behind > 0) clock_.advance(static_cast<std::uint64_t>(behind));
     usb_.poll();
-    for (const sim::DeviceEvent& e : usb_.takeEvents()) events_->deviceChanged({e.arrived, e.vendorId, e.productId});
+    for (const platform::DeviceEvent& e : usb_.takeEvents()) events_->deviceChanged(e);
 }

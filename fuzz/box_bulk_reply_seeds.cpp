@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
         {"plain_1024", 1024, 255, false, {}},
         {"plain_64", 64, 40, false, {}},
         {"block_size_0", 64, 10, true, {sim::Fault::BlockSizeZero}},
-        {"late_info", 512, 100, true, {sim::Fault::LateReply, kTagSys, 4}},
-        {"short_telemetry", 1024, 3, true, {sim::Fault::WrongLength, kTagSys, 7, false, 0, 100}},
+        {"late_info", 512, 100, true, {sim::Fault::LateReply, kTagSys, sys_command::kInfo}},
+        {"short_telemetry", 1024, 3, true, {sim::Fault::WrongLength, kTagSys, sys_command::kTelemetry, false, 0, 100}},
         {"block_err", 64, 60, true, {sim::Fault::Err, 0, 0, true, 1}},
     };
     for (const auto& seed : seeds) {
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         box.SysReadScreen(true);
         box.SysReadScreen(false);
         bootLoader.init();
-        bootLoader.open(KestrinBox::kVendorId, KestrinBox::kProductIdAlt);
+        bootLoader.open(box_usb::kVendorId, box_usb::kBootLoaderProduct);
         bootLoader.claimInterface(0);
         bulk.swapTo(bootLoader);
         const std::uint32_t length = 1 + seed.lengthByte * 4u;

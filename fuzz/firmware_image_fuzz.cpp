@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // waits for.
     sleeper.setHook([&] {
         simBox.poll();
-        for (const sim::DeviceEvent& event : simBox.takeEvents()) {
+        for (const platform::DeviceEvent& event : simBox.takeEvents()) {
             if (!event.arrived) box.OpenBulkLink(false);
         }
     });

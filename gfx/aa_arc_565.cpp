@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "gfx/aa_arc_walk.h"
-#include "gfx/aa_primary_565.h"
+#include "gfx/internal/aa_arc_walk.h"
+#include "gfx/internal/aa_primary_565.h"
 #include "lcd/panel.h"
 #include "gfx/text_state.h"
 

@@ -1,6 +1,6 @@
 #include "gfx/aa_arc_rgb.h"
 
-#include "gfx/aa_arc_walk.h"
+#include "gfx/internal/aa_arc_walk.h"
 #include "lcd/panel.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "gfx/aa_primary_565.h"
-#include "gfx/aa_walk.h"
+#include "gfx/internal/aa_primary_565.h"
+#include "gfx/internal/aa_walk.h"
 #include "lcd/panel.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "gfx/aa_lines_rgb.h"
 
-#include "gfx/aa_walk.h"
+#include "gfx/internal/aa_walk.h"
 #include "lcd/panel.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "gfx/alpha_565.h"
 
-#include "gfx/alpha_blit.h"
+#include "gfx/internal/alpha_blit.h"
 #include "gfx/text_state.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "gfx/alpha_blit.h"
+#include "gfx/internal/alpha_blit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gfx/bmp_format.h"
+#include "gfx/internal/bmp_format.h"
 
 #include "base/byte_order.h"
 

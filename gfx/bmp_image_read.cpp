@@ -2,7 +2,7 @@
 #include <cstring>
 #include <memory>
 
-#include "gfx/bmp_format.h"
+#include "gfx/internal/bmp_format.h"
 #include "gfx/bmp_image.h"
 
 using namespace bmp_format;

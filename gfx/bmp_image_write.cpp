@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gfx/bmp_format.h"
+#include "gfx/internal/bmp_format.h"
 #include "gfx/bmp_image.h"
 
 using namespace bmp_format;

@@ -6,7 +6,7 @@
 
 #include "gfx/alpha_565.h"
 #include "gfx/alpha_rgb.h"
-#include "gfx/digit_pixel_rules.h"
+#include "gfx/internal/digit_pixel_rules.h"
 #include "gfx/image_record.h"
 #include "lcd/panel.h"
 #include "gfx/text_state.h"

@@ -1,4 +1,4 @@
-#include "gfx/font_layouts.h"
+#include "gfx/internal/font_layouts.h"
 
 namespace {
 

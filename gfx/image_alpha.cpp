@@ -1,6 +1,6 @@
 #include "gfx/image_alpha.h"
 
-#include "gfx/alpha_blit.h"
+#include "gfx/internal/alpha_blit.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "gfx/channel_mix.h"
+#include "gfx/internal/channel_mix.h"
 #include "gfx/gauge_tables.h"
 #include "gfx/generated_assets.h"
 #include "lcd/panel.h"
-#include "gfx/panel_coords.h"
+#include "gfx/internal/panel_coords.h"
 #include "gfx/text_state.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "gfx/lines_rgb.h"
 
-#include "gfx/line_walk.h"
+#include "gfx/internal/line_walk.h"
 #include "lcd/panel.h"
 
 void GfxLineRgb(std::uint16_t x0, std::uint16_t y0, std::uint16_t x1, std::uint16_t y1, COLORREF colour) {

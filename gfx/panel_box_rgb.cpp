@@ -1,8 +1,8 @@
 #include "gfx/panel_box_rgb.h"
 
-#include "gfx/channel_mix.h"
+#include "gfx/internal/channel_mix.h"
 #include "lcd/panel.h"
-#include "gfx/panel_coords.h"
+#include "gfx/internal/panel_coords.h"
 
 namespace {
 

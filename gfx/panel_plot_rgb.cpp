@@ -1,4 +1,4 @@
-#include "gfx/panel_plot_rgb.h"
+#include "gfx/internal/panel_plot_rgb.h"
 
 #include <algorithm>
 

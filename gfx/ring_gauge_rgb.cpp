@@ -1,6 +1,7 @@
 #include "gfx/ring_gauge_rgb.h"
 
-#include "gfx/channel_mix.h"
+#include "gfx/internal/channel_mix.h"
+#include "gfx/internal/ring_gauge_walk.h"
 #include "lcd/panel.h"
 
 void DrawRingGaugeRgb(const RingGaugeTable& table, std::uint16_t x, std::uint16_t y, int value, COLORREF on,

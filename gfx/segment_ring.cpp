@@ -1,6 +1,6 @@
 #include "gfx/segment_ring.h"
 
-#include "gfx/panel_coords.h"
+#include "gfx/internal/panel_coords.h"
 
 std::optional<SegmentChoice> ChooseSegmentSprite(int segment) {
     if (segment < 0 || segment > 47) return std::nullopt;

@@ -1,6 +1,6 @@
 #include "gfx/segment_ring_565.h"
 
-#include "gfx/channel_mix.h"
+#include "gfx/internal/channel_mix.h"
 #include "gfx/generated_assets.h"
 #include "gfx/segment_ring.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "gfx/channel_mix.h"
+#include "gfx/internal/channel_mix.h"
 #include "lcd/panel.h"
-#include "gfx/panel_coords.h"
+#include "gfx/internal/panel_coords.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "gfx/soft_dot_rgb.h"
 
-#include "gfx/channel_mix.h"
+#include "gfx/internal/channel_mix.h"
 #include "gfx/gauge_tables.h"
 #include "gfx/generated_assets.h"
 #include "lcd/panel.h"
-#include "gfx/panel_coords.h"
+#include "gfx/internal/panel_coords.h"
 
 void DrawSoftDotRgb(const std::uint8_t* alpha, std::uint16_t x, std::uint16_t y, COLORREF colour, COLORREF back) {
     for (int i = 0; i < kSoftDotSize; ++i) {

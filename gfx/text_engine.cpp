@@ -1,4 +1,4 @@
-#include "gfx/text_engine.h"
+#include "gfx/internal/text_engine.h"
 
 #include "gfx/gbk_glyph_index.h"
 #include "gfx/mono_bitmap_565.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstring>
 
-#include "gfx/font_layouts.h"
+#include "gfx/internal/font_layouts.h"
 #include "gfx/gbk_glyph_index.h"
 #include "lcd/panel.h"
 #include "gfx/text_565.h"

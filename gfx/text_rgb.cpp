@@ -1,6 +1,6 @@
 #include "gfx/text_rgb.h"
 
-#include "gfx/text_engine.h"
+#include "gfx/internal/text_engine.h"
 
 namespace {
 

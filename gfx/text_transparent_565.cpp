@@ -1,5 +1,5 @@
 #include "gfx/text_565.h"
-#include "gfx/text_engine.h"
+#include "gfx/internal/text_engine.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "gfx/needle_undo.h"
-#include "gfx/panel_plot_rgb.h"
+#include "gfx/internal/panel_plot_rgb.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "gfx/aa_walk.h"
+#include "gfx/internal/aa_walk.h"
 #include "gfx/needle_undo.h"
-#include "gfx/panel_plot_rgb.h"
+#include "gfx/internal/panel_plot_rgb.h"
 
 namespace {
 

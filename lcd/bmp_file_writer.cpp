@@ -1,4 +1,4 @@
-#include "lcd/bmp_file_writer.h"
+#include "lcd/internal/bmp_file_writer.h"
 
 #include <array>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include <memory>
 #include <new>
 
-#include "lcd/bmp_file_writer.h"
+#include "lcd/internal/bmp_file_writer.h"
 #include "lcd/panel.h"
 
 // The canvas holds COLORREF values (0x00BBGGRR) and a 32-bit BMP pixel reads

@@ -22,7 +22,7 @@ std::array<std::uint8_t, bulk_packet::kSize> BuildBulkPacket(const BulkCommand& 
 }
 
 std::array<std::uint8_t, bulk_packet::kSize> BuildDownloadHeader(std::string_view name, std::uint32_t length) {
-    auto p = BuildBulkPacket({kTagSys, 2, 0, 0, length, 0});
+    auto p = BuildBulkPacket({kTagSys, sys_command::kDownload, 0, 0, length, 0});
     const std::size_t n = std::min(name.size(), bulk_packet::kMaxName);
     std::copy_n(name.begin(), n, p.begin() + bulk_packet::kName);
     return p;

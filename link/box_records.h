@@ -22,9 +22,42 @@ constexpr std::size_t kName = 32;  // download header: zero-terminated image nam
 constexpr std::size_t kMaxName = kSize - kName - 1;
 }  // namespace bulk_packet
 
+// The box on the bus: its boot loader answers under a product of its own.
+namespace box_usb {
+constexpr std::uint16_t kVendorId = 0x2E3C;
+constexpr std::uint16_t kApplicationProduct = 0x5780;
+constexpr std::uint16_t kBootLoaderProduct = 0x5785;
+}  // namespace box_usb
+
 constexpr std::uint32_t kTagSys = 0x00737973;  // "sys\0"
 constexpr std::uint32_t kTagI2c = 0x00633269;  // "i2c\0"
 constexpr std::uint32_t kTagSwd = 0x00647773;  // "swd\0"
+
+// Sub-commands of each tag.
+namespace sys_command {
+constexpr std::uint32_t kEnterIap = 0;
+constexpr std::uint32_t kDownload = 2;
+constexpr std::uint32_t kReset = 3;
+constexpr std::uint32_t kInfo = 4;
+constexpr std::uint32_t kCommand5 = 5;  // carries a value at 24
+constexpr std::uint32_t kState = 6;
+constexpr std::uint32_t kTelemetry = 7;
+}  // namespace sys_command
+
+namespace i2c_command {
+constexpr std::uint32_t kSmbusRegisterRead = 1;
+constexpr std::uint32_t kSmbusBlockWrite = 5;
+constexpr std::uint32_t kSmbusBlockRead = 6;
+constexpr std::uint32_t kWrite = 7;
+constexpr std::uint32_t kRead = 8;
+}  // namespace i2c_command
+
+namespace swd_command {
+constexpr std::uint32_t kCommand0 = 0;
+constexpr std::uint32_t kRead = 1;
+constexpr std::uint32_t kWrite = 2;
+constexpr std::uint32_t kCommand5 = 5;
+}  // namespace swd_command
 
 // BOX_BULK_REPLY: from endpoint 0x81.
 namespace bulk_reply {
@@ -43,11 +76,17 @@ constexpr std::uint32_t kReplyErr = 0x00727265;  // "err\0"
 namespace box_info {
 constexpr std::size_t kReplyOffset = 32;
 constexpr std::size_t kSize = 24;
-constexpr std::size_t kMode = 0;  // 1 application, 0 boot loader
+constexpr std::size_t kMode = 0;  // a box_mode
 constexpr std::size_t kVersion = 1;
 constexpr std::size_t kDeviceId = 2;
 constexpr std::size_t kBlockSize = 10;
 }  // namespace box_info
+
+// What the box says is running: BOX_INFO's mode byte, and the mode of the HID hello.
+namespace box_mode {
+constexpr std::uint8_t kBootLoader = 0;
+constexpr std::uint8_t kApplication = 1;
+}  // namespace box_mode
 
 // The box information, kept whole; the accessors decode the named fields.
 struct BOX_INFO {

@@ -1,4 +1,4 @@
-#include "link/byte_ring.h"
+#include "link/internal/byte_ring.h"
 
 std::size_t ByteRing::push(const std::uint8_t* data, std::size_t length) {
     std::uint32_t write = writeCount_.load(std::memory_order_relaxed);

@@ -5,6 +5,8 @@
 #include <climits>
 #include <mutex>
 
+#include "link/hid_records.h"
+
 namespace {
 
 // A serial-number string is read into 512 bytes of UTF-16.
@@ -17,8 +19,10 @@ CHIDDevice::CHIDDevice(HidTransport& transport) : transport_(transport) {}
 CHIDDevice::~CHIDDevice() = default;
 
 bool CHIDDevice::IsAcceptedIdentity(std::uint16_t vendorId, std::uint16_t productId) {
-    if (vendorId == 0x03F7) return (productId >> 8) == 0x11 || productId == 0x1213;
-    return vendorId == 0x1F3A && productId == 0xEFA8;
+    if (vendorId == hid_usb::kVendorId) {
+        return (productId >> 8) == (hid_usb::kFamilyProduct >> 8) || productId == hid_usb::kBootLoaderProduct;
+    }
+    return vendorId == hid_usb::kOtherVendorId && productId == hid_usb::kOtherProduct;
 }
 
 std::uint16_t CHIDDevice::Reset() {

@@ -12,7 +12,7 @@
 
 #include "base/byte_order.h"
 #include "base/hex_text.h"
-#include "link/termios_line.h"
+#include "link/internal/termios_line.h"
 #include "platform/sleep.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "link/com_port_ring.h"
+#include "link/internal/com_port_ring.h"
 #include "link/com_port_settings.h"
 #include "link/serial_port_list.h"
 

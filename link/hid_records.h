@@ -6,6 +6,16 @@
 
 // Wire layout of the box's HID report channel.
 
+// The HID boxes on the bus: the vendor's family of products 0x11xx and its boot loader, and
+// one product of a second vendor.
+namespace hid_usb {
+constexpr std::uint16_t kVendorId = 0x03F7;
+constexpr std::uint16_t kFamilyProduct = 0x1100;  // the family shares this high byte
+constexpr std::uint16_t kBootLoaderProduct = 0x1213;
+constexpr std::uint16_t kOtherVendorId = 0x1F3A;
+constexpr std::uint16_t kOtherProduct = 0xEFA8;
+}  // namespace hid_usb
+
 // BOX_HID_REPORT: the 64-byte output report.
 namespace hid_report {
 constexpr std::size_t kSize = 64;

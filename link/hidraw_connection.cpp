@@ -1,4 +1,4 @@
-#include "link/hidraw_connection.h"
+#include "link/internal/hidraw_connection.h"
 
 #include <fcntl.h>
 #include <linux/hidraw.h>

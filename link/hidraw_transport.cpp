@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "link/hid_report_descriptor.h"
-#include "link/hidraw_connection.h"
+#include "link/internal/hidraw_connection.h"
 #include "base/whole_file.h"
 #include "platform/hidraw_nodes.h"
 

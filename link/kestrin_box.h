@@ -15,7 +15,7 @@
 
 #include "link/box_records.h"
 #include "link/bulk_transport.h"
-#include "link/byte_ring.h"
+#include "link/internal/byte_ring.h"
 #include "link/chid_device.h"
 #include "link/hid_records.h"
 #include "link/hid_transport.h"
@@ -37,9 +37,6 @@ struct BulkReadData {
 // the ring.
 class KestrinBox {
 public:
-    static constexpr std::uint16_t kVendorId = 0x2E3C;
-    static constexpr std::uint16_t kProductId = 0x5780;
-    static constexpr std::uint16_t kProductIdAlt = 0x5785;
     static constexpr std::uint8_t kEndpointOut = 0x01;
     static constexpr std::uint8_t kEndpointIn = 0x81;
     static constexpr unsigned kOutTimeoutMs = 5000;

@@ -33,11 +33,11 @@ bool KestrinBox::OpenBulkLink(bool open) {
     }
     describeDevicesLocked();
     bulk_.close();
-    int rc = bulk_.open(kVendorId, kProductId);
+    int rc = bulk_.open(box_usb::kVendorId, box_usb::kApplicationProduct);
     if (rc != 0) {
         // A box not listed under one id is looked for under the other; any other refusal of
         // the first is the one worth telling.
-        const int alt = bulk_.open(kVendorId, kProductIdAlt);
+        const int alt = bulk_.open(box_usb::kVendorId, box_usb::kBootLoaderProduct);
         if (alt == 0 || rc == usb_result::kNotFound) rc = alt;
     }
     if (rc == 0) rc = bulk_.claimInterface(0);
@@ -125,17 +125,17 @@ int KestrinBox::statusCommand(const BulkCommand& command, unsigned timeoutMs) {
     return okExchangeLocked(packet.data(), reply, timeoutMs);
 }
 
-int KestrinBox::SysEnterIap() { return statusCommand({kTagSys, 0}, kSysTimeoutMs); }
-int KestrinBox::SysReset() { return statusCommand({kTagSys, 3}, kSysTimeoutMs); }
+int KestrinBox::SysEnterIap() { return statusCommand({kTagSys, sys_command::kEnterIap}, kSysTimeoutMs); }
+int KestrinBox::SysReset() { return statusCommand({kTagSys, sys_command::kReset}, kSysTimeoutMs); }
 
 int KestrinBox::SysCommand5(std::uint32_t value) {
-    BulkCommand command{kTagSys, 5};
+    BulkCommand command{kTagSys, sys_command::kCommand5};
     command.value = value;
     return statusCommand(command, kSysTimeoutMs);
 }
 
 int KestrinBox::SysGetInfo() {
-    const auto packet = BuildBulkPacket({kTagSys, 4});
+    const auto packet = BuildBulkPacket({kTagSys, sys_command::kInfo});
     std::lock_guard lock(bulkMutex_);
     Reply reply;
     const int rc = okExchangeLocked(packet.data(), reply, kSysTimeoutMs);
@@ -175,35 +175,35 @@ int KestrinBox::writeCommand(const BulkCommand& command, const std::uint8_t* dat
 
 int KestrinBox::I2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out) {
     if (BoxType() == kI2cOverHidBoxType) return hidI2cRead(address, length, out);
-    return readCommand({kTagI2c, 8, address, 0, length}, out);
+    return readCommand({kTagI2c, i2c_command::kRead, address, 0, length}, out);
 }
 
 int KestrinBox::I2cWrite(std::uint32_t address, std::uint32_t length, const std::uint8_t* data) {
     if (BoxType() == kI2cOverHidBoxType) return hidI2cWrite(address, length, data);
-    return writeCommand({kTagI2c, 7, address, 0, length}, data, length);
+    return writeCommand({kTagI2c, i2c_command::kWrite, address, 0, length}, data, length);
 }
 
 int KestrinBox::SmbusRegisterRead(std::uint32_t command, std::uint32_t subIndex, BulkReadData& out) {
-    return readCommand({kTagI2c, 1, command, subIndex}, out);
+    return readCommand({kTagI2c, i2c_command::kSmbusRegisterRead, command, subIndex}, out);
 }
 
 int KestrinBox::SmbusBlockRead(std::uint32_t command, std::uint32_t length, BulkReadData& out) {
-    return readCommand({kTagI2c, 6, command, 0, length}, out);
+    return readCommand({kTagI2c, i2c_command::kSmbusBlockRead, command, 0, length}, out);
 }
 
 int KestrinBox::SmbusBlockWrite(std::uint32_t command, std::uint32_t length, const std::uint8_t* data) {
-    return writeCommand({kTagI2c, 5, command, 0, length}, data, length);
+    return writeCommand({kTagI2c, i2c_command::kSmbusBlockWrite, command, 0, length}, data, length);
 }
 
-int KestrinBox::SwdCommand0() { return writeCommand({kTagSwd, 0}, nullptr, 0); }
-int KestrinBox::SwdCommand5() { return writeCommand({kTagSwd, 5}, nullptr, 0); }
+int KestrinBox::SwdCommand0() { return writeCommand({kTagSwd, swd_command::kCommand0}, nullptr, 0); }
+int KestrinBox::SwdCommand5() { return writeCommand({kTagSwd, swd_command::kCommand5}, nullptr, 0); }
 
 int KestrinBox::SwdRead(std::uint32_t address, BulkReadData& out, std::uint32_t length) {
-    return readCommand({kTagSwd, 1, address, 0, length}, out);
+    return readCommand({kTagSwd, swd_command::kRead, address, 0, length}, out);
 }
 
 int KestrinBox::SwdWrite(std::uint32_t address, const std::uint8_t* data, std::uint32_t length) {
-    return writeCommand({kTagSwd, 2, address, 0, length}, data, length);
+    return writeCommand({kTagSwd, swd_command::kWrite, address, 0, length}, data, length);
 }
 
 void KestrinBox::SetLinkCallback(LinkCallback callback) {

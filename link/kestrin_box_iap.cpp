@@ -86,8 +86,8 @@ int KestrinBox::enterBootLoader() {
         platform::prompts().messageBox("Update box failed when going iap1!", "");
         return -2;
     }
-    for (i = 0; i < 500 && !(IsHidConnected() && HidMode() == 0); ++i) platform::sleepMs(50);
-    if (!(IsHidConnected() && HidMode() == 0)) {
+    for (i = 0; i < 500 && !(IsHidConnected() && HidMode() == box_mode::kBootLoader); ++i) platform::sleepMs(50);
+    if (!(IsHidConnected() && HidMode() == box_mode::kBootLoader)) {
         platform::prompts().messageBox("Update box failed when going iap2!", "");
         return -2;
     }
@@ -270,7 +270,7 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
         report("Send command <<BOX_CMD_QUIT>> fail!");
         return -1;
     }
-    const bool bootMode = HidMode() == 0;
+    const bool bootMode = HidMode() == box_mode::kBootLoader;
     if ((!bootMode || IsF40xUnlockFamily(type)) && HidCheckReply(nullptr, kReplyMs) != 0) {
         if (bootMode) platform::prompts().messageBox("No answer after IAP", "");
         report("Response of USB_IAP_Quit comand error!");

@@ -17,14 +17,14 @@ KestrinBox::PollResult KestrinBox::TryReadScreen() {
 bool KestrinBox::readScreenLocked(bool withState) {
     Reply reply;
     if (withState) {
-        const auto packet = BuildBulkPacket({kTagSys, 6, 0, 0, state_record::kSize});
+        const auto packet = BuildBulkPacket({kTagSys, sys_command::kState, 0, 0, state_record::kSize});
         if (exchangeLocked(packet.data(), reply, static_cast<int>(state_record::kSize), kScreenTimeoutMs) < 0 ||
             reply.length != static_cast<int>(state_record::kSize)) {
             return false;
         }
         ApplyStateRecord(reply.bytes.data());
     }
-    const auto packet = BuildBulkPacket({kTagSys, 7, 0, 0, telemetry_record::kSize});
+    const auto packet = BuildBulkPacket({kTagSys, sys_command::kTelemetry, 0, 0, telemetry_record::kSize});
     if (exchangeLocked(packet.data(), reply, static_cast<int>(telemetry_record::kSize), kScreenTimeoutMs) < 0 ||
         reply.length != static_cast<int>(telemetry_record::kSize)) {
         return false;

@@ -1,6 +1,6 @@
 // <asm/termbits.h> defines its own struct termios; it must never meet <termios.h>, so this
 // file is the only one that includes it.
-#include "link/termios_line.h"
+#include "link/internal/termios_line.h"
 
 #include <asm/termbits.h>
 #include <linux/serial.h>

@@ -8,10 +8,6 @@
 namespace sim {
 namespace {
 
-constexpr std::uint16_t kBoxVendor = 0x2E3C;
-constexpr std::uint16_t kApplicationProduct = 0x5780;
-constexpr std::uint16_t kBootLoaderProduct = 0x5785;
-
 std::vector<std::uint8_t> statusReply(std::uint32_t status) {
     std::vector<std::uint8_t> r(bulk_reply::kSize, 0);
     WriteU32Le(r.data(), status);
@@ -34,11 +30,11 @@ void SimBox::inject(const Injection& injection) {
 }
 
 std::uint16_t SimBox::productIdLocked() const {
-    return state_ == BusState::BootLoader ? kBootLoaderProduct : kApplicationProduct;
+    return state_ == BusState::BootLoader ? box_usb::kBootLoaderProduct : box_usb::kApplicationProduct;
 }
 
 void SimBox::leaveLocked(BusState next) {
-    events_.push_back({false, kBoxVendor, productIdLocked()});
+    events_.push_back({false, box_usb::kVendorId, productIdLocked()});
     state_ = BusState::Absent;
     refusal_.refusals = 0;
     handleLost_ = true;
@@ -70,7 +66,7 @@ void SimBox::poll() {
 void SimBox::arriveLocked() {
     refusal_ = armedRefusal_;
     armedRefusal_.refusals = 0;
-    events_.push_back({true, kBoxVendor, productIdLocked()});
+    events_.push_back({true, box_usb::kVendorId, productIdLocked()});
 }
 
 bool SimBox::refuseLocked(bool claim) {
@@ -99,7 +95,7 @@ void SimBox::tickLocked() {
     if (leaving_ && clock_.now() >= leaveAt_) leaveLocked(next_);
 }
 
-std::vector<DeviceEvent> SimBox::takeEvents() {
+std::vector<platform::DeviceEvent> SimBox::takeEvents() {
     std::lock_guard lock(mutex_);
     return std::exchange(events_, {});
 }
@@ -195,10 +191,11 @@ std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t 
     auto ok = statusReply(kReplyOk);
     if (tag == kTagSys) {
         switch (sub) {
-            case 0: scheduleLeaveLocked(BusState::BootLoader); return ok;
-            case 3: scheduleLeaveLocked(BusState::Application); return ok;
-            case 4:
-                ok[box_info::kReplyOffset + box_info::kMode] = application ? 1 : 0;
+            case sys_command::kEnterIap: scheduleLeaveLocked(BusState::BootLoader); return ok;
+            case sys_command::kReset: scheduleLeaveLocked(BusState::Application); return ok;
+            case sys_command::kInfo:
+                ok[box_info::kReplyOffset + box_info::kMode] =
+                    application ? box_mode::kApplication : box_mode::kBootLoader;
                 ok[box_info::kReplyOffset + box_info::kVersion] = config_.version;
                 WriteU16Le(&ok[box_info::kReplyOffset + box_info::kDeviceId],
                            application || config_.bootLoaderDeviceId == 0 ? config_.deviceId
@@ -206,19 +203,19 @@ std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t 
                 WriteU16Le(&ok[box_info::kReplyOffset + box_info::kBlockSize],
                            std::exchange(blockSizeZero_, false) ? 0 : config_.blockSize);
                 return ok;
-            case 5: return ok;
-            case 2:
+            case sys_command::kCommand5: return ok;
+            case sys_command::kDownload:
                 if (application || config_.blockSize == 0) return statusReply(kReplyErr);
                 download_ = {};
                 download_.active = true;
                 download_.length = ReadU32Le(p + bulk_packet::kLength);
                 return ok;
-            case 6: {
+            case sys_command::kState: {
                 if (!application) return statusReply(kReplyErr);
                 const auto r = instrument_.stateRecord();
                 return {r.begin(), r.end()};
             }
-            case 7: {
+            case sys_command::kTelemetry: {
                 if (!application) return statusReply(kReplyErr);
                 const auto r = instrument_.telemetryRecord(clock_.now());
                 return {r.begin(), r.end()};
@@ -229,15 +226,18 @@ std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t 
     if (tag != kTagI2c && tag != kTagSwd) return statusReply(kReplyErr);
     const std::uint32_t target = ReadU32Le(p + bulk_packet::kParam1) | (tag == kTagSwd ? 0x80000000u : 0u);
     const std::uint32_t length = ReadU32Le(p + bulk_packet::kLength);
-    const bool write = (tag == kTagI2c && (sub == 7 || sub == 5)) || (tag == kTagSwd && sub == 2);
-    const bool read = (tag == kTagI2c && (sub == 8 || sub == 6 || sub == 1)) || (tag == kTagSwd && sub == 1);
+    const bool write = (tag == kTagI2c && (sub == i2c_command::kWrite || sub == i2c_command::kSmbusBlockWrite)) ||
+                       (tag == kTagSwd && sub == swd_command::kWrite);
+    const bool read = (tag == kTagI2c && (sub == i2c_command::kRead || sub == i2c_command::kSmbusBlockRead ||
+                                          sub == i2c_command::kSmbusRegisterRead)) ||
+                      (tag == kTagSwd && sub == swd_command::kRead);
     if (write) {
         memory_[target].assign(p + bulk_packet::kData, p + bulk_packet::kData + std::min<std::uint32_t>(length, 36));
     } else if (read) {
         const auto& stored = memory_[target];
         std::copy_n(stored.begin(), std::min<std::size_t>(stored.size(), bulk_reply::kDataBytes), ok.begin() + bulk_reply::kData);
         WriteU16Le(&ok[bulk_reply::kDataWord], static_cast<std::uint16_t>(length));
-    } else if (!(tag == kTagSwd && (sub == 0 || sub == 5))) {
+    } else if (!(tag == kTagSwd && (sub == swd_command::kCommand0 || sub == swd_command::kCommand5))) {
         return statusReply(kReplyErr);
     }
     return ok;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "link/bulk_transport.h"
+#include "platform/device_events.h"
 #include "sim/sim_clock.h"
-#include "sim/sim_events.h"
 #include "sim/sim_instrument.h"
 
 namespace sim {
@@ -108,7 +108,7 @@ public:
     // The cable pulled (the box stays away until plugIn) and put back.
     void unplug();
     void plugIn(BusState state = BusState::Application);
-    std::vector<DeviceEvent> takeEvents();
+    std::vector<platform::DeviceEvent> takeEvents();
     std::vector<TraceEntry> trace() const;
     std::vector<std::string> traceTexts() const;
     void clearTrace();
@@ -195,7 +195,7 @@ private:
     Download download_;
     std::vector<std::uint8_t> lastDownload_;
     std::vector<Injection> faults_;
-    std::vector<DeviceEvent> events_;
+    std::vector<platform::DeviceEvent> events_;
     std::vector<TraceEntry> trace_;
     std::vector<Listed> listed_;
     std::map<std::uint32_t, std::vector<std::uint8_t>> memory_;  // i2c and swd targets

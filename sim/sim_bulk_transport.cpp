@@ -12,7 +12,7 @@ bool SimBox::init() { return true; }
 int SimBox::getDeviceList() {
     std::lock_guard lock(mutex_);
     listed_.clear();
-    if (state_ != BusState::Absent) listed_.push_back({{0x2E3C, productIdLocked(), 1, 2, 1}, true});
+    if (state_ != BusState::Absent) listed_.push_back({{box_usb::kVendorId, productIdLocked(), 1, 2, 1}, true});
     if (config_.describedDevice) listed_.push_back({{kDescribedVendor, kDescribedProduct, 1, 2, 1}, false});
     return static_cast<int>(listed_.size());
 }
@@ -47,7 +47,7 @@ void SimBox::freeDeviceList() {
 
 int SimBox::open(std::uint16_t vendorId, std::uint16_t productId) {
     std::lock_guard lock(mutex_);
-    if (state_ == BusState::Absent || vendorId != 0x2E3C || productId != productIdLocked()) {
+    if (state_ == BusState::Absent || vendorId != box_usb::kVendorId || productId != productIdLocked()) {
         return usb_result::kNotFound;
     }
     if (refuseLocked(false)) return refusal_.code;

@@ -116,7 +116,7 @@ void SimHidBox::poll() {
     tickLocked();
 }
 
-std::vector<DeviceEvent> SimHidBox::takeEvents() {
+std::vector<platform::DeviceEvent> SimHidBox::takeEvents() {
     std::lock_guard lock(mutex_);
     return std::exchange(events_, {});
 }
@@ -253,11 +253,11 @@ void SimHidBox::commandLocked(const std::uint8_t* report) {
             break;
         case c::kGoIap:
             commands_.push_back("goiap");
-            scheduleLeaveLocked(0);
+            scheduleLeaveLocked(box_mode::kBootLoader);
             return;
         case c::kQuit:
             commands_.push_back("quit");
-            scheduleLeaveLocked(1);
+            scheduleLeaveLocked(box_mode::kApplication);
             break;
         case c::kErase:
             commands_.push_back("erase " + hex(p1) + " " + std::to_string(p2));

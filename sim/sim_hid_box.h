@@ -8,19 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "link/box_records.h"
 #include "link/hid_records.h"
 #include "link/hid_transport.h"
+#include "platform/device_events.h"
 #include "sim/sim_clock.h"
-#include "sim/sim_events.h"
 
 namespace sim {
 
 struct SimHidConfig {
     bool present = true;
-    std::uint16_t vendorId = 0x03F7;
-    std::uint16_t productId = 0x1100;
+    std::uint16_t vendorId = hid_usb::kVendorId;
+    std::uint16_t productId = hid_usb::kFamilyProduct;
     std::uint16_t reportLength = 64;  // 64, or 512 for the second generation
-    std::uint8_t mode = 1;  // 0 boot loader, 1 application
+    std::uint8_t mode = box_mode::kApplication;
     std::uint32_t boxType = 0x113;
     std::uint16_t version = 0x0203;
     std::uint64_t leaveDelayMs = 20;  // after restart into the boot loader or quit
@@ -69,7 +70,7 @@ public:
     void unplug();
     void plugIn();
     void poll();
-    std::vector<DeviceEvent> takeEvents();
+    std::vector<platform::DeviceEvent> takeEvents();
     // Waits (bounded) until every queued input report has reached the reader's caller.
     void waitDelivered();
     void pushAsync(const std::vector<std::uint8_t>& payload);
@@ -106,7 +107,7 @@ private:
     bool inFlight_ = false;
     std::vector<HidInjection> faults_;
     std::map<std::uint8_t, int> seen_;
-    std::vector<DeviceEvent> events_;
+    std::vector<platform::DeviceEvent> events_;
     bool neverLeave_ = false;
     bool neverReturn_ = false;
     bool leaving_ = false;

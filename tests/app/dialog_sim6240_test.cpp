@@ -61,7 +61,7 @@ protected:
     explicit MirrorWindowTest(sim::BusState state = sim::BusState::Absent) : MirrorWindowBench(state) {}
     // What the device watcher reports when the simulated box comes or goes.
     void deliverDeviceEvents() {
-        for (const sim::DeviceEvent& e : usb->takeEvents()) window->OnDeviceChange({e.arrived, e.vendorId, e.productId});
+        for (const platform::DeviceEvent& e : usb->takeEvents()) window->OnDeviceChange(e);
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(MirrorWindowTest, FollowsTheBoxArrivingAndLeaving) {
 TEST_F(MirrorWindowTest, ABoxWhoseInformationCannotBeReadOnArrivalIsReported) {
     window->OnInitDialog();
     usb->plugIn();
-    usb->inject({sim::Fault::Err, kTagSys, 4});
+    usb->inject({sim::Fault::Err, kTagSys, sys_command::kInfo});
     deliverDeviceEvents();
     ASSERT_TRUE(Eventually([&] { return !prompts.boxes().empty(); }));
     EXPECT_EQ(prompts.boxes()[0].first, "Link to powersuply failed!");
@@ -134,8 +134,8 @@ TEST_F(MirrorWindowTest, HandsDeviceChangesOnWithoutWaitingForTheBox) {
     std::thread exchange([&] { heldBox.SysGetInfo(); });
     while (!held.holding()) std::this_thread::yield();
     // The watcher saw the box go and come back in one look; the exchange holds the box's lock.
-    heldWindow.OnDeviceChange({false, 0x2E3C, 0x5780});
-    heldWindow.OnDeviceChange({true, 0x2E3C, 0x5780});
+    heldWindow.OnDeviceChange({false, box_usb::kVendorId, box_usb::kApplicationProduct});
+    heldWindow.OnDeviceChange({true, box_usb::kVendorId, box_usb::kApplicationProduct});
     EXPECT_EQ(heldBox.LinkGeneration(), before) << "the changes wait on the worker, not on this thread";
 
     held.release();
@@ -233,7 +233,7 @@ struct BoxThatCannotBeRead : MirrorWindowTest {
 };
 
 TEST_F(BoxThatCannotBeRead, StartsWithoutScreenThreadOrTimer) {
-    usb->inject({sim::Fault::Err, kTagSys, 4});
+    usb->inject({sim::Fault::Err, kTagSys, sys_command::kInfo});
     window->OnInitDialog();
     ASSERT_EQ(prompts.boxes().size(), 1u);
     EXPECT_EQ(prompts.boxes()[0].first, "Update box failed cause handing!");

@@ -93,28 +93,31 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
         bool downloads;
     };
     const Case cases[] = {
-        {"first information read", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, 4}); },
+        {"first information read", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, sys_command::kInfo}); },
          "Index box failed!", "", -1, false},
-        {"enter boot loader refused", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, 0}); },
+        {"enter boot loader refused",
+         [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, sys_command::kEnterIap}); },
          "Box going to iap failed!", "", -2, false},
-        {"enter boot loader transfer error", [](UpdateBench& b) { b.usb.inject({Fault::TransferError, kTagSys, 0}); },
+        {"enter boot loader transfer error",
+         [](UpdateBench& b) { b.usb.inject({Fault::TransferError, kTagSys, sys_command::kEnterIap}); },
          "Box going to iap failed!", "", -2, false},
         {"never leaves", [](UpdateBench& b) { b.usb.inject({Fault::NeverLeave}); }, "Box going to iap failed!!", "",
          -2, false},
         {"never returns", [](UpdateBench& b) { b.usb.inject({Fault::NeverReturn}); }, "Box going to iap failed!", "",
          -2, false},
         {"information after the return",
-         [](UpdateBench& b) { b.onArrival = [&b] { b.usb.inject({Fault::Err, kTagSys, 4}); }; },
+         [](UpdateBench& b) { b.onArrival = [&b] { b.usb.inject({Fault::Err, kTagSys, sys_command::kInfo}); }; },
          "Update box failed when going iap3!", "", -1, false},
         {"back still in the application",
          [](UpdateBench& b) {
              // The watcher reports the box gone and back while it stayed on the bus.
              b.usb.inject({Fault::NeverLeave});
-             b.addedEvents = {{false, 0x2E3C, 0x5780}, {true, 0x2E3C, 0x5780}};
+             b.addedEvents = {{false, box_usb::kVendorId, box_usb::kApplicationProduct},
+                             {true, box_usb::kVendorId, box_usb::kApplicationProduct}};
          },
          "Update box failed when going iap4!", "", -1, false},
-        {"reset refused", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, 3}); }, "Reset box failed!", "", -2,
-         true},
+        {"reset refused", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, sys_command::kReset}); },
+         "Reset box failed!", "", -2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,7 +50,7 @@ TEST(MirrorDeviceChange, RemovalRaisesTheStopFlagAndAReadableArrivalClearsIt) {
     EXPECT_EQ(g_LcdPort6240.stopFlag, 1);
 
     usb.plugIn();
-    usb.inject({sim::Fault::Err, kTagSys, 4});
+    usb.inject({sim::Fault::Err, kTagSys, sys_command::kInfo});
     EXPECT_EQ(handle(true), "Link to powersuply failed!");
     EXPECT_EQ(g_LcdPort6240.stopFlag, 1) << "the stop flag stays raised";
 

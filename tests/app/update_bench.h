@@ -52,7 +52,7 @@ struct UpdateBench : box_testing::SimulatedBox {
     // and onArrival run once, for the next departure or arrival that opens the link.
     void deviceChanges() {
         usb.poll();
-        std::vector<sim::DeviceEvent> events;
+        std::vector<platform::DeviceEvent> events;
         if (sent("OUT sys 0")) events = std::exchange(addedEvents, {});
         for (const auto& e : usb.takeEvents()) events.push_back(e);
         if (events.size() >= 2 && !events.front().arrived && events.back().arrived) ++passesGoneAndBack;
@@ -89,7 +89,7 @@ struct UpdateBench : box_testing::SimulatedBox {
     UsbAccessNotice notice{[this](const std::string& line) { noticeLines.push_back(line); }};
     // Changes the watcher reports beside the box's own, at its first pass after the update
     // sent enter-boot-loader.
-    std::vector<sim::DeviceEvent> addedEvents;
+    std::vector<platform::DeviceEvent> addedEvents;
     int passesGoneAndBack = 0;  // passes that reported a departure and then an arrival
     std::function<void()> onDeparture;
     std::function<void()> onArrival;

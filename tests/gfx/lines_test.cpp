@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lcd/colour.h"
-#include "gfx/line_walk.h"
+#include "gfx/internal/line_walk.h"
 #include "gfx/lines_565.h"
 #include "gfx/lines_rgb.h"
 #include "lcd/panel.h"

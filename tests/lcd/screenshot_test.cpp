@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "lcd/bmp_file_writer.h"
+#include "lcd/internal/bmp_file_writer.h"
 #include "lcd/panel.h"
 #include "tests/support/panel_fixture.h"
 #include "tests/support/temp_dir.h"

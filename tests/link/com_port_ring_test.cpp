@@ -1,4 +1,4 @@
-#include "link/com_port_ring.h"
+#include "link/internal/com_port_ring.h"
 
 #include <gtest/gtest.h>
 

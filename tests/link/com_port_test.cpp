@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "link/termios_line.h"
+#include "link/internal/termios_line.h"
 #include "tests/support/forked_case.h"
 #include "tests/support/temp_dir.h"
 

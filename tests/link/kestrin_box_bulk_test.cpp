@@ -149,7 +149,7 @@ TEST(KestrinBoxCommands, OkMustBeFollowedByTwoZeroBytes) {
         SCOPED_TRACE(status);
         SimulatedBox s;
         s.box->OpenBulkLink(true);
-        sim::Injection injection{Fault::StatusWord, kTagSys, 5};
+        sim::Injection injection{Fault::StatusWord, kTagSys, sys_command::kCommand5};
         injection.status = status;
         s.usb.inject(injection);
         EXPECT_EQ(s.box->SysCommand5(0), expected);
@@ -159,7 +159,7 @@ TEST(KestrinBoxCommands, OkMustBeFollowedByTwoZeroBytes) {
 TEST(KestrinBoxCommands, AShortInformationReplyIsRefused) {
     SimulatedBox s;
     s.box->OpenBulkLink(true);
-    s.usb.inject({Fault::WrongLength, kTagSys, 4, false, 0, 40});
+    s.usb.inject({Fault::WrongLength, kTagSys, sys_command::kInfo, false, 0, 40});
     EXPECT_EQ(s.box->SysGetInfo(), -1);
     EXPECT_FALSE(s.box->IsBulkReady());
 }
@@ -168,7 +168,7 @@ TEST(KestrinBoxCommands, ALateReplyIsDrainedNotTakenForTheNextAnswer) {
     SimulatedBox s;
     s.box->OpenBulkLink(true);
     s.box->SysGetInfo();
-    s.usb.inject({Fault::LateReply, kTagSys, 7});
+    s.usb.inject({Fault::LateReply, kTagSys, sys_command::kTelemetry});
     s.usb.clearTrace();
     EXPECT_EQ(s.box->TryReadScreen(), KestrinBox::PollResult::Failed);
     EXPECT_EQ(s.usb.traceTexts(), (std::vector<std::string>{"OUT sys 7", "IN timeout", "IN 64", "IN 64", "IN 64",

@@ -100,9 +100,9 @@ TEST(KestrinBoxDownload, FailuresStopWithTheirOwnResults) {
         std::string lastProgress;
     };
     const Case cases[] = {
-        {"err on the header", {Fault::Err, kTagSys, 2}, 0, 0, "pos 0"},
-        {"header time-out", {Fault::Timeout, kTagSys, 2}, 0, 0, "pos 0"},
-        {"header transfer error", {Fault::TransferError, kTagSys, 2}, 0, 0, "pos 0"},
+        {"err on the header", {Fault::Err, kTagSys, sys_command::kDownload}, 0, 0, "pos 0"},
+        {"header time-out", {Fault::Timeout, kTagSys, sys_command::kDownload}, 0, 0, "pos 0"},
+        {"header transfer error", {Fault::TransferError, kTagSys, sys_command::kDownload}, 0, 0, "pos 0"},
         {"err on block 2", {Fault::Err, 0, 0, true, 2}, 0, 48, "pos 12"},
         {"no acknowledgement of block 1", {Fault::Timeout, 0, 0, true, 1}, 0, 32, "pos 11"},
         {"unplugged at packet 20", {Fault::UnplugInDownload, 0, 0, false, 20}, -2, 20, "pos 11"},

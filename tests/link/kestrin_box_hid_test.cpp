@@ -18,7 +18,7 @@ using box_testing::RecordingProgress;
 using box_testing::SimulatedBox;
 using sim::HidFault;
 
-sim::SimHidConfig hidBox(std::uint32_t type, std::uint8_t mode = 1) {
+sim::SimHidConfig hidBox(std::uint32_t type, std::uint8_t mode = box_mode::kApplication) {
     sim::SimHidConfig c;
     c.boxType = type;
     c.mode = mode;
@@ -48,7 +48,7 @@ struct HidSession : SimulatedBox {
 };
 
 TEST(KestrinBoxHid, ConnectSaysHelloAndTakesTheMode) {
-    for (const std::uint8_t mode : {0, 1}) {
+    for (const std::uint8_t mode : {box_mode::kBootLoader, box_mode::kApplication}) {
         HidSession s(hidBox(0x113, mode));
         EXPECT_EQ(s.box->HidConnect(), mode);
         EXPECT_EQ(s.box->HidMode(), mode);
@@ -148,7 +148,8 @@ TEST(KestrinBoxHid, APulledBoxEndsTheReader) {
     EXPECT_FALSE(s.box->HidSendCommand(hid_command::kHello, 0, 0, false));
 
     s.hid.plugIn();
-    EXPECT_EQ(s.hid.takeEvents(), (std::vector<sim::DeviceEvent>{{false, 0x03F7, 0x1100}, {true, 0x03F7, 0x1100}}));
+    EXPECT_EQ(s.hid.takeEvents(), (std::vector<platform::DeviceEvent>{{false, hid_usb::kVendorId, hid_usb::kFamilyProduct},
+                                                                      {true, hid_usb::kVendorId, hid_usb::kFamilyProduct}}));
     EXPECT_EQ(s.box->HidConnect(), 1);
     EXPECT_TRUE(s.events.texts().empty());
 }
@@ -216,7 +217,7 @@ TEST(KestrinBoxHid, ReadingsFillTheGlobalsAndKeepTheTicks) {
 }
 
 TEST(KestrinBoxHid, The512ByteHelloGivesModeAndType) {
-    sim::SimHidConfig c = hidBox(0xC100, 1);
+    sim::SimHidConfig c = hidBox(0xC100, box_mode::kApplication);
     c.reportLength = 512;
     HidSession s(c);
     EXPECT_EQ(s.box->HidConnect(), 1);

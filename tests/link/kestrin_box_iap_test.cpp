@@ -49,7 +49,7 @@ struct IapSession : SimulatedBox {
 };
 
 TEST(KestrinBoxIap, TwoPagesFromApplicationModeThroughTheBootLoader) {
-    IapSession s(hidBox(0x113, 1));  // 2048-byte pages
+    IapSession s(hidBox(0x113, box_mode::kApplication));  // 2048-byte pages
     const auto data = image(4096);
     ASSERT_EQ(s.box->HidIapProgram(0x08004000, data.data(), 4096), 0);
     EXPECT_EQ(s.hid.commands(),
@@ -70,7 +70,7 @@ TEST(KestrinBoxIap, TwoPagesFromApplicationModeThroughTheBootLoader) {
 }
 
 TEST(KestrinBoxIap, APartPageIsPaddedWithFF) {
-    IapSession s(hidBox(0x102, 0));  // 1024-byte pages, already in the boot loader
+    IapSession s(hidBox(0x102, box_mode::kBootLoader));  // 1024-byte pages, already in the boot loader
     const auto data = image(1500);
     ASSERT_EQ(s.box->HidIapProgram(0x08000000, data.data(), 1500), 0);
     const auto flash = s.hid.flash();
@@ -107,7 +107,7 @@ TEST(KestrinBoxIap, EachFailingStepGivesItsCodeAndText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        IapSession s(hidBox(0x113, 0));
+        IapSession s(hidBox(0x113, box_mode::kBootLoader));
         for (const auto& i : c.injections) s.hid.inject(i);
         const auto data = image(4096);
         EXPECT_EQ(s.box->HidIapProgram(0x08004000, data.data(), 4096), c.code);
@@ -123,7 +123,7 @@ TEST(KestrinBoxIap, ABoxThatNeverLeavesOrNeverReturnsFailsTheSwitch) {
     };
     for (const auto& [fault, text] : cases) {
         SCOPED_TRACE(text);
-        IapSession s(hidBox(0x113, 1));
+        IapSession s(hidBox(0x113, box_mode::kApplication));
         s.hid.inject({fault});
         const auto data = image(2048);
         EXPECT_EQ(s.box->HidIapProgram(0x08004000, data.data(), 2048), -2);
@@ -133,7 +133,7 @@ TEST(KestrinBoxIap, ABoxThatNeverLeavesOrNeverReturnsFailsTheSwitch) {
 }
 
 TEST(KestrinBoxIapF40x, A32KiBImageErasesSectors0And8AndProgramsThirtyTwoSteps) {
-    IapSession s(hidBox(0x401, 0));
+    IapSession s(hidBox(0x401, box_mode::kBootLoader));
     const auto data = image(32 * 1024);
     ASSERT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 32 * 1024), 0);
     const auto commands = s.hid.commands();
@@ -154,20 +154,20 @@ TEST(KestrinBoxIapF40x, A32KiBImageErasesSectors0And8AndProgramsThirtyTwoSteps) 
 }
 
 TEST(KestrinBoxIapF40x, ApplicationStartsOnlyAskForTheBootLoader) {
-    IapSession s(hidBox(0x401, 1));
+    IapSession s(hidBox(0x401, box_mode::kApplication));
     const auto data = image(1024);
     EXPECT_EQ(s.box->HidIapProgramF40x(0x08008000, data.data(), 1024), 0);
     EXPECT_EQ(s.hid.commands(), (std::vector<std::string>{"hello", "hello", "unlock51"}));
     EXPECT_EQ(s.events.texts().back(), "Box return to boot mode!");
 
-    IapSession other(hidBox(0x409, 1));
+    IapSession other(hidBox(0x409, box_mode::kApplication));
     EXPECT_EQ(other.box->HidIapProgramF40x(0x08010000, data.data(), 1024), -1);
 }
 
 TEST(KestrinBoxIapF40x, AFailedProgramStepIsAFailure) {
     const std::pair<HidFault, int> cases[] = {{HidFault::WriteFails, -12}, {HidFault::BadReply, -10}};
     for (const auto& [fault, code] : cases) {
-        IapSession s(hidBox(0x401, 0));
+        IapSession s(hidBox(0x401, box_mode::kBootLoader));
         s.hid.inject({fault, hid_command::kProgram, 1});
         const auto data = image(4096);
         EXPECT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 4096), code);
@@ -175,7 +175,7 @@ TEST(KestrinBoxIapF40x, AFailedProgramStepIsAFailure) {
 }
 
 TEST(KestrinBoxIapF40x, AnEraseFailureShowsItsMessage) {
-    IapSession s(hidBox(0x401, 0));
+    IapSession s(hidBox(0x401, box_mode::kBootLoader));
     s.hid.inject({HidFault::BadReply, hid_command::kErase});
     const auto data = image(1024);
     EXPECT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 1024), -6);

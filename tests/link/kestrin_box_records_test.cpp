@@ -114,7 +114,7 @@ TEST_F(KestrinBoxRecords, OnlyAReplyOf192BytesIsAppliedAndALongerOneCostsTheNext
         ClearKeyQueue();
         s.usb.instrument().setTelemetryField(telemetry_record::kMeasVoltage, 2, 4321);
         s.usb.instrument().scriptKey(0, 9);
-        s.usb.inject({sim::Fault::WrongLength, kTagSys, 7, false, 0, length});
+        s.usb.inject({sim::Fault::WrongLength, kTagSys, sys_command::kTelemetry, false, 0, length});
         EXPECT_EQ(s.box->SysReadScreen(false), 0);
         EXPECT_EQ(g_MeasVoltage.load(), applied ? 4321 : 0);
         EXPECT_EQ(PopKey(), applied ? 9 : 0);
@@ -130,7 +130,7 @@ TEST_F(KestrinBoxRecords, OnlyAReplyOf192BytesIsAppliedAndALongerOneCostsTheNext
 TEST_F(KestrinBoxRecords, AStateReplyOfAnotherLengthStopsTheRead) {
     s.usb.instrument().setStateField(state_record::kSetVoltage, 2, 7000);
     s.usb.instrument().setTelemetryField(telemetry_record::kMeasVoltage, 2, 6999);
-    s.usb.inject({sim::Fault::WrongLength, kTagSys, 6, false, 0, 127});
+    s.usb.inject({sim::Fault::WrongLength, kTagSys, sys_command::kState, false, 0, 127});
     g_SetVoltage = 0;
     s.box->SysReadScreen(true);
     EXPECT_EQ(g_SetVoltage.load(), 0);

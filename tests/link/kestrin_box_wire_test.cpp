@@ -44,8 +44,8 @@ TEST(KestrinBoxWire, EveryReplyIsReadAtItsOwnLengthWithAndWithoutZeroLengthPacke
 
 TEST(KestrinBoxWire, AStaleReplyFromAnEarlierClientIsDrainedOnOpen) {
     SimulatedBox s;
-    ASSERT_EQ(s.usb.open(KestrinBox::kVendorId, KestrinBox::kProductId), 0);
-    const auto poll = BuildBulkPacket({kTagSys, 7});
+    ASSERT_EQ(s.usb.open(box_usb::kVendorId, box_usb::kApplicationProduct), 0);
+    const auto poll = BuildBulkPacket({kTagSys, sys_command::kTelemetry});
     ASSERT_EQ(s.usb.bulkOut(KestrinBox::kEndpointOut, poll.data(), 64, 1000), 64);
     s.usb.close();
 
@@ -60,7 +60,7 @@ TEST(KestrinBoxWire, AStaleReplyFromAnEarlierClientIsDrainedOnOpen) {
 TEST(KestrinBoxWire, ADuplicatedReplyCostsOneFailedCommandAndNoMore) {
     SimulatedBox s;
     ASSERT_TRUE(s.box->OpenBulkLink(true));
-    s.usb.inject({Fault::DuplicateReply, kTagSys, 7});
+    s.usb.inject({Fault::DuplicateReply, kTagSys, sys_command::kTelemetry});
     EXPECT_EQ(s.box->TryReadScreen(), KestrinBox::PollResult::Read);
     EXPECT_EQ(s.box->SysGetInfo(), -1);
     ASSERT_EQ(s.box->SysGetInfo(), 0);

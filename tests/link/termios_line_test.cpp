@@ -1,4 +1,4 @@
-#include "link/termios_line.h"
+#include "link/internal/termios_line.h"
 
 #include <gtest/gtest.h>
 

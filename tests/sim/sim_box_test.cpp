@@ -9,10 +9,12 @@
 namespace {
 
 using sim::BusState;
-using sim::DeviceEvent;
+using platform::DeviceEvent;
 using sim::Fault;
 
-constexpr std::uint16_t kVendor = 0x2E3C;
+using box_usb::kApplicationProduct;
+using box_usb::kBootLoaderProduct;
+using box_usb::kVendorId;
 
 struct Bus {
     explicit Bus(sim::SimBoxConfig config = {}) : box(clock, config) {}
@@ -38,7 +40,7 @@ struct Bus {
 
 TEST(SimBoxBus, EnterBootLoaderLeavesAndReturnsUnderTheBootLoaderId) {
     Bus bus;
-    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(bus.box.open(kVendorId, kApplicationProduct), 0);
     std::array<std::uint8_t, 512> reply{};
     ASSERT_EQ(bus.command(0, reply), 64);
     EXPECT_EQ(ReadU32Le(reply.data()), kReplyOk);
@@ -49,9 +51,10 @@ TEST(SimBoxBus, EnterBootLoaderLeavesAndReturnsUnderTheBootLoaderId) {
     EXPECT_EQ(bus.command(4, reply), -4) << "the old handle is gone";
     bus.wait(100);
     EXPECT_EQ(bus.box.state(), BusState::BootLoader);
-    EXPECT_EQ(bus.box.takeEvents(), (std::vector<DeviceEvent>{{false, kVendor, 0x5780}, {true, kVendor, 0x5785}}));
-    EXPECT_EQ(bus.box.open(kVendor, 0x5780), usb_result::kNotFound);
-    ASSERT_EQ(bus.box.open(kVendor, 0x5785), 0);
+    EXPECT_EQ(bus.box.takeEvents(),
+              (std::vector<DeviceEvent>{{false, kVendorId, kApplicationProduct}, {true, kVendorId, kBootLoaderProduct}}));
+    EXPECT_EQ(bus.box.open(kVendorId, kApplicationProduct), usb_result::kNotFound);
+    ASSERT_EQ(bus.box.open(kVendorId, kBootLoaderProduct), 0);
     ASSERT_EQ(bus.command(4, reply), 64);
     EXPECT_EQ(reply[box_info::kReplyOffset + box_info::kMode], 0);
 }
@@ -60,7 +63,7 @@ TEST(SimBoxBus, ResetReturnsToTheApplication) {
     sim::SimBoxConfig config;
     config.state = BusState::BootLoader;
     Bus bus(config);
-    ASSERT_EQ(bus.box.open(kVendor, 0x5785), 0);
+    ASSERT_EQ(bus.box.open(kVendorId, kBootLoaderProduct), 0);
     std::array<std::uint8_t, 512> reply{};
     ASSERT_EQ(bus.command(3, reply), 64);
     bus.wait(10);
@@ -72,7 +75,7 @@ TEST(SimBoxBus, NeverLeaveAndNeverReturn) {
     std::array<std::uint8_t, 512> reply{};
     Bus stays;
     stays.box.inject({Fault::NeverLeave});
-    ASSERT_EQ(stays.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(stays.box.open(kVendorId, kApplicationProduct), 0);
     stays.command(0, reply);
     stays.wait(10000);
     EXPECT_EQ(stays.box.state(), BusState::Application);
@@ -83,13 +86,13 @@ TEST(SimBoxBus, NeverLeaveAndNeverReturn) {
 
     Bus gone;
     gone.box.inject({Fault::NeverReturn});
-    ASSERT_EQ(gone.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(gone.box.open(kVendorId, kApplicationProduct), 0);
     gone.command(0, reply);
     gone.wait(10000);
     EXPECT_EQ(gone.box.state(), BusState::Absent);
     EXPECT_EQ(gone.box.takeEvents().size(), 1u);
     gone.box.plugIn();
-    ASSERT_EQ(gone.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(gone.box.open(kVendorId, kApplicationProduct), 0);
     gone.command(0, reply);
     gone.wait(10);
     gone.wait(100);
@@ -98,7 +101,7 @@ TEST(SimBoxBus, NeverLeaveAndNeverReturn) {
 
 TEST(SimBoxBus, UnpluggedStaysAwayUntilPluggedBackIn) {
     Bus bus;
-    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(bus.box.open(kVendorId, kApplicationProduct), 0);
     std::array<std::uint8_t, 512> reply{};
     bus.box.unplug();
     EXPECT_EQ(bus.command(4, reply), -4) << "the old handle is gone";
@@ -108,8 +111,9 @@ TEST(SimBoxBus, UnpluggedStaysAwayUntilPluggedBackIn) {
     bus.box.plugIn(BusState::BootLoader);
     bus.box.plugIn();
     EXPECT_EQ(bus.box.state(), BusState::BootLoader) << "a second plug-in changes nothing";
-    EXPECT_EQ(bus.box.takeEvents(), (std::vector<DeviceEvent>{{false, kVendor, 0x5780}, {true, kVendor, 0x5785}}));
-    ASSERT_EQ(bus.box.open(kVendor, 0x5785), 0);
+    EXPECT_EQ(bus.box.takeEvents(),
+              (std::vector<DeviceEvent>{{false, kVendorId, kApplicationProduct}, {true, kVendorId, kBootLoaderProduct}}));
+    ASSERT_EQ(bus.box.open(kVendorId, kBootLoaderProduct), 0);
     ASSERT_EQ(bus.command(4, reply), 64);
 }
 
@@ -117,7 +121,7 @@ TEST(SimBoxBus, ALimitedTraceKeepsTheNewestEntries) {
     sim::SimBoxConfig config;
     config.traceLimit = 4;
     Bus bus(config);
-    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(bus.box.open(kVendorId, kApplicationProduct), 0);
     std::array<std::uint8_t, 512> reply{};
     for (int i = 0; i < 20; ++i) bus.command(4, reply);
     const auto texts = bus.box.traceTexts();
@@ -128,7 +132,7 @@ TEST(SimBoxBus, ALimitedTraceKeepsTheNewestEntries) {
 
 TEST(SimBoxBus, TransfersAloneCarryTheBoxAway) {
     Bus bus;
-    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(bus.box.open(kVendorId, kApplicationProduct), 0);
     std::array<std::uint8_t, 512> reply{};
     bus.command(0, reply);
     int transfers = 0;
@@ -142,7 +146,7 @@ TEST(SimBoxBus, TransfersAloneCarryTheBoxAway) {
 TEST(SimBoxInstrument, TelemetryMovesWithTimeAndKeysComeOnce) {
     Bus bus;
     bus.box.instrument().scriptKey(50, 9);
-    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(bus.box.open(kVendorId, kApplicationProduct), 0);
     std::array<std::uint8_t, 512> reply{};
     ASSERT_EQ(bus.command(7, reply), 192);
     EXPECT_EQ(ReadU16Le(&reply[telemetry_record::kKeyCode]), 0) << "not due yet";
@@ -165,18 +169,18 @@ TEST(SimBoxFaults, EachFaultShapesTheNextMatchingExchange) {
         int readResult;
     };
     const Case cases[] = {
-        {"transfer error", {Fault::TransferError, kTagSys, 4}, -1, 0},
-        {"time-out", {Fault::Timeout, kTagSys, 4}, 64, -7},
-        {"err", {Fault::Err, kTagSys, 4}, 64, 64},
-        {"wrong length", {Fault::WrongLength, kTagSys, 4, false, 0, 30}, 64, 30},
-        {"late", {Fault::LateReply, kTagSys, 4}, 64, -7},
+        {"transfer error", {Fault::TransferError, kTagSys, sys_command::kInfo}, -1, 0},
+        {"time-out", {Fault::Timeout, kTagSys, sys_command::kInfo}, 64, -7},
+        {"err", {Fault::Err, kTagSys, sys_command::kInfo}, 64, 64},
+        {"wrong length", {Fault::WrongLength, kTagSys, sys_command::kInfo, false, 0, 30}, 64, 30},
+        {"late", {Fault::LateReply, kTagSys, sys_command::kInfo}, 64, -7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bus bus;
         bus.box.inject(c.injection);
-        ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
-        const auto packet = BuildBulkPacket({kTagSys, 4});
+        ASSERT_EQ(bus.box.open(kVendorId, kApplicationProduct), 0);
+        const auto packet = BuildBulkPacket({kTagSys, sys_command::kInfo});
         std::array<std::uint8_t, 512> reply{};
         EXPECT_EQ(bus.box.bulkOut(0x01, packet.data(), 64, 5000), c.sendResult);
         if (c.sendResult > 0) {
@@ -191,7 +195,7 @@ TEST(SimBoxFaults, EachFaultShapesTheNextMatchingExchange) {
 TEST(SimBoxFaults, ClaimRefusedOnce) {
     Bus bus;
     bus.box.inject({Fault::ClaimRefused});
-    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(bus.box.open(kVendorId, kApplicationProduct), 0);
     EXPECT_EQ(bus.box.claimInterface(0), usb_result::kBusy);
     EXPECT_EQ(bus.box.claimInterface(0), 0);
 }
@@ -205,7 +209,7 @@ TEST(SimBoxFaults, AfterAnArrivalTheOpenOrTheClaimIsRefusedAsOftenAsAsked) {
         SCOPED_TRACE(c.code);
         Bus bus;
         const auto openAndClaim = [&] {
-            const int opened = bus.box.open(kVendor, 0x5780);
+            const int opened = bus.box.open(kVendorId, kApplicationProduct);
             return opened != 0 ? opened : bus.box.claimInterface(0);
         };
         bus.box.inject({.fault = Fault::RefusedAfterArrival, .refusals = 2, .code = c.code});
@@ -213,7 +217,7 @@ TEST(SimBoxFaults, AfterAnArrivalTheOpenOrTheClaimIsRefusedAsOftenAsAsked) {
         bus.box.unplug();
         bus.box.plugIn();
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(bus.box.open(kVendor, 0x5780), c.atOpen ? c.code : 0);
+            EXPECT_EQ(bus.box.open(kVendorId, kApplicationProduct), c.atOpen ? c.code : 0);
             if (!c.atOpen) {
                 EXPECT_EQ(bus.box.claimInterface(0), c.code);
             }
@@ -230,11 +234,11 @@ TEST(SimBoxFaults, ADepartureDropsTheRefusalsLeft) {
     bus.box.inject({.fault = Fault::RefusedAfterArrival, .refusals = 3, .code = usb_result::kBusy});
     bus.box.unplug();
     bus.box.plugIn();
-    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(bus.box.open(kVendorId, kApplicationProduct), 0);
     EXPECT_EQ(bus.box.claimInterface(0), usb_result::kBusy);
     bus.box.unplug();
     bus.box.plugIn();
-    ASSERT_EQ(bus.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(bus.box.open(kVendorId, kApplicationProduct), 0);
     EXPECT_EQ(bus.box.claimInterface(0), 0);
 }
 
@@ -243,7 +247,7 @@ TEST(SimBoxFaults, ARefusedBlockEndsTheDownload) {
     config.state = BusState::BootLoader;
     config.blockSize = 64;
     Bus bus(config);
-    ASSERT_EQ(bus.box.open(kVendor, 0x5785), 0);
+    ASSERT_EQ(bus.box.open(kVendorId, kBootLoaderProduct), 0);
     bus.box.inject({Fault::Err, 0, 0, true, 0});
     std::array<std::uint8_t, 512> reply{};
     const auto header = BuildDownloadHeader("APP", 128);

@@ -12,10 +12,14 @@ namespace {
 
 using sim::Fault;
 
-constexpr std::uint16_t kVendor = 0x2E3C;
+using box_usb::kApplicationProduct;
+using box_usb::kBootLoaderProduct;
+using box_usb::kVendorId;
 
 struct Wire {
-    explicit Wire(sim::SimBoxConfig config = {}) : box(clock, config) { EXPECT_EQ(box.open(kVendor, 0x5780), 0); }
+    explicit Wire(sim::SimBoxConfig config = {}) : box(clock, config) {
+        EXPECT_EQ(box.open(kVendorId, kApplicationProduct), 0);
+    }
 
     void send(std::uint32_t sub) {
         const auto packet = BuildBulkPacket({kTagSys, sub});
@@ -70,14 +74,14 @@ TEST(SimBoxWire, TheInBufferOutlivesAClosedHandleButNotTheBoxLeaving) {
     Wire w;
     w.send(4);
     w.box.close();
-    ASSERT_EQ(w.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(w.box.open(kVendorId, kApplicationProduct), 0);
     ASSERT_EQ(w.read(64), 64);
     EXPECT_EQ(ReadU32Le(w.bytes.data()), kReplyOk);
 
     w.send(4);
     w.box.unplug();
     w.box.plugIn();
-    ASSERT_EQ(w.box.open(kVendor, 0x5780), 0);
+    ASSERT_EQ(w.box.open(kVendorId, kApplicationProduct), 0);
     EXPECT_EQ(w.box.pendingInBytes(), 0u);
 }
 
@@ -90,7 +94,7 @@ TEST(SimBoxWire, AReadThatTimesOutLosesThePacketsItTook) {
 
 TEST(SimBoxWire, ALateReplyComesAfterItsReadGaveUp) {
     Wire w;
-    w.box.inject({Fault::LateReply, kTagSys, 4});
+    w.box.inject({Fault::LateReply, kTagSys, sys_command::kInfo});
     w.send(4);
     EXPECT_EQ(w.read(64), -7);
     EXPECT_EQ(w.read(64, 20), -7) << "not yet";
@@ -100,7 +104,7 @@ TEST(SimBoxWire, ALateReplyComesAfterItsReadGaveUp) {
 
 TEST(SimBoxWire, ADuplicatedReplyComesTwice) {
     Wire w;
-    w.box.inject({Fault::DuplicateReply, kTagSys, 7});
+    w.box.inject({Fault::DuplicateReply, kTagSys, sys_command::kTelemetry});
     w.send(7);
     ASSERT_EQ(w.read(192), 192);
     ASSERT_EQ(w.read(192), 192);
@@ -118,7 +122,7 @@ TEST(SimBoxWire, ASlowBoxTakesItsTimeForEachPacketAndReply) {
     EXPECT_EQ(w.read(64, 20), -7) << "the reply is not there within 20 ms";
     EXPECT_EQ(w.read(64, 100), 64);
 
-    const auto packet = BuildBulkPacket({kTagSys, 4});
+    const auto packet = BuildBulkPacket({kTagSys, sys_command::kInfo});
     EXPECT_EQ(w.box.bulkOut(0x01, packet.data(), 64, 2), -7) << "a packet the box takes later than the time-out";
 }
 

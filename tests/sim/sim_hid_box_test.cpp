@@ -54,7 +54,7 @@ TEST(SimHidBox, TheInformationIsScrambledWithTheKey) {
 
 TEST(SimHidBox, LoadcodeCollectsThePageAndProgramStoresIt) {
     sim::SimHidConfig config;
-    config.mode = 0;
+    config.mode = box_mode::kBootLoader;
     Channel channel(config);
     channel.send(hid_command::kLoadcode, 0x08000000, 64);
     std::array<std::uint8_t, 64> data{};
@@ -85,7 +85,7 @@ TEST(SimHidBox, RestartLeavesThenReturnsInBootMode) {
     channel.clock.advance(200);
     channel.box.poll();
     EXPECT_EQ(channel.box.enumerate().size(), 1u);
-    EXPECT_EQ(channel.box.mode(), 0);
+    EXPECT_EQ(channel.box.mode(), box_mode::kBootLoader);
     EXPECT_EQ(channel.box.takeEvents().size(), 2u);
 }
 

@@ -14,9 +14,9 @@ using emulated::EmulatedBench;
 using emulated::RecordingSink;
 using platform::DeviceEvent;
 
-constexpr std::uint16_t kVendor = 0x2E3C;
-constexpr std::uint16_t kApplication = 0x5780;
-constexpr std::uint16_t kBootLoader = 0x5785;
+using box_usb::kApplicationProduct;
+using box_usb::kBootLoaderProduct;
+using box_usb::kVendorId;
 
 // The device watcher hears the emulated box come and go through libusb's own hotplug path.
 class DeviceWatcherHotplug : public ::testing::Test {
@@ -38,7 +38,8 @@ TEST_F(DeviceWatcherHotplug, ThePulledAndReturnedCableIsADepartureAndAnArrival) 
     bench.usb().plugIn();
     ASSERT_TRUE(sink.waitFor(2));
     watcher.stop();
-    EXPECT_EQ(sink.events(), (std::vector<DeviceEvent>{{false, kVendor, kApplication}, {true, kVendor, kApplication}}));
+    EXPECT_EQ(sink.events(),
+              (std::vector<DeviceEvent>{{false, kVendorId, kApplicationProduct}, {true, kVendorId, kApplicationProduct}}));
 }
 
 TEST_F(DeviceWatcherHotplug, EnteringTheBootLoaderShowsTheBoxLeavingAndReturningUnderItsOtherId) {
@@ -51,7 +52,8 @@ TEST_F(DeviceWatcherHotplug, EnteringTheBootLoaderShowsTheBoxLeavingAndReturning
     ASSERT_TRUE(sink.waitFor(2));
     box.OpenBulkLink(false);
     watcher.stop();
-    EXPECT_EQ(sink.events(), (std::vector<DeviceEvent>{{false, kVendor, kApplication}, {true, kVendor, kBootLoader}}));
+    EXPECT_EQ(sink.events(),
+              (std::vector<DeviceEvent>{{false, kVendorId, kApplicationProduct}, {true, kVendorId, kBootLoaderProduct}}));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@ namespace emulated {
 namespace {
 
 constexpr auto kPumpPeriod = std::chrono::milliseconds(5);
-constexpr std::uint16_t kBoxVendor = 0x2E3C;
 constexpr std::uint64_t kLeaveDelayMs = 250;
 
 }  // namespace
@@ -26,7 +25,7 @@ sim::SimHidConfig EmulatedBench::Hid(std::uint8_t mode) {
 }
 
 sim::SimHidConfig EmulatedBench::NoHid() {
-    sim::SimHidConfig config = Hid(1);
+    sim::SimHidConfig config = Hid(box_mode::kApplication);
     config.present = false;
     return config;
 }
@@ -36,7 +35,8 @@ EmulatedBench::EmulatedBench(sim::SimBoxConfig usb, sim::SimHidConfig hid, HidIn
     {
         std::lock_guard lock(mutex_);
         if (usb.state != sim::BusState::Absent) {
-            showUsbLocked(usb.state == sim::BusState::BootLoader ? 0x5785 : 0x5780);
+            showUsbLocked(usb.state == sim::BusState::BootLoader ? box_usb::kBootLoaderProduct
+                                                                 : box_usb::kApplicationProduct);
         }
         if (hid.present) showHidLocked();
         // The simulator's own record of the first arrival is already shown.
@@ -109,12 +109,12 @@ void EmulatedBench::followLocked() {
     usb_.poll();
     hid_.poll();
     if (usbDevice_) usbDevice_->handler()->service();
-    for (const sim::DeviceEvent& e : usb_.takeEvents()) {
-        if (e.vendorId != kBoxVendor) continue;
+    for (const platform::DeviceEvent& e : usb_.takeEvents()) {
+        if (e.vendorId != box_usb::kVendorId) continue;
         usbDevice_.reset();
         if (e.arrived) showUsbLocked(e.productId);
     }
-    for (const sim::DeviceEvent& e : hid_.takeEvents()) {
+    for (const platform::DeviceEvent& e : hid_.takeEvents()) {
         hidDevice_.reset();
         if (e.arrived) showHidLocked();
     }
@@ -122,7 +122,7 @@ void EmulatedBench::followLocked() {
 
 void EmulatedBench::showUsbLocked(std::uint16_t productId) {
     UsbDeviceShape shape;
-    shape.vendorId = kBoxVendor;
+    shape.vendorId = box_usb::kVendorId;
     shape.productId = productId;
     usbDevice_ = std::make_unique<EmulatedUsbDevice>(testbed_, usb_, shape, BusPlace{1, nextAddress_++});
     usbProduct_ = productId;

@@ -22,8 +22,6 @@ using emulated::RecordingSink;
 using platform::DeviceEvent;
 using sim::HidFault;
 
-constexpr std::uint16_t kBoxVendor = 0x03F7;
-constexpr std::uint16_t kBoxProduct = 0x1100;
 
 // The first payload byte of each asynchronous report the reader handed on, in order.
 std::vector<std::uint8_t> FirstBytes(const box_testing::LinkEvents& events) {
@@ -37,7 +35,7 @@ std::vector<std::uint8_t> FirstBytes(const box_testing::LinkEvents& events) {
 class HidChannel : public ::testing::Test {
 protected:
     explicit HidChannel(HidInterfaces interfaces = HidInterfaces::ChannelOnly)
-        : bench(EmulatedBench::Box(sim::BusState::Absent), EmulatedBench::Hid(1), interfaces) {}
+        : bench(EmulatedBench::Box(sim::BusState::Absent), EmulatedBench::Hid(box_mode::kApplication), interfaces) {}
 
     void SetUp() override { ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper"; }
 
@@ -68,7 +66,8 @@ TEST_F(HidChannel, PullingTheBoxEndsTheReaderAndIsADeparture) {
     bench.hid().plugIn();
     ASSERT_TRUE(sink.waitFor(2));
     watcher.stop();
-    EXPECT_EQ(sink.events(), (std::vector<DeviceEvent>{{false, kBoxVendor, kBoxProduct}, {true, kBoxVendor, kBoxProduct}}));
+    EXPECT_EQ(sink.events(), (std::vector<DeviceEvent>{{false, hid_usb::kVendorId, hid_usb::kFamilyProduct},
+                                                       {true, hid_usb::kVendorId, hid_usb::kFamilyProduct}}));
     box.HidClose();
     EXPECT_EQ(box.HidConnect(), 1) << "the returned box connects again";
 }
@@ -145,8 +144,8 @@ TEST_F(HidChannelBehindAKeyboard, TheChannelOnTheSecondInterfaceIsFoundAndOpened
     EXPECT_EQ(interfaces[1].interfaceNumber, 1);
     EXPECT_EQ(interfaces[1].usagePage, 0xFF00) << "vendor: the channel";
     for (const HidInterfaceInfo& info : interfaces) {
-        EXPECT_EQ(info.vendorId, kBoxVendor);
-        EXPECT_EQ(info.productId, kBoxProduct);
+        EXPECT_EQ(info.vendorId, hid_usb::kVendorId);
+        EXPECT_EQ(info.productId, hid_usb::kFamilyProduct);
     }
 
     ASSERT_EQ(box.HidConnect(), 1);

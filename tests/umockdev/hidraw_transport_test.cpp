@@ -22,7 +22,8 @@ std::vector<std::uint8_t> Image(std::size_t length) {
 // interface emulated at the kernel's hidraw interface.
 class HidrawTransportTest : public ::testing::Test {
 protected:
-    explicit HidrawTransportTest(std::uint8_t mode = 1) : bench(NoBulkDevice(), EmulatedBench::Hid(mode)) {}
+    explicit HidrawTransportTest(std::uint8_t mode = box_mode::kApplication)
+        : bench(NoBulkDevice(), EmulatedBench::Hid(mode)) {}
 
     void SetUp() override { ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper"; }
 
@@ -34,15 +35,15 @@ protected:
 
 class HidrawTransportInBootLoader : public HidrawTransportTest {
 protected:
-    HidrawTransportInBootLoader() : HidrawTransportTest(0) {}
+    HidrawTransportInBootLoader() : HidrawTransportTest(box_mode::kBootLoader) {}
 };
 
 TEST_F(HidrawTransportTest, FindsTheBoxInterfaceAndOpensItWithItsReportLengths) {
     const std::vector<HidInterfaceInfo> interfaces = hid.enumerate();
     ASSERT_EQ(interfaces.size(), 1u);
     EXPECT_EQ(interfaces[0].path, "/dev/hidraw0");
-    EXPECT_EQ(interfaces[0].vendorId, 0x03F7);
-    EXPECT_EQ(interfaces[0].productId, 0x1100);
+    EXPECT_EQ(interfaces[0].vendorId, hid_usb::kVendorId);
+    EXPECT_EQ(interfaces[0].productId, hid_usb::kFamilyProduct);
     const std::unique_ptr<HidConnection> connection = hid.open(interfaces[0].path);
     ASSERT_TRUE(connection);
     const HidReportLengths lengths = connection->reportLengths();
@@ -59,7 +60,7 @@ TEST_F(HidrawTransportTest, HelloAndTheBoxInformationGoThroughHidraw) {
     ASSERT_GE(box.HidConnect(), 0);
     EXPECT_TRUE(box.HidGetBoxInfo());
     EXPECT_EQ(box.BoxType(), 0x113u);
-    EXPECT_EQ(box.HidMode(), 1);
+    EXPECT_EQ(box.HidMode(), box_mode::kApplication);
     EXPECT_EQ(bench.hid().commands().front(), "hello");
     box.HidClose();
     for (const char* call : {"read", "write", "HIDIOCGRDESCSIZE"}) EXPECT_TRUE(bench.hidRequestsSeen().count(call)) << call;

@@ -19,8 +19,9 @@ namespace {
 
 using emulated::EmulatedBench;
 
-constexpr std::uint16_t kApplication = 0x5780;
-constexpr std::uint16_t kBootLoader = 0x5785;
+using box_usb::kApplicationProduct;
+using box_usb::kBootLoaderProduct;
+using box_usb::kVendorId;
 
 std::vector<std::uint8_t> Image(std::size_t length) {
     std::vector<std::uint8_t> v(length);
@@ -61,11 +62,11 @@ TEST_F(LibusbTransport, ListsTheBoxWithItsDescriptorsSpeedAndStrings) {
     ASSERT_GE(count, 1);
     std::size_t found = static_cast<std::size_t>(count);
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        if (usb.deviceDescriptor(i) && usb.deviceDescriptor(i)->vendorId == 0x2E3C) found = i;
+        if (usb.deviceDescriptor(i) && usb.deviceDescriptor(i)->vendorId == kVendorId) found = i;
     }
     ASSERT_LT(found, static_cast<std::size_t>(count));
     const UsbDeviceDescriptor d = *usb.deviceDescriptor(found);
-    EXPECT_EQ(d.productId, kApplication);
+    EXPECT_EQ(d.productId, kApplicationProduct);
     EXPECT_EQ(d.configurationCount, 1);
     EXPECT_EQ(usb.deviceSpeed(found), UsbSpeed::Full);
     EXPECT_TRUE(usb.readConfigDescriptor(found, 0));
@@ -117,7 +118,7 @@ TEST_F(LibusbTransport, EnterBootLoaderAndResetTakeTheBoxOffTheBusAndBack) {
     ASSERT_EQ(box.SysGetInfo(), 0);
     ASSERT_EQ(box.SysEnterIap(), 0);
     ASSERT_TRUE(shown(0)) << "the box left";
-    ASSERT_TRUE(shown(kBootLoader)) << "and came back as its boot loader";
+    ASSERT_TRUE(shown(kBootLoaderProduct)) << "and came back as its boot loader";
     box.OpenBulkLink(false);
     ASSERT_TRUE(box.OpenBulkLink(true));
     ASSERT_EQ(box.SysGetInfo(), 0);
@@ -125,7 +126,7 @@ TEST_F(LibusbTransport, EnterBootLoaderAndResetTakeTheBoxOffTheBusAndBack) {
 
     ASSERT_EQ(box.SysReset(), 0);
     ASSERT_TRUE(shown(0));
-    ASSERT_TRUE(shown(kApplication));
+    ASSERT_TRUE(shown(kApplicationProduct));
     box.OpenBulkLink(false);
     ASSERT_TRUE(box.OpenBulkLink(true));
     ASSERT_EQ(box.SysGetInfo(), 0);
@@ -142,7 +143,7 @@ TEST_F(LibusbTransportInBootLoader, AnUnplugDuringADownloadFailsItAndTheReplugWo
     EXPECT_EQ(box.SysGetInfo(), usb_result::kNoDevice);
 
     bench.usb().plugIn(sim::BusState::BootLoader);
-    ASSERT_TRUE(shown(kBootLoader));
+    ASSERT_TRUE(shown(kBootLoaderProduct));
     box.OpenBulkLink(false);
     ASSERT_TRUE(box.OpenBulkLink(true));
     ASSERT_EQ(box.SysGetInfo(), 0);
@@ -152,7 +153,7 @@ TEST_F(LibusbTransportInBootLoader, AnUnplugDuringADownloadFailsItAndTheReplugWo
 TEST_F(LibusbTransport, ATelemetryReplyThatNeverComesTimesOutAndTheNextPollWorks) {
     ASSERT_TRUE(box.OpenBulkLink(true));
     bench.usb().instrument().setTelemetryField(telemetry_record::kMeasVoltage, 2, 4321);
-    bench.usb().inject({sim::Fault::Timeout, kTagSys, 7});
+    bench.usb().inject({sim::Fault::Timeout, kTagSys, sys_command::kTelemetry});
     box.SysReadScreen(false);
     EXPECT_NE(g_MeasVoltage.load(), 4321);
     EXPECT_TRUE(bench.usbRequestsSeen().count("DISCARDURB")) << "libusb took its waiting read back";
@@ -162,7 +163,7 @@ TEST_F(LibusbTransport, ATelemetryReplyThatNeverComesTimesOutAndTheNextPollWorks
 
 TEST_F(LibusbTransport, AReadWaitingWhenTheCableIsPulledEndsWithNoDevice) {
     ASSERT_TRUE(usb.init());
-    ASSERT_EQ(usb.open(0x2E3C, kApplication), 0);
+    ASSERT_EQ(usb.open(kVendorId, kApplicationProduct), 0);
     ASSERT_EQ(usb.claimInterface(0), 0);
     // Nothing was asked, so the read waits at the kernel until the device goes.
     auto read = std::async(std::launch::async, [&] {
@@ -176,8 +177,8 @@ TEST_F(LibusbTransport, AReadWaitingWhenTheCableIsPulledEndsWithNoDevice) {
     usb.close();
 
     bench.usb().plugIn();
-    ASSERT_TRUE(shown(kApplication));
-    ASSERT_EQ(usb.open(0x2E3C, kApplication), 0);
+    ASSERT_TRUE(shown(kApplicationProduct));
+    ASSERT_EQ(usb.open(kVendorId, kApplicationProduct), 0);
     EXPECT_EQ(usb.claimInterface(0), 0);
 }
 
@@ -186,11 +187,11 @@ TEST_F(LibusbTransport, ClaimsRefusedBusyRightAfterTheArrivalAreTakenOnTheNextTr
     ASSERT_TRUE(shown(0));
     bench.usb().inject({.fault = sim::Fault::RefusedAfterArrival, .refusals = 2, .code = usb_result::kBusy});
     bench.usb().plugIn();
-    ASSERT_TRUE(shown(kApplication));
+    ASSERT_TRUE(shown(kApplicationProduct));
 
     ASSERT_TRUE(usb.init());
-    EXPECT_EQ(usb.open(0x2E3C, kBootLoader), usb_result::kNotFound) << "no such device listed";
-    ASSERT_EQ(usb.open(0x2E3C, kApplication), 0);
+    EXPECT_EQ(usb.open(kVendorId, kBootLoaderProduct), usb_result::kNotFound) << "no such device listed";
+    ASSERT_EQ(usb.open(kVendorId, kApplicationProduct), 0);
     EXPECT_EQ(usb.claimInterface(0), usb_result::kBusy) << "the first refusal, as libusb reads EBUSY";
     usb.close();
 

@@ -93,9 +93,9 @@ TEST_F(LibusbWire, AReplyAnEarlierClientLeftUnreadIsDrainedOnOpen) {
         // A client killed between a poll and its read.
         LibusbBulkTransport earlier;
         ASSERT_TRUE(earlier.init());
-        ASSERT_EQ(earlier.open(KestrinBox::kVendorId, KestrinBox::kProductId), 0);
+        ASSERT_EQ(earlier.open(box_usb::kVendorId, box_usb::kApplicationProduct), 0);
         ASSERT_EQ(earlier.claimInterface(0), 0);
-        const auto packet = BuildBulkPacket({kTagSys, 7});
+        const auto packet = BuildBulkPacket({kTagSys, sys_command::kTelemetry});
         ASSERT_EQ(earlier.bulkOut(0x01, packet.data(), 64, 1000), 64);
         earlier.close();
     }
@@ -109,7 +109,7 @@ TEST_F(LibusbWire, AReplyAnEarlierClientLeftUnreadIsDrainedOnOpen) {
 TEST_F(LibusbWire, AReplyFiftyMillisecondsLateIsDrainedAndTheNextCommandGetsItsOwn) {
     Link l(WireBox(false));
     ASSERT_TRUE(l.box.OpenBulkLink(true));
-    l.bench.usb().inject({sim::Fault::LateReply, kTagSys, 7});
+    l.bench.usb().inject({sim::Fault::LateReply, kTagSys, sys_command::kTelemetry});
     EXPECT_EQ(l.box.TryReadScreen(), KestrinBox::PollResult::Failed);
     ASSERT_EQ(l.box.SysGetInfo(), 0);
     EXPECT_EQ(l.box.BoxInfo().BlockSize(), 1024);

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gfx/font_layouts.h"
+#include "gfx/internal/font_layouts.h"
 
 // The shared loop of the GBK text renderers; each renderer is a TextRenderer value.
 
