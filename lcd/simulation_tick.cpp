@@ -7,6 +7,7 @@
 #include "lcd/sample_history.h"
 #include "lcd/screen_wake.h"
 #include "lcd/shared_readings.h"
+#include "lcd/tick_cascade.h"
 #include "lcd/tick_flags.h"
 #include "platform/clock.h"
 #include "platform/msvc_random.h"
@@ -133,15 +134,10 @@ void countSecond() {
 }
 
 void tick100ms() {
-    g_Tick100ms = 1;
     g_TickMsCount += 100;
-    const std::uint32_t count = g_TickMsCount;
-    if (count % 200 == 0) g_Tick200ms = 1;
-    if (count % 500 == 0) {
-        g_Tick500ms = 1;
-        advanceTemperatures();
-    }
-    g_SampleReady = 1;
+    const std::uint32_t tick = g_TickMsCount / 100;
+    RaiseTickFlags(kSimulation100msCascade, tick);
+    if (TickIsDue(kSimulation100msCascade.every500ms, tick)) advanceTemperatures();
 
     sampleMainOutput();
     samplePorts();
@@ -159,12 +155,13 @@ void KeepRunCountersAndClock() {
 }
 
 void SimulationTick(std::uint32_t periodMs) {
+    // The 20 and 50 ms timers raise their flag on every tick.
     switch (periodMs) {
         case 20:
-            g_Tick20ms = 1;
+            RaiseTickFlags(kSimulation20msCascade, 1);
             break;
         case 50:
-            g_Tick50ms = 1;
+            RaiseTickFlags(kSimulation50msCascade, 1);
             break;
         case 100:
             tick100ms();
