@@ -1,6 +1,6 @@
+#include "lcd/run_counters_and_clock.h"
 #include "lcd/screen_wake.h"
 #include "lcd/shared_readings.h"
-#include "lcd/simulation_tick.h"
 #include "lcd/tick_cascade.h"
 #include "base/byte_order.h"
 #include "link/hid_records.h"
