@@ -5,32 +5,16 @@
 #include "app/mirror_panels.h"
 #include "app/mirror_program_stop.h"
 #include "lcd/display_ports.h"
-#include "lcd/key_queue.h"
-#include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "platform/sleep.h"
-#include "screens/6240/main_menu.h"
 #include "screens/6240/screen_tables.h"
-#include "screens/common/running_program.h"
+#include "screens/6240/supply6240_program.h"
+#include "screens/common/screen_driver.h"
 
 namespace {
 
 constexpr std::uint32_t kPanelPassMs = 20;
 constexpr std::uint32_t kAfterStopMs = 100;
-
-void StartDrawing(platform::PanelSink* panel) {
-    ClearKeyQueue();
-    g_LcdPort6240.presentTarget = panel;
-    g_LcdWidth = 480;
-    g_LcdHeight = 320;
-    g_pLcdDC = &g_LcdPort6240.canvas;
-    SetRunningProgram(&g_LcdPort6240, PresentLcd6240);
-}
-
-void StopDrawing() {
-    SetRunningProgram(nullptr, nullptr);
-    g_LcdPort6240.presentTarget = nullptr;
-}
 
 bool InBootLoader(const KestrinBox& box) { return box.BoxInfo().Mode() == box_mode::kBootLoader; }
 
@@ -57,7 +41,7 @@ bool ShowBootLoader(const KestrinBox& box) {
 }
 
 // The instrument's screens until the box goes away; false when the thread must end.
-bool RunProgram(KestrinBox& box, MirrorWindowLink& window) {
+bool RunProgram(KestrinBox& box, MirrorWindowLink& window, const ScreenProgram& program) {
     box.SysReadScreen(true);
     const BOX_INFO info = box.BoxInfo();
     char status[48];
@@ -72,12 +56,12 @@ bool RunProgram(KestrinBox& box, MirrorWindowLink& window) {
             return false;
         }
         window.setPollEnabled(true);
-        if (g_ScreenIndex >= kSupply6240MirrorScreenCount) g_ScreenIndex = 0;
-        const std::int32_t result = g_Supply6240MirrorScreens[g_ScreenIndex]();
-        if (g_LcdPort6240.stopFlag != 0) break;
+        const std::int32_t result = RunIndexedScreen(program);
+        if (program.port->stopFlag != 0) break;
         if (result == SCREEN_RET_MENU) {
+            // The menu keeps its table place, so a menu left on a stop shows again after it.
             g_ScreenIndex = kSupply6240MenuIndex;
-            Supply6240MainMenu();
+            program.menu();
         }
     }
     stop.left();
@@ -89,7 +73,8 @@ bool RunProgram(KestrinBox& box, MirrorWindowLink& window) {
 }  // namespace
 
 void RunScreen(KestrinBox& box, MirrorWindowLink& window, platform::PanelSink* panel) {
-    StartDrawing(panel);
+    const ScreenProgram& program = Supply6240MirrorProgram();
+    StartDrawing(program, panel);
     g_ScreenIndex = 0;
     g_Language = 1;
     window.setPollEnabled(false);
@@ -99,9 +84,9 @@ void RunScreen(KestrinBox& box, MirrorWindowLink& window, platform::PanelSink* p
             if (!ShowBootLoader(box)) break;
             continue;
         }
-        if (!RunProgram(box, window)) break;
+        if (!RunProgram(box, window, program)) break;
     }
-    StopDrawing();
+    StopDrawing(program);
 }
 
 int MirrorThreadProc(KestrinBox& box, MirrorWindowLink& window, platform::PanelSink* panel) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// What the screen thread and the firmware update need of the mirror window. Called from
-// worker threads: an implementation queues window changes to the UI thread.
+// What the screen thread needs of the mirror window; the firmware update has its UpdateHost.
+// Called from worker threads: an implementation queues window changes to the UI thread.
 class MirrorWindowLink {
 public:
     virtual ~MirrorWindowLink() = default;

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "lcd/run_counters_and_clock.h"
 #include "lcd/sample_history.h"
 #include "lcd/screen_wake.h"
 #include "lcd/shared_readings.h"
-#include "lcd/tick_flags.h"
-#include "platform/clock.h"
+#include "lcd/tick_cascade.h"
 #include "platform/msvc_random.h"
 
 platform::SharedValue<std::uint32_t> g_TickMsCount;
@@ -113,35 +113,11 @@ void samplePorts() {
     g_CableNeedle = g_CableCurrent.load();
 }
 
-// mA * mV / 1000 in 64 bits: the main output's product passes 2^32.
-std::uint32_t milliwatts(std::uint32_t current, std::uint32_t voltage) {
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(current) * voltage / 1000);
-}
-
-void countSecond() {
-    g_QcCharge += g_QcCurrent;
-    ++g_MainSeconds;
-    ++g_QcSeconds;
-    ++g_PdSeconds;
-    g_MainCharge += g_MeasCurrent;
-    g_QcEnergy += milliwatts(g_QcCurrent, g_QcVoltage);
-    g_PdCharge += g_PdCurrent;
-    g_PdEnergy += milliwatts(g_PdCurrent, g_PdVoltage);
-    g_MainEnergy += milliwatts(g_MeasCurrent, g_MeasVoltage);
-    g_SecondTick = 1;
-    g_MenuSecondTick = 1;
-}
-
 void tick100ms() {
-    g_Tick100ms = 1;
     g_TickMsCount += 100;
-    const std::uint32_t count = g_TickMsCount;
-    if (count % 200 == 0) g_Tick200ms = 1;
-    if (count % 500 == 0) {
-        g_Tick500ms = 1;
-        advanceTemperatures();
-    }
-    g_SampleReady = 1;
+    const std::uint32_t tick = g_TickMsCount / 100;
+    RaiseTickFlags(kSimulation100msCascade, tick);
+    if (TickIsDue(kSimulation100msCascade.every500ms, tick)) advanceTemperatures();
 
     sampleMainOutput();
     samplePorts();
@@ -150,21 +126,14 @@ void tick100ms() {
 
 }  // namespace
 
-void KeepRunCountersAndClock() {
-    const platform::UtcTime now = platform::clock().nowUtc();
-    if (now.second != g_ClockSecond) countSecond();
-    g_ClockHour = now.hour;
-    g_ClockMinute = now.minute;
-    g_ClockSecond = now.second;
-}
-
 void SimulationTick(std::uint32_t periodMs) {
+    // The 20 and 50 ms timers raise their flag on every tick.
     switch (periodMs) {
         case 20:
-            g_Tick20ms = 1;
+            RaiseTickFlags(kSimulation20msCascade, 1);
             break;
         case 50:
-            g_Tick50ms = 1;
+            RaiseTickFlags(kSimulation50msCascade, 1);
             break;
         case 100:
             tick100ms();

@@ -9,11 +9,6 @@
 // screen clock and produces the simulated readings and their histories.
 void SimulationTick(std::uint32_t periodMs);
 
-// Reads the system clock (UTC): on each change of its second the run times, charges and
-// energies advance from the present readings and both second flags rise; the screen clock
-// then takes the time. The box's HID readings keep time the same way.
-void KeepRunCountersAndClock();
-
 extern platform::SharedValue<std::uint32_t> g_TickMsCount;  // ms counted by the 100 ms calls
 extern platform::SharedValue<std::int32_t> g_SimAngle;      // phase in degrees, 0..350 in steps of 10
 extern platform::SharedValue<std::int32_t> g_bRandomSamples;  // random main current samples; set by a page thread

@@ -17,7 +17,7 @@ extern SharedValue<std::uint8_t> g_Tick500ms;
 extern SharedValue<std::uint8_t> g_SecondTick;
 extern SharedValue<std::uint8_t> g_MenuSecondTick;
 
-// The screen clock (UTC), kept by the workbench's simulation tick.
+// The screen clock (UTC), kept by KeepRunCountersAndClock.
 extern SharedValue<std::uint8_t> g_ClockHour;
 extern SharedValue<std::uint8_t> g_ClockMinute;
 extern SharedValue<std::uint8_t> g_ClockSecond;

@@ -182,7 +182,6 @@ private:
     std::uint16_t hidVersionWord_ = 0;
     std::uint8_t hidVersionByte_ = 0;
     std::uint32_t telemetryCalls_ = 0;  // HidReadTelemetry's own 20 ms ticks
-    std::uint32_t telemetryMs_ = 0;
     std::array<std::uint8_t, hid_info::kBlockSize> hidInfo_{};
     std::array<std::uint8_t, hid_large::kInfoBytes> largeInfo_{};
     std::thread reader_;

@@ -1,7 +1,7 @@
+#include "lcd/run_counters_and_clock.h"
 #include "lcd/screen_wake.h"
 #include "lcd/shared_readings.h"
-#include "lcd/simulation_tick.h"
-#include "lcd/tick_flags.h"
+#include "lcd/tick_cascade.h"
 #include "base/byte_order.h"
 #include "link/hid_records.h"
 #include "link/kestrin_box.h"
@@ -28,15 +28,7 @@ bool KestrinBox::HidReadTelemetry() {
     g_PdVoltage = low(pd);
     g_PdCurrent = high(pd);
 
-    // Each call counts as one tick of a 20 ms timer.
-    g_Tick20ms = 1;
-    if (++telemetryCalls_ % 5 == 0) {
-        g_Tick100ms = 1;
-        g_SampleReady = 1;
-        telemetryMs_ += 100;
-        if (telemetryMs_ % 200 == 0) g_Tick200ms = 1;
-        if (telemetryMs_ % 500 == 0) g_Tick500ms = 1;
-    }
+    RaiseTickFlags(kHidTelemetryCascade, ++telemetryCalls_);
     KeepRunCountersAndClock();
     WakeScreen();
     return true;

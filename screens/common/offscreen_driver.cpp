@@ -2,27 +2,10 @@
 
 #include "lcd/screen_control.h"
 #include "lcd/screen_wake.h"
-#include "lcd/tick_flags.h"
+#include "lcd/tick_cascade.h"
 #include "platform/panel_sink.h"
 
 namespace {
-
-constexpr int kTickMs = 20;
-
-void RaiseFlagsAt(int ms) {
-    g_Tick20ms = 1;
-    if (ms % 50 == 0) g_Tick50ms = 1;
-    if (ms % 100 == 0) {
-        g_Tick100ms = 1;
-        ++g_Tick100msCount;
-    }
-    if (ms % 200 == 0) g_Tick200ms = 1;
-    if (ms % 500 == 0) g_Tick500ms = 1;
-    if (ms % 1000 == 0) {
-        g_SecondTick = 1;
-        g_MenuSecondTick = 1;
-    }
-}
 
 class SimulatedTimer final : public platform::PanelSink {
 public:
@@ -35,7 +18,7 @@ public:
         } else {
             ++elapsed_;
             if (onTick_) onTick_(elapsed_);
-            RaiseFlagsAt(elapsed_ * kTickMs);
+            RaiseTickFlags(kOffscreenCascade, static_cast<std::uint32_t>(elapsed_));
         }
         WakeScreen();
         return true;

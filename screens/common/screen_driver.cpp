@@ -10,22 +10,35 @@ constexpr std::uint32_t kPauseStepMs = 200;
 
 }  // namespace
 
-void StartScreenProgram(const ScreenProgram& program, platform::PanelSink* window) {
-    g_bScreenThreadDone = 0;
+void StartDrawing(const ScreenProgram& program, platform::PanelSink* window) {
     ClearKeyQueue();
     program.port->presentTarget = window;
     g_LcdWidth = program.panelWidth;
     g_LcdHeight = program.panelHeight;
     g_pLcdDC = &program.port->canvas;
     SetRunningProgram(program.port, program.present);
+}
+
+void StopDrawing(const ScreenProgram& program) {
+    SetRunningProgram(nullptr, nullptr);
+    program.port->presentTarget = nullptr;
+}
+
+void StartScreenProgram(const ScreenProgram& program, platform::PanelSink* window) {
+    g_bScreenThreadDone = 0;
+    StartDrawing(program, window);
     if (program.writeDefaults != nullptr) program.writeDefaults();
     g_bScreenRun = 1;
     program.port->stopFlag = 0;
 }
 
-std::int32_t RunScreenPass(const ScreenProgram& program) {
+std::int32_t RunIndexedScreen(const ScreenProgram& program) {
     if (g_ScreenIndex >= program.screenCount) g_ScreenIndex = 0;
-    const std::int32_t result = program.screens[g_ScreenIndex]();
+    return program.screens[g_ScreenIndex]();
+}
+
+std::int32_t RunScreenPass(const ScreenProgram& program) {
+    const std::int32_t result = RunIndexedScreen(program);
     if (result == SCREEN_RET_MENU && program.menu != nullptr) program.menu();
     return result;
 }
@@ -57,8 +70,7 @@ void RunPagedScreenLoop(const ScreenProgram& program, platform::PanelSink* windo
 
 void FinishScreenProgram(const ScreenProgram& program) {
     if (g_bSnapshotOnExit != 0) LcdSaveScreenshot(program.screenshotSwapFlag);
-    program.port->presentTarget = nullptr;
-    SetRunningProgram(nullptr, nullptr);
+    StopDrawing(program);
     g_bScreenThreadDone = 1;
 }
 

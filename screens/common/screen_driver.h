@@ -23,12 +23,22 @@ struct ScreenProgram {
     SCREEN_FUNC setup = nullptr;  // the paged loop's setup screen, run after every screen
 };
 
-// Before the first screen: done flag cleared, key queue cleared, the window's sink taken into
-// the port, drawing state pointed at the canvas, defaults written, run raised, stop cleared.
+// Key queue cleared, the window's sink taken into the port, drawing state pointed at the
+// canvas at the panel's size, the program recorded as running. Run and stop flags untouched.
+void StartDrawing(const ScreenProgram& program, platform::PanelSink* window);
+
+// The running program forgotten and the window's sink released.
+void StopDrawing(const ScreenProgram& program);
+
+// Before the first screen: done flag cleared, StartDrawing, defaults written, run raised,
+// stop cleared.
 void StartScreenProgram(const ScreenProgram& program, platform::PanelSink* window);
 
-// One call of the table: an index at or past its end becomes 0 (written back); a
-// SCREEN_RET_MENU result runs the menu. Returns the screen's result.
+// One call of the table: an index at or past its end becomes 0 (written back). Returns the
+// screen's result.
+std::int32_t RunIndexedScreen(const ScreenProgram& program);
+
+// RunIndexedScreen; a SCREEN_RET_MENU result runs the menu. Returns the screen's result.
 std::int32_t RunScreenPass(const ScreenProgram& program);
 
 // Passes while g_bScreenRun is set; results other than SCREEN_RET_MENU are dropped.
@@ -51,7 +61,7 @@ PauseResult PauseCheck(const ScreenProgram& program, platform::PanelSink* window
 // screen, the pause check. A restart begins the next pass; a dropped run ends the loop.
 void RunPagedScreenLoop(const ScreenProgram& program, platform::PanelSink* window);
 
-// After: the screenshot when asked for, the sink released, the done flag set last.
+// After: the screenshot when asked for, StopDrawing, the done flag set last.
 void FinishScreenProgram(const ScreenProgram& program);
 
 // The three in order: the whole driver of a screen thread.

@@ -127,6 +127,31 @@ TEST_F(ScreenDriverTest, TakesTheWindowsSinkAndRecordsTheRunningProgram) {
     FinishScreenProgram(program());
 }
 
+// The mirror raises the run before its thread starts and keeps the stop flag of a box that
+// left; drawing alone must lose neither.
+TEST_F(ScreenDriverTest, DrawingStartsAndStopsWithoutTheRunAndStopFlags) {
+    g_bScreenRun = 0;
+    g_port.stopFlag = 1;
+    g_bScreenThreadDone = 0;
+    PushKey(7);
+    StartDrawing(program(), &window);
+    EXPECT_EQ(PopKey(), 0);
+    EXPECT_EQ(g_port.presentTarget, &window);
+    EXPECT_EQ(g_pLcdDC, &g_port.canvas);
+    EXPECT_EQ(g_LcdWidth, 32u);
+    EXPECT_EQ(g_LcdHeight, 16u);
+    EXPECT_EQ(RunningPort(), &g_port);
+    EXPECT_EQ(g_Language, 0) << "no defaults";
+    StopDrawing(program());
+    EXPECT_EQ(g_port.presentTarget, nullptr);
+    EXPECT_EQ(RunningPort(), nullptr);
+    EXPECT_EQ(g_bScreenRun, 0);
+    EXPECT_EQ(g_port.stopFlag, 1);
+    EXPECT_EQ(g_bScreenThreadDone, 0);
+    g_port.stopFlag = 0;
+    g_bScreenThreadDone = 1;
+}
+
 TEST_F(ScreenDriverTest, AnIndexPastTheTableRunsScreenZeroAndIsWrittenBack) {
     g_bScreenRun = 1;
     g_results = {0};
