@@ -63,6 +63,11 @@ bool EmulatedBench::WaitFor(const std::function<bool()>& done, std::chrono::mill
     return true;
 }
 
+std::size_t EmulatedBench::usbDepartures() const {
+    std::lock_guard lock(mutex_);
+    return usbDepartures_;
+}
+
 std::uint16_t EmulatedBench::usbProductShown() const {
     std::lock_guard lock(mutex_);
     return usbDevice_ ? usbProduct_ : 0;
@@ -111,6 +116,7 @@ void EmulatedBench::followLocked() {
     if (usbDevice_) usbDevice_->handler()->service();
     for (const platform::DeviceEvent& e : usb_.takeEvents()) {
         if (e.vendorId != box_usb::kVendorId) continue;
+        if (usbDevice_) ++usbDepartures_;
         usbDevice_.reset();
         if (e.arrived) showUsbLocked(e.productId);
     }

@@ -42,6 +42,9 @@ public:
 
     // Whether the testbed shows the bulk device now, and with which product id (0: none).
     std::uint16_t usbProductShown() const;
+    // How often the bulk device left the testbed so far: a departure and the next arrival can
+    // come closer together than a test's polls.
+    std::size_t usbDepartures() const;
     // Polls `done` until it holds or `limit` passes.
     static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
 
@@ -66,6 +69,7 @@ private:
     mutable std::mutex mutex_;
     std::unique_ptr<EmulatedUsbDevice> usbDevice_;
     std::uint16_t usbProduct_ = 0;
+    std::size_t usbDepartures_ = 0;
     std::unique_ptr<EmulatedHidDevice> hidDevice_;
     // Handlers of devices that left: a client may still hold their nodes.
     std::vector<std::shared_ptr<UsbdevfsHandler>> usbHandlers_;

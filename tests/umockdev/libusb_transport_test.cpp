@@ -43,6 +43,10 @@ protected:
     bool shown(std::uint16_t product) {
         return EmulatedBench::WaitFor([&] { return bench.usbProductShown() == product; });
     }
+    // Whether the box left since `departures` were counted.
+    bool leftSince(std::size_t departures) {
+        return EmulatedBench::WaitFor([&] { return bench.usbDepartures() > departures; });
+    }
 
     EmulatedBench bench;
     LibusbBulkTransport usb;
@@ -116,16 +120,18 @@ TEST_F(LibusbTransportInBootLoader, DownloadsEveryBlockWithItsProgress) {
 TEST_F(LibusbTransport, EnterBootLoaderAndResetTakeTheBoxOffTheBusAndBack) {
     ASSERT_TRUE(box.OpenBulkLink(true));
     ASSERT_EQ(box.SysGetInfo(), 0);
+    const std::size_t beforeIap = bench.usbDepartures();
     ASSERT_EQ(box.SysEnterIap(), 0);
-    ASSERT_TRUE(shown(0)) << "the box left";
+    ASSERT_TRUE(leftSince(beforeIap)) << "the box left";
     ASSERT_TRUE(shown(kBootLoaderProduct)) << "and came back as its boot loader";
     box.OpenBulkLink(false);
     ASSERT_TRUE(box.OpenBulkLink(true));
     ASSERT_EQ(box.SysGetInfo(), 0);
     EXPECT_EQ(box.BoxInfo().Mode(), 0);
 
+    const std::size_t beforeReset = bench.usbDepartures();
     ASSERT_EQ(box.SysReset(), 0);
-    ASSERT_TRUE(shown(0));
+    ASSERT_TRUE(leftSince(beforeReset));
     ASSERT_TRUE(shown(kApplicationProduct));
     box.OpenBulkLink(false);
     ASSERT_TRUE(box.OpenBulkLink(true));
