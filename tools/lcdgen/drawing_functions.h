@@ -69,3 +69,15 @@ std::vector<std::uint8_t> DrawSupply6240ChargerGaugeCentre();
 std::vector<std::uint8_t> DrawSupply6240HalfDial();
 std::vector<std::uint8_t> DrawSupply6240MovingMark();
 std::vector<std::uint8_t> DrawSupply6240Knob();
+
+std::vector<std::uint8_t> DrawFenn48GunFrame();
+std::vector<std::uint8_t> DrawFenn48GunBase();
+std::vector<std::uint8_t> DrawFenn48Fan();
+std::vector<std::uint8_t> DrawFenn48SetMark();
+std::vector<std::uint8_t> DrawFenn48Lock();
+std::vector<std::uint8_t> DrawFenn48CornerMark();
+std::vector<std::uint8_t> DrawFenn48IronHandle();
+std::vector<std::uint8_t> DrawFenn48IronIdle();
+std::vector<std::uint8_t> DrawFenn48IronCrossed();
+std::vector<std::uint8_t> DrawFenn48Gun();
+std::vector<std::uint8_t> DrawFenn48PresetMark();

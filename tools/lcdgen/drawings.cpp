@@ -60,6 +60,17 @@ const Drawing kDrawings[] = {
     {"supply6240_half_dial", RecordKind::kAlpha, 160, 120, DrawSupply6240HalfDial},
     {"supply6240_moving_mark", RecordKind::kAlpha, 16, 16, DrawSupply6240MovingMark},
     {"supply6240_knob", RecordKind::kAlpha, 38, 38, DrawSupply6240Knob},
+    {"fenn48_gun_frame", RecordKind::kAlpha, 112, 112, DrawFenn48GunFrame},
+    {"fenn48_gun_base", RecordKind::kAlpha, 24, 40, DrawFenn48GunBase},
+    {"fenn48_fan", RecordKind::kAlpha, 64, 64, DrawFenn48Fan},
+    {"fenn48_set_mark", RecordKind::kAlpha, 32, 32, DrawFenn48SetMark},
+    {"fenn48_lock", RecordKind::kAlpha, 24, 30, DrawFenn48Lock},
+    {"fenn48_corner_mark", RecordKind::kAlpha, 40, 38, DrawFenn48CornerMark},
+    {"fenn48_iron_handle", RecordKind::kAlpha, 72, 70, DrawFenn48IronHandle},
+    {"fenn48_iron_idle", RecordKind::kAlpha, 64, 62, DrawFenn48IronIdle},
+    {"fenn48_iron_crossed", RecordKind::kAlpha, 64, 62, DrawFenn48IronCrossed},
+    {"fenn48_gun", RecordKind::kAlpha, 56, 70, DrawFenn48Gun},
+    {"fenn48_preset_mark", RecordKind::kAlpha, 24, 24, DrawFenn48PresetMark},
 };
 
 }  // namespace
