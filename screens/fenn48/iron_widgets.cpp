@@ -12,6 +12,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/common/temperature_ring.h"
+#include "screens/common/text_use.h"
 #include "screens/fenn48/palette.h"
 #include "screens/fenn48/screen_state.h"
 #include "screens/fenn48/texts.h"
@@ -36,7 +37,7 @@ void DrawCornerMarks(std::uint16_t x, std::uint16_t y, COLORREF colour) {
 }
 
 void HandleText(std::uint8_t font, std::uint16_t x, std::uint16_t y, HandleName name) {
-    UseText(font, kHandleNameColour, kPanelFill);
+    UseText(font, kGbkSize, kHandleNameColour, kPanelFill);
     GfxTextTransparentRgb(x, y, HandleNameText(name));
 }
 

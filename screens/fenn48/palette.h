@@ -4,7 +4,7 @@
 
 #include "lcd/colour.h"
 
-// Colours and text settings of the four-channel station's panel.
+// Colours of the four-channel station's panel and the GBK size of its texts.
 namespace fenn48 {
 
 constexpr COLORREF kBlack = 0x000000;
@@ -15,8 +15,6 @@ constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kYellow = 0x00FFFF;
 constexpr COLORREF kSetTempColour = 0x00C0C0;
 constexpr COLORREF kSetBoxFill = 0x202020;
-
-// The ASCII font, GBK size 12 and the colours for the next text.
-void UseText(std::uint8_t asciiFont, COLORREF fore, COLORREF back);
+constexpr std::uint8_t kGbkSize = 12;
 
 }  // namespace fenn48

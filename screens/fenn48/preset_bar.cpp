@@ -10,6 +10,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/fenn48/layout.h"
+#include "screens/common/text_use.h"
 #include "screens/fenn48/palette.h"
 #include "screens/fenn48/screen_state.h"
 #include "screens/fenn48/texts.h"
@@ -34,7 +35,7 @@ void DrawCaptionSlot(COLORREF fill) {
     GfxBevelBarRgb(0, kBarY, kSlotWidth, 32, fill, kBlack);
     GfxAlphaIconRgb(2, 450, g_Fenn48PresetMark, kWhite, fill, 0);
     const char* caption = ChannelCaption(g_Fenn48Channel);
-    UseText(4, kWhite, fill);
+    UseText(4, kGbkSize, kWhite, fill);
     GfxTextRgb(TextLeft(101, caption), kTextY, caption);
 }
 
@@ -50,7 +51,7 @@ void DrawPresetSlot(int slot, COLORREF fill) {
     }
     const std::uint16_t x = static_cast<std::uint16_t>(171 * slot);
     GfxBevelBarRgb(x, kBarY, kSlotWidth, 32, fill, kBlack);
-    UseText(4, kWhite, fill);
+    UseText(4, kGbkSize, kWhite, fill);
     GfxTextRgb(TextLeft(x + 85, text), kTextY, text);
 }
 

@@ -81,3 +81,18 @@ std::vector<std::uint8_t> DrawFenn48IronIdle();
 std::vector<std::uint8_t> DrawFenn48IronCrossed();
 std::vector<std::uint8_t> DrawFenn48Gun();
 std::vector<std::uint8_t> DrawFenn48PresetMark();
+
+std::vector<std::uint8_t> DrawStation826SetupIcon();
+std::vector<std::uint8_t> DrawStation826ReturnIcon();
+std::vector<std::uint8_t> DrawStation826Arrow();
+std::vector<std::uint8_t> DrawStation826Speaker();
+std::vector<std::uint8_t> DrawStation826FrameQuarter();
+std::vector<std::uint8_t> DrawStation826Flame();
+std::vector<std::uint8_t> DrawStation826Marker();
+std::vector<std::uint8_t> DrawStation826PwmMarker();
+std::vector<std::uint8_t> DrawStation826StateIcon();
+std::vector<std::uint8_t> DrawStation826FaultMark();
+std::vector<std::uint8_t> DrawStation826Dash();
+std::vector<std::uint8_t> DrawStation826Handle();
+std::vector<std::uint8_t> DrawStation826Scale();
+std::vector<std::uint8_t> DrawStation826ThermometerHead();

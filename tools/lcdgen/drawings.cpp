@@ -71,6 +71,20 @@ const Drawing kDrawings[] = {
     {"fenn48_iron_crossed", RecordKind::kAlpha, 64, 62, DrawFenn48IronCrossed},
     {"fenn48_gun", RecordKind::kAlpha, 56, 70, DrawFenn48Gun},
     {"fenn48_preset_mark", RecordKind::kAlpha, 24, 24, DrawFenn48PresetMark},
+    {"station826_setup_icon", RecordKind::kAlpha, 16, 16, DrawStation826SetupIcon},
+    {"station826_return_icon", RecordKind::kAlpha, 16, 16, DrawStation826ReturnIcon},
+    {"station826_arrow", RecordKind::kAlpha, 16, 16, DrawStation826Arrow},
+    {"station826_speaker", RecordKind::kAlpha, 16, 16, DrawStation826Speaker},
+    {"station826_frame_quarter", RecordKind::kAlpha, 34, 34, DrawStation826FrameQuarter},
+    {"station826_flame", RecordKind::kAlpha, 16, 16, DrawStation826Flame},
+    {"station826_marker", RecordKind::kAlpha, 56, 30, DrawStation826Marker},
+    {"station826_pwm_marker", RecordKind::kAlpha, 24, 24, DrawStation826PwmMarker},
+    {"station826_state_icon", RecordKind::kAlpha, 40, 56, DrawStation826StateIcon},
+    {"station826_fault_mark", RecordKind::kAlpha, 32, 57, DrawStation826FaultMark},
+    {"station826_dash", RecordKind::kAlpha, 20, 36, DrawStation826Dash},
+    {"station826_handle", RecordKind::kAlpha, 60, 44, DrawStation826Handle},
+    {"station826_scale", RecordKind::kRgb565, 16, 162, DrawStation826Scale},
+    {"station826_thermometer_head", RecordKind::kAlpha, 16, 38, DrawStation826ThermometerHead},
 };
 
 }  // namespace
