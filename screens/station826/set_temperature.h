@@ -18,8 +18,8 @@ enum class SetTempStep {
 // value stays inside the limits.
 bool StepSetTemp(platform::SharedValue<std::uint16_t>& setTemp, SetTempStep step);
 
-// pos x (value - g_MinTemp) / (g_MaxTemp - g_MinTemp) in 0..span; 0 when the limits leave
-// no span.
+// span x (value - g_MinTemp) / (g_MaxTemp - g_MinTemp), kept to 0..span, so a value past
+// the limits never draws off its track; 0 when the limits leave no span.
 int LimitedPosition(int value, int span);
 
 }  // namespace station826
