@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "lcd/pid_controller.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_random.h"
+#include "screens/station826/dual_screen.h"
+#include "screens/station826/power_screen.h"
 #include "screens/station826/screen_saver.h"
 #include "screens/station826/station826_program.h"
 #include "screens/station826/status_screen.h"
@@ -134,6 +137,50 @@ TEST(Station826TempScreenTest, HeatBarWithoutASetTemperatureLightsWhole) {
     h.run(Station826TempScreen);
     // The right bar's top row (x 176..283, y 117) lit in the brightest red.
     EXPECT_EQ(h.snapshots()[0].getPixel(200, 117), Panel(static_cast<std::uint16_t>((200 >> 3) << 11)));
+}
+
+TEST(Station826DualScreenTest, CurvesSpanTheGrid) {
+    EXPECT_EQ(CurveRow(600), 28);
+    EXPECT_EQ(CurveRow(0), 196);
+    EXPECT_EQ(CurveRow(300), 112);
+}
+
+platform::Canvas PowerScreenWith(std::uint16_t pwm, std::uint16_t setTemp) {
+    Harness h;
+    g_PidOutput = pwm;
+    g_SetTemp = setTemp;
+    g_IronState = 3;
+    h.at(1).snapshot().stopRun();
+    h.run(Station826PowerScreen);
+    return h.snapshots()[0];
+}
+
+TEST(Station826PowerScreenTest, PwmBarFillsToItsEndAt91) {
+    const platform::Canvas panel = PowerScreenWith(91, 300);
+    EXPECT_EQ(panel.getPixel(50, 142), Panel(0x4800));
+    EXPECT_EQ(panel.getPixel(120, 145), Panel(0x5000));
+    EXPECT_EQ(CountColour(panel, 36, 142, 120, 4, Panel(0x2124)) + CountColour(panel, 36, 142, 120, 4, Panel(0x528A)), 0);
+}
+
+TEST(Station826PowerScreenTest, PwmBarAt0IsAStubAndTheRestGrey) {
+    const platform::Canvas stub = PowerScreenWith(0, 300);
+    EXPECT_EQ(stub.getPixel(38, 142), Panel(0x4800));  // the marker box from 41 covers the rest
+    EXPECT_EQ(stub.getPixel(70, 142), 0u);
+    const platform::Canvas low = PowerScreenWith(10, 300);
+    EXPECT_EQ(low.getPixel(75, 142), Panel(0x2124));
+    EXPECT_EQ(low.getPixel(165, 142), 0u);
+}
+
+// The limit labels' grey in their boxes.
+int LabelInk(const platform::Canvas& panel, int x) { return CountColour(panel, x, 174, 32, 16, Panel(0xC618)); }
+
+TEST(Station826PowerScreenTest, TheMarkerHidesTheLimitLabelItReaches) {
+    const platform::Canvas atMin = PowerScreenWith(0, 100);
+    EXPECT_EQ(LabelInk(atMin, 2), 0);
+    EXPECT_GT(LabelInk(atMin, 286), 0);
+    const platform::Canvas atMax = PowerScreenWith(0, 450);
+    EXPECT_GT(LabelInk(atMax, 2), 0);
+    EXPECT_EQ(LabelInk(atMax, 286), 0);
 }
 
 TEST(Station826SaverTest, AMoveStraightUpTakesOnePixelAStep) {
