@@ -4,20 +4,23 @@
 
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "screens/common/offscreen_driver.h"
 #include "screens/common/screen_driver.h"
+#include "tests/support/recording_services.h"
 #include "tests/screens/fenn48/fenn48_fixture.h"
 
 namespace {
 
-TEST(Fenn48ProgramTest, DefaultsClearTheReadingsSoCh1IsSelected) {
+TEST(Fenn48ProgramTest, TheDriverWritesTheDefaultsWithTheReadingsClearedSoCh1IsSelected) {
+    testing_support::SilentTone tone;
     g_Fenn48Channel = 3;
-    g_Fenn48Readings.ironActual[0] = 77;
+    g_Fenn48Readings.handleType[0] = 2;
     g_Language = 0;
     g_TempStep = 0;
     g_Fenn48Settings.gun[1].presets[3].air = 1;
-    WriteFenn48Defaults();
+    RenderScreenOffscreen(Fenn48Program(), 0, 0);
     EXPECT_EQ(g_Fenn48Channel, 0);
-    EXPECT_EQ(g_Fenn48Readings.ironActual[0], 0);
+    EXPECT_EQ(g_Fenn48Readings.handleType[0], 0);
     EXPECT_EQ(g_Language, 1);
     EXPECT_EQ(g_TempStep, 10);
     EXPECT_EQ(g_SleepDelay, 10);
