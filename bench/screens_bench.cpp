@@ -9,6 +9,7 @@
 #include "lcd/display_ports.h"
 #include "platform/qt/qt_panel_sink.h"
 #include "screens/6240/supply6240_program.h"
+#include "screens/fenn48/fenn48_program.h"
 #include "screens/common/offscreen_driver.h"
 #include "tools/screenshots/silence.h"
 #include "tools/screenshots/supply6240_showcase.h"
@@ -40,6 +41,25 @@ void IdlePass(benchmark::State& state, std::uint16_t screen) {
         ApplySupply6240ShowcaseState(0);
         std::chrono::steady_clock::time_point start;
         RenderScreenOffscreen(program, screen, kIdleTicks + 1, [&](int tick) {
+            if (tick == 2) start = std::chrono::steady_clock::now();
+        });
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(taken.count() / kIdleTicks);
+    }
+}
+
+// The largest panel, 854 x 480 pixels drawn pixel by pixel: the four-channel station's main
+// screen from the defaults its page writes, its entry and its passes per tick.
+void Fenn48FirstPass(benchmark::State& state) {
+    Quiet();
+    for (auto _ : state) benchmark::DoNotOptimize(RenderScreenOffscreen(Fenn48Program(), 0, 0).data());
+}
+
+void Fenn48IdlePass(benchmark::State& state) {
+    Quiet();
+    for (auto _ : state) {
+        std::chrono::steady_clock::time_point start;
+        RenderScreenOffscreen(Fenn48Program(), 0, kIdleTicks + 1, [&](int tick) {
             if (tick == 2) start = std::chrono::steady_clock::now();
         });
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
@@ -94,6 +114,8 @@ const bool kRegistered = [] {
 
 }  // namespace
 
+BENCHMARK(Fenn48FirstPass)->Name("FirstPass/Fenn48Main")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Fenn48IdlePass)->Name("IdlePass/Fenn48Main")->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PresentFrame_ours)->Name("PresentFrame/ours");
 BENCHMARK(PresentFrame_limit)->Name("PresentFrame/limit");
 BENCHMARK(PresentUnchangedFrame_ours)->Name("PresentUnchangedFrame/ours");

@@ -4,6 +4,19 @@
 
 #include "platform/shared_value.h"
 
+// The four-channel station's device-side state; index 0 is CH1 (CHA), 1 CH2 (CHB).
+struct FENN48_READINGS {
+    platform::SharedValue<std::uint16_t> ironWork[2];  // 1 on, 0 off
+    platform::SharedValue<std::uint16_t> changed[4];  // redraw requests of CH1, CH2, CHA, CHB
+    platform::SharedValue<std::uint16_t> handleType[2];  // 0..3: the iron picture
+    platform::SharedValue<std::uint16_t> ironMark[2];
+    platform::SharedValue<std::uint16_t> gunMark[2];
+    platform::SharedValue<std::uint16_t> tempState[2];  // 2: the temperature in white
+    platform::SharedValue<std::int32_t> gunBKnobMode;  // 0 gun B temperature, 1 gun B air
+    platform::SharedValue<std::uint32_t> gunActual[2];  // degrees C
+    platform::SharedValue<std::int32_t> ironActual[2];  // degrees C
+};
+
 // The readings of the instruments: what the device link and the workbench simulation
 // measured. One struct, so that the page drivers and SetPowerDefaults clear it in one step.
 struct SharedReadings {
@@ -82,6 +95,25 @@ struct SharedReadings {
     platform::SharedValue<std::uint16_t> g_IronTempCurve[48];  // newest first
     platform::SharedValue<std::uint16_t> g_Iron2TempCurve[48];
     platform::SharedValue<std::uint32_t> g_IronState;
+    platform::SharedValue<std::uint32_t> g_Iron2State;
+    platform::SharedValue<std::uint16_t> g_IronStandSeconds;
+    platform::SharedValue<std::uint16_t> g_IronSleepSeconds;
+    platform::SharedValue<std::uint16_t> g_Iron2StandSeconds;
+    platform::SharedValue<std::uint16_t> g_Iron2SleepSeconds;
+    platform::SharedValue<std::uint16_t> g_IronIdleCountdown;  // to the screen saver
+    platform::SharedValue<std::uint16_t> g_Iron2IdleCountdown;
+    platform::SharedValue<std::int32_t> g_IronAlarm;  // 2: the temperature in red
+    platform::SharedValue<std::int32_t> g_Iron2Alarm;
+    platform::SharedValue<std::uint8_t> g_IronHeaterOn;
+    platform::SharedValue<std::uint8_t> g_IronRunFlag;
+    platform::SharedValue<std::uint16_t> g_IronSensorRaw;
+    platform::SharedValue<std::uint16_t> g_Iron2SensorRaw;
+    platform::SharedValue<std::uint16_t> g_IronTcValue;
+    platform::SharedValue<std::uint16_t> g_Iron2TcValue;
+    platform::SharedValue<std::uint16_t> g_StationVoltage1;  // mV
+    platform::SharedValue<std::uint16_t> g_StationVoltage2;
+    platform::SharedValue<std::uint8_t> g_StateRedraw;
+    FENN48_READINGS g_Fenn48Readings;
     platform::SharedValue<std::int16_t> g_HotAirSetScreenTemp;
     platform::SharedValue<std::uint16_t> g_WaveIndex;
     platform::SharedValue<std::uint8_t> g_TesterReady;
@@ -171,6 +203,25 @@ inline constexpr auto& g_Iron2Temp = g_Readings.g_Iron2Temp;
 inline constexpr auto& g_IronTempCurve = g_Readings.g_IronTempCurve;
 inline constexpr auto& g_Iron2TempCurve = g_Readings.g_Iron2TempCurve;
 inline constexpr auto& g_IronState = g_Readings.g_IronState;
+inline constexpr auto& g_Iron2State = g_Readings.g_Iron2State;
+inline constexpr auto& g_IronStandSeconds = g_Readings.g_IronStandSeconds;
+inline constexpr auto& g_IronSleepSeconds = g_Readings.g_IronSleepSeconds;
+inline constexpr auto& g_Iron2StandSeconds = g_Readings.g_Iron2StandSeconds;
+inline constexpr auto& g_Iron2SleepSeconds = g_Readings.g_Iron2SleepSeconds;
+inline constexpr auto& g_IronIdleCountdown = g_Readings.g_IronIdleCountdown;
+inline constexpr auto& g_Iron2IdleCountdown = g_Readings.g_Iron2IdleCountdown;
+inline constexpr auto& g_IronAlarm = g_Readings.g_IronAlarm;
+inline constexpr auto& g_Iron2Alarm = g_Readings.g_Iron2Alarm;
+inline constexpr auto& g_IronHeaterOn = g_Readings.g_IronHeaterOn;
+inline constexpr auto& g_IronRunFlag = g_Readings.g_IronRunFlag;
+inline constexpr auto& g_IronSensorRaw = g_Readings.g_IronSensorRaw;
+inline constexpr auto& g_Iron2SensorRaw = g_Readings.g_Iron2SensorRaw;
+inline constexpr auto& g_IronTcValue = g_Readings.g_IronTcValue;
+inline constexpr auto& g_Iron2TcValue = g_Readings.g_Iron2TcValue;
+inline constexpr auto& g_StationVoltage1 = g_Readings.g_StationVoltage1;
+inline constexpr auto& g_StationVoltage2 = g_Readings.g_StationVoltage2;
+inline constexpr auto& g_StateRedraw = g_Readings.g_StateRedraw;
+inline constexpr auto& g_Fenn48Readings = g_Readings.g_Fenn48Readings;
 inline constexpr auto& g_HotAirSetScreenTemp = g_Readings.g_HotAirSetScreenTemp;
 inline constexpr auto& g_WaveIndex = g_Readings.g_WaveIndex;
 inline constexpr auto& g_TesterReady = g_Readings.g_TesterReady;

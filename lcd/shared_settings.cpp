@@ -68,3 +68,8 @@ SharedValue<std::int16_t> g_HotAirCalInnOffset;
 SharedValue<std::int16_t> g_HotAirCalExtOffset;
 SharedValue<std::int16_t> g_HotAirCalAcOffset;
 SharedValue<std::uint16_t> g_LcdSleepTime;
+
+SharedValue<std::uint16_t> g_SleepTemp;
+SharedValue<std::uint16_t> g_TempSetSave;
+SharedValue<std::uint16_t> g_PowerOnProtect;
+FENN48_SETTINGS g_Fenn48Settings;

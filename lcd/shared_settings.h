@@ -77,3 +77,28 @@ extern SharedValue<std::int16_t> g_HotAirCalInnOffset;
 extern SharedValue<std::int16_t> g_HotAirCalExtOffset;
 extern SharedValue<std::int16_t> g_HotAirCalAcOffset;
 extern SharedValue<std::uint16_t> g_LcdSleepTime;  // hot-air screen sleep choice 0..3
+
+// The soldering station's setup values and the four-channel station's settings
+extern SharedValue<std::uint16_t> g_SleepTemp;
+extern SharedValue<std::uint16_t> g_TempSetSave;  // remember the last set temperature: 0 off, 1 on
+extern SharedValue<std::uint16_t> g_PowerOnProtect;  // 0 off, 1 on
+
+struct FENN48_GUN_PRESET {
+    SharedValue<std::uint16_t> temperature;
+    SharedValue<std::uint16_t> air;
+};
+
+struct FENN48_GUN_SETTINGS {
+    SharedValue<std::uint16_t> setTemp;
+    SharedValue<std::uint16_t> air;  // 0..100
+    FENN48_GUN_PRESET presets[4];
+};
+
+// Index 0 is CH1 (CHA for the guns), 1 CH2 (CHB).
+struct FENN48_SETTINGS {
+    SharedValue<std::uint16_t> ironSetTemp[2];
+    SharedValue<std::uint8_t> ironLock[2];
+    SharedValue<std::uint16_t> ironPresets[2][4];
+    FENN48_GUN_SETTINGS gun[2];
+};
+extern FENN48_SETTINGS g_Fenn48Settings;

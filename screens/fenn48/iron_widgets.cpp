@@ -1,0 +1,108 @@
+#include "screens/fenn48/iron_widgets.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "gfx/alpha_rgb.h"
+#include "gfx/digit_fonts_rgb.h"
+#include "gfx/generated_assets.h"
+#include "gfx/segment_ring_rgb.h"
+#include "gfx/text_rgb.h"
+#include "lcd/panel.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "screens/common/temperature_ring.h"
+#include "screens/common/text_use.h"
+#include "screens/fenn48/palette.h"
+#include "screens/fenn48/screen_state.h"
+#include "screens/fenn48/texts.h"
+
+namespace fenn48 {
+
+namespace {
+
+constexpr int kRowOffset = 202;  // CH2's widgets sit this far below CH1's
+constexpr COLORREF kRingDark = 0x808080;
+constexpr COLORREF kHandleNameColour = 0xFFFF00;
+constexpr std::uint16_t kTempStateWhite = 2;
+
+std::uint16_t Row(int iron, int ch1Row) { return static_cast<std::uint16_t>(ch1Row + kRowOffset * iron); }
+
+enum HandleType : std::uint16_t { kNoHandle, kHandleT210, kHandleT245, kHandleFault };
+
+void DrawCornerMarks(std::uint16_t x, std::uint16_t y, COLORREF colour) {
+    GfxAlphaIconRgb(x, y, g_Fenn48CornerMark, colour, kPanelFill, 0);
+    GfxAlphaIconRgb(x + 32, y, g_Fenn48CornerMark, colour, kPanelFill, 6);
+    GfxAlphaIconRgb(x, y + 32, g_Fenn48CornerMark, colour, kPanelFill, 1);
+}
+
+void HandleText(std::uint8_t font, std::uint16_t x, std::uint16_t y, HandleName name) {
+    UseText(font, kGbkSize, kHandleNameColour, kPanelFill);
+    GfxTextTransparentRgb(x, y, HandleNameText(name));
+}
+
+}  // namespace
+
+void Fenn48DrawIronRing(int iron) {
+    const int t = g_Fenn48Readings.ironActual[iron];
+    const std::uint16_t cy = Row(iron, 142);
+    UpdateTemperatureRing(g_Fenn48ScreenState.ironRingDrawn[iron], TemperatureRingLevel(t, g_MinTemp, g_MaxTemp),
+                          [cy](int segment, bool lit) {
+                              GfxSegmentRingRgb(160, cy, lit ? kRed : kRingDark, kPanelFill, segment);
+                          });
+    char text[16];
+    if (std::snprintf(text, sizeof text, "%3dC", t) > 4) return;
+    const COLORREF colour = g_Fenn48Readings.tempState[iron] == kTempStateWhite ? kWhite : kRed;
+    Gfx32x36DigitsRgb(102, Row(iron, 128), text, colour, kPanelFill);
+}
+
+void Fenn48DrawChannel(int iron) {
+    const std::uint16_t x = 8;
+    const std::uint16_t y = Row(iron, 50);
+    LcdFillRgb(x, y, 72, 70, kPanelFill);
+    const std::uint16_t type = g_Fenn48Readings.handleType[iron];
+    const bool marked = g_Fenn48Readings.ironMark[iron] == 1;
+    if ((type == kHandleT210 || type == kHandleT245) && marked) DrawCornerMarks(x, y, kYellow);
+    const COLORREF handle = marked ? 0xDEDEDE : 0xC0C0DE;
+    switch (type) {
+        case kNoHandle: GfxAlphaMaskRgb(x + 8, y + 8, g_Fenn48IronIdle, kRed, 0); break;
+        case kHandleT210:
+            GfxAlphaMaskRgb(x, y, g_Fenn48IronHandle, handle, 0);
+            HandleText(2, x + 32, y + 32, HandleName::kT210);
+            HandleText(2, x + 32, y + 48, HandleName::kT115);
+            break;
+        case kHandleT245:
+            GfxAlphaMaskRgb(x, y, g_Fenn48IronHandle, handle, 0);
+            HandleText(5, x + 22, y + 36, HandleName::kT245);
+            break;
+        case kHandleFault: GfxAlphaMaskRgb(x + 8, y + 8, g_Fenn48IronCrossed, 0x0000C0, 0); break;
+        default: break;
+    }
+}
+
+void Fenn48DrawWork(int iron) {
+    const std::uint16_t y = Row(iron, 48);
+    LcdFillRgb(244, y, 80, 38, kPanelFill);
+    if (g_Fenn48Readings.ironWork[iron] == 1) {
+        GfxAlphaIconRgb(244, y, g_Fenn48WorkOn, 0x808080, kPanelFill, 0);
+    } else if (g_Fenn48Readings.ironWork[iron] == 0) {
+        GfxAlphaIconRgb(244, y, g_Fenn48WorkOff, 0x00A000, kPanelFill, 0);
+    }
+}
+
+void Fenn48DrawLockMark(int iron) {
+    const std::uint16_t y = Row(iron, 90);
+    if (g_Fenn48Settings.ironLock[iron] != 0) {
+        GfxAlphaIconRgb(300, y, g_Fenn48Lock, kYellow, kPanelFill, 0);
+    } else {
+        LcdFillRgb(300, y, 24, 30, kPanelFill);
+    }
+}
+
+void Fenn48DrawIronSetTemp(int iron) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%3dC", static_cast<int>(g_Fenn48Settings.ironSetTemp[iron]));
+    Gfx20x29DigitsRgb(128, Row(iron, 170), text, kSetTempColour, kPanelFill);
+}
+
+}  // namespace fenn48

@@ -1,0 +1,16 @@
+#pragma once
+
+// The soldering-iron channels' widgets (iron 0 is CH1, 1 is CH2).
+namespace fenn48 {
+
+// The 41-step ring of the iron's actual temperature and the temperature under it.
+void Fenn48DrawIronRing(int iron);
+// The iron's picture box: the picture of its handle type and its marks.
+void Fenn48DrawChannel(int iron);
+// The ON or OFF picture of the iron's work flag.
+void Fenn48DrawWork(int iron);
+// The lock picture while the iron is locked, else its box cleared.
+void Fenn48DrawLockMark(int iron);
+void Fenn48DrawIronSetTemp(int iron);
+
+}  // namespace fenn48

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "screens/common/temperature_ring.h"
+
+// What the main screen keeps between passes; reset on each entry.
+namespace fenn48 {
+
+constexpr int kGunArcDots = 51;
+constexpr std::uint16_t kNoBlinkSlot = 0xFF;
+
+struct ScreenState {
+    std::uint16_t fanPhase[2] = {0, 0};  // the orientation each gun's fan shows next
+    std::uint16_t fanCounter = 0;        // served 100 ms ticks
+    std::uint8_t gunArcDrawn[2][kGunArcDots] = {};  // lit state last drawn; 0xFF: none yet
+    std::uint8_t ironRingDrawn[2][kTemperatureRingSteps] = {};
+    std::uint16_t blinkSlot = kNoBlinkSlot;
+    std::uint16_t blinkCountdown = 0;
+};
+
+extern ScreenState g_Fenn48ScreenState;
+
+// Every dot and segment to be drawn again.
+void ForgetDrawnMarks();
+
+}  // namespace fenn48

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// Both irons' temperature curves over the last 42 readings; returns 0 on F1.
+std::int32_t Station826DualScreen();
+
+namespace station826 {
+
+void Station826DrawDualLayout();
+void Station826DrawCurveGrid();
+void Station826DrawCurves();
+void Station826DualUpdate();
+
+// The row a temperature plots at: 600 degrees at the grid's top (28), 0 at its bottom (196).
+constexpr int CurveRow(int t) { return 196 - t * 168 / 600; }
+
+}  // namespace station826

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "screens/common/temperature_ring.h"
+#include "screens/fenn48/gun_widgets.h"
+#include "screens/fenn48/iron_widgets.h"
+#include "screens/fenn48/screen_state.h"
+#include "tests/screens/fenn48/fenn48_fixture.h"
+#include "tests/support/panel_fixture.h"
+
+namespace {
+
+using namespace fenn48;
+using fenn48_testing::IsReddish;
+
+constexpr platform::COLORREF kPanelFill = 0x404040;
+
+class Fenn48WidgetTest : public testing_support::PanelFixture {
+protected:
+    Fenn48WidgetTest() : PanelFixture(854, 480) {}
+    void SetUp() override {
+        PanelFixture::SetUp();
+        g_Readings.reset();
+        g_MinTemp = 100;
+        g_MaxTemp = 500;
+        g_Fenn48ScreenState = ScreenState{};
+        ForgetDrawnMarks();
+        canvas.clear(kPanelFill);
+    }
+
+    // Whether the gun A dot i (offsets as drawn) shows lit.
+    bool DotLit(int dx, int dy) const { return IsReddish(canvas.getPixel(514 + dx + 3, 155 + dy + 3)); }
+
+    bool AllPanelFill(int x, int y, int w, int h) const {
+        for (int row = y; row < y + h; ++row) {
+            for (int col = x; col < x + w; ++col) {
+                if (canvas.getPixel(col, row) != kPanelFill) return false;
+            }
+        }
+        return true;
+    }
+
+    int Count(int x, int y, int w, int h, bool (*match)(platform::COLORREF)) const {
+        int count = 0;
+        for (int row = y; row < y + h; ++row) {
+            for (int col = x; col < x + w; ++col) count += match(canvas.getPixel(col, row)) ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+bool IsWhite(platform::COLORREF c) { return (c & 0xFF) > 0xC0 && (c >> 8 & 0xFF) > 0xC0 && (c >> 16 & 0xFF) > 0xC0; }
+
+TEST_F(Fenn48WidgetTest, GunArcAt200LightsSixteenDotsAndShowsFourCharacters) {
+    g_Fenn48Readings.gunActual[0] = 200;
+    Fenn48DrawGunArc(0);
+    EXPECT_TRUE(DotLit(-82, 57));    // dot 0
+    EXPECT_TRUE(DotLit(-77, -64));   // dot 15
+    EXPECT_FALSE(DotLit(-71, -71));  // dot 16
+    EXPECT_FALSE(DotLit(82, 57));    // dot 50
+    EXPECT_GT(Count(444, 116, 40, 45, IsWhite), 0);  // "2" in the first place
+}
+
+TEST_F(Fenn48WidgetTest, GunArcAt40LightsDotZeroAndCentresThreeCharacters) {
+    g_Fenn48Readings.gunActual[0] = 1234;  // something in the clear boxes first
+    Fenn48DrawGunArc(0);
+    g_Fenn48Readings.gunActual[0] = 40;
+    Fenn48DrawGunArc(0);
+    EXPECT_TRUE(DotLit(-82, 57));
+    EXPECT_FALSE(DotLit(-87, 50));
+    EXPECT_TRUE(AllPanelFill(444, 116, 20, 45));
+    EXPECT_TRUE(AllPanelFill(564, 116, 20, 45));
+    EXPECT_GT(Count(464, 116, 100, 45, IsWhite), 0);
+}
+
+TEST_F(Fenn48WidgetTest, GunArcAbove550StaysFullAndFiveCharactersAreNotDrawn) {
+    g_Fenn48Readings.gunActual[1] = 10000;
+    Fenn48DrawGunArc(1);
+    EXPECT_TRUE(IsReddish(canvas.getPixel(514 + 82 + 3, 357 + 57 + 3)));
+    EXPECT_EQ(Count(444, 318, 160, 45, IsWhite), 0);
+}
+
+// The iron ring's lower right, below the red temperature, holds its last steps.
+TEST_F(Fenn48WidgetTest, IronRingAt345StopsAtTheUpperRightAnd500IsFull) {
+    g_Fenn48Readings.ironActual[0] = 345;
+    Fenn48DrawIronRing(0);
+    EXPECT_GT(Count(90, 70, 70, 72, IsReddish), 0);
+    EXPECT_EQ(Count(161, 165, 75, 55, IsReddish), 0);
+    g_Fenn48Readings.ironActual[0] = 500;
+    Fenn48DrawIronRing(0);
+    EXPECT_GT(Count(161, 165, 75, 55, IsReddish), 0);
+}
+
+TEST_F(Fenn48WidgetTest, IronRingDrawsOnlySegmentsThatChange) {
+    g_Fenn48Readings.ironActual[1] = 300;
+    Fenn48DrawIronRing(1);
+    canvas.clear(0x123456);
+    g_Fenn48Readings.ironActual[1] = 305;  // still level 20: the same steps
+    Fenn48DrawIronRing(1);
+    EXPECT_EQ(Count(90, 266, 140, 60, IsReddish), 0);  // the ring's top, above the temperature
+}
+
+TEST_F(Fenn48WidgetTest, AirGaugeNumberPlacesByLength) {
+    g_Fenn48Settings.gun[0].air = 100;
+    Fenn48DrawAirGauge(0);
+    g_Fenn48Settings.gun[0].air = 5;
+    Fenn48DrawAirGauge(0);
+    EXPECT_TRUE(AllPanelFill(726, 174, 28, 32));
+    EXPECT_TRUE(AllPanelFill(782, 174, 28, 32));
+}
+
+struct RingCase {
+    int t, min, max, level;
+};
+
+TEST(TemperatureRingTest, LevelsWithAndWithoutASpan) {
+    const RingCase cases[] = {
+        {345, 100, 500, 24}, {500, 100, 500, 40}, {900, 100, 500, 80}, {100, 100, 500, 0}, {50, 100, 500, 0},
+        {200, 200, 200, 40}, {199, 200, 200, 0},  {0, 0, 0, 40},       {10, 300, 200, 0}, {400, 300, 200, 40},
+    };
+    for (const RingCase& c : cases) {
+        EXPECT_EQ(TemperatureRingLevel(c.t, c.min, c.max), c.level) << c.t << " in " << c.min << ".." << c.max;
+    }
+    EXPECT_EQ(TemperatureRingSegment(0), 32);
+    EXPECT_EQ(TemperatureRingSegment(32), 0);
+    EXPECT_EQ(TemperatureRingSegment(33), 47);
+    EXPECT_EQ(TemperatureRingSegment(40), 40);
+}
+
+}  // namespace

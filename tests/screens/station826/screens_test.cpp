@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lcd/pid_controller.h"
+#include "lcd/screen_control.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "screens/common/key_codes.h"
+#include "screens/common/screen_random.h"
+#include "screens/station826/dual_screen.h"
+#include "screens/station826/power_screen.h"
+#include "screens/station826/screen_saver.h"
+#include "screens/station826/station826_program.h"
+#include "screens/station826/status_screen.h"
+#include "screens/station826/temp_screen.h"
+#include "tests/screens/station826/station826_fixture.h"
+
+namespace {
+
+using namespace station826;
+using station826_testing::CountColour;
+using station826_testing::Harness;
+using station826_testing::Panel;
+using testing_support::kSecondTick;
+using testing_support::kTick200ms;
+using testing_support::kTick500ms;
+
+// Each screen's entry and a few passes of every tick, then the run drops.
+void RunEveryTick(Harness& h, int screen) {
+    h.at(1).ticks(kTick200ms | kTick500ms | kSecondTick);
+    h.at(2).ticks(kTick200ms | kTick500ms | kSecondTick);
+    h.at(4).stopRun();
+    EXPECT_EQ(h.run(g_Station826Screens[screen]), 0) << "screen " << screen;
+    EXPECT_FALSE(h.watchdogTripped()) << "screen " << screen;
+}
+
+TEST(Station826ScreensTest, EveryScreenRunsWithLimitsWithoutASpan) {
+    for (int screen = 0; screen < static_cast<int>(kStation826ScreenCount); ++screen) {
+        Harness h;
+        g_MaxTemp = 200;
+        g_MinTemp = 200;
+        g_SetTemp = 200;
+        g_SleepTemp = 200;
+        RunEveryTick(h, screen);
+    }
+}
+
+TEST(Station826ScreensTest, EveryScreenRunsFromAllZeros) {
+    for (int screen = 0; screen < static_cast<int>(kStation826ScreenCount); ++screen) {
+        Harness h;
+        g_Readings.reset();
+        g_MaxTemp = 0;
+        g_MinTemp = 0;
+        g_SetTemp = 0;
+        g_IronSetTemp = 0;
+        g_TempStep = 0;
+        g_SleepTemp = 0;
+        g_LcdBrightness = 0;
+        RunEveryTick(h, screen);
+    }
+}
+
+// Red in the first iron's ring above its middle: the steps past the first quarter lit.
+int UpperRingRed(const platform::Canvas& panel) {
+    return station826_testing::CountMatching(panel, 10, 20, 140, 40, station826_testing::IsShadeOfRed);
+}
+
+int RingRedAt(std::uint16_t temp) {
+    Harness h;
+    g_IronTemp = temp;
+    g_IronState = 3;
+    h.at(1).ticks(kTick200ms);
+    h.at(2).snapshot().stopRun();
+    h.run(Station826StatusScreen);
+    return UpperRingRed(h.snapshots()[0]);
+}
+
+TEST(Station826StatusScreenTest, RingLightsFromItsFirstStepToAllAtTheMaximum) {
+    EXPECT_EQ(RingRedAt(100), 0);  // the minimum: step 0 only, at the lower left
+    EXPECT_EQ(RingRedAt(40), 0);
+    EXPECT_GT(RingRedAt(450), 0);
+}
+
+TEST(Station826StatusScreenTest, State8ShowsTheDashesAndNoName) {
+    Harness h;
+    g_IronState = 8;
+    h.at(1).snapshot().stopRun();
+    h.run(Station826StatusScreen);
+    const platform::Canvas& panel = h.snapshots()[0];
+    EXPECT_EQ(CountColour(panel, 118, 222, 80, 16, Panel(0x7BEF)), 80 * 16);
+    EXPECT_GT(station826_testing::CountMatching(panel, 60, 90, 40, 36, station826_testing::IsYellowish), 0);
+}
+
+struct PresetCase {
+    std::int32_t (*screen)();
+    std::size_t beeps;
+};
+
+TEST(Station826StatusScreenTest, TheLastPresetStaysAndOnlyTheFirstLayoutBeeps) {
+    for (const PresetCase& c : {PresetCase{Station826StatusScreen, 1}, PresetCase{Station826StatusScreenB, 0}}) {
+        Harness h;
+        g_PresetMode = 1;
+        g_PresetIndex = 3;
+        g_SetTemp = 350;
+        h.at(1).key(KEY_F3);
+        h.at(2).stopRun();
+        h.run(c.screen);
+        EXPECT_EQ(g_PresetIndex, 3);
+        EXPECT_EQ(g_SetTemp, 350);
+        EXPECT_EQ(h.tone().tones().size(), c.beeps);
+        EXPECT_EQ(g_SaveDelay, 0);
+    }
+}
+
+TEST(Station826StatusScreenTest, PresetKeysRecallAndTheFirstLayoutLoadsTheSaveDelay) {
+    Harness h;
+    g_PresetMode = 1;
+    h.at(1).keys({KEY_F3, KEY_F5_HOLD, KEY_F5});
+    h.at(4).stopRun();
+    h.run(Station826StatusScreen);
+    EXPECT_EQ(g_PresetIndex, 1);
+    EXPECT_EQ(g_SetTemp, 250);
+    EXPECT_EQ(g_PresetIndex2, 2);
+    EXPECT_EQ(g_IronSetTemp, 300);
+    EXPECT_EQ(g_SaveDelay, 20);
+    EXPECT_TRUE(h.tone().tones().empty());
+}
+
+TEST(Station826TempScreenTest, HeatBarWithoutASetTemperatureLightsWhole) {
+    Harness h;
+    g_SetTemp = 0;
+    g_MinTemp = 0;
+    g_IronTemp = 300;
+    h.at(1).ticks(kTick200ms);
+    h.at(2).snapshot().stopRun();
+    h.run(Station826TempScreen);
+    // The right bar's top row (x 176..283, y 117) lit in the brightest red.
+    EXPECT_EQ(h.snapshots()[0].getPixel(200, 117), Panel(static_cast<std::uint16_t>((200 >> 3) << 11)));
+}
+
+TEST(Station826DualScreenTest, CurvesSpanTheGrid) {
+    EXPECT_EQ(CurveRow(600), 28);
+    EXPECT_EQ(CurveRow(0), 196);
+    EXPECT_EQ(CurveRow(300), 112);
+}
+
+platform::Canvas PowerScreenWith(std::uint16_t pwm, std::uint16_t setTemp) {
+    Harness h;
+    g_PidOutput = pwm;
+    g_SetTemp = setTemp;
+    g_IronState = 3;
+    h.at(1).snapshot().stopRun();
+    h.run(Station826PowerScreen);
+    return h.snapshots()[0];
+}
+
+TEST(Station826PowerScreenTest, PwmBarFillsToItsEndAt91) {
+    const platform::Canvas panel = PowerScreenWith(91, 300);
+    EXPECT_EQ(panel.getPixel(50, 142), Panel(0x4800));
+    EXPECT_EQ(panel.getPixel(120, 145), Panel(0x5000));
+    EXPECT_EQ(CountColour(panel, 36, 142, 120, 4, Panel(0x2124)) + CountColour(panel, 36, 142, 120, 4, Panel(0x528A)), 0);
+}
+
+TEST(Station826PowerScreenTest, PwmBarAt0IsAStubAndTheRestGrey) {
+    const platform::Canvas stub = PowerScreenWith(0, 300);
+    EXPECT_EQ(stub.getPixel(38, 142), Panel(0x4800));  // the marker box from 41 covers the rest
+    EXPECT_EQ(stub.getPixel(70, 142), 0u);
+    const platform::Canvas low = PowerScreenWith(10, 300);
+    EXPECT_EQ(low.getPixel(75, 142), Panel(0x2124));
+    EXPECT_EQ(low.getPixel(165, 142), 0u);
+}
+
+// The limit labels' grey in their boxes.
+int LabelInk(const platform::Canvas& panel, int x) { return CountColour(panel, x, 174, 32, 16, Panel(0xC618)); }
+
+TEST(Station826PowerScreenTest, TheMarkerHidesTheLimitLabelItReaches) {
+    const platform::Canvas atMin = PowerScreenWith(0, 100);
+    EXPECT_EQ(LabelInk(atMin, 2), 0);
+    EXPECT_GT(LabelInk(atMin, 286), 0);
+    const platform::Canvas atMax = PowerScreenWith(0, 450);
+    EXPECT_GT(LabelInk(atMax, 2), 0);
+    EXPECT_EQ(LabelInk(atMax, 286), 0);
+}
+
+TEST(Station826SaverTest, AMoveStraightUpTakesOnePixelAStep) {
+    const auto move = PlanSaverMove(30, 100, 30, 40);
+    ASSERT_TRUE(move.has_value());
+    EXPECT_EQ(move->steps, 60);
+    EXPECT_EQ(move->stepX, 0.0f);
+    EXPECT_EQ(move->stepY, -1.0f);
+    EXPECT_FALSE(PlanSaverMove(30, 30, 30, 30).has_value());
+}
+
+TEST(Station826SaverTest, AShallowMoveStaysOnThePanelAndReachesItsTarget) {
+    const auto move = PlanSaverMove(0, 100, 150, 90);
+    ASSERT_TRUE(move.has_value());
+    EXPECT_EQ(move->steps, 150);
+    float x = 0;
+    float y = 100;
+    for (int step = 0; step < move->steps; ++step) {
+        x += move->stepX;
+        y += move->stepY;
+        ASSERT_GE(static_cast<int>(y), 89) << "step " << step;
+        ASSERT_LE(static_cast<int>(y), 100) << "step " << step;
+    }
+    EXPECT_EQ(static_cast<int>(x), 150);
+    EXPECT_NEAR(y, 90.0f, 0.01f);
+}
+
+TEST(Station826SaverTest, RunsUntilF1WithTheBoxOnThePanel) {
+    Harness h;
+    ScreenRandom().seed(1);
+    for (int pass = 1; pass <= 40; ++pass) h.at(pass).ticks(kTick200ms);
+    h.at(41).key(KEY_F1_HOLD);
+    EXPECT_EQ(h.run(Station826ScreenSaver), 0);
+    EXPECT_EQ(h.passes(), 41);
+    const SaverBox box = SaverBoxPosition();
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + 160, 320);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.y + 35, 240);
+}
+
+}  // namespace
