@@ -69,3 +69,11 @@ std::vector<std::uint8_t> DrawSupply6240ChargerGaugeCentre();
 std::vector<std::uint8_t> DrawSupply6240HalfDial();
 std::vector<std::uint8_t> DrawSupply6240MovingMark();
 std::vector<std::uint8_t> DrawSupply6240Knob();
+
+std::vector<std::uint8_t> DrawBqn5214Logo();
+std::vector<std::uint8_t> DrawBqn5214Buzzer();
+std::vector<std::uint8_t> DrawBqn5214Charging0();
+std::vector<std::uint8_t> DrawBqn5214Charging1();
+std::vector<std::uint8_t> DrawBqn5214Charging2();
+std::vector<std::uint8_t> DrawBqn5214Charging3();
+std::vector<std::uint8_t> DrawBqn5214Charging4();

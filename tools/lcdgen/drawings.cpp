@@ -60,6 +60,13 @@ const Drawing kDrawings[] = {
     {"supply6240_half_dial", RecordKind::kAlpha, 160, 120, DrawSupply6240HalfDial},
     {"supply6240_moving_mark", RecordKind::kAlpha, 16, 16, DrawSupply6240MovingMark},
     {"supply6240_knob", RecordKind::kAlpha, 38, 38, DrawSupply6240Knob},
+    {"bqn5214_logo", RecordKind::kRgb565Alpha, 72, 28, DrawBqn5214Logo},
+    {"bqn5214_buzzer", RecordKind::kAlpha, 16, 16, DrawBqn5214Buzzer},
+    {"bqn5214_charging_0", RecordKind::kRgb565, 40, 41, DrawBqn5214Charging0},
+    {"bqn5214_charging_1", RecordKind::kRgb565, 40, 41, DrawBqn5214Charging1},
+    {"bqn5214_charging_2", RecordKind::kRgb565, 40, 41, DrawBqn5214Charging2},
+    {"bqn5214_charging_3", RecordKind::kRgb565, 40, 41, DrawBqn5214Charging3},
+    {"bqn5214_charging_4", RecordKind::kRgb565, 40, 41, DrawBqn5214Charging4},
 };
 
 }  // namespace
