@@ -1,0 +1,27 @@
+#include "tests/screens/bqn5214/fixture.h"
+
+namespace bqn5214_test {
+
+int CountColour(const platform::Canvas& canvas, int x, int y, int w, int h, std::uint16_t rgb565) {
+    int count = 0;
+    for (int row = y; row < y + h; ++row) {
+        for (int column = x; column < x + w; ++column) count += canvas.getPixel(column, row) == Shown(rgb565) ? 1 : 0;
+    }
+    return count;
+}
+
+int DifferingPixels(const platform::Canvas& a, const platform::Canvas& b, int x, int y, int w, int h) {
+    int count = 0;
+    for (int row = y; row < y + h; ++row) {
+        for (int column = x; column < x + w; ++column) count += a.getPixel(column, row) != b.getPixel(column, row) ? 1 : 0;
+    }
+    return count;
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> Beeps(const std::vector<std::uint32_t>& lengths) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> beeps;
+    for (std::uint32_t ms : lengths) beeps.emplace_back(1500, ms);
+    return beeps;
+}
+
+}  // namespace bqn5214_test
