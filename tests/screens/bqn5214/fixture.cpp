@@ -10,6 +10,20 @@ int CountColour(const platform::Canvas& canvas, int x, int y, int w, int h, std:
     return count;
 }
 
+int CountReddish(const platform::Canvas& canvas, int x, int y, int w, int h) {
+    int count = 0;
+    for (int row = y; row < y + h; ++row) {
+        for (int column = x; column < x + w; ++column) {
+            const platform::COLORREF c = canvas.getPixel(column, row);
+            const int red = static_cast<int>(c & 0xFF);
+            const int green = static_cast<int>((c >> 8) & 0xFF);
+            const int blue = static_cast<int>((c >> 16) & 0xFF);
+            count += red > green + 40 && red > blue + 40 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 int DifferingPixels(const platform::Canvas& a, const platform::Canvas& b, int x, int y, int w, int h) {
     int count = 0;
     for (int row = y; row < y + h; ++row) {

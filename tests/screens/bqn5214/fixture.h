@@ -24,6 +24,8 @@ struct Harness : testing_support::ScreenHarness {
 constexpr platform::COLORREF Shown(std::uint16_t rgb565) { return Rgb565ToColorref(rgb565); }
 
 int CountColour(const platform::Canvas& canvas, int x, int y, int w, int h, std::uint16_t rgb565);
+// Pixels of the rectangle whose red stands clearly above green and blue.
+int CountReddish(const platform::Canvas& canvas, int x, int y, int w, int h);
 int DifferingPixels(const platform::Canvas& a, const platform::Canvas& b, int x, int y, int w, int h);
 
 // The recorded tones of beeps of these lengths.
