@@ -12,8 +12,9 @@
 #include "screens/bqn5214/config_items.h"
 #include "screens/bqn5214/marked_line.h"
 #include "screens/bqn5214/palette.h"
-#include "screens/bqn5214/text_colours.h"
 #include "screens/bqn5214/texts.h"
+#include "screens/common/clock_texts.h"
+#include "screens/common/text_use.h"
 
 namespace bqn5214 {
 
@@ -57,9 +58,9 @@ std::uint16_t ValueLeft(const char* value) {
 
 void DrawLanguageNames(std::uint16_t y) {
     const bool chinese = Language() == 1;
-    UseText565(chinese ? kCurrentLanguage : kOtherLanguage, kWhite);
+    UseText(2, 5, chinese ? kCurrentLanguage : kOtherLanguage, kWhite);
     GfxText565(kChineseNameX, y, TextIn(Text::kLanguageName, 1));
-    UseText565(chinese ? kOtherLanguage : kCurrentLanguage, kWhite);
+    UseText(2, 5, chinese ? kOtherLanguage : kCurrentLanguage, kWhite);
     GfxText565(kEnglishNameX, y, TextIn(Text::kLanguageName, 0));
 }
 
@@ -67,7 +68,7 @@ void DrawSoftKeys() {
     std::uint16_t x = 0;
     for (const SoftKey& key : kSoftKeys) {
         GfxAlphaIcon565(static_cast<std::uint16_t>(x + 8), kKeyY, key.image, kKeyColour, kWhite, key.orientation);
-        UseText565(kKeyColour, kWhite);
+        UseText(2, 5, kKeyColour, kWhite);
         GfxText565(static_cast<std::uint16_t>(x + 26), kKeyY, TextOf(key.label));
         x = static_cast<std::uint16_t>(x + 120);
     }
@@ -82,14 +83,14 @@ void DrawConfigItem(std::int32_t item, bool selected) {
     const std::uint16_t y = ConfigItemY(item);
     LcdFill565(kItemLeft, y, kRowLength, kGlyphHeight, kWhite);
     const std::uint16_t colour = selected ? kRed : kDarkGrey;
-    UseText565(colour, selected ? kSelectedGround : kWhite);
+    UseText(2, 5, colour, selected ? kSelectedGround : kWhite);
     GfxText565(kItemLeft, y, ConfigLabelOf(item));
     if (item == kConfigLanguage) {
         DrawLanguageNames(y);
         return;
     }
     const ConfigValueText value = ConfigValueOf(item);
-    UseText565(item == kConfigVersion ? kBlack : colour, kWhite);
+    UseText(2, 5, item == kConfigVersion ? kBlack : colour, kWhite);
     GfxText565(ValueLeft(value.data()), y, value.data());
 }
 
@@ -98,7 +99,7 @@ void DrawConfigHelp(std::int32_t item) { DrawMarkedLine(kHelpY, ConfigHelpOf(ite
 void DrawConfig(std::int32_t selected) {
     LcdFill565(0, 0, PanelWidth(), static_cast<std::uint16_t>(g_LcdHeight), kWhite);
     GfxImageAlpha565(0, 2, g_BQN5214Logo, kWhite, 0, 1);
-    UseText565(kDarkGrey, kWhite);
+    UseText(2, 5, kDarkGrey, kWhite);
     GfxText565(80, 6, TextOf(Text::kConfigTitle));
     for (std::int32_t row = 0; row < kConfigRowCount; ++row) {
         const auto rule = static_cast<std::uint16_t>(32 * row + 66);
@@ -111,10 +112,9 @@ void DrawConfig(std::int32_t selected) {
 }
 
 void DrawConfigClock() {
-    char clock[sizeof "255:255:255"];
-    std::snprintf(clock, sizeof clock, "%2d:%02d:%02d", int{g_ClockHour}, int{g_ClockMinute}, int{g_ClockSecond});
-    UseText565(kBlack, kWhite);
-    GfxText565(410, 7, clock);
+    const ClockString clock = ClockTextWithSeconds(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
+    UseText(2, 5, kBlack, kWhite);
+    GfxText565(410, 7, clock.data());
 }
 
 }  // namespace bqn5214

@@ -8,7 +8,6 @@
 #include "gfx/generated_assets.h"
 #include "gfx/image_alpha.h"
 #include "gfx/text_565.h"
-#include "gfx/text_state.h"
 #include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
@@ -17,9 +16,11 @@
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/protection_mark.h"
 #include "screens/bqn5214/status_marks.h"
-#include "screens/bqn5214/text_colours.h"
 #include "screens/bqn5214/texts.h"
 #include "screens/common/centred_text.h"
+#include "screens/common/clock_texts.h"
+#include "screens/common/crossed_speaker.h"
+#include "screens/common/text_use.h"
 
 namespace bqn5214::digits {
 
@@ -75,15 +76,15 @@ void DrawCentred(int centre, std::uint16_t y, const char* text) {
 }
 
 void DrawHeader() {
-    UseText565(kWhite, kBandColour);
+    UseText(2, 5, kWhite, kBandColour);
     DrawCentred(Width() / 2, 8, TextOf(Text::kDigitsTitle));
     GfxImageAlpha565(0, 2, g_BQN5214Logo, kBandColour, 0, 1);
-    DrawBuzzer({.x = 450, .y = 8, .colour = 0xDEFB, .ground = kBandColour, .crossColour = 0xC600,
-                .cross = BuzzerCross::kWide});
+    GfxAlphaIcon565(450, 8, g_BQN5214Buzzer, 0xDEFB, kBandColour, 0);
+    if (g_BeepOn == 0) DrawSpeakerCross565(450, 9, SpeakerCross::kWide, 0xC600);
 }
 
 void DrawLeftColumn() {
-    UseText565(kWhite, kColumnColour);
+    UseText(2, 5, kWhite, kColumnColour);
     DrawCentred(kColumnWidth / 2, 50, TextOf(Text::kDigitsWorkMode));
     DrawCentred(kColumnWidth / 2, 110, TextOf(Text::kDigitsSwitch));
     DrawCentred(kColumnWidth / 2, 170, TextOf(Text::kDigitsUsbCable));
@@ -93,7 +94,7 @@ void DrawLeftColumn() {
 }
 
 void DrawPortPanel() {
-    UseText565(kPortTitleColour, kBlack);
+    UseText(2, 5, kPortTitleColour, kBlack);
     DrawCentred(337 + 143 / 2, 48, TextOf(Text::kDigitsQc30));
     DrawCentred(337 + 143 / 2, 168, TextOf(Text::kDigitsPd30));
     GfxAlphaIcon565(344, 80, g_Supply6240PortUsbA, 0x07E0, kBlack, 0);
@@ -103,7 +104,7 @@ void DrawPortPanel() {
 }
 
 void DrawSetLabels() {
-    UseText565(kLabelColour, kBlack);
+    UseText(2, 5, kLabelColour, kBlack);
     GfxText565(0, 242, TextOf(Text::kDigitsVoltTop));
     GfxText565(0, 260, TextOf(Text::kDigitsVoltBottom));
     GfxText565(168, 242, TextOf(Text::kDigitsCurrTop));
@@ -118,8 +119,7 @@ void DrawKnobCell(const KnobCell& cell, bool locked, bool coarse) {
         return;
     }
     GfxAlphaIcon565(cell.x, cell.y, coarse ? g_Supply6240StepCoarse : g_Supply6240StepFine, 0x0618, kBlack, 0);
-    UseText565(kWhite, kBlack);
-    g_AsciiFont = 0;
+    UseText(0, 5, kWhite, kBlack);
     GfxText565(cell.x, static_cast<std::uint16_t>(cell.y + 16), coarse ? "><0.5" : "><0.1");
 }
 
@@ -161,22 +161,21 @@ void DrawMemoryRow() {
         const auto x0 = static_cast<std::uint16_t>(120 * i);
         char text[16];
         std::snprintf(text, sizeof text, "M%d:", i + 1);
-        UseText565(0xF81F, kBandColour);
+        UseText(2, 5, 0xF81F, kBandColour);
         GfxText565(static_cast<std::uint16_t>(x0 + 4), 296, text);
         FormatMilli3(text, sizeof text, g_MemoryVolt[i], "V");
-        UseText565(kWhite, kBandColour);
+        UseText(2, 5, kWhite, kBandColour);
         GfxText565(static_cast<std::uint16_t>(x0 + 34), 296, text);
         FormatMilli3Short(text, sizeof text, g_MemoryCurr[i], "A");
-        UseText565(0x07F8, kBandColour);
+        UseText(2, 5, 0x07F8, kBandColour);
         GfxText565(static_cast<std::uint16_t>(x0 + 80), 296, text);
     }
 }
 
 void DrawClock() {
-    char clock[sizeof "255:255:255"];
-    std::snprintf(clock, sizeof clock, "%2d:%02d:%02d", int{g_ClockHour}, int{g_ClockMinute}, int{g_ClockSecond});
-    UseText565(kWhite, kBandColour);
-    GfxText565(370, 8, clock);
+    const ClockString clock = ClockTextWithSeconds(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
+    UseText(2, 5, kWhite, kBandColour);
+    GfxText565(370, 8, clock.data());
 }
 
 void DrawLayout() {

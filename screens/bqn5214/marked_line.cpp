@@ -5,9 +5,9 @@
 #include "gfx/text_565.h"
 #include "lcd/panel.h"
 #include "screens/bqn5214/palette.h"
-#include "screens/bqn5214/text_colours.h"
 #include "screens/bqn5214/texts.h"
 #include "screens/common/centred_text.h"
+#include "screens/common/text_use.h"
 
 namespace bqn5214 {
 
@@ -16,11 +16,11 @@ void DrawMarkedLine(std::uint16_t y, const char* text, std::uint16_t colour) {
     LcdFill565(0, y, width, kGlyphHeight, kWhite);
     const std::size_t length = std::strlen(text);
     const std::uint16_t left = CentredTextLeft(width / 2, length, kCellWidth);
-    UseText565(kRed, kWhite);
+    UseText(2, 5, kRed, kWhite);
     const char* mark = TextOf(Text::kDescriptionMark);
     if (left >= 2 * kCellWidth) GfxText565(static_cast<std::uint16_t>(left - 2 * kCellWidth), y, mark);
     GfxText565(static_cast<std::uint16_t>(left + kCellWidth * length), y, mark);
-    UseText565(colour, kWhite);
+    UseText(2, 5, colour, kWhite);
     GfxText565(left, y, text);
 }
 

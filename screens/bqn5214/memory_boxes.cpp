@@ -7,7 +7,7 @@
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "screens/bqn5214/palette.h"
-#include "screens/bqn5214/text_colours.h"
+#include "screens/common/text_use.h"
 
 namespace bqn5214 {
 
@@ -21,13 +21,13 @@ void DrawMemoryBox(int memory, const MemoryBoxColours& colours) {
     LcdFill565(at(4), 302, 112, kGlyphHeight, kWhite);
     char text[16];
     std::snprintf(text, sizeof text, "M%d:", memory + 1);
-    UseText565(colours.label, kWhite);
+    UseText(2, 5, colours.label, kWhite);
     GfxText565(at(6), 302, text);
     FormatMilli3(text, sizeof text, g_MemoryVolt[memory], "V");
-    UseText565(colours.voltage, kWhite);
+    UseText(2, 5, colours.voltage, kWhite);
     GfxText565(at(34), 302, text);
     FormatMilli3Short(text, sizeof text, g_MemoryCurr[memory], "A");
-    UseText565(colours.current, kWhite);
+    UseText(2, 5, colours.current, kWhite);
     GfxText565(at(80), 302, text);
 }
 

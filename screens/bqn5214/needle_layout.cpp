@@ -17,9 +17,11 @@
 #include "screens/bqn5214/needle_range.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/protection_mark.h"
-#include "screens/bqn5214/text_colours.h"
 #include "screens/bqn5214/texts.h"
 #include "screens/bqn5214/titled_panel.h"
+#include "screens/common/clock_texts.h"
+#include "screens/common/crossed_speaker.h"
+#include "screens/common/text_use.h"
 
 namespace bqn5214::needle {
 
@@ -65,11 +67,9 @@ void DrawVoltageKnobMark() { bqn5214::DrawVoltageKnobMark(kVoltageKnob); }
 void DrawCurrentKnobMark() { bqn5214::DrawCurrentKnobMark(kCurrentKnob); }
 
 void DrawClock() {
-    char clock[sizeof "255:255"];
-    std::snprintf(clock, sizeof clock, g_ClockSecond % 2 != 0 ? "%2d:%02d" : "%2d %02d", int{g_ClockHour},
-                  int{g_ClockMinute});
-    UseText565(kBlack, kWhite);
-    GfxText565(264, 2, clock);
+    const ClockString clock = BlinkingClockText(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
+    UseText(2, 5, kBlack, kWhite);
+    GfxText565(264, 2, clock.data());
 }
 
 void DrawLayout() {
@@ -84,8 +84,7 @@ void DrawLayout() {
     DrawRangeUnit(g_MeterScale);
     ForgetNeedle();
     BQN5214MoveNeedle(0);
-    DrawBuzzer({.x = 316, .y = 0, .colour = kDarkGrey, .ground = kWhite, .crossColour = kCrossRed,
-                .cross = BuzzerCross::kNarrow});
+    DrawSpeakerMark565(316, 0, g_BQN5214Buzzer, kDarkGrey, kWhite, kCrossRed);
     DrawClock();
     DrawSetPoints();
     DrawVoltageKnobMark();

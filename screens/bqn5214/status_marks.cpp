@@ -2,7 +2,6 @@
 
 #include "gfx/alpha_565.h"
 #include "gfx/generated_assets.h"
-#include "gfx/lines_565.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "screens/bqn5214/palette.h"
@@ -16,24 +15,7 @@ constexpr std::uint16_t kStepColour = 0x0618;
 constexpr std::uint16_t kOutputCellWidth = 52;
 constexpr std::uint16_t kOutputCellHeight = 22;
 
-struct CrossLine {
-    int x0, y0, x1, y1;
-};
-
-constexpr CrossLine kNarrowCross[] = {{8, 0, 14, 15}, {9, 1, 15, 15}, {14, 1, 8, 15}, {15, 1, 9, 15}};
-constexpr CrossLine kWideCross[] = {{0, 1, 14, 15}, {1, 1, 15, 15}, {14, 1, 0, 15}, {15, 1, 1, 15}};
-
 }  // namespace
-
-void DrawBuzzer(const BuzzerMark& mark) {
-    GfxAlphaIcon565(mark.x, mark.y, g_BQN5214Buzzer, mark.colour, mark.ground, 0);
-    if (g_BeepOn != 0) return;
-    for (const CrossLine& line : mark.cross == BuzzerCross::kNarrow ? kNarrowCross : kWideCross) {
-        GfxLine565(static_cast<std::uint16_t>(mark.x + line.x0), static_cast<std::uint16_t>(mark.y + line.y0),
-                   static_cast<std::uint16_t>(mark.x + line.x1), static_cast<std::uint16_t>(mark.y + line.y1),
-                   mark.crossColour);
-    }
-}
 
 void DrawOutputMark(std::uint16_t x, std::uint16_t y, std::uint16_t onColour, std::uint16_t offColour,
                     std::uint16_t ground) {

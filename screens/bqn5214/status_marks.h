@@ -5,21 +5,6 @@
 // The marks the BQN5214D screens place, each at the screen's own place and in its colours.
 namespace bqn5214 {
 
-// The four lines over the buzzer while the beep is off: narrow from x + 8 (most screens) or
-// across the whole image (the Digits screen).
-enum class BuzzerCross { kNarrow, kWide };
-
-struct BuzzerMark {
-    std::uint16_t x;
-    std::uint16_t y;
-    std::uint16_t colour;
-    std::uint16_t ground;
-    std::uint16_t crossColour;
-    BuzzerCross cross;
-};
-
-void DrawBuzzer(const BuzzerMark& mark);
-
 // The ON or OFF image of g_OutputOn in its 52 x 22 cell, cleared to the ground first.
 void DrawOutputMark(std::uint16_t x, std::uint16_t y, std::uint16_t onColour, std::uint16_t offColour,
                     std::uint16_t ground);

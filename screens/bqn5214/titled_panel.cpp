@@ -5,7 +5,7 @@
 #include "gfx/text_565.h"
 #include "lcd/panel.h"
 #include "screens/bqn5214/palette.h"
-#include "screens/bqn5214/text_colours.h"
+#include "screens/common/text_use.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void BQN5214DrawPanel(std::uint16_t x, std::uint16_t y, std::uint16_t w, std::ui
                static_cast<std::uint16_t>(h - 27), b);
     const int length = static_cast<int>(std::strlen(title));
     const int margin = (w - bqn5214::kCellWidth * length) / 2;
-    bqn5214::UseText565(bqn5214::kWhite, c);
+    UseText(2, 5, bqn5214::kWhite, c);
     GfxText565(static_cast<std::uint16_t>(x + (margin > 0 ? margin : 0)), static_cast<std::uint16_t>(y + 4), title);
     if (margin >= kGrooveMargin) Grooves(x, y, w, margin, c);
 }

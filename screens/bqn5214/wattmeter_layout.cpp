@@ -12,8 +12,10 @@
 #include "lcd/tick_flags.h"
 #include "screens/bqn5214/grey_fade.h"
 #include "screens/bqn5214/palette.h"
-#include "screens/bqn5214/text_colours.h"
 #include "screens/bqn5214/texts.h"
+#include "screens/common/clock_texts.h"
+#include "screens/common/crossed_speaker.h"
+#include "screens/common/text_use.h"
 
 namespace bqn5214::wattmeter {
 
@@ -40,9 +42,9 @@ void DrawTopBand() {
     }
     LcdFill565(0, 0, 113, 20, kBandColour);
     LcdFill565(368, 0, static_cast<std::uint16_t>(PanelWidth() - 368), 20, kBandColour);
-    UseText565(kWhite, kBlack);
+    UseText(2, 5, kWhite, kBlack);
     GfxTextTransparent565(82, 2, TextOf(Text::kWattMeterTitle));
-    UseText565(kRed, kBlack);
+    UseText(2, 5, kRed, kBlack);
     GfxTextTransparent565(2, 2, "BQN5214D->");
 }
 
@@ -61,11 +63,9 @@ void DrawPortMark(int port) {
 }
 
 void DrawClock() {
-    char clock[sizeof "255:255"];
-    std::snprintf(clock, sizeof clock, g_ClockSecond % 2 != 0 ? "%2d:%02d" : "%2d %02d", int{g_ClockHour},
-                  int{g_ClockMinute});
-    UseText565(kWhite, kBandColour);
-    GfxText565(440, 2, clock);
+    const ClockString clock = BlinkingClockText(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
+    UseText(2, 5, kWhite, kBandColour);
+    GfxText565(440, 2, clock.data());
 }
 
 void DrawLayout() {
@@ -74,12 +74,11 @@ void DrawLayout() {
     for (const std::uint16_t y : kSeparatorY) DrawGreyFade(240, y, 3, 240, 255, -1);
     for (int i = 0; i < 3; ++i) {
         const auto x = static_cast<std::uint16_t>(120 * i);
-        UseText565(kWhite, kBlack);
+        UseText(2, 5, kWhite, kBlack);
         GfxText565(static_cast<std::uint16_t>(x + 26), 300, TextOf(kResetLabels[i]));
         GfxAlphaIcon565(static_cast<std::uint16_t>(x + 8), 300, g_Supply6240Arrow, kWhite, kBlack, 0);
     }
-    DrawBuzzer({.x = 420, .y = 2, .colour = 0xC618, .ground = kBandColour, .crossColour = kCrossRed,
-                .cross = BuzzerCross::kNarrow});
+    DrawSpeakerMark565(420, 2, g_BQN5214Buzzer, 0xC618, kBandColour, kCrossRed);
     DrawClock();
     DrawVoltageKnobMark(kVoltageKnob);
     DrawCurrentKnobMark(kCurrentKnob);

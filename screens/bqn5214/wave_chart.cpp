@@ -5,13 +5,13 @@
 
 #include "gfx/lines_565.h"
 #include "gfx/text_565.h"
-#include "gfx/text_state.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/bqn5214/palette.h"
-#include "screens/bqn5214/text_colours.h"
 #include "screens/common/chart_rows.h"
+#include "screens/common/chart_window.h"
+#include "screens/common/text_use.h"
 
 namespace bqn5214::wave {
 
@@ -59,15 +59,14 @@ void DrawChart() {
     DrawGrid();
     const AxisLabels& labels = kAxisLabels[Range()];
     for (int i = 0; i < kLabelCount; ++i) {
-        UseText565(i < kRedLabelsFrom ? kWhite : kRed, kBlack);
-        g_AsciiFont = 0;
+        UseText(0, 5, i < kRedLabelsFrom ? kWhite : kRed, kBlack);
         GfxText565(2, static_cast<std::uint16_t>(234 - 20 * i), labels[static_cast<std::size_t>(i)]);
     }
     rowsKept = false;
 }
 
 void DrawTrace(std::size_t writeIndex) {
-    const std::size_t start = (writeIndex + kRingSize - kTracePoints) % kRingSize;
+    const std::size_t start = WaveStartIndex(static_cast<std::uint32_t>(writeIndex), 0, kTracePoints);
     const std::uint32_t range = Range();
     for (std::size_t i = 0; i < kTracePoints; ++i) {
         keptRows[i] = ChartRowOfMilliamps(g_WaveSamples16[(start + i) % kRingSize], range);

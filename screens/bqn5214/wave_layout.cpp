@@ -1,18 +1,18 @@
 #include "screens/bqn5214/wave_layout.h"
 
-#include <cstdio>
-#include <cstring>
-
+#include "gfx/generated_assets.h"
 #include "gfx/text_565.h"
-#include "gfx/text_state.h"
 #include "lcd/panel.h"
 #include "lcd/tick_flags.h"
 #include "screens/bqn5214/grey_fade.h"
 #include "screens/bqn5214/memory_boxes.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/protection_mark.h"
-#include "screens/bqn5214/text_colours.h"
 #include "screens/bqn5214/wave_chart.h"
+#include "screens/common/chart_window.h"
+#include "screens/common/clock_texts.h"
+#include "screens/common/crossed_speaker.h"
+#include "screens/common/text_use.h"
 
 namespace bqn5214::wave {
 
@@ -25,14 +25,13 @@ constexpr ProtectionMarkStyle kProtection{.bracketX = 0, .bracketY = 279, .brack
                                           .voltageX = 0, .voltageY = 0, .voltageWhenAbove = 0,
                                           .voltageWhenEqual = 0, .voltageWhenBelow = 0};
 
-// Seconds back from the newest sample: 9 at the left, 0 at the right, centred on x 50 i + 21.
+// Seconds back from the newest sample: 9 at the left, 0 at the right.
 void DrawTimeLabels() {
-    for (int i = 0; i <= 9; ++i) {
-        char text[4];
-        std::snprintf(text, sizeof text, "%d", 9 - i);
-        UseText565(kWhite, kBlack);
-        g_AsciiFont = 0;
-        GfxText565(static_cast<std::uint16_t>(50 * i + 21 - 3 * static_cast<int>(std::strlen(text))), kChartBottom, text);
+    constexpr std::size_t kLabelCount = 10;
+    UseText(0, 5, kWhite, kBlack);
+    for (std::size_t i = 0; i < kLabelCount; ++i) {
+        const ChartTimeLabel label = ChartTimeLabelOf(0, i, kLabelCount);
+        GfxText565(label.x, kChartBottom, label.text.data());
     }
 }
 
@@ -45,19 +44,16 @@ void DrawVoltageKnobMark() { bqn5214::DrawVoltageKnobMark(kVoltageKnob); }
 void DrawCurrentKnobMark() { bqn5214::DrawCurrentKnobMark(kCurrentKnob); }
 
 void DrawClock() {
-    char clock[sizeof "255:255"];
-    std::snprintf(clock, sizeof clock, g_ClockSecond % 2 != 0 ? "%2d:%02d" : "%2d %02d", int{g_ClockHour},
-                  int{g_ClockMinute});
-    UseText565(kWhite, kBlack);
-    GfxText565(410, 284, clock);
+    const ClockString clock = BlinkingClockText(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
+    UseText(2, 5, kWhite, kBlack);
+    GfxText565(410, 284, clock.data());
 }
 
 void DrawLayout() {
     LcdFill565(0, kChartBottom, static_cast<std::uint16_t>(g_LcdWidth),
                static_cast<std::uint16_t>(g_LcdHeight - kChartBottom), kBlack);
     DrawChart();
-    DrawBuzzer({.x = 456, .y = 282, .colour = kWhite, .ground = kBlack, .crossColour = kCrossRed,
-                .cross = BuzzerCross::kNarrow});
+    DrawSpeakerMark565(456, 282, g_BQN5214Buzzer, kWhite, kBlack, kCrossRed);
     DrawOutputMark();
     DrawModeMark(108, 280, 0xC104, kBlack);
     DrawProtectionMark();
