@@ -18,8 +18,6 @@ using testing_support::kTick100ms;
 using testing_support::kTick20ms;
 using testing_support::kTick500ms;
 
-const testing_support::ScreenStateReset kChargerReset([] { g_BQN5214Charger = {}; });
-
 struct ChargerHarness : Harness {
     ChargerHarness() {
         g_QcVoltage = 5000;

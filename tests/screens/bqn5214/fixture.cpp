@@ -1,6 +1,14 @@
 #include "tests/screens/bqn5214/fixture.h"
 
+#include "screens/bqn5214/bqn5214_program.h"
+
 namespace bqn5214_test {
+
+namespace {
+
+const testing_support::ScreenStateReset kProgramStateReset(ResetBQN5214ScreenState);
+
+}  // namespace
 
 int CountColour(const platform::Canvas& canvas, int x, int y, int w, int h, std::uint16_t rgb565) {
     int count = 0;

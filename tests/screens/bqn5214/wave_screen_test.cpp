@@ -17,8 +17,6 @@ using testing_support::kTick100ms;
 using testing_support::kTick20ms;
 using testing_support::kTick500ms;
 
-const testing_support::ScreenStateReset kWaveIndexReset([] { g_BQN5214WaveIndex = 0; });
-
 TEST(ChartRows, EachRangeMapsMilliampsToItsRowAndStopsAtTheTop) {
     struct Case {
         std::uint32_t milliamps;
