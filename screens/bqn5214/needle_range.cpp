@@ -70,7 +70,7 @@ void RemoveRangeLabels(std::uint8_t range) {
 }
 
 void DrawRangeUnit(std::uint8_t range) {
-    GfxAlphaIcon565(kUnitLeft, kUnitTop, MeterUnitOf(range), kBlack, kWhite, 0);
+    GfxAlphaIcon565(kMeterUnitX, kMeterUnitY, MeterUnitOf(range), kBlack, kWhite, 0);
     LcdFill565(kUnitLeft, 100, kUnitWidth, 4, kBlack);
 }
 
