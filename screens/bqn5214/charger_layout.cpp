@@ -8,9 +8,9 @@
 #include "lcd/tick_flags.h"
 #include "screens/bqn5214/charger_chart.h"
 #include "screens/bqn5214/charger_gauges.h"
+#include "screens/bqn5214/clock_readout.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/texts.h"
-#include "screens/common/clock_texts.h"
 #include "screens/common/crossed_speaker.h"
 #include "screens/common/text_use.h"
 
@@ -38,9 +38,7 @@ void DrawF1Label(const ChargerLook& look, bool paused) {
 }
 
 void DrawClock() {
-    const ClockString clock = BlinkingClockText(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
-    UseText(2, 5, kBlack, kWhite);
-    GfxText565(440, 2, clock.data());
+    DrawClock565(ClockForm::kBlinkingColon, 440, 2, kBlack, kWhite);
 }
 
 void DrawLayout(const ChargerLook& look, bool paused, std::uint16_t cursor) {

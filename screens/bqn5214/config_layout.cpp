@@ -9,11 +9,11 @@
 #include "gfx/text_565.h"
 #include "lcd/panel.h"
 #include "lcd/tick_flags.h"
+#include "screens/bqn5214/clock_readout.h"
 #include "screens/bqn5214/config_items.h"
 #include "screens/bqn5214/marked_line.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/texts.h"
-#include "screens/common/clock_texts.h"
 #include "screens/common/text_use.h"
 
 namespace bqn5214 {
@@ -112,9 +112,7 @@ void DrawConfig(std::int32_t selected) {
 }
 
 void DrawConfigClock() {
-    const ClockString clock = ClockTextWithSeconds(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
-    UseText(2, 5, kBlack, kWhite);
-    GfxText565(410, 7, clock.data());
+    DrawClock565(ClockForm::kWithSeconds, 410, 7, kBlack, kWhite);
 }
 
 }  // namespace bqn5214

@@ -12,13 +12,13 @@
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/bqn5214/clock_readout.h"
 #include "screens/bqn5214/grey_fade.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/protection_mark.h"
 #include "screens/bqn5214/status_marks.h"
 #include "screens/bqn5214/texts.h"
 #include "screens/common/centred_text.h"
-#include "screens/common/clock_texts.h"
 #include "screens/common/crossed_speaker.h"
 #include "screens/common/text_use.h"
 
@@ -173,9 +173,7 @@ void DrawMemoryRow() {
 }
 
 void DrawClock() {
-    const ClockString clock = ClockTextWithSeconds(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
-    UseText(2, 5, kWhite, kBandColour);
-    GfxText565(370, 8, clock.data());
+    DrawClock565(ClockForm::kWithSeconds, 370, 8, kWhite, kBandColour);
 }
 
 void DrawLayout() {

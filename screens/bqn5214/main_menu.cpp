@@ -1,17 +1,15 @@
 #include "screens/bqn5214/main_menu.h"
 
-#include "gfx/text_565.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
 #include "lcd/screen_control.h"
 #include "lcd/tick_flags.h"
+#include "screens/bqn5214/clock_readout.h"
 #include "screens/bqn5214/held_soft_key.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/texts.h"
-#include "screens/common/clock_texts.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
-#include "screens/common/text_use.h"
 
 std::uint16_t g_BQN5214MenuSelection = 0;
 
@@ -30,9 +28,7 @@ void MoveHighlight(std::uint16_t to) {
 
 // The clock passes the panel's edge at (440,10): the text stops there.
 void DrawClockAndBlink(bool red) {
-    const ClockString clock = ClockTextWithSeconds(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
-    UseText(2, 5, kWhite, kHeader);
-    GfxText565(440, 10, clock.data());
+    DrawClock565(ClockForm::kWithSeconds, 440, 10, kWhite, kHeader);
     BQN5214DrawMenuName(g_BQN5214MenuSelection, red ? kRed : kWhite);
 }
 

@@ -6,11 +6,11 @@
 #include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/image_alpha.h"
-#include "gfx/text_565.h"
 #include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/bqn5214/clock_readout.h"
 #include "screens/bqn5214/memory_boxes.h"
 #include "screens/bqn5214/needle.h"
 #include "screens/bqn5214/needle_dial.h"
@@ -19,9 +19,7 @@
 #include "screens/bqn5214/protection_mark.h"
 #include "screens/bqn5214/texts.h"
 #include "screens/bqn5214/titled_panel.h"
-#include "screens/common/clock_texts.h"
 #include "screens/common/crossed_speaker.h"
-#include "screens/common/text_use.h"
 
 namespace bqn5214::needle {
 
@@ -67,9 +65,7 @@ void DrawVoltageKnobMark() { bqn5214::DrawVoltageKnobMark(kVoltageKnob); }
 void DrawCurrentKnobMark() { bqn5214::DrawCurrentKnobMark(kCurrentKnob); }
 
 void DrawClock() {
-    const ClockString clock = BlinkingClockText(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
-    UseText(2, 5, kBlack, kWhite);
-    GfxText565(264, 2, clock.data());
+    DrawClock565(ClockForm::kBlinkingColon, 264, 2, kBlack, kWhite);
 }
 
 void DrawLayout() {

@@ -10,10 +10,10 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/bqn5214/clock_readout.h"
 #include "screens/bqn5214/grey_fade.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/texts.h"
-#include "screens/common/clock_texts.h"
 #include "screens/common/crossed_speaker.h"
 #include "screens/common/text_use.h"
 
@@ -63,9 +63,7 @@ void DrawPortMark(int port) {
 }
 
 void DrawClock() {
-    const ClockString clock = BlinkingClockText(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
-    UseText(2, 5, kWhite, kBandColour);
-    GfxText565(440, 2, clock.data());
+    DrawClock565(ClockForm::kBlinkingColon, 440, 2, kWhite, kBandColour);
 }
 
 void DrawLayout() {

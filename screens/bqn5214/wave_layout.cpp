@@ -4,13 +4,13 @@
 #include "gfx/text_565.h"
 #include "lcd/panel.h"
 #include "lcd/tick_flags.h"
+#include "screens/bqn5214/clock_readout.h"
 #include "screens/bqn5214/grey_fade.h"
 #include "screens/bqn5214/memory_boxes.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/protection_mark.h"
 #include "screens/bqn5214/wave_chart.h"
 #include "screens/common/chart_window.h"
-#include "screens/common/clock_texts.h"
 #include "screens/common/crossed_speaker.h"
 #include "screens/common/text_use.h"
 
@@ -44,9 +44,7 @@ void DrawVoltageKnobMark() { bqn5214::DrawVoltageKnobMark(kVoltageKnob); }
 void DrawCurrentKnobMark() { bqn5214::DrawCurrentKnobMark(kCurrentKnob); }
 
 void DrawClock() {
-    const ClockString clock = BlinkingClockText(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
-    UseText(2, 5, kWhite, kBlack);
-    GfxText565(410, 284, clock.data());
+    DrawClock565(ClockForm::kBlinkingColon, 410, 284, kWhite, kBlack);
 }
 
 void DrawLayout() {
