@@ -7,6 +7,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "lcd/tick_flags.h"
 #include "screens/bqn5214/needle.h"
 #include "screens/bqn5214/needle_dial.h"
 #include "screens/bqn5214/needle_range.h"
@@ -113,6 +114,16 @@ TEST(BQN5214Needle, DrawingThenErasingEachPositionGivesBackTheDialTheUnitAndTheB
             EXPECT_EQ(wrong, 0);
         }
     }
+}
+
+// The clock's colon blinks, so the clock is drawn again on each second rather than once.
+TEST(BQN5214NeedleScreen, TheClockIsDrawnAgainEachSecond) {
+    NeedleHarness h;
+    g_ClockSecond = 1;
+    h.at(1).snapshot().then([] { g_ClockSecond = 2; }).ticks(testing_support::kSecondTick);
+    h.at(2).snapshot().stopRun();
+    h.run(BQN5214NeedleScreen);
+    EXPECT_GT(DifferingPixels(h.snapshots().at(0), h.snapshots().at(1), 264, 2, 40, 16), 0);
 }
 
 TEST(BQN5214Needle, ErasingWhenNothingIsDrawnLeavesThePanel) {
