@@ -12,21 +12,29 @@
 #include "screens/fenn48/fenn48_program.h"
 #include "screens/common/offscreen_driver.h"
 #include "tools/screenshots/silence.h"
+#include "tools/screenshots/bqn5214_showcase.h"
 #include "tools/screenshots/supply6240_showcase.h"
 
 namespace {
 
 void Quiet() { static const Silence silence; }
 
-// Entry of a screen: its whole layout and every readout drawn, and the first present.
-void FirstPass(benchmark::State& state, std::uint16_t screen) {
+// A program as the benchmarks run it, with the settings and readings it is shown with.
+struct BenchProgram {
+    const ScreenProgram& (*program)();
+    void (*applyState)(std::uint8_t language);
+};
+
+constexpr BenchProgram kSupply6240{Supply6240MirrorProgram, ApplySupply6240ShowcaseState};
+constexpr BenchProgram kBQN5214{BQN5214ShowcaseProgram, ApplyBQN5214ShowcaseState};
+
+// Entry of a screen: its whole layout and every readout drawn, and the first present. The
+// state is applied once the program's defaults are written.
+void FirstPass(benchmark::State& state, const BenchProgram& bench, std::uint16_t screen) {
     Quiet();
-    const ScreenProgram& program = Supply6240MirrorProgram();
+    const ScreenProgram& program = bench.program();
     for (auto _ : state) {
-        state.PauseTiming();
-        ApplySupply6240ShowcaseState(0);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(RenderScreenOffscreen(program, screen, 0).data());
+        benchmark::DoNotOptimize(RenderScreenOffscreen(program, screen, 0, {}, [&] { bench.applyState(0); }).data());
     }
 }
 
@@ -34,15 +42,17 @@ void FirstPass(benchmark::State& state, std::uint16_t screen) {
 // what a screen costs while it only keeps its marks moving and presents.
 constexpr int kIdleTicks = 200;
 
-void IdlePass(benchmark::State& state, std::uint16_t screen) {
+void IdlePass(benchmark::State& state, const BenchProgram& bench, std::uint16_t screen) {
     Quiet();
-    const ScreenProgram& program = Supply6240MirrorProgram();
+    const ScreenProgram& program = bench.program();
     for (auto _ : state) {
-        ApplySupply6240ShowcaseState(0);
         std::chrono::steady_clock::time_point start;
-        RenderScreenOffscreen(program, screen, kIdleTicks + 1, [&](int tick) {
-            if (tick == 2) start = std::chrono::steady_clock::now();
-        });
+        RenderScreenOffscreen(
+            program, screen, kIdleTicks + 1,
+            [&](int tick) {
+                if (tick == 2) start = std::chrono::steady_clock::now();
+            },
+            [&] { bench.applyState(0); });
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(taken.count() / kIdleTicks);
     }
@@ -99,16 +109,24 @@ void PresentFrame_limit(benchmark::State& state) {
 }
 
 const char* const kScreens[] = {"Meter", "Digits", "WaveOsc", "WattMeter", "Charger", "Config", "MainMenu"};
+const char* const kBQN5214Screens[] = {"BQN5214Needle",  "BQN5214Digits", "BQN5214WaveOsc", "BQN5214WattMeter",
+                                       "BQN5214QC3.0",   "BQN5214PD3.0",  "BQN5214Config",  "BQN5214MainMenu"};
 
-const bool kRegistered = [] {
-    for (std::uint16_t i = 0; i < std::size(kScreens); ++i) {
-        benchmark::RegisterBenchmark((std::string("FirstPass/") + kScreens[i]).c_str(), FirstPass, i)
+template <std::size_t N>
+void RegisterScreens(const BenchProgram& bench, const char* const (&names)[N]) {
+    for (std::uint16_t i = 0; i < N; ++i) {
+        benchmark::RegisterBenchmark((std::string("FirstPass/") + names[i]).c_str(), FirstPass, bench, i)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("IdlePass/") + kScreens[i]).c_str(), IdlePass, i)
+        benchmark::RegisterBenchmark((std::string("IdlePass/") + names[i]).c_str(), IdlePass, bench, i)
             ->UseManualTime()
             ->Iterations(20)  // each iteration also runs the screen's entry, which is not timed
             ->Unit(benchmark::kMicrosecond);
     }
+}
+
+const bool kRegistered = [] {
+    RegisterScreens(kSupply6240, kScreens);
+    RegisterScreens(kBQN5214, kBQN5214Screens);
     return true;
 }();
 

@@ -5,6 +5,7 @@
 #include "lcd/shared_readings.h"
 #include "gfx/text_rgb.h"
 #include "gfx/text_state.h"
+#include "screens/common/chart_rows.h"
 
 namespace {
 
@@ -50,11 +51,7 @@ void DrawGridDots() {
 }
 
 // 0.1 A per 20 rows up to 0.5 A, then 0.5 A per 20 rows; 4.5 A and more at the top.
-std::uint16_t SampleY(std::uint32_t milliamps) {
-    if (milliamps <= 499) return static_cast<std::uint16_t>(260 - milliamps / 5);
-    if (milliamps <= 4499) return static_cast<std::uint16_t>(160 - (milliamps - 500) / 25);
-    return 0;
-}
+std::uint16_t SampleY(std::uint32_t milliamps) { return ChartRowOfMilliamps(milliamps, 0); }
 
 }  // namespace
 

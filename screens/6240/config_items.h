@@ -1,12 +1,14 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
+
+#include "screens/common/config_rules.h"
 
 // The seven settings of the 6240 Config screen: how each is brought into range, stepped and
 // shown. Settings come from the instrument, so each is bounded before it selects a text.
 namespace supply6240 {
+
+using ::ConfigValueText;
 
 enum ConfigItem : std::int32_t {
     kConfigLanguage,
@@ -28,10 +30,6 @@ void NormaliseConfigSetting(std::int32_t item);
 // One option up or down, with the beeps the item sounds of its own (a limit of the
 // brightness, the buzzer being switched on); the caller sounds the key's beep.
 void ChangeConfigSetting(std::int32_t item, bool up);
-
-// The longest value is the screen-off format: 20 blanks, the minutes and the unit.
-constexpr std::size_t kConfigValueTextSize = 40;
-using ConfigValueText = std::array<char, kConfigValueTextSize>;
 
 // The item's value in the current language (GBK), as the setting stands after
 // NormaliseConfigSetting.

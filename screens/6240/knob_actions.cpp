@@ -1,10 +1,9 @@
 #include "screens/6240/knob_actions.h"
 
-#include <algorithm>
-
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
 #include "screens/common/screen_pass.h"
+#include "screens/common/set_point_step.h"
 #include "screens/common/toast.h"
 
 namespace {
@@ -14,6 +13,9 @@ constexpr std::uint32_t kSaveDelayTicks = 10;
 constexpr std::int32_t kMaxVoltage = 30000;
 constexpr std::int32_t kMaxCurrent = 10000;
 constexpr std::int32_t kMinCurrent = 100;
+constexpr SetPointStepRule kVoltageRule{.maximum = kMaxVoltage, .floorValue = 0, .fineFloorBelow = 100,
+                                        .coarseFloorBelow = 500};
+constexpr ProtectionDistance kWaveProtectionDistance{.coarse = 300, .fine = 100};
 
 enum class ProtectionRule : std::uint8_t { kNone, kCrossing, kNear };
 
@@ -78,16 +80,13 @@ KnobOutcome TurnVoltageKnob(KnobScreen screen, bool up) {
     }
     const bool coarse = g_VoltKnobStep != 0;
     const std::int32_t before = g_SetVoltage;
-    std::int32_t after = 0;
-    if (up) {
-        if (before > kMaxVoltage - 1) return Limit(g_SetVoltage, kMaxVoltage, 6);
-        // A fine step from just below the top stops at the top, never past it.
-        after = std::min(coarse ? (before + 500) / 500 * 500 : before + 100, kMaxVoltage);
-    } else {
-        if (before < 100) return Limit(g_SetVoltage, 0, 5);
-        if (coarse && before < 500) return Limit(g_SetVoltage, 0, rules.coarseZeroToast ? 5 : -1);
-        after = coarse ? (before - 500) / 500 * 500 : before - 100;
+    const SetPointStep step = StepSetPoint(before, up, coarse, kVoltageRule);
+    if (step.limited) {
+        if (up) return Limit(g_SetVoltage, step.value, 6);
+        // Below 100 mV any step sets 0; a coarse one from below 500 mV only on some screens posts it.
+        return Limit(g_SetVoltage, step.value, before < 100 || rules.coarseZeroToast ? 5 : -1);
     }
+    const std::int32_t after = step.value;
     KnobOutcome outcome = Step(g_SetVoltage, after);
     const std::int32_t protect = g_ProtectVoltage;
     switch (rules.protection) {
@@ -95,12 +94,10 @@ KnobOutcome TurnVoltageKnob(KnobScreen screen, bool up) {
             outcome.protectionMark = (before < protect) != (after < protect);
             if (outcome.protectionMark) KeyBeep();
             break;
-        case ProtectionRule::kNear: {
-            const std::int32_t distance = after > protect ? after - protect : protect - after;
-            if (distance <= (coarse ? 300 : 100)) KeyBeep();
+        case ProtectionRule::kNear:
+            if (NearProtection(after, protect, coarse, kWaveProtectionDistance)) KeyBeep();
             outcome.protectionMark = true;
             break;
-        }
         case ProtectionRule::kNone: break;
     }
     return outcome;
@@ -114,12 +111,9 @@ KnobOutcome TurnCurrentKnob(KnobScreen screen, bool up) {
         return {};
     }
     const bool coarse = rules.coarse && g_CurrKnobStep != 0;
-    const std::int32_t before = g_SetCurrent;
-    if (up) {
-        if (before > kMaxCurrent - 1) return Limit(g_SetCurrent, kMaxCurrent, 13);
-        return Step(g_SetCurrent, std::min(coarse ? (before + 500) / 500 * 500 : before + 100, kMaxCurrent));
-    }
-    if (before < rules.floorBelow) return Limit(g_SetCurrent, kMinCurrent, 12);
-    if (coarse && before < 600) return Limit(g_SetCurrent, kMinCurrent, 12);
-    return Step(g_SetCurrent, coarse ? (before - 500) / 500 * 500 : before - 100);
+    const SetPointStepRule rule{.maximum = kMaxCurrent, .floorValue = kMinCurrent, .fineFloorBelow = rules.floorBelow,
+                                .coarseFloorBelow = 600};
+    const SetPointStep step = StepSetPoint(g_SetCurrent, up, coarse, rule);
+    if (step.limited) return Limit(g_SetCurrent, step.value, up ? 13 : 12);
+    return Step(g_SetCurrent, step.value);
 }

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "screens/common/meter_range_labels.h"
+
 // The Meter screen's needle: positions 0..200 over the dial, 100 upright. It is drawn over the
 // dial with the pixels under it recorded, and those pixels are put back before it moves.
 constexpr std::int32_t kNeedleFullScale = 200;
 constexpr std::int32_t kNeedleNoPosition = 500;  // nothing drawn at it yet: the next tick draws
-constexpr std::uint8_t kMeterRangeCount = 6;
 
 // The position for the output current (0.1 mA) in range `range`, at most full scale; none for
 // a range the meter does not have.

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "screens/common/clock_texts.h"
+#include "screens/common/wattmeter_counters.h"
 
 // The WattMeter's counter and clock texts. The buffer holds the longest text any u32
 // counter can produce ("1193046:28:15"), so a wild counter is never cut mid-text.
 namespace supply6240 {
 
-constexpr std::size_t kCounterTextSize = 16;
-using CounterText = std::array<char, kCounterTextSize>;
+using ::CounterText;
+using ::kCounterTextSize;
 
 // Shown instead of a counter whose text would run into the next column.
 inline constexpr char kCounterOverflowText[] = "HHHHHH";

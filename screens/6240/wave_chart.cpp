@@ -9,6 +9,7 @@
 #include "lcd/shared_settings.h"
 #include "gfx/text_rgb.h"
 #include "gfx/text_state.h"
+#include "screens/common/chart_rows.h"
 
 namespace {
 
@@ -34,14 +35,6 @@ constexpr std::array<std::array<const char*, kAxisLabelCount>, kWaveRangeCount> 
     {"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0", "5.5", "6.0"},
     {"1.0", "2.0", "3.0", "4.0", "5.0", "6.0", "7.0", "8.0", "9.0", "10", "11", "12"},
 }};
-
-// Samples a row is worth in the lower part of each range.
-constexpr std::array<std::int64_t, kWaveRangeCount> kSamplesPerRow{50, 50, 100, 250, 500};
-
-// Range 0 spreads 0..0.5 A over the lower 100 rows and 0.5..4.5 A over the upper 160.
-constexpr std::int64_t kRangeZeroKnee = 5000;
-constexpr std::int64_t kRangeZeroKneeRow = 160;
-constexpr std::int64_t kRangeZeroUpperSamplesPerRow = 250;
 
 // The rows of the trace drawn last, so that erasing it needs neither the ring nor the range.
 std::array<std::uint16_t, kWaveTracePoints> keptRows{};
@@ -81,15 +74,8 @@ std::uint8_t WaveRange(std::uint32_t meterScale) {
     return static_cast<std::uint8_t>(std::min<std::uint32_t>(meterScale, kWaveRangeCount - 1));
 }
 
-std::uint16_t WaveRowOf(std::uint32_t sample, std::uint32_t range) {
-    const std::uint8_t bounded = WaveRange(range);
-    const std::int64_t s = sample;
-    std::int64_t row = kWaveZeroRow - s / kSamplesPerRow[bounded];
-    if (bounded == 0 && s >= kRangeZeroKnee) {
-        row = kRangeZeroKneeRow - (s - kRangeZeroKnee) / kRangeZeroUpperSamplesPerRow;
-    }
-    return static_cast<std::uint16_t>(std::max<std::int64_t>(row, 0));
-}
+// The samples are in 0.1 mA: the shared mA rows at a tenth of them, exactly.
+std::uint16_t WaveRowOf(std::uint32_t sample, std::uint32_t range) { return ChartRowOfMilliamps(sample / 10, WaveRange(range)); }
 
 void DrawWaveChart() {
     LcdFillRgb(0, 0, kChartWidth, kChartHeight, kBlack);

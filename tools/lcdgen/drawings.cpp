@@ -85,6 +85,13 @@ const Drawing kDrawings[] = {
     {"station826_handle", RecordKind::kAlpha, 60, 44, DrawStation826Handle},
     {"station826_scale", RecordKind::kRgb565, 16, 162, DrawStation826Scale},
     {"station826_thermometer_head", RecordKind::kAlpha, 16, 38, DrawStation826ThermometerHead},
+    {"bqn5214_logo", RecordKind::kRgb565Alpha, 72, 28, DrawBqn5214Logo},
+    {"bqn5214_buzzer", RecordKind::kAlpha, 16, 16, DrawBqn5214Buzzer},
+    {"bqn5214_charging_0", RecordKind::kRgb565, 40, 41, DrawBqn5214Charging0},
+    {"bqn5214_charging_1", RecordKind::kRgb565, 40, 41, DrawBqn5214Charging1},
+    {"bqn5214_charging_2", RecordKind::kRgb565, 40, 41, DrawBqn5214Charging2},
+    {"bqn5214_charging_3", RecordKind::kRgb565, 40, 41, DrawBqn5214Charging3},
+    {"bqn5214_charging_4", RecordKind::kRgb565, 40, 41, DrawBqn5214Charging4},
 };
 
 }  // namespace

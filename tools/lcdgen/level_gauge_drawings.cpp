@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "tools/lcdgen/drawing_functions.h"
+#include "tools/lcdgen/rgb565_colour.h"
 #include "tools/lcdgen/supersample.h"
 
 namespace {
@@ -13,18 +14,6 @@ namespace {
 constexpr int kWidth = 60;
 constexpr int kWall = 4;
 constexpr std::uint16_t kKey = 0xFFFF;
-
-struct Rgb {
-    double r, g, b;
-};
-
-std::uint16_t To565(Rgb c) {
-    const auto channel = [](double v, int bits) {
-        const int top = (1 << bits) - 1;
-        return static_cast<unsigned>(std::lround(std::clamp(v, 0.0, 255.0) * top / 255.0));
-    };
-    return static_cast<std::uint16_t>(channel(c.r, 5) << 11 | channel(c.g, 6) << 5 | channel(c.b, 5));
-}
 
 // Wall colours from the outer edge inwards: a dark rim, a highlight, then darker metal.
 constexpr std::array<Rgb, kWall> kWallRings{{{70, 72, 80}, {210, 212, 220}, {165, 168, 178}, {105, 108, 118}}};
@@ -39,10 +28,7 @@ Rgb Shaded(Rgb base, int x) {
 
 std::vector<std::uint8_t> Bytes565(const std::vector<std::uint16_t>& pixels) {
     std::vector<std::uint8_t> bytes;
-    for (const std::uint16_t p : pixels) {
-        bytes.push_back(static_cast<std::uint8_t>(p & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(p >> 8));
-    }
+    for (const std::uint16_t p : pixels) Append565(bytes, p);
     return bytes;
 }
 

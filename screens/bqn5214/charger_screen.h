@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// Screens 4 and 5: the QC3.0 and PD3.0 ports, each a pausable chart of its current with two
+// needle gauges and its readouts. Both run BQN5214ChargerScreen.
+std::int32_t BQN5214QcScreen();
+std::int32_t BQN5214PdScreen();
+std::int32_t BQN5214ChargerScreen();
+
+// Kept from one visit to the next: paused, seconds back, the screen's own write index.
+struct BQN5214ChargerState {
+    bool paused = false;
+    std::uint16_t cursor = 0;
+    std::uint16_t writeIndex = 0;
+};
+extern BQN5214ChargerState g_BQN5214Charger;

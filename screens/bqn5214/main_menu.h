@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// The main menu: seven tiles, a knob moves the highlight, a soft key or a knob push runs the
+// highlighted screen. Held F1..F4 return to the screen that asked for the menu.
+std::int32_t BQN5214MainMenu();
+
+// The menu and its highlight; a selection past the last tile is taken as 0.
+void BQN5214DrawMenu();
+void BQN5214DrawMenuTile(std::uint16_t tile, bool highlighted);
+void BQN5214DrawMenuName(std::uint16_t tile, std::uint16_t colour);
+
+// The highlighted tile, kept from one visit to the next.
+extern std::uint16_t g_BQN5214MenuSelection;

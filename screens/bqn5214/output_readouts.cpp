@@ -1,0 +1,83 @@
+#include "screens/bqn5214/output_readouts.h"
+
+#include <cstddef>
+
+#include "base/abs_diff.h"
+#include "gfx/digit_fonts_565.h"
+#include "lcd/display_cache.h"
+#include "lcd/number_formatters.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "screens/bqn5214/palette.h"
+#include "screens/bqn5214/readout_values.h"
+
+namespace bqn5214 {
+
+namespace {
+
+// 32-bit slots: QC3.0 voltage, current, power, PD3.0 the same, then the main output's.
+constexpr std::size_t kPortSlots[2] = {0, 12};
+constexpr std::size_t kSlotMeasVoltage = 24;
+constexpr std::size_t kSlotMeasCurrent = 28;
+constexpr std::size_t kSlotMainPower = 32;
+
+constexpr std::uint32_t kPortNear = 2;
+constexpr std::uint32_t kMainNear = 2;
+constexpr std::uint32_t kShowSetWithin = 3;
+constexpr std::uint32_t kPowerNear = 5;
+
+// The longest FormatMilli4 text of a u32 with its unit fits.
+constexpr std::size_t kReadoutTextSize = 16;
+
+void Draw(DigitsFunction digits, ReadoutPlace at, std::uint32_t value, const char* unit, std::uint16_t colour) {
+    char text[kReadoutTextSize];
+    FormatMilli4(text, sizeof text, value, unit);
+    digits(at.x, at.y, text, colour, kBlack);
+}
+
+// Stores and says true when the value moved by more than `near` from its slot.
+bool Moved(std::size_t slot, std::uint32_t value, std::uint32_t near) {
+    if (AbsDiff(value, g_DisplayCache.u32(slot)) <= near) return false;
+    g_DisplayCache.setU32(slot, value);
+    return true;
+}
+
+void DrawPort(int port, const ReadoutPlace (&places)[3], const PortReadoutStyle& style) {
+    const std::size_t slot = kPortSlots[port];
+    const std::uint32_t voltage = port == 0 ? g_QcVoltage : g_Pd1Voltage;
+    const std::uint32_t current = port == 0 ? g_QcCurrent : g_Pd1Current;
+    const std::uint32_t power = PowerMilliwatts(current, voltage);
+    (port == 0 ? g_QcPower : g_Pd1Power) = power;
+    if (Moved(slot, voltage, kPortNear)) Draw(Gfx12x16Digits565, places[0], voltage, "V", kWhite);
+    if (Moved(slot + 4, current, kPortNear)) Draw(Gfx12x16Digits565, places[1], current, "A", style.currentColour);
+    if (Moved(slot + 8, power, kPortNear)) Draw(Gfx12x16Digits565, places[2], power, "W", style.powerColour);
+}
+
+}  // namespace
+
+void DrawPortReadouts(const PortReadoutStyle& style) {
+    DrawPort(0, style.qc, style);
+    DrawPort(1, style.pd, style);
+}
+
+void DrawMainReadouts(const MainReadoutStyle& style) {
+    const std::uint16_t voltage = g_MeasVoltage;
+    if (Moved(kSlotMeasVoltage, voltage, kMainNear)) {
+        const std::uint16_t set = g_SetVoltage;
+        Draw(style.digits, style.voltage, AbsDiff16(voltage, set) <= kShowSetWithin ? set : voltage, "V",
+             style.voltageColour);
+    }
+    const std::uint32_t current = g_MeasCurrent;
+    // The slot's low 16 bits are the ones compared, as the reading is a 16-bit sample.
+    if (AbsDiff(current & 0xFFFFu, g_DisplayCache.u32(kSlotMeasCurrent) & 0xFFFFu) > kMainNear) {
+        g_DisplayCache.setU32(kSlotMeasCurrent, current);
+        const std::uint32_t set = g_SetCurrent;
+        const std::uint32_t shown = AbsDiff(current / 10, set) <= kShowSetWithin ? set * 10 : current;
+        Draw(style.digits, style.current, shown, "A", style.currentColour);
+    }
+    const std::uint32_t power = PowerMilliwatts(current, voltage);
+    g_MeasPower = power;
+    if (Moved(kSlotMainPower, power, kPowerNear)) Draw(style.digits, style.power, power, "W", style.powerColour);
+}
+
+}  // namespace bqn5214

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+// The readouts the Needle and Digits screens share on their 500 ms tick: each port's voltage,
+// current and power, then the main output's, each drawn again only when it moved.
+namespace bqn5214 {
+
+using DigitsFunction = void (*)(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t fg,
+                                std::uint16_t bg);
+
+struct ReadoutPlace {
+    std::uint16_t x;
+    std::uint16_t y;
+};
+
+struct PortReadoutStyle {
+    ReadoutPlace qc[3];  // voltage, current, power
+    ReadoutPlace pd[3];
+    std::uint16_t currentColour;
+    std::uint16_t powerColour;
+};
+
+struct MainReadoutStyle {
+    DigitsFunction digits;
+    ReadoutPlace voltage;
+    ReadoutPlace current;
+    ReadoutPlace power;
+    std::uint16_t voltageColour;
+    std::uint16_t currentColour;
+    std::uint16_t powerColour;
+};
+
+void DrawPortReadouts(const PortReadoutStyle& style);
+void DrawMainReadouts(const MainReadoutStyle& style);
+
+}  // namespace bqn5214

@@ -1,0 +1,107 @@
+#include "screens/bqn5214/wave_screen.h"
+
+#include <algorithm>
+
+#include "base/abs_diff.h"
+#include "gfx/digit_fonts_565.h"
+#include "lcd/display_cache.h"
+#include "lcd/display_ports.h"
+#include "lcd/key_queue.h"
+#include "lcd/number_formatters.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "lcd/tick_flags.h"
+#include "screens/bqn5214/palette.h"
+#include "screens/bqn5214/set_point_keys.h"
+#include "screens/bqn5214/wave_chart.h"
+#include "screens/bqn5214/wave_layout.h"
+#include "screens/common/screen_pass.h"
+
+std::uint16_t g_BQN5214WaveIndex = 0;
+
+namespace {
+
+using namespace bqn5214;
+using namespace bqn5214::wave;
+
+constexpr std::size_t kSlotMeasVoltage = 0;
+constexpr std::size_t kSlotMeasCurrent = 4;
+constexpr std::uint16_t kVoltageEditTicks = 11;  // 100 ms ticks
+constexpr std::uint16_t kCurrentEditTicks = 12;
+constexpr std::uint16_t kShowSetWithin = 6;  // mV, exclusive
+constexpr std::uint16_t kVoltageColour = 0xFFE0;
+constexpr std::uint16_t kCurrentColour = 0x07FF;
+
+std::uint16_t voltageEdit = 0;
+std::uint16_t currentEdit = 0;
+
+void VoltageStepped() { voltageEdit = kVoltageEditTicks; }
+void CurrentStepped() { currentEdit = kCurrentEditTicks; }
+
+constexpr SetPointKeyScreen kKeys{.showSetVoltage = VoltageStepped,
+                                  .showSetCurrent = CurrentStepped,
+                                  .showRecalledSetPoints = nullptr,
+                                  .drawProtectionMark = DrawProtectionMark,
+                                  .drawMemoryBox = DrawMemoryBox,
+                                  .drawOutputMark = DrawOutputMark,
+                                  .drawVoltageKnobMark = DrawVoltageKnobMark,
+                                  .drawCurrentKnobMark = DrawCurrentKnobMark};
+
+void DrawValue(std::uint16_t x, std::uint32_t value, const char* unit, std::uint16_t colour) {
+    char text[16];
+    FormatMilli4(text, sizeof text, value, unit);
+    Gfx12x17Digits565(x, 281, text, colour, kBlack);
+}
+
+void CountDownEdits() {
+    if (voltageEdit != 0) {
+        g_DisplayCache.setU32(kSlotMeasVoltage, 0xFFFFFFFFu);
+        --voltageEdit;
+    }
+    if (currentEdit != 0) {
+        g_DisplayCache.setU32(kSlotMeasCurrent, 0xFFFFFFFFu);
+        --currentEdit;
+    }
+}
+
+void DrawReadouts() {
+    if (voltageEdit != 0) {
+        DrawValue(230, g_SetVoltage, "V", kRed);
+    } else if (const std::uint16_t measured = g_MeasVoltage; measured != g_DisplayCache.u32(kSlotMeasVoltage)) {
+        g_DisplayCache.setU32(kSlotMeasVoltage, measured);
+        const std::uint16_t set = g_SetVoltage;
+        DrawValue(230, AbsDiff16(measured, set) < kShowSetWithin ? set : measured, "V", kVoltageColour);
+    }
+    if (currentEdit != 0) {
+        DrawValue(332, g_SetCurrent, "A", kRed);
+    } else if (const std::uint32_t measured = g_MeasCurrent; measured != g_DisplayCache.u32(kSlotMeasCurrent)) {
+        g_DisplayCache.setU32(kSlotMeasCurrent, measured);
+        DrawValue(332, measured, "A", kCurrentColour);
+    }
+}
+
+void Sample() {
+    EraseTrace();
+    g_BQN5214WaveIndex = static_cast<std::uint16_t>(g_BQN5214WaveIndex >= kRingSize - 1 ? 0 : g_BQN5214WaveIndex + 1);
+    g_WaveSamples16[g_BQN5214WaveIndex] = static_cast<std::uint16_t>(g_MeasCurrent & 0xFFFFu);
+    DrawTrace(g_BQN5214WaveIndex);
+}
+
+}  // namespace
+
+std::int32_t BQN5214WaveScreen() {
+    DrawLayout();
+    voltageEdit = 0;
+    currentEdit = 0;
+    g_DisplayCache.fill(0xFF);
+    std::fill(std::begin(g_WaveSamples16), std::end(g_WaveSamples16), std::uint16_t{0});
+    for (;;) {
+        if (TakeTick(g_Tick100ms)) CountDownEdits();
+        if (TakeTick(g_Tick20ms)) Sample();
+        if (TakeTick(g_SecondTick)) DrawClock();
+        if (TakeTick(g_Tick500ms)) DrawReadouts();
+        if (const auto result = ServeSetPointKey(PopKey(), kKeys)) return *result;
+        PresentLcdBQN5214();
+        if (ScreenMustLeave(g_LcdPortBQN5214)) return 0;
+    }
+}
