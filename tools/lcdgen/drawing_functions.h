@@ -69,3 +69,5 @@ std::vector<std::uint8_t> DrawSupply6240ChargerGaugeCentre();
 std::vector<std::uint8_t> DrawSupply6240HalfDial();
 std::vector<std::uint8_t> DrawSupply6240MovingMark();
 std::vector<std::uint8_t> DrawSupply6240Knob();
+
+std::vector<std::uint8_t> DrawNeedleScaleIcon();

@@ -60,6 +60,7 @@ const Drawing kDrawings[] = {
     {"supply6240_half_dial", RecordKind::kAlpha, 160, 120, DrawSupply6240HalfDial},
     {"supply6240_moving_mark", RecordKind::kAlpha, 16, 16, DrawSupply6240MovingMark},
     {"supply6240_knob", RecordKind::kAlpha, 38, 38, DrawSupply6240Knob},
+    {"needle_scale_icon", RecordKind::kAlpha, 16, 16, DrawNeedleScaleIcon},
 };
 
 }  // namespace
