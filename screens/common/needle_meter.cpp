@@ -9,8 +9,8 @@
 #include "gfx/generated_assets.h"
 #include "gfx/shaded_lines_565.h"
 #include "gfx/text_565.h"
-#include "gfx/text_state.h"
 #include "lcd/panel.h"
+#include "screens/common/text_use.h"
 
 namespace {
 
@@ -118,10 +118,7 @@ void DrawNeedleScale(const NeedleMeter& meter, std::uint8_t scale, const char* n
     }
     GfxAlphaIcon565(6, 62, g_NeedleScaleIcon, kIconColour, kWhite, 0);
     LcdFill565(2, 34, 48, 16, kWhite);
-    g_AsciiFont = 1;
-    g_GbkFontSize = 5;
-    g_ForeColor = style.nameColour;
-    g_BackColor = kWhite;
+    UseText(1, 5, style.nameColour, kWhite);
     GfxText565(2, style.nameY, name);
     for (std::uint16_t tick = 0; tick < kNeedleTickCount; ++tick) DrawNeedleTick(meter, scale, tick);
     DrawNeedleUnit(scale);

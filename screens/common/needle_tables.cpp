@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <span>
+
+#include "base/whole_file.h"
 
 namespace {
 
@@ -46,4 +49,12 @@ std::string NeedleTableText(const NeedleTables& tables, NeedleTableForm form) {
     }
     text += "};\r\n";
     return text;
+}
+
+bool WriteNeedleTableFile(const NeedleTables& tables, NeedleTableForm form) {
+    const std::string text = NeedleTableText(tables, form);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    const FileWriteResult result = WriteFileByRename(kNeedleTableFile, bytes);
+    if (!result.ok()) std::fprintf(stderr, "%s\n", FileWriteFailureText(kNeedleTableFile, result).c_str());
+    return result.ok();
 }

@@ -23,3 +23,8 @@ enum class NeedleTableForm { kStatic, kPlain };
 std::string NeedleTableText(const NeedleTables& tables, NeedleTableForm form);
 
 inline constexpr const char* kNeedleTableFile = "Angle.txt";
+
+// Writes the text to kNeedleTableFile in the current folder by rename, so an old file is
+// either kept or replaced whole. A failure is told in one line on stderr and the caller goes
+// on with its tables. True when the file holds the text.
+bool WriteNeedleTableFile(const NeedleTables& tables, NeedleTableForm form);

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "gfx/generated_assets.h"
-#include "lcd/screen_control.h"
+#include "screens/common/text_use.h"
 
 namespace ossel {
 
@@ -11,23 +11,18 @@ static_assert(std::size(g_OsselTexts) == kTextEntryCount, "texts.txt holds one l
 
 namespace {
 
-std::size_t Language() {
-    const std::size_t language = g_Language;
-    return language < kLanguageCount ? language : 0;
-}
+const TextTable kTable{g_OsselTexts, kLanguageCount};
 
 }  // namespace
 
 const char* TextOf(Text text) { return TextAfter(text, 0); }
 
-const char* TextAfter(Text first, std::size_t k) {
-    return g_OsselTexts[(static_cast<std::size_t>(first) + k) * kLanguageCount + Language()];
-}
+const char* TextAfter(Text first, std::size_t k) { return TableText(kTable, static_cast<std::size_t>(first) + k); }
 
-const char* MenuName(std::size_t tile) { return g_OsselTexts[kMenuNamesStart + kMenuTileCount * Language() + tile]; }
+const char* MenuName(std::size_t tile) { return TableBlockText(kTable, kMenuNamesStart, kMenuTileCount, tile); }
 
 const char* MenuDescription(std::size_t tile) {
-    return g_OsselTexts[kMenuDescriptionsStart + kMenuTileCount * Language() + tile];
+    return TableBlockText(kTable, kMenuDescriptionsStart, kMenuTileCount, tile);
 }
 
 }  // namespace ossel

@@ -81,7 +81,7 @@ enum class Text : std::uint8_t {
     kCvMode,
     kCcMode,
     kStayOn,
-    kMinutesFormat,
+    kMinutesUnit,
     kBeepMute,
     kBeepOn,
     kBoxVersion,

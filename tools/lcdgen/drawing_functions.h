@@ -98,4 +98,5 @@ std::vector<std::uint8_t> DrawOsselWelderPicture();
 std::vector<std::uint8_t> DrawOsselCurrentGaugeFace();
 std::vector<std::uint8_t> DrawOsselVoltageGaugeFace();
 std::vector<std::uint8_t> DrawOsselGaugeHub();
+std::vector<std::uint8_t> DrawOsselSpeaker();
 std::vector<std::uint8_t> DrawOsselConfigColours();

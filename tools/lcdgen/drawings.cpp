@@ -87,6 +87,7 @@ const Drawing kDrawings[] = {
     {"ossel_current_gauge_face", RecordKind::kAlpha, 156, 50, DrawOsselCurrentGaugeFace},
     {"ossel_voltage_gauge_face", RecordKind::kAlpha, 156, 50, DrawOsselVoltageGaugeFace},
     {"ossel_gauge_hub", RecordKind::kAlpha, 16, 15, DrawOsselGaugeHub},
+    {"ossel_speaker", RecordKind::kAlpha, 16, 16, DrawOsselSpeaker},
     {"ossel_config_colours", RecordKind::kRgb565, 24, 24, DrawOsselConfigColours},
 };
 

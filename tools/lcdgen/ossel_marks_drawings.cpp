@@ -95,9 +95,9 @@ std::vector<std::uint8_t> DrawOsselUpArrow() {
     });
 }
 
-// The top-left corner of a soft-key cap: the ground outside a quarter circle of radius 8.
+// The top-left corner of a soft-key cap: the cap inside a quarter circle of radius 8.
 std::vector<std::uint8_t> DrawOsselCapCorner() {
-    return Alpha(8, 8, [](double x, double y) { return std::hypot(x - 8, y - 8) > 8; });
+    return Alpha(8, 8, [](double x, double y) { return std::hypot(x - 8, y - 8) <= 8; });
 }
 
 // A lightning bolt in a circle.
@@ -105,5 +105,15 @@ std::vector<std::uint8_t> DrawOsselWattIcon() {
     return Alpha(20, 20, [](double x, double y) {
         const std::vector<Point> bolt{{11, 3}, {6, 11}, {9.5, 11}, {8, 17}, {14, 9}, {10.5, 9}};
         return InsideRing(10, 10, 8, 9.5, x, y) || InsidePolygon(bolt, x, y);
+    });
+}
+
+// A speaker with two sound waves.
+std::vector<std::uint8_t> DrawOsselSpeaker() {
+    const auto near = Arc(7, 8, 4, -50, 50, 12);
+    const auto far = Arc(7, 8, 7, -50, 50, 16);
+    return Alpha(16, 16, [&](double x, double y) {
+        const std::vector<Point> cone{{1, 5.5}, {4, 5.5}, {8, 1.5}, {8, 14.5}, {4, 10.5}, {1, 10.5}};
+        return InsidePolygon(cone, x, y) || InsideStroke(near, 0.8, x, y) || InsideStroke(far, 0.8, x, y);
     });
 }

@@ -27,10 +27,10 @@ std::vector<Point> Sine(double left, double right, double mid, double amplitude,
     return points;
 }
 
-// The face of a charger gauge: an arc with ticks over its base and the unit's letter at the
-// left end, 156 x 50.
+// The face of a charger gauge: an arc with ticks outside the needles' reach and the unit's
+// letter in the top left corner, 156 x 50.
 std::vector<std::uint8_t> GaugeFace(int majorTicks, const std::vector<std::vector<Point>>& letter) {
-    const double cx = 78, cy = 70, r = 62;
+    const double cx = 78, cy = 66, r = 58;
     const auto arc = Arc(cx, cy, r, 30, 150, 48);
     return Alpha(156, 50, [&](double x, double y) {
         if (InsideStroke(arc, 0.8, x, y)) return true;
@@ -39,9 +39,9 @@ std::vector<std::uint8_t> GaugeFace(int majorTicks, const std::vector<std::vecto
         }
         for (int k = 0; k <= 4 * majorTicks; ++k) {
             const double a = (150 - 120.0 * k / (4 * majorTicks)) * std::numbers::pi / 180;
-            const double inner = k % 4 == 0 ? r - 8 : r - 4;
-            const Point from{cx + inner * std::cos(a), cy - inner * std::sin(a)};
-            const Point to{cx + r * std::cos(a), cy - r * std::sin(a)};
+            const double outer = k % 4 == 0 ? r + 6 : r + 3;
+            const Point from{cx + r * std::cos(a), cy - r * std::sin(a)};
+            const Point to{cx + outer * std::cos(a), cy - outer * std::sin(a)};
             if (InsideStroke({from, to}, k % 4 == 0 ? 0.8 : 0.5, x, y)) return true;
         }
         return false;
@@ -154,10 +154,10 @@ std::vector<std::uint8_t> DrawOsselWelderPicture() {
 }
 
 std::vector<std::uint8_t> DrawOsselCurrentGaugeFace() {
-    return GaugeFace(4, {{{4, 46}, {8, 36}, {12, 46}}, {{5.6, 42}, {10.4, 42}}});
+    return GaugeFace(4, {{{4, 12}, {8, 2}, {12, 12}}, {{5.6, 8}, {10.4, 8}}});
 }
 
-std::vector<std::uint8_t> DrawOsselVoltageGaugeFace() { return GaugeFace(2, {{{4, 36}, {8, 46}, {12, 36}}}); }
+std::vector<std::uint8_t> DrawOsselVoltageGaugeFace() { return GaugeFace(2, {{{4, 2}, {8, 12}, {12, 2}}}); }
 
 std::vector<std::uint8_t> DrawOsselGaugeHub() {
     return Alpha(16, 15, [](double x, double y) { return InsideRing(8, 8, 0, 6.5, x, y) && y < 14; });
