@@ -14,6 +14,8 @@
 #include "tools/screenshots/silence.h"
 #include "tools/screenshots/bqn5214_showcase.h"
 #include "tools/screenshots/supply6240_showcase.h"
+#include "screens/ossel/ossel_program.h"
+#include "tools/screenshots/ossel_showcase.h"
 
 namespace {
 
@@ -127,6 +129,48 @@ void RegisterScreens(const BenchProgram& bench, const char* const (&names)[N]) {
 const bool kRegistered = [] {
     RegisterScreens(kSupply6240, kScreens);
     RegisterScreens(kBQN5214, kBQN5214Screens);
+    return true;
+}();
+
+// The Ossel screens whose passes redraw a whole trace twice every 20 ms, in a scratch folder
+// (the Complex screen writes its needle table file on entry).
+struct OsselBenched {
+    const char* name;
+    std::uint16_t screen;
+};
+const OsselBenched kOsselScreens[] = {{"Complex", 0}, {"WaveOsc", 5}, {"Qc", 7}};
+
+void OsselFirstPass(benchmark::State& state, std::uint16_t screen) {
+    Quiet();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RenderScreenOffscreen(OsselProgram(), screen, 0, {}, [] { ApplyOsselShowcaseState(0); }).data());
+    }
+}
+
+void OsselIdlePass(benchmark::State& state, std::uint16_t screen) {
+    Quiet();
+    for (auto _ : state) {
+        std::chrono::steady_clock::time_point start;
+        RenderScreenOffscreen(
+            OsselProgram(), screen, kIdleTicks + 1,
+            [&](int tick) {
+                if (tick == 2) start = std::chrono::steady_clock::now();
+            },
+            [] { ApplyOsselShowcaseState(0); });
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(taken.count() / kIdleTicks);
+    }
+}
+
+const bool kOsselRegistered = [] {
+    for (const OsselBenched& b : kOsselScreens) {
+        benchmark::RegisterBenchmark((std::string("Ossel/FirstPass/") + b.name).c_str(), OsselFirstPass, b.screen)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("Ossel/IdlePass/") + b.name).c_str(), OsselIdlePass, b.screen)
+            ->UseManualTime()
+            ->Iterations(20)
+            ->Unit(benchmark::kMicrosecond);
+    }
     return true;
 }();
 

@@ -133,7 +133,7 @@ struct Built {
 std::string Header(const Built& built) {
     std::ostringstream h;
     h << "#pragma once\n" << kBanner << "\n#include <cstddef>\n#include <cstdint>\n\n#include \"gfx/font_tables.h\"\n"
-      << "#include \"gfx/gauge_tables.h\"\n\n";
+      << "#include \"gfx/dial_tick_table.h\"\n#include \"gfx/gauge_tables.h\"\n\n";
     h << "// Font tables: glyphs in table order, rows of whole bytes.\n";
     for (const auto& [entry, bytes] : built.fonts) h << "extern const std::uint8_t " << entry->name << "[];\n";
     h << "extern const GBK_GLYPH_ENTRY g_GbkGlyphIndex[];\nextern const std::uint8_t g_GbkGlyphBits[];\n\n";

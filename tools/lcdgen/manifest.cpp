@@ -223,7 +223,7 @@ private:
     }
 
     void Table(const LineParser& p, const Tokens& t) {
-        p.Count(t, 5, "table <name> <points|sprites> <count> <function> or table <name> alpha <W>x<H> <function>");
+        p.Count(t, 5, "table <name> <points|sprites|ticks> <count> <function> or table <name> alpha <W>x<H> <function>");
         TableEntry e;
         e.line = p.line();
         Name(p, t[1]);
@@ -231,11 +231,11 @@ private:
         if (t[2] == "alpha") {
             e.layout = TableLayout::kAlpha;
             std::tie(e.width, e.height) = p.Size(t[3]);
-        } else if (t[2] == "points" || t[2] == "sprites") {
-            e.layout = t[2] == "points" ? TableLayout::kPoints : TableLayout::kSprites;
+        } else if (t[2] == "points" || t[2] == "sprites" || t[2] == "ticks") {
+            e.layout = t[2] == "points" ? TableLayout::kPoints : t[2] == "sprites" ? TableLayout::kSprites : TableLayout::kTicks;
             e.count = static_cast<int>(p.Number(t[3], 1, 65535, "count"));
         } else {
-            p.Fail("bad table layout \"" + t[2] + "\" (expected points, sprites or alpha)");
+            p.Fail("bad table layout \"" + t[2] + "\" (expected points, sprites, ticks or alpha)");
         }
         e.function = p.Identifier(t[4]);
         manifest_.tables.push_back(std::move(e));

@@ -65,14 +65,15 @@ struct TextEntry {
     std::vector<int> sizeCodes;
 };
 
-// A table that lcdgen computes: ring points, segment sprites or a 2-D alpha array.
-enum class TableLayout { kPoints, kSprites, kAlpha };
+// A table that lcdgen computes: ring points, segment sprites, a 2-D alpha array or dial ticks
+// (DIAL_TICK records over one array of their pixels).
+enum class TableLayout { kPoints, kSprites, kAlpha, kTicks };
 
 struct TableEntry {
     int line = 0;
     std::string name;
     TableLayout layout = TableLayout::kAlpha;
-    int count = 0;  // kPoints, kSprites
+    int count = 0;  // kPoints, kSprites, kTicks (records)
     int width = 0;  // kAlpha
     int height = 0;
     std::string function;

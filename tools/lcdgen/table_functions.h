@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gfx/dial_tick_table.h"
 #include "gfx/gauge_tables.h"
 #include "tools/lcdgen/grey_image.h"
 
@@ -21,3 +22,12 @@ std::vector<std::uint8_t> SegmentSprites();
 // Soft discs, row by row.
 GreyImage KnobDotAlpha();  // 11 x 11
 GreyImage SoftDotAlpha();  // 7 x 7
+
+// The needle meter dial's left half: ticks 0..20 from the left end to the top, the right half
+// being their mirror image.
+constexpr int kNeedleDialTickCount = 21;
+struct DialTicks {
+    std::vector<DIAL_TICK> ticks;
+    std::vector<DIAL_TICK_PIXEL> pixels;
+};
+DialTicks NeedleDialTicks();

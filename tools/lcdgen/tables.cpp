@@ -17,12 +17,34 @@ std::vector<std::uint8_t> PointBytes(const std::vector<RING_POINT>& points) {
     return bytes;
 }
 
+// The records, then the pixels, as the two arrays hold them.
+std::vector<std::uint8_t> DialTickBytes(const DialTicks& dial) {
+    const std::size_t head = dial.ticks.size() * sizeof(DIAL_TICK);
+    std::vector<std::uint8_t> bytes(head + dial.pixels.size() * sizeof(DIAL_TICK_PIXEL));
+    std::memcpy(bytes.data(), dial.ticks.data(), head);
+    std::memcpy(bytes.data() + head, dial.pixels.data(), bytes.size() - head);
+    return bytes;
+}
+
+std::size_t TickRecordBytes(const TableEntry& e) { return static_cast<std::size_t>(e.count) * sizeof(DIAL_TICK); }
+
+std::size_t TickPixelCount(const TableEntry& e, std::size_t size) {
+    return (size - TickRecordBytes(e)) / sizeof(DIAL_TICK_PIXEL);
+}
+
+std::string TickPixelsName(const TableEntry& e) { return e.name + "Pixels"; }
+
+std::string TickPixelsDeclarator(const TableEntry& e, std::size_t size) {
+    return "const DIAL_TICK_PIXEL " + TickPixelsName(e) + "[" + std::to_string(TickPixelCount(e, size)) + "]";
+}
+
 const TableFunction kTables[] = {
     {"ring_points_128x64", TableLayout::kPoints, kRingPointCount, 0, 0, [] { return PointBytes(RingPoints128x64()); }},
     {"ring_points_64x32", TableLayout::kPoints, kSmallRingPointCount, 0, 0, [] { return PointBytes(RingPoints64x32()); }},
     {"segment_sprites", TableLayout::kSprites, kSegmentSpriteCount, 0, 0, SegmentSprites},
     {"knob_dot_11x11", TableLayout::kAlpha, 0, kKnobDotSize, kKnobDotSize, [] { return KnobDotAlpha().pixels; }},
     {"soft_dot_7x7", TableLayout::kAlpha, 0, kSoftDotSize, kSoftDotSize, [] { return SoftDotAlpha().pixels; }},
+    {"needle_dial_ticks", TableLayout::kTicks, kNeedleDialTickCount, 0, 0, [] { return DialTickBytes(NeedleDialTicks()); }},
 };
 
 std::string Shape(TableLayout layout, int count, int width, int height) {
@@ -30,6 +52,7 @@ std::string Shape(TableLayout layout, int count, int width, int height) {
         case TableLayout::kPoints: return std::to_string(count) + " points";
         case TableLayout::kSprites: return std::to_string(count) + " sprites";
         case TableLayout::kAlpha: return std::to_string(width) + "x" + std::to_string(height) + " alpha";
+        case TableLayout::kTicks: return std::to_string(count) + " ticks";
     }
     return "";
 }
@@ -40,6 +63,7 @@ std::string Declarator(const TableEntry& e, std::size_t size) {
         case TableLayout::kSprites: return "const std::uint8_t " + e.name + "[" + std::to_string(size) + "]";
         case TableLayout::kAlpha:
             return "const std::uint8_t " + e.name + "[" + std::to_string(e.height) + "][" + std::to_string(e.width) + "]";
+        case TableLayout::kTicks: return "const DIAL_TICK " + e.name + "[" + std::to_string(e.count) + "]";
     }
     return "";
 }
@@ -85,6 +109,9 @@ void WriteTableDeclarations(std::ostream& out, const std::vector<BuiltTable>& ta
             out << "  // " << table.first->count << " SEGMENT_SPRITE records, each on a 4-byte boundary";
         }
         out << "\n";
+        if (table.first->layout == TableLayout::kTicks) {
+            out << "extern " << TickPixelsDeclarator(*table.first, table.second.size()) << ";\n";
+        }
     }
 }
 
@@ -103,6 +130,17 @@ void WriteTableDefinitions(std::ostream& out, const std::vector<BuiltTable>& tab
                 out << Declarator(*entry, bytes.size()) << " = ";
                 WriteRows(out, bytes, static_cast<std::size_t>(entry->width));
                 break;
+            case TableLayout::kTicks: {
+                const std::size_t head = TickRecordBytes(*entry);
+                std::vector<DIAL_TICK> ticks(static_cast<std::size_t>(entry->count));
+                std::memcpy(ticks.data(), bytes.data(), head);
+                out << Declarator(*entry, bytes.size()) << " = {\n";
+                for (const DIAL_TICK& t : ticks) out << "    {" << t.tick << ", " << t.count << ", " << t.first << "},\n";
+                out << "};\n\n" << TickPixelsDeclarator(*entry, bytes.size()) << " = ";
+                WriteRows(out, std::vector<std::uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(head), bytes.end()),
+                          sizeof(DIAL_TICK_PIXEL));
+                break;
+            }
         }
         out << ";\n\n";
     }
@@ -110,6 +148,14 @@ void WriteTableDefinitions(std::ostream& out, const std::vector<BuiltTable>& tab
 
 void WriteTableCatalogue(std::ostream& out, const std::vector<BuiltTable>& tables) {
     for (const auto& [entry, bytes] : tables) {
+        if (entry->layout == TableLayout::kTicks) {
+            const std::string pixels = TickPixelsName(*entry);
+            out << "    {\"" << entry->name << "\", GeneratedAssetKind::kTable, " << entry->name << ", "
+                << TickRecordBytes(*entry) << ", 0, 0, false, nullptr},\n";
+            out << "    {\"" << pixels << "\", GeneratedAssetKind::kTable, " << pixels << ", "
+                << bytes.size() - TickRecordBytes(*entry) << ", 0, 0, false, nullptr},\n";
+            continue;
+        }
         out << "    {\"" << entry->name << "\", GeneratedAssetKind::kTable, " << entry->name << ", " << bytes.size()
             << ", " << entry->width << ", " << entry->height << ", false, nullptr},\n";
     }

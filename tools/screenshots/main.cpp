@@ -45,7 +45,8 @@ int WriteShowcase(const Showcase& showcase, const std::filesystem::path& top) {
     const auto& names = showcase.screenNames;
     int written = 0;
     for (std::uint8_t language = 0; language < std::min<std::size_t>(showcase.languages, std::size(kLanguageNames)); ++language) {
-        for (std::uint16_t index = 0; index < program.screenCount && index < names.size(); ++index) {
+        // An index past the table is the program's menu.
+        for (std::uint16_t index = 0; index < names.size(); ++index) {
             const platform::Canvas& frame = RenderScreenOffscreen(program, index, kTicks, showcase.advance,
                                                                   [&] { showcase.applyState(language); });
             const std::filesystem::path file =
@@ -69,8 +70,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Silence silence;
+    // A showcase may run its screens in a folder of its own.
+    const std::filesystem::path top = std::filesystem::absolute(argv[1]);
     for (const Showcase& showcase : Showcases()) {
-        if (WriteShowcase(showcase, argv[1]) < 0) return 1;
+        if (WriteShowcase(showcase, top) < 0) return 1;
     }
     return 0;
 }

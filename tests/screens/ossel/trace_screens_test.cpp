@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "screens/common/charger_gauge_shape.h"
+#include "screens/common/key_codes.h"
+#include "screens/ossel/charger_screen.h"
+#include "screens/ossel/digits_screen.h"
+#include "screens/ossel/wave_screen.h"
+#include "tests/screens/ossel/ossel_fixture.h"
+
+namespace {
+
+using ossel_test::Beeps;
+using ossel_test::Harness;
+using testing_support::kTick20ms;
+using testing_support::kTick500ms;
+
+TEST(OsselWave, PausedScrollStopsAt114AndPlayStartsAFlatTrace) {
+    Harness h;
+    g_MeasCurrent = 3000;
+    h.at(1).ticks(kTick20ms);
+    h.at(2).key(KEY_F5);
+    for (int pass = 3; pass <= 117; ++pass) h.at(pass).key(KEY_KNOB1_LEFT);
+    h.at(118).then([] { EXPECT_EQ(g_OsselWaveScroll, 114); }).key(KEY_F4);
+    h.at(119).snapshot().stopRun();
+    EXPECT_EQ(h.run(OsselWaveScreen), 0);
+    EXPECT_EQ(g_OsselWavePaused, 0);
+    EXPECT_EQ(g_OsselWaveScroll, 0);
+    EXPECT_EQ(h.tone().tones(), Beeps({100, 100}));
+    // The flat trace lies on row 260 in red.
+    EXPECT_EQ(h.snapshots().at(0).getPixel(200, 260), 0x0000F8u);
+}
+
+TEST(OsselWave, ScaleKeyWrapsFromFourAndFromAScaleTheComplexLeft) {
+    for (const std::uint8_t from : {std::uint8_t{4}, std::uint8_t{6}}) {
+        Harness h;
+        g_MeterScale = from;
+        h.at(1).key(KEY_F3);
+        h.at(2).stopRun();
+        EXPECT_EQ(h.run(OsselWaveScreen), 0);
+        EXPECT_EQ(g_MeterScale, 0);
+        EXPECT_TRUE(h.tone().tones().empty());
+    }
+}
+
+TEST(OsselDigits, ALockedKnobBeepsAndARefusedStepBeepsLonger) {
+    Harness h;
+    g_UpperKnobLock = 1;
+    g_KnobLock = 0;
+    g_SetCurrent = 4000;
+    g_SetVoltage = 30000;
+    h.at(1).key(KEY_KNOB1_RIGHT);
+    h.at(2).key(KEY_KNOB2_RIGHT);
+    h.at(3).key(KEY_BACK);
+    EXPECT_EQ(h.run(OsselDigitsScreen), 3);
+    EXPECT_EQ(g_SetCurrent, 4000);
+    EXPECT_EQ(g_SetVoltage, 30000);
+    EXPECT_EQ(h.tone().tones(), Beeps({100, 200}));
+}
+
+TEST(OsselCharger, GaugeNeedlesFollowThePortAndNothingIsDrawnPastTheScale) {
+    Harness h;
+    g_PdNeedle = 4000;
+    g_PdVoltage = 8000;
+    h.at(1).then([] {
+        EXPECT_EQ(g_OsselCurrentNeedle, 80);
+        EXPECT_EQ(g_OsselVoltageNeedle, 40);
+        g_PdNeedle = 4100;
+    });
+    h.at(2).then([] { EXPECT_EQ(g_OsselCurrentNeedle, kChargerGaugeTop); }).stopRun();
+    EXPECT_EQ(h.run(OsselPdScreen), 0);
+}
+
+TEST(OsselCharger, HeldKeysReturnTheirOwnNumbers) {
+    const std::pair<std::uint8_t, std::int32_t> cases[] = {{KEY_F1_HOLD, 0}, {KEY_F3_HOLD, 2}, {KEY_F5_HOLD, 4}};
+    for (const auto& [key, result] : cases) {
+        Harness h;
+        h.at(1).key(key);
+        EXPECT_EQ(h.run(OsselQcScreen), result);
+    }
+}
+
+}  // namespace

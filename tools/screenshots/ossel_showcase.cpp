@@ -1,0 +1,72 @@
+#include "tools/screenshots/ossel_showcase.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "lcd/screen_control.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "lcd/tick_flags.h"
+
+namespace {
+
+void EnterScratchFolder() {
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "rvt-screenshots-ossel";
+    std::error_code error;
+    std::filesystem::create_directories(scratch, error);
+    if (!error) std::filesystem::current_path(scratch, error);
+}
+
+}  // namespace
+
+void ApplyOsselShowcaseState(std::uint8_t language) {
+    EnterScratchFolder();
+    g_Readings.reset();
+    g_Language = language;
+    g_SetVoltage = 12000;
+    g_SetCurrent = 3000;
+    g_OutputOn = 1;
+    g_CcMode = 0;
+    g_UsbProtectVoltage = 5500;
+    g_KnobLock = 0;
+    g_UpperKnobLock = 1;
+    g_MeterScale = 3;
+    g_MeterChannel = 0;
+    g_BeepOn = 1;
+    g_LcdBrightness = 80;
+    g_ScreenOffMinutes = 5;
+    g_ShortPeriod = 5;
+    g_WeldPulse1Ms = 5;
+    g_WeldPeriodMs = 100;
+    g_WeldPulse2Ms = 20;
+    g_MeasVoltage = 11996;
+    g_MeasCurrent = 1523;
+    g_MainNeedle = 1523;
+    g_QcVoltage = 9012;
+    g_QcCurrent = 1523;
+    g_QcAux[1] = 1523;
+    g_PdVoltage = 20040;
+    g_PdCurrent = 2987;
+    g_PdNeedle = 2987;
+    g_WelderVoltage = 4800;
+    g_MainSeconds = 3723;
+    g_MainCharge = 5'000'000;
+    g_MainEnergy = 60'000'000;
+    g_QcSeconds = 1800;
+    g_QcCharge = 2'700'000;
+    g_QcEnergy = 24'000'000;
+    g_PdSeconds = 2400;
+    g_PdCharge = 7'100'000;
+    g_PdEnergy = 143'000'000;
+    g_ClockHour = 14;
+    g_ClockMinute = 35;
+    g_ClockSecond = 12;
+}
+
+void AdvanceOsselShowcase(int tick) {
+    const double wave = std::sin(tick * 0.2);
+    g_MeasCurrent = static_cast<std::uint32_t>(1500 + 600 * wave);
+    g_MainNeedle = static_cast<std::uint16_t>(1500 + 300 * wave);
+    g_QcCurrent = static_cast<std::uint16_t>(1500 + 400 * wave);
+    g_PdCurrent = static_cast<std::uint16_t>(3000 + 800 * std::sin(tick * 0.13));
+}
