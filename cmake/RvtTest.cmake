@@ -1,27 +1,43 @@
-# rvt_add_test(name SOURCES ... LIBS ... [THREADED] [EMULATED])
+# rvt_add_test(name SOURCES ... LIBS ... [THREADED] [EMULATED] [TIMEOUT seconds])
 # THREADED tests are also collected under the threaded_tests target and the "threads" label,
 # which the ThreadSanitizer pass builds and runs. EMULATED tests run under umockdev-wrapper,
 # which shows them the emulated /sys and /dev of their testbed.
+# Every case gets a ctest TIMEOUT, so a hang fails the case instead of running out CI's time.
+# The limits of each kind below leave room for a slow two-core machine under the sanitizers;
+# TIMEOUT gives a suite whose cases take longer its own. They guard against hangs and time
+# nothing.
 if(NOT TARGET threaded_tests)
   add_custom_target(threaded_tests)
 endif()
 
+set(RVT_TEST_TIMEOUT 120)
+set(RVT_THREADED_TEST_TIMEOUT 180)
+set(RVT_EMULATED_TEST_TIMEOUT 300)
+# A whole suite in one ctest test, on an X display of its own.
+set(RVT_DISPLAY_TEST_TIMEOUT 300)
+
 function(rvt_add_test name)
-  cmake_parse_arguments(ARG "THREADED;EMULATED" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADED;EMULATED" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} rvt_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   set(label unit)
+  set(timeout ${RVT_TEST_TIMEOUT})
   if(ARG_THREADED)
     set(label threads)
+    set(timeout ${RVT_THREADED_TEST_TIMEOUT})
     add_dependencies(threaded_tests ${name})
   endif()
   if(ARG_EMULATED)
     find_program(UMOCKDEV_WRAPPER umockdev-wrapper REQUIRED)
     set_target_properties(${name} PROPERTIES
       CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/umockdev/run-under-umockdev)
+    set(timeout ${RVT_EMULATED_TEST_TIMEOUT})
+  endif()
+  if(ARG_TIMEOUT)
+    set(timeout ${ARG_TIMEOUT})
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout}
     DISCOVERY_TIMEOUT 60)
 endfunction()
