@@ -3,22 +3,12 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
-#include "gfx/needle_undo.h"
+#include "screens/common/undo_needle.h"
 
 namespace {
 
-struct EndPoint {
-    float x;
-    float y;
-};
-
 constexpr std::int32_t kUpright = 100;
-// The meter area's last row: the output panel's frame starts at row 140.
-constexpr std::uint16_t kClipRow = 139;
-constexpr std::uint16_t kWidth = 5;
-constexpr COLORREF kRed = 0x0000FF;
 
 struct RangeScale {
     std::uint32_t multiplier;
@@ -29,8 +19,8 @@ struct RangeScale {
 constexpr std::array<RangeScale, kMeterRangeCount> kRanges = {{{2, 5}, {2, 25}, {1, 25}, {1, 125}, {1, 250}, {1, 500}}};
 
 // The tip of positions 0..99 on the left quarter-circle.
-std::array<EndPoint, kUpright> MakeEndPoints() {
-    std::array<EndPoint, kUpright> points{};
+std::array<NeedlePoint, kUpright> MakeTips() {
+    std::array<NeedlePoint, kUpright> points{};
     for (std::size_t p = 0; p < points.size(); ++p) {
         const double angle = (45.0 + 0.45 * static_cast<double>(p)) * std::numbers::pi / 180.0;
         points[p] = {static_cast<float>(159.5 - 220.0 * std::cos(angle)),
@@ -39,10 +29,23 @@ std::array<EndPoint, kUpright> MakeEndPoints() {
     return points;
 }
 
-const std::array<EndPoint, kUpright> kEndPoints = MakeEndPoints();
+const std::array<NeedlePoint, kUpright> kTips = MakeTips();
 
-std::vector<PIXEL_UNDO> g_NeedleUndo;
-std::size_t g_NeedleUndoCount = 0;
+// A red needle 5 wide; the meter area's last row is 139, as the output panel's frame starts at 140.
+const UndoNeedleShape kShape = {
+    .tips = kTips.data(),
+    .upright = kUpright,
+    .pivot = {159.5f, 238.5f},
+    .uprightTip = {159.0f, 20.0f},
+    .uprightFoot = {159.0f, 160.0f},
+    .mirrorX = 319.0f,
+    .mirroredPivot = {159.0f, 238.0f},
+    .limitRow = 139,
+    .width = 5,
+    .colour = 0x0000FF,
+};
+
+UndoNeedle g_Needle;
 
 }  // namespace
 
@@ -52,27 +55,8 @@ std::optional<std::int32_t> Supply6240NeedlePosition(std::uint8_t range, std::ui
     return position > kNeedleFullScale ? kNeedleFullScale : static_cast<std::int32_t>(position);
 }
 
-void Supply6240ResetNeedle() {
-    g_NeedleUndo.clear();
-    g_NeedleUndoCount = 0;
-}
+void Supply6240ResetNeedle() { g_Needle.reset(); }
 
-void Supply6240EraseNeedle() {
-    if (g_NeedleUndoCount != 0) GfxRestorePixels(g_NeedleUndo, g_NeedleUndoCount);
-    g_NeedleUndoCount = 0;
-}
+void Supply6240EraseNeedle() { g_Needle.erase(); }
 
-void Supply6240DrawNeedle(std::int32_t position) {
-    const std::int32_t p = position < 0 ? 0 : position > kNeedleFullScale ? kNeedleFullScale : position;
-    Supply6240EraseNeedle();
-    if (p < kUpright) {
-        const EndPoint tip = kEndPoints[static_cast<std::size_t>(p)];
-        g_NeedleUndoCount = GfxAaThickLineUndoRgb(tip.x, tip.y, 159.5f, 238.5f, kClipRow, kWidth, kRed, g_NeedleUndo);
-    } else if (p == kUpright) {
-        g_NeedleUndoCount = GfxAaThickLineUndoRgb(159.0f, 20.0f, 159.0f, 160.0f, kClipRow, kWidth, kRed, g_NeedleUndo);
-    } else {
-        const EndPoint mirrored = kEndPoints[static_cast<std::size_t>(kNeedleFullScale - p)];
-        g_NeedleUndoCount = GfxAaThickLineUndoRgb(319.0f - mirrored.x, mirrored.y, 159.0f, 238.0f, kClipRow, kWidth,
-                                                  kRed, g_NeedleUndo);
-    }
-}
+void Supply6240DrawNeedle(std::int32_t position) { g_Needle.draw(kShape, position); }
