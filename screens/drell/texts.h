@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The Drell program's texts (generated into g_DrellTexts from texts.txt): text k in English
+// and Chinese at entries 2k and 2k + 1.
+namespace drell {
+
+enum class Text : std::uint8_t {
+    kMenuSwitch,  // soft-key slot 0 of the editing screens
+    kMainMenu,
+    kScale,
+    kPlayStop,
+    kCurrentScale,
+    kVoltageScale,
+    kWavePlayStop,
+    kQcReset,
+    kPdAReset,
+    kPdBReset,
+    kTesterResistance,  // the tester-mode slot, modes 1..4 in order
+    kTesterDiode,
+    kTesterVoltage,
+    kTesterContinuity,
+    kDigitalTitle,
+    kDigitalVoltageCaption,
+    kDigitalCurrentCaption,
+    kCount
+};
+
+constexpr std::size_t kLanguageCount = 2;  // English, Chinese
+constexpr std::size_t kTextEntryCount = static_cast<std::size_t>(Text::kCount) * kLanguageCount;
+
+// g_Language, any language but English taken as Chinese.
+std::size_t Language();
+
+// The GBK text in the current language.
+const char* TextOf(Text text);
+
+}  // namespace drell
