@@ -19,7 +19,7 @@ struct DrellTesterPlace {
 // What the readout drew last; reset on entry, and the unit forgotten when the tester mode is drawn.
 struct DrellTesterState {
     std::uint8_t unit = 0xFF;
-    DrellTesterText shown{{}, DrellTesterUnit::kNone, false};
+    DrellTesterText shown{{}, DrellTesterUnit::kNone, false, false};
 };
 
 // Draws the unit and the value that changed since they were drawn.

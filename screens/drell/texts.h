@@ -25,6 +25,19 @@ enum class Text : std::uint8_t {
     kDigitalTitle,
     kDigitalVoltageCaption,
     kDigitalCurrentCaption,
+    kBeep,             // the MultiMeter's continuity key
+    kCardVoltage,      // the MultiMeter's function cards, then its headers' titles and ranges
+    kCardResistance,
+    kCardContinuity,
+    kCardDiode,
+    kRangeTitleVoltage,
+    kRangeTitleResistance,
+    kRangeTitleContinuity,
+    kRangeTitleDiode,
+    kRangeVoltage,  // the same in both languages
+    kRangeResistance,
+    kRangeContinuity,
+    kRangeDiode,
     kCount
 };
 

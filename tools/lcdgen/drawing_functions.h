@@ -88,3 +88,7 @@ std::vector<std::uint8_t> DrawDrellCharging1();
 std::vector<std::uint8_t> DrawDrellCharging2();
 std::vector<std::uint8_t> DrawDrellCharging3();
 std::vector<std::uint8_t> DrawDrellCharging4();
+std::vector<std::uint8_t> DrawDrellTesterResistance40();
+std::vector<std::uint8_t> DrawDrellTesterDiode40();
+std::vector<std::uint8_t> DrawDrellTesterVoltage40();
+std::vector<std::uint8_t> DrawDrellTesterContinuity40();

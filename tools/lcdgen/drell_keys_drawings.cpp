@@ -2,7 +2,39 @@
 #include "tools/lcdgen/shapes.h"
 #include "tools/lcdgen/supersample.h"
 
-// The 20 x 20 icons of the Drell soft-key bars.
+// The 20 x 20 icons of the Drell soft-key bars; the tester functions' pictures also come at
+// 40 x 40 for the MultiMeter's cards and header.
+
+namespace {
+
+// A picture drawn on a 20 x 20 grid, at `size` pixels square.
+std::vector<std::uint8_t> AtSize(int size, const Shape& onGrid) {
+    const double scale = 20.0 / size;
+    return Alpha(size, size, [&](double x, double y) { return onGrid(x * scale, y * scale); });
+}
+
+bool ResistanceShape(double x, double y) {
+    return InsideStroke({{0.5, 10}, {4, 10}, {5.5, 5}, {8, 15}, {10.5, 5}, {13, 15}, {15, 10}, {19.5, 10}}, 1.1, x, y);
+}
+
+bool DiodeShape(double x, double y) {
+    const std::vector<Point> triangle{{5, 4}, {13, 10}, {5, 16}};
+    return InsidePolygon(triangle, x, y) || InsideStroke({{14, 4}, {14, 16}}, 1.2, x, y) ||
+           InsideStroke({{0.5, 10}, {19.5, 10}}, 1.0, x, y);
+}
+
+bool VoltageShape(double x, double y) {
+    return InsideRing(10, 10, 7.6, 9.4, x, y) || InsideStroke({{6, 5.5}, {10, 14.5}, {14, 5.5}}, 1.2, x, y);
+}
+
+bool ContinuityShape(double x, double y) {
+    static const auto near = Arc(9, 10, 4.5, -45, 45, 8);
+    static const auto far = Arc(9, 10, 8.5, -45, 45, 12);
+    const std::vector<Point> speaker{{1, 7}, {4, 7}, {8, 3}, {8, 17}, {4, 13}, {1, 13}};
+    return InsidePolygon(speaker, x, y) || InsideStroke(near, 1.0, x, y) || InsideStroke(far, 1.0, x, y);
+}
+
+}  // namespace
 
 // Two opposed arrows: the bar switches between its two pages.
 std::vector<std::uint8_t> DrawDrellKeySwitch() {
@@ -47,36 +79,12 @@ std::vector<std::uint8_t> DrawDrellKeyReset() {
     });
 }
 
-// A resistor's zigzag between two leads.
-std::vector<std::uint8_t> DrawDrellKeyResistance() {
-    return Alpha(20, 20, [](double x, double y) {
-        return InsideStroke({{0.5, 10}, {4, 10}, {5.5, 5}, {8, 15}, {10.5, 5}, {13, 15}, {15, 10}, {19.5, 10}}, 1.1,
-                            x, y);
-    });
-}
-
-// A diode: a triangle against a bar on one lead.
-std::vector<std::uint8_t> DrawDrellKeyDiode() {
-    return Alpha(20, 20, [](double x, double y) {
-        const std::vector<Point> triangle{{5, 4}, {13, 10}, {5, 16}};
-        return InsidePolygon(triangle, x, y) || InsideStroke({{14, 4}, {14, 16}}, 1.2, x, y) ||
-               InsideStroke({{0.5, 10}, {19.5, 10}}, 1.0, x, y);
-    });
-}
-
-// A "V" in a circle: the voltmeter.
-std::vector<std::uint8_t> DrawDrellKeyVoltage() {
-    return Alpha(20, 20, [](double x, double y) {
-        return InsideRing(10, 10, 7.6, 9.4, x, y) || InsideStroke({{6, 5.5}, {10, 14.5}, {14, 5.5}}, 1.2, x, y);
-    });
-}
-
-// A speaker with sound waves: the continuity beep.
-std::vector<std::uint8_t> DrawDrellKeyContinuity() {
-    const auto near = Arc(9, 10, 4.5, -45, 45, 8);
-    const auto far = Arc(9, 10, 8.5, -45, 45, 12);
-    return Alpha(20, 20, [&](double x, double y) {
-        const std::vector<Point> speaker{{1, 7}, {4, 7}, {8, 3}, {8, 17}, {4, 13}, {1, 13}};
-        return InsidePolygon(speaker, x, y) || InsideStroke(near, 1.0, x, y) || InsideStroke(far, 1.0, x, y);
-    });
-}
+// A resistor's zigzag, a diode, a "V" in a circle and a speaker with sound waves.
+std::vector<std::uint8_t> DrawDrellKeyResistance() { return AtSize(20, ResistanceShape); }
+std::vector<std::uint8_t> DrawDrellKeyDiode() { return AtSize(20, DiodeShape); }
+std::vector<std::uint8_t> DrawDrellKeyVoltage() { return AtSize(20, VoltageShape); }
+std::vector<std::uint8_t> DrawDrellKeyContinuity() { return AtSize(20, ContinuityShape); }
+std::vector<std::uint8_t> DrawDrellTesterResistance40() { return AtSize(40, ResistanceShape); }
+std::vector<std::uint8_t> DrawDrellTesterDiode40() { return AtSize(40, DiodeShape); }
+std::vector<std::uint8_t> DrawDrellTesterVoltage40() { return AtSize(40, VoltageShape); }
+std::vector<std::uint8_t> DrawDrellTesterContinuity40() { return AtSize(40, ContinuityShape); }

@@ -1,5 +1,6 @@
 #include "tests/screens/drell/drell_fixture.h"
 
+#include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
@@ -67,6 +68,12 @@ bool ShowsInk(const platform::Canvas& canvas, int x, int y, int w, int h, platfo
         }
     }
     return false;
+}
+
+void Clear(int x, int y, int w, int h) {
+    for (int row = y; row < y + h; ++row) {
+        for (int col = x; col < x + w; ++col) g_pLcdDC->setPixel(col, row, 0x000000);
+    }
 }
 
 }  // namespace drell_test

@@ -22,4 +22,7 @@ bool SameRegion(const platform::Canvas& a, const platform::Canvas& b, int x, int
 // at the panel's precision.
 bool ShowsInk(const platform::Canvas& canvas, int x, int y, int w, int h, platform::COLORREF colour);
 
+// Paints a region of the panel black, as if nothing had been drawn there.
+void Clear(int x, int y, int w, int h);
+
 }  // namespace drell_test
