@@ -51,6 +51,7 @@ bool writeAll(int fd, std::span<const std::uint8_t> data) {
     while (done < data.size()) {
         const ssize_t count = write(fd, data.data() + done, data.size() - done);
         if (count < 0 && errno == EINTR) continue;
+        if (count == 0) errno = EIO;
         if (count <= 0) return false;
         done += static_cast<std::size_t>(count);
     }
@@ -88,6 +89,34 @@ int createTemporary(const fs::path& target, std::string& name) {
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// The temporary file written, synced, closed and renamed over the target; `keptMode` is the
+// old file's, or nothing for a new one.
+FileWriteResult replaceByRename(const fs::path& target, std::span<const std::uint8_t> data,
+                                std::optional<mode_t> keptMode) {
+    std::string temporary;
+    const int fd = createTemporary(target, temporary);
+    if (fd < 0) return {FileWriteStep::kCreateTemporary, errno};
+    FileWriteResult result;
+    if ((keptMode && fchmod(fd, *keptMode & 07777) != 0) || !writeAll(fd, data) || fsync(fd) != 0) {
+        result = {FileWriteStep::kWrite, errno};
+    }
+    if (close(fd) != 0 && result.ok()) result = {FileWriteStep::kClose, errno};
+    if (result.ok() && rename(temporary.c_str(), target.c_str()) != 0) result = {FileWriteStep::kRename, errno};
+    if (!result.ok()) unlink(temporary.c_str());
+    return result;
+}
+
+const char* stepName(FileWriteStep step) {
+    switch (step) {
+        case FileWriteStep::kNone: break;
+        case FileWriteStep::kCreateTemporary: return "creating the temporary file";
+        case FileWriteStep::kWrite: return "writing the temporary file";
+        case FileWriteStep::kClose: return "closing the temporary file";
+        case FileWriteStep::kRename: return "renaming the temporary file over it";
+    }
+    return "nothing";
 }
 
 }  // namespace
@@ -136,17 +165,22 @@ bool WriteWholeFileSafely(const std::string& path, std::span<const std::uint8_t>
     if (exists && (!isRegularFile(old) || faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)) {
         return false;
     }
-    std::string temporary;
-    const int fd = createTemporary(*target, temporary);
-    if (fd < 0) {
-        if (errno == EACCES || errno == EPERM) return writeInPlace(target->string(), data);
-        return false;
-    }
-    bool ok = (!exists || fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, data) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(temporary.c_str(), target->c_str()) == 0;
-    if (!ok) unlink(temporary.c_str());
-    return ok;
+    const FileWriteResult result = replaceByRename(*target, data, exists ? std::optional(old.st_mode) : std::nullopt);
+    const bool folderRefused = result.failed == FileWriteStep::kCreateTemporary &&
+                               (result.error == EACCES || result.error == EPERM);
+    if (folderRefused) return writeInPlace(target->string(), data);
+    return result.ok();
+}
+
+FileWriteResult WriteFileByRename(const std::string& path, std::span<const std::uint8_t> data) {
+    if (path.empty()) return {FileWriteStep::kCreateTemporary, ENOENT};
+    struct stat old {};
+    const bool keepMode = lstat(path.c_str(), &old) == 0 && isRegularFile(old);
+    return replaceByRename(fs::path(path), data, keepMode ? std::optional(old.st_mode) : std::nullopt);
+}
+
+std::string FileWriteFailureText(const std::string& path, const FileWriteResult& result) {
+    return path + ": " + stepName(result.failed) + " failed: " + std::generic_category().message(result.error);
 }
 
 std::size_t GetFileLength(const std::string& path) {

@@ -20,11 +20,36 @@ std::optional<std::string> ReadWholeText(const std::string& path);
 // be created or any write, the flush or the close fails.
 std::size_t WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data);
 
-// Replaces the file so that it holds either its old bytes or the new ones, whatever fails
-// (a full disk, a crash): writes a temporary file beside it, syncs and closes it, and renames
-// it over the file. A link is followed and stays a link; the file keeps its permissions. A
-// file we may not write is refused. Where the folder cannot be written, the file is written
-// in place. True when the file holds the bytes.
+// The step of a write by rename that failed.
+enum class FileWriteStep : std::uint8_t {
+    kNone,             // the file holds the new bytes
+    kCreateTemporary,  // the temporary file could not be made in the target's folder
+    kWrite,            // writing or syncing the temporary file
+    kClose,            // closing the temporary file
+    kRename,           // renaming it over the target (a folder of that name, say)
+};
+
+// What a write by rename did: the step that failed and the errno it failed with.
+struct [[nodiscard]] FileWriteResult {
+    FileWriteStep failed = FileWriteStep::kNone;
+    int error = 0;
+
+    bool ok() const { return failed == FileWriteStep::kNone; }
+};
+
+// Writes a temporary file in the target's folder, syncs it, checks its close and renames it
+// over `path`, so the file holds either its old bytes or the new ones. On any failure the
+// temporary file is removed and an old file is left as it was. A link at `path` is replaced,
+// not written through; an old regular file's permissions are kept. Nothing is written in
+// place, not even where the folder refuses the temporary file.
+[[nodiscard]] FileWriteResult WriteFileByRename(const std::string& path, std::span<const std::uint8_t> data);
+
+// One line for a failed write by rename, "<path>: <step> failed: <errno text>".
+std::string FileWriteFailureText(const std::string& path, const FileWriteResult& result);
+
+// The settings writer: a write by rename through a link (the link's target is replaced and
+// the link stays), refused for a file we may not write. Where the folder cannot take the
+// temporary file, the file is written in place. True when the file holds the bytes.
 bool WriteWholeFileSafely(const std::string& path, std::span<const std::uint8_t> data);
 
 // The length in bytes of a regular file; 0 for an empty path or a file that cannot be opened.

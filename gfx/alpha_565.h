@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Blitters of alpha records tinted with RGB565 colours. Orientation codes are each
-// blitter's own (see lcd/image_orientation.h); a code without a meaning draws nothing.
+// blitter's own (see gfx/image_orientation.h); a code without a meaning draws nothing.
 
 // (a x fg + (255 - a) x bg) >> 8 per channel, streamed.
 void GfxAlphaIcon565(std::uint16_t x, std::uint16_t y, const std::uint8_t* record, std::uint16_t fg,

@@ -1,8 +1,5 @@
 #include "screens/6240/charger_chart.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include "gfx/lines_rgb.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
@@ -20,7 +17,7 @@ constexpr std::uint16_t kHeight = 263;
 constexpr std::uint16_t kFirstX = 20;
 constexpr std::uint16_t kShownSamples = 300;
 constexpr std::uint8_t kSmallFont = 0;  // 6 x 12
-constexpr std::uint16_t kSmallCell = 6;
+constexpr std::size_t kTimeLabelCount = 7;
 constexpr std::uint16_t kLabelRow = 264;
 constexpr std::uint16_t kLabelRowHeight = 12;
 constexpr std::uint16_t kLabelRowRightMargin = 150;
@@ -79,9 +76,7 @@ void ClearChargerRing() {
 }
 
 void Supply6240DrawChargerWave(std::uint16_t newest, std::uint16_t cursor, bool erase) {
-    constexpr auto ring = static_cast<std::int64_t>(kChargerRingSize);
-    const std::int64_t back = std::int64_t{kChargerSamplesPerSecond} * cursor + kShownSamples;
-    std::size_t index = static_cast<std::size_t>(((std::int64_t{newest} - back) % ring + ring) % ring);
+    std::size_t index = WaveStartIndex(newest, cursor, kShownSamples);
     const COLORREF colour = erase ? kGround : kTrace;
     std::uint16_t lastY = SampleY(g_WaveSamples[index]);
     for (std::uint16_t x = kFirstX + 1; x < kFirstX + kShownSamples; ++x) {
@@ -95,11 +90,9 @@ void Supply6240DrawChargerWave(std::uint16_t newest, std::uint16_t cursor, bool 
 
 void DrawChargerTimeLabels(std::uint16_t cursor, COLORREF ground) {
     UseSmallText(0xFFFFFF, ground);
-    for (std::uint16_t i = 0; i <= 6; ++i) {
-        char text[8];
-        std::snprintf(text, sizeof text, "%d", cursor + 6 - i);
-        const auto length = static_cast<std::uint16_t>(std::strlen(text));
-        GfxTextRgb(static_cast<std::uint16_t>(50 * i + 21 - length * kSmallCell / 2), kLabelRow, text);
+    for (std::size_t i = 0; i < kTimeLabelCount; ++i) {
+        const ChartTimeLabel label = ChartTimeLabelOf(cursor, i, kTimeLabelCount);
+        GfxTextRgb(label.x, kLabelRow, label.text.data());
     }
 }
 

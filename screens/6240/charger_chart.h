@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "lcd/colour.h"
+#include "screens/common/chart_window.h"
 
 // The charger screen's current chart: the last 6 s of the 20 ms samples in g_WaveSamples,
 // or, paused, 6 s that end `cursor` seconds before the newest sample.
 
-constexpr std::size_t kChargerRingSize = 6400;
-constexpr std::uint16_t kChargerSamplesPerSecond = 50;
+constexpr std::size_t kChargerRingSize = kChartRingSize;
 constexpr std::uint16_t kChargerCursorLast = 114;
 
 // Ground, frame, grid dots and axis labels.

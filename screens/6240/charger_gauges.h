@@ -2,14 +2,9 @@
 
 #include <cstdint>
 
-// The charger screen's two needle gauges on the right panel: current above, voltage below.
-enum class ChargerGauge : std::uint8_t { kCurrent, kVoltage };
+#include "screens/common/charger_gauge_shape.h"
 
-constexpr std::uint16_t kChargerGaugeTop = 81;    // readings past the scale stay here
-constexpr std::uint16_t kChargerGaugeNone = 100;  // no needle shown
-
-// The position of a reading: current in steps of 50 mA, voltage in steps of 200 mV.
-std::uint16_t ChargerGaugePosition(ChargerGauge gauge, std::uint32_t reading);
+// The charger screen's two needle gauges on the right panel, drawn in COLORREF.
 
 // Face, base row and centre image.
 void DrawChargerGauge(ChargerGauge gauge);

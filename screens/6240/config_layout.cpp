@@ -1,6 +1,5 @@
 #include "screens/6240/config_layout.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "gfx/alpha_rgb.h"
@@ -12,6 +11,7 @@
 #include "screens/6240/config_items.h"
 #include "screens/6240/palette.h"
 #include "screens/6240/texts.h"
+#include "screens/common/clock_texts.h"
 
 namespace {
 
@@ -103,8 +103,7 @@ void Supply6240DrawConfig(std::int32_t selected) {
 }
 
 void Supply6240DrawConfigClock() {
-    char clock[sizeof "255:255:255"];
-    std::snprintf(clock, sizeof clock, "%2d:%02d:%02d", int{g_ClockHour}, int{g_ClockMinute}, int{g_ClockSecond});
+    const ClockString clock = ClockTextWithSeconds(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
     UseText(2, kBlack, kYellow);
-    GfxTextRgb(410, 7, clock);
+    GfxTextRgb(410, 7, clock.data());
 }

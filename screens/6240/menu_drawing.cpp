@@ -7,7 +7,7 @@
 #include "lcd/shared_settings.h"
 #include "gfx/text_rgb.h"
 #include "screens/6240/main_menu.h"
-#include "screens/6240/menu_layout.h"
+#include "screens/common/menu_tiles.h"
 #include "screens/6240/palette.h"
 #include "screens/6240/texts.h"
 #include "screens/common/centred_text.h"

@@ -1,15 +1,9 @@
 #include "screens/6240/palette.h"
 
-#include "lcd/panel.h"
-#include "gfx/text_state.h"
+#include "screens/common/text_use.h"
 
 namespace supply6240 {
 
-void UseText(std::uint8_t asciiFont, COLORREF fore, COLORREF back) {
-    g_AsciiFont = asciiFont;
-    g_GbkFontSize = 5;
-    g_ForeColor = fore;
-    g_BackColor = back;
-}
+void UseText(std::uint8_t asciiFont, COLORREF fore, COLORREF back) { ::UseText(asciiFont, kGbkSize, fore, back); }
 
 }  // namespace supply6240

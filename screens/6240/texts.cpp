@@ -3,23 +3,26 @@
 #include <iterator>
 
 #include "gfx/generated_assets.h"
-#include "lcd/screen_control.h"
+#include "screens/common/text_use.h"
 
 namespace supply6240 {
 
 static_assert(std::size(g_Supply6240Texts) == kTextEntryCount, "texts.txt holds one line for every entry");
 
-std::size_t Language() {
-    const std::size_t language = g_Language;
-    return language < kLanguageCount ? language : 0;
-}
+namespace {
 
-const char* TextOf(Text text) { return g_Supply6240Texts[static_cast<std::size_t>(text) * kLanguageCount + Language()]; }
+constexpr TextTable kTable{g_Supply6240Texts, kLanguageCount};
 
-const char* MenuName(std::size_t tile) { return g_Supply6240Texts[kMenuNamesStart + kMenuNameBlock * Language() + tile]; }
+}  // namespace
+
+std::size_t Language() { return TextLanguage(kTable); }
+
+const char* TextOf(Text text) { return TableText(kTable, static_cast<std::size_t>(text)); }
+
+const char* MenuName(std::size_t tile) { return TableBlockText(kTable, kMenuNamesStart, kMenuNameBlock, tile); }
 
 const char* MenuDescription(std::size_t tile) {
-    return g_Supply6240Texts[kMenuDescriptionsStart + kMenuTileCount * Language() + tile];
+    return TableBlockText(kTable, kMenuDescriptionsStart, kMenuTileCount, tile);
 }
 
 }  // namespace supply6240

@@ -38,11 +38,4 @@ CounterText ChargeText(std::uint32_t milliampSeconds) { return HourQuantityText(
 
 CounterText EnergyText(std::uint32_t milliwattSeconds) { return HourQuantityText(milliwattSeconds, "mWH"); }
 
-CounterText ClockText(std::uint8_t hour, std::uint8_t minute, std::uint8_t second) {
-    CounterText text{};
-    std::snprintf(text.data(), text.size(), second % 2 != 0 ? "%2u:%02u" : "%2u %02u", unsigned{hour},
-                  unsigned{minute});
-    return text;
-}
-
 }  // namespace supply6240

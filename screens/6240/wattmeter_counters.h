@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "screens/common/clock_texts.h"
+
 // The WattMeter's counter and clock texts. The buffer holds the longest text any u32
 // counter can produce ("1193046:28:15"), so a wild counter is never cut mid-text.
 namespace supply6240 {
@@ -19,7 +21,9 @@ CounterText RunTimeText(std::uint32_t seconds);
 // mA x s and mW x s in hours, "%4dmAH" / "%4dmWH"; nine or more characters overflow.
 CounterText ChargeText(std::uint32_t milliampSeconds);
 CounterText EnergyText(std::uint32_t milliwattSeconds);
-// "%2d:%02d", the colon blank on even seconds.
-CounterText ClockText(std::uint8_t hour, std::uint8_t minute, std::uint8_t second);
+// The WattMeter's clock: "%2d:%02d", the colon blank on even seconds.
+inline ClockString ClockText(std::uint8_t hour, std::uint8_t minute, std::uint8_t second) {
+    return BlinkingClockText(hour, minute, second, ClockHours::kSpacePadded);
+}
 
 }  // namespace supply6240

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstring>
 
 #include "gfx/lines_rgb.h"
 #include "lcd/panel.h"
@@ -93,13 +91,6 @@ std::uint16_t WaveRowOf(std::uint32_t sample, std::uint32_t range) {
     return static_cast<std::uint16_t>(std::max<std::int64_t>(row, 0));
 }
 
-std::size_t WaveStartIndex(std::uint32_t newest, std::uint32_t cursor) {
-    constexpr auto ring = static_cast<std::int64_t>(kWaveRingSize);
-    const std::int64_t start = std::int64_t{newest} - std::int64_t{kWaveSamplesPerSecond} * cursor -
-                               static_cast<std::int64_t>(kWaveTracePoints);
-    return static_cast<std::size_t>((start % ring + ring) % ring);
-}
-
 void DrawWaveChart() {
     LcdFillRgb(0, 0, kChartWidth, kChartHeight, kBlack);
     DrawGrid();
@@ -111,9 +102,8 @@ void ClearWaveTimeLabels() { LcdFillRgb(0, kTimeLabelRow, kChartWidth, kSmallFon
 void DrawWaveTimeLabels(std::uint16_t cursor) {
     UseSmallFont(kWhite, kLowerGround);
     for (std::size_t i = 0; i < kTimeLabelCount; ++i) {
-        char text[12];
-        std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(cursor + kTimeLabelCount - 1 - i));
-        GfxTextRgb(static_cast<std::uint16_t>(50 * i + 21 - 3 * std::strlen(text)), kTimeLabelRow, text);
+        const ChartTimeLabel label = ChartTimeLabelOf(cursor, i, kTimeLabelCount);
+        GfxTextRgb(label.x, kTimeLabelRow, label.text.data());
     }
 }
 

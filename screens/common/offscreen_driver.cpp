@@ -50,11 +50,14 @@ private:
 }  // namespace
 
 const platform::Canvas& RenderScreenOffscreen(const ScreenProgram& program, std::uint16_t screenIndex, int ticks,
-                                              const std::function<void(int tick)>& onTick) {
+                                              const std::function<void(int tick)>& onTick,
+                                              const std::function<void()>& afterDefaults) {
     SimulatedTimer timer(ticks, onTick);
     program.port->canvas = platform::Canvas(program.panelWidth, program.panelHeight, 0);
+    if (program.secondLayer) program.port->layerCanvas = platform::Canvas(program.panelWidth, program.panelHeight, 0);
     program.port->panelRect = PanelRect{0, 0, program.panelWidth, program.panelHeight};
     StartScreenProgram(program, &timer);
+    if (afterDefaults) afterDefaults();
     g_ScreenIndex = screenIndex;
     if (screenIndex < program.screenCount) {
         program.screens[screenIndex]();

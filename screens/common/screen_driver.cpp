@@ -2,6 +2,13 @@
 
 #include "lcd/key_queue.h"
 #include "lcd/panel.h"
+#include "platform/sleep.h"
+
+namespace {
+
+constexpr std::uint32_t kPauseStepMs = 200;
+
+}  // namespace
 
 void StartScreenProgram(const ScreenProgram& program, platform::PanelSink* window) {
     g_bScreenThreadDone = 0;
@@ -27,6 +34,27 @@ void RunScreenLoop(const ScreenProgram& program) {
     while (g_bScreenRun != 0) RunScreenPass(program);
 }
 
+PauseResult PauseCheck(const ScreenProgram& program, platform::PanelSink* window) {
+    if (program.port->stopFlag == 0) return PauseResult::kGoOn;
+    while (program.port->stopFlag != 0 && g_bScreenRun != 0) platform::sleepMs(kPauseStepMs);
+    if (g_bScreenRun == 0) return PauseResult::kEnded;
+    StartScreenProgram(program, window);
+    return PauseResult::kRestarted;
+}
+
+void RunPagedScreenLoop(const ScreenProgram& program, platform::PanelSink* window) {
+    while (g_bScreenRun != 0) {
+        if (g_ScreenIndex < program.screenCount) program.screens[g_ScreenIndex]();
+        if (g_bScreenRun == 0) return;
+        const PauseResult afterScreen = PauseCheck(program, window);
+        if (afterScreen == PauseResult::kEnded) return;
+        if (afterScreen == PauseResult::kRestarted) continue;
+        program.setup();
+        if (g_bScreenRun == 0) return;
+        if (PauseCheck(program, window) == PauseResult::kEnded) return;
+    }
+}
+
 void FinishScreenProgram(const ScreenProgram& program) {
     if (g_bSnapshotOnExit != 0) LcdSaveScreenshot(program.screenshotSwapFlag);
     program.port->presentTarget = nullptr;
@@ -37,5 +65,11 @@ void FinishScreenProgram(const ScreenProgram& program) {
 void RunScreenProgram(const ScreenProgram& program, platform::PanelSink* window) {
     StartScreenProgram(program, window);
     RunScreenLoop(program);
+    FinishScreenProgram(program);
+}
+
+void RunPagedScreenProgram(const ScreenProgram& program, platform::PanelSink* window) {
+    StartScreenProgram(program, window);
+    RunPagedScreenLoop(program, window);
     FinishScreenProgram(program);
 }

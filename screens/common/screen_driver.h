@@ -19,6 +19,8 @@ struct ScreenProgram {
     std::uint16_t panelWidth = 0;
     std::uint16_t panelHeight = 0;
     int screenshotSwapFlag = 0;  // passed to LcdSaveScreenshot
+    bool secondLayer = false;    // composes on the port's layer canvas too
+    SCREEN_FUNC setup = nullptr;  // the paged loop's setup screen, run after every screen
 };
 
 // Before the first screen: done flag cleared, key queue cleared, the window's sink taken into
@@ -32,8 +34,28 @@ std::int32_t RunScreenPass(const ScreenProgram& program);
 // Passes while g_bScreenRun is set; results other than SCREEN_RET_MENU are dropped.
 void RunScreenLoop(const ScreenProgram& program);
 
+// What the pause check of a paged program found.
+enum class PauseResult {
+    kGoOn,       // the stop flag was clear
+    kRestarted,  // the flag fell: the program starts again from its defaults
+    kEnded,      // g_bScreenRun dropped
+};
+
+// On the program's own stop flag: while it and g_bScreenRun are both up, sleeps 200 ms at a
+// time; when only the flag falls, starts the program again (StartScreenProgram with the
+// same window: key queue cleared, defaults written, run raised, flag cleared).
+PauseResult PauseCheck(const ScreenProgram& program, platform::PanelSink* window);
+
+// The loop of a paged program, while g_bScreenRun is set: the screen g_ScreenIndex names
+// (none for an index past the table, which is left as it is), the pause check, the setup
+// screen, the pause check. A restart begins the next pass; a dropped run ends the loop.
+void RunPagedScreenLoop(const ScreenProgram& program, platform::PanelSink* window);
+
 // After: the screenshot when asked for, the sink released, the done flag set last.
 void FinishScreenProgram(const ScreenProgram& program);
 
 // The three in order: the whole driver of a screen thread.
 void RunScreenProgram(const ScreenProgram& program, platform::PanelSink* window);
+
+// The same with the paged loop.
+void RunPagedScreenProgram(const ScreenProgram& program, platform::PanelSink* window);

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -131,16 +133,23 @@ TEST(WholeFile, SafeWriteReplacesTheFileAndKeepsItsModeAndLinks) {
     EXPECT_EQ(FileText(fresh), "");
 }
 
-// The file size limit stands in for a full disk: writes past it fail as they would there.
+// Runs body in a child whose files may not grow past 4096 bytes: the limit stands in for a
+// full disk, and writes past it fail as they would there.
+std::string RunUnderFileSizeLimit(const std::function<std::string()>& body) {
+    return testing_support::RunInChild([&]() -> std::string {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no file size limit";
+        return body();
+    });
+}
+
 TEST(WholeFile, AFailedSafeWriteLeavesTheOldFileWhole) {
     TempDir dir;
     const std::filesystem::path file = dir.path() / "table.bin";
     const std::string old(3000, 'o');
     ASSERT_EQ(WriteWholeFile(file.string(), Bytes(old)), old.size());
-    const std::string failure = testing_support::RunInChild([&]() -> std::string {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no file size limit";
+    const std::string failure = RunUnderFileSizeLimit([&]() -> std::string {
         const std::string longer(10000, 'n');
         if (WriteWholeFileSafely(file.string(), Bytes(longer))) return "a write past the limit succeeded";
         return "";
@@ -168,6 +177,96 @@ TEST(WholeFile, SafeWriteHonoursPermissions) {
         const std::string text = FileText(open);
         chmod(dir.path().c_str(), 0755);
         if (!written || text != "in place") return "the file in a read-only folder was not written: " + text;
+        return "";
+    });
+    EXPECT_EQ(failure, "");
+}
+
+TEST(WriteFileByRename, ReplacesOrCreatesTheFileAndLeavesNoTemporary) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "Angle.txt";
+    const FileWriteResult fresh = WriteFileByRename(file.string(), Bytes("first"));
+    EXPECT_TRUE(fresh.ok());
+    EXPECT_EQ(FileText(file), "first");
+
+    ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+    const FileWriteResult again = WriteFileByRename(file.string(), Bytes("second, longer"));
+    EXPECT_TRUE(again.ok());
+    EXPECT_EQ(again.failed, FileWriteStep::kNone);
+    EXPECT_EQ(FileText(file), "second, longer");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"Angle.txt"});
+}
+
+// The link itself is replaced: the file it pointed to, perhaps somewhere else, keeps its bytes.
+TEST(WriteFileByRename, ALinkIsReplacedNotWrittenThrough) {
+    TempDir dir;
+    const std::filesystem::path target = dir.path() / "elsewhere.txt";
+    const std::filesystem::path link = dir.path() / "MV_Angle.txt";
+    ASSERT_EQ(WriteWholeFile(target.string(), Bytes("not ours")), 8u);
+    std::filesystem::create_symlink(target.filename(), link);
+    EXPECT_TRUE(WriteFileByRename(link.string(), Bytes("table")).ok());
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(FileText(link), "table");
+    EXPECT_EQ(FileText(target), "not ours");
+}
+
+TEST(WriteFileByRename, EachFailureNamesItsStepAndLeavesNoTemporary) {
+    TempDir dir;
+    // A folder of the file's name: the rename fails, even for root, and the folder stays.
+    const std::filesystem::path folder = dir.path() / "Angle.txt";
+    std::filesystem::create_directory(folder);
+    const FileWriteResult renamed = WriteFileByRename(folder.string(), Bytes("table"));
+    EXPECT_EQ(renamed.failed, FileWriteStep::kRename);
+    EXPECT_NE(renamed.error, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"Angle.txt"});
+    const std::string line = FileWriteFailureText("Angle.txt", renamed);
+    EXPECT_EQ(line.rfind("Angle.txt: renaming the temporary file over it failed: ", 0), 0u) << line;
+
+    const FileWriteResult missing = WriteFileByRename((dir.path() / "no" / "such.txt").string(), Bytes("x"));
+    EXPECT_EQ(missing.failed, FileWriteStep::kCreateTemporary);
+    EXPECT_EQ(missing.error, ENOENT);
+    EXPECT_EQ(WriteFileByRename("", Bytes("x")).failed, FileWriteStep::kCreateTemporary);
+}
+
+TEST(WriteFileByRename, AFailedWriteKeepsTheOldFile) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "PowerCableA1.txt";
+    const std::string old(3000, 'o');
+    ASSERT_EQ(WriteWholeFile(file.string(), Bytes(old)), old.size());
+    const std::string failure = RunUnderFileSizeLimit([&]() -> std::string {
+        const FileWriteResult result = WriteFileByRename(file.string(), Bytes(std::string(10000, 'n')));
+        if (result.failed != FileWriteStep::kWrite) {
+            return "the step was not the write: " + std::to_string(static_cast<int>(result.failed));
+        }
+        if (result.error != EFBIG) return "not the size limit's error: " + std::to_string(result.error);
+        return "";
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(FileText(file), old);
+    EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"PowerCableA1.txt"});
+}
+
+// Root may write anything, so this runs as a normal user. Unlike the settings writer, a folder
+// that refuses the temporary file refuses the write: the old file is not cut in place.
+TEST(WriteFileByRename, AnUnwritableFolderKeepsTheOldFile) {
+    const std::string failure = testing_support::RunAsNormalUser([]() -> std::string {
+        TempDir dir;
+        const std::filesystem::path file = dir.path() / "AngleB.txt";
+        if (WriteWholeFile(file.string(), Bytes("old")) != 3 || chmod(file.c_str(), 0666) != 0 ||
+            chmod(dir.path().c_str(), 0555) != 0) {
+            return "could not make the folder";
+        }
+        const FileWriteResult result = WriteFileByRename(file.string(), Bytes("new"));
+        const std::string text = FileText(file);
+        const auto names = FolderNames(dir.path());
+        chmod(dir.path().c_str(), 0755);
+        if (result.failed != FileWriteStep::kCreateTemporary || result.error != EACCES) {
+            return "not refused at the temporary file";
+        }
+        if (text != "old") return "the old file changed: " + text;
+        if (names != std::vector<std::string>{"AngleB.txt"}) return "a temporary file was left";
         return "";
     });
     EXPECT_EQ(failure, "");

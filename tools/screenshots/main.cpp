@@ -46,8 +46,8 @@ int WriteShowcase(const Showcase& showcase, const std::filesystem::path& top) {
     int written = 0;
     for (std::uint8_t language = 0; language < std::min<std::size_t>(showcase.languages, std::size(kLanguageNames)); ++language) {
         for (std::uint16_t index = 0; index < program.screenCount && index < names.size(); ++index) {
-            showcase.applyState(language);
-            const platform::Canvas& frame = RenderScreenOffscreen(program, index, kTicks, showcase.advance);
+            const platform::Canvas& frame = RenderScreenOffscreen(program, index, kTicks, showcase.advance,
+                                                                  [&] { showcase.applyState(language); });
             const std::filesystem::path file =
                 folder / (std::to_string(index) + "-" + names[index] + "-" + kLanguageNames[language] + ".png");
             if (!WritePng(frame, file)) {

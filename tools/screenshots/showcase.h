@@ -11,7 +11,7 @@ struct Showcase {
     const ScreenProgram& (*program)();            // the program whose screens are drawn
     std::span<const char* const> screenNames;     // file name of each index drawn, in order
     std::uint8_t languages;                       // drawn in the first of en, zh, es, fr
-    void (*applyState)(std::uint8_t language);    // settings and readings before each screen
+    void (*applyState)(std::uint8_t language);    // settings and readings over the program's defaults
     void (*advance)(int tick);                    // readings moved on each tick; may be null
 };
 

@@ -8,7 +8,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "screens/6240/main_menu.h"
-#include "screens/6240/menu_layout.h"
+#include "screens/common/menu_tiles.h"
 #include "screens/common/key_codes.h"
 #include "tests/support/screen_harness.h"
 

@@ -90,6 +90,15 @@ TEST(ScreenHarness, AStepThatNeverRanFailsTheTest) {
         "before the step of pass 5");
 }
 
+TEST(ScreenHarness, SizesAndFillsBothLayers) {
+    ScreenHarness h(g_LcdPortDrell, PresentLcdDrell, 8, 4, 0x00C8C8C8);
+    for (const platform::Canvas* layer : {&g_LcdPortDrell.canvas, &g_LcdPortDrell.layerCanvas}) {
+        EXPECT_EQ(layer->width(), 8);
+        EXPECT_EQ(layer->height(), 4);
+        EXPECT_EQ(layer->getPixel(7, 3), 0x00C8C8C8u);
+    }
+}
+
 TEST(ScreenHarness, PutsThePortAndDrawingTargetBack) {
     g_port.canvas.resize(3, 3);
     platform::Canvas* before = g_pLcdDC;

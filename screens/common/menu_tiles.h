@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Where the main menu's tile t lies: five in row 0, the sixth in row 1 under the first.
+// Where a main menu's tile t lies: five a row, tiles 5 and on in row 1 (tile 6 under tile 1).
 struct MenuTilePlace {
     std::uint16_t cellX;   // the 64 x 64 highlight frame
     std::uint16_t cellY;
@@ -13,9 +13,10 @@ struct MenuTilePlace {
 };
 
 constexpr std::size_t kMenuTilesPerRow = 5;
-constexpr std::uint16_t kMenuCellSize = 64;
-constexpr std::uint16_t kMenuSquareSize = 56;
+constexpr std::uint16_t kMenuCellSize = 64;    // the highlight frame's side
+constexpr std::uint16_t kMenuSquareSize = 56;  // the tile square's side, centred in the cell
 
+// The place of tile `tile`, 89 px a column.
 constexpr MenuTilePlace MenuTilePlaceOf(std::size_t tile) {
     const auto column = static_cast<std::uint16_t>(tile % kMenuTilesPerRow);
     const bool lower = tile >= kMenuTilesPerRow;
