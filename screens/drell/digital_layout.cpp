@@ -8,7 +8,7 @@
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
-#include "screens/drell/text_style.h"
+#include "screens/common/text_use.h"
 #include "screens/drell/texts.h"
 
 namespace {
@@ -47,7 +47,7 @@ void DrawTitleBar() {
     GfxAlphaIconRgb(750, 5, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, kSpeaker, kTitleBar, 0);
     // The mark also needs two device status words that nothing here reports, so it stays white.
     GfxAlphaIconRgb(8, 9, g_Supply6240TMark, kWhite, kTitleBar, 0);
-    DrellUseText(4, 12, kWhite, kTitleBar);
+    UseText(4, 12, kWhite, kTitleBar);
     GfxTextRgb(80, 9, drell::TextOf(drell::Text::kDigitalTitle));
 }
 
@@ -167,7 +167,7 @@ void DrellDigitalLayout() {
     GfxRoundRectRgb(12, 250, 298, 80, kSetBox);
     GfxAlphaIconRgb(280, 88, g_Unit24_V, kPortPicture, kSetBox, 0);
     GfxAlphaIconRgb(280, 188, g_Unit24_A, kPortPicture, kSetBox, 0);
-    DrellUseText(5, 16, kCaption, kSetBox);
+    UseText(5, 16, kCaption, kSetBox);
     GfxTextRgb(54, 68, drell::TextOf(drell::Text::kDigitalVoltageCaption));
     GfxTextRgb(54, 168, drell::TextOf(drell::Text::kDigitalCurrentCaption));
     for (DrellSetField field :

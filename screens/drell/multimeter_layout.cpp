@@ -9,8 +9,8 @@
 #include "gfx/text_rgb.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
+#include "screens/common/text_use.h"
 #include "screens/drell/tester_text.h"
-#include "screens/drell/text_style.h"
 
 namespace {
 
@@ -36,13 +36,13 @@ void DrawCard(std::uint16_t y, const DrellMeterFunction& f) {
     GfxRoundPanelRgb(0, y, kCardWidth, kCardHeight, kCardHeaderRows, kCardHeader, f.cardColour, f.picture, nullptr);
     const char* caption = drell::TextOf(f.card);
     const int n = static_cast<int>(std::strlen(caption));
-    DrellUseText(4, 12, kWhite, f.cardColour);
+    UseText(4, 12, kWhite, f.cardColour);
     GfxTextRgb(static_cast<std::uint16_t>(48 + (kCardWidth - 48) / 2 - 5 * n), static_cast<std::uint16_t>(y + 50),
                caption);
 }
 
 void DrawChannelGrid() {
-    DrellUseText(2, 5, kCellNumber, kCellHeader);
+    UseText(2, 5, kCellNumber, kCellHeader);
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 8; ++c) {
             const auto x = static_cast<std::uint16_t>(156 + 80 * c);
@@ -105,9 +105,9 @@ void DrellDrawFunctionHeader(std::uint8_t function) {
     GfxAlphaMaskRgb(160, 30, f.picture, kHeaderPicture, 0);
     const char* title = drell::TextOf(f.title);
     const char* range = drell::TextOf(f.range);
-    DrellUseText(5, 16, kWhite, kHeaderBox);
+    UseText(5, 16, kWhite, kHeaderBox);
     GfxTextRgb(CentredAt350(title), 12, title);
-    DrellUseText(5, 16, kRangeColour, kHeaderBox);
+    UseText(5, 16, kRangeColour, kHeaderBox);
     GfxTextRgb(CentredAt350(range), 50, range);
 }
 

@@ -1,7 +1,5 @@
 #include "screens/drell/set_field_places.h"
 
-#include <cstdio>
-
 #include "gfx/alpha_rgb.h"
 #include "gfx/digit_fonts_rgb.h"
 #include "gfx/generated_assets.h"
@@ -11,7 +9,8 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
-#include "screens/drell/text_style.h"
+#include "screens/common/clock_texts.h"
+#include "screens/common/text_use.h"
 
 namespace {
 
@@ -87,15 +86,14 @@ void DrawKnobMark(const DrellSetFieldPlaces& p, const DrellKnobMarkPlace& k, boo
         }
         GfxAlphaMaskRgb(k.knobX, k.knobY, k.knobImage, k.knobColour, 0);
     }
-    DrellUseText(kStepFont, kTextGbkSize, kWhite, p.background);
+    UseText(kStepFont, kTextGbkSize, kWhite, p.background);
     GfxTextRgb(k.stepX, k.stepY, k.steps[coarse ? 1 : 0]);
 }
 
 void DrawClock(const DrellSetFieldPlaces& p) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%2d:%02d:%02d", g_ClockHour.load(), g_ClockMinute.load(), g_ClockSecond.load());
-    DrellUseText(kClockFont, kTextGbkSize, kWhite, p.clockBackground);
-    GfxTextRgb(p.clockX, p.clockY, text);
+    const ClockString text = ClockTextWithSeconds(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
+    UseText(kClockFont, kTextGbkSize, kWhite, p.clockBackground);
+    GfxTextRgb(p.clockX, p.clockY, text.data());
 }
 
 }  // namespace

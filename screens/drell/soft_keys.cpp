@@ -10,8 +10,8 @@
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
+#include "screens/common/text_use.h"
 #include "screens/drell/tester_text.h"
-#include "screens/drell/text_style.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::uint16_t SlotLeft(int slot) { return static_cast<std::uint16_t>(kPitch * sl
 void DrawCaption(const DrellSoftKeyBar& bar, int slot, drell::Text caption, COLORREF fill) {
     const char* text = drell::TextOf(caption);
     const auto n = static_cast<int>(std::strlen(text));
-    DrellUseText(kCaptionFont, kCaptionGbkSize, kCaptionColour, fill);
+    UseText(kCaptionFont, kCaptionGbkSize, kCaptionColour, fill);
     GfxTextRgb(static_cast<std::uint16_t>(kPitch * slot + 120 - kCaptionCell * n), bar.captionRow, text);
 }
 
@@ -65,7 +65,7 @@ void DrawMemory(const DrellSoftKeyBar& bar, int slot, COLORREF fill) {
     const auto memory = static_cast<std::size_t>(slot - 1);
     const int left = SlotLeft(slot);
     char text[24];
-    DrellUseText(kCaptionFont, kCaptionGbkSize, kCaptionColour, fill);
+    UseText(kCaptionFont, kCaptionGbkSize, kCaptionColour, fill);
     FormatMilli3(text, sizeof text, g_MemoryVolt[memory], "V");
     GfxTextRgb(static_cast<std::uint16_t>(left + 15), bar.captionRow, text);
     LcdFillRgb(static_cast<std::uint16_t>(left + 75), static_cast<std::uint16_t>(bar.captionRow + 11), 14, 4,
