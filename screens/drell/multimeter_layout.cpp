@@ -72,23 +72,13 @@ const DrellMeterFunction kDrellMeterFunctions[kDrellMeterFunctionCount] = {
      g_DrellTesterDiode40, 0x8080A0},
 };
 
-const DrellSoftKeyBar kMultiMeterSoftKeys = {
-    .y = 420,
-    .height = 60,
-    .captionRow = 440,
-    .colours = {0x606060, 0x808080, 0xA0A0A0},
-    .iconColour = 0x0000FF,
-    .iconDx = 12,
-    .iconY = 442,
-    .paged = false,
-    .switchIconY = 0,
-    .testerSlot = false,
-    .keys = {{drell::Text::kMainMenu, g_DrellKeyMenu},
-             {drell::Text::kTesterVoltage, g_DrellKeyVoltage},
-             {drell::Text::kTesterResistance, g_DrellKeyResistance},
-             {drell::Text::kBeep, g_DrellKeyContinuity},
-             {drell::Text::kTesterDiode, g_DrellKeyDiode}},
-};
+const DrellSoftKeyBar kMultiMeterSoftKeys = DrellFixedSoftKeys({
+    {drell::Text::kMainMenu, g_DrellKeyMenu},
+    {drell::Text::kTesterVoltage, g_DrellKeyVoltage},
+    {drell::Text::kTesterResistance, g_DrellKeyResistance},
+    {drell::Text::kBeep, g_DrellKeyContinuity},
+    {drell::Text::kTesterDiode, g_DrellKeyDiode},
+});
 
 int DrellMeterFunctionIndex(std::uint8_t code) {
     for (int i = 0; i < kDrellMeterFunctionCount; ++i) {

@@ -35,6 +35,21 @@ struct DrellSoftKeyBar {
     DrellSoftKey keys[kDrellSoftKeySlots];
 };
 
+// The 60-row grey bar with its five keys always shown (MultiMeter, Config).
+constexpr DrellSoftKeyBar DrellFixedSoftKeys(const DrellSoftKey (&keys)[kDrellSoftKeySlots]) {
+    return {.y = 420,
+            .height = 60,
+            .captionRow = 440,
+            .colours = {0x606060, 0x808080, 0xA0A0A0},
+            .iconColour = 0x0000FF,
+            .iconDx = 12,
+            .iconY = 442,
+            .paged = false,
+            .switchIconY = 0,
+            .testerSlot = false,
+            .keys = {keys[0], keys[1], keys[2], keys[3], keys[4]}};
+}
+
 // Draws one slot (0..4) or all of them; returns the slot argument.
 int DrellDrawSoftKeys(const DrellSoftKeyBar& bar, int slot, DrellKeyColour colour);
 

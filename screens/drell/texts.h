@@ -38,6 +38,32 @@ enum class Text : std::uint8_t {
     kRangeResistance,
     kRangeContinuity,
     kRangeDiode,
+    kConfigTitle,
+    kConfigSaveEsc,
+    kConfigLastItem,
+    kConfigNextItem,
+    kConfigUpOption,
+    kConfigDownOption,
+    kConfigItem1,  // the ten item names in order
+    kConfigItem2,
+    kConfigItem3,
+    kConfigItem4,
+    kConfigItem5,
+    kConfigItem6,
+    kConfigItem7,
+    kConfigItem8,
+    kConfigItem9,
+    kConfigItem10,
+    kChineseName,  // the same in both languages
+    kEnglishName,
+    kOff,
+    kOn,
+    kCvMode,
+    kCcMode,
+    kScreenOffUnit,  // after the minutes
+    kStayOn,
+    kBeepMute,
+    kBeepOn,
     kCount
 };
 

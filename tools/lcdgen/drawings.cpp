@@ -69,6 +69,8 @@ const Drawing kDrawings[] = {
     {"drell_key_diode", RecordKind::kAlpha, 20, 20, DrawDrellKeyDiode},
     {"drell_key_voltage", RecordKind::kAlpha, 20, 20, DrawDrellKeyVoltage},
     {"drell_key_continuity", RecordKind::kAlpha, 20, 20, DrawDrellKeyContinuity},
+    {"drell_key_arrow", RecordKind::kAlpha, 20, 20, DrawDrellKeyArrow},
+    {"drell_config_gear", RecordKind::kAlpha, 64, 64, DrawDrellConfigGear},
     {"drell_tester_resistance_40", RecordKind::kAlpha, 40, 40, DrawDrellTesterResistance40},
     {"drell_tester_diode_40", RecordKind::kAlpha, 40, 40, DrawDrellTesterDiode40},
     {"drell_tester_voltage_40", RecordKind::kAlpha, 40, 40, DrawDrellTesterVoltage40},

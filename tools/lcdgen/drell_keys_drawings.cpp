@@ -88,3 +88,11 @@ std::vector<std::uint8_t> DrawDrellTesterResistance40() { return AtSize(40, Resi
 std::vector<std::uint8_t> DrawDrellTesterDiode40() { return AtSize(40, DiodeShape); }
 std::vector<std::uint8_t> DrawDrellTesterVoltage40() { return AtSize(40, VoltageShape); }
 std::vector<std::uint8_t> DrawDrellTesterContinuity40() { return AtSize(40, ContinuityShape); }
+
+// Pointing left; the bar turns it for the other directions.
+std::vector<std::uint8_t> DrawDrellKeyArrow() {
+    return Alpha(20, 20, [](double x, double y) {
+        const std::vector<Point> head{{2, 10}, {10, 3}, {10, 17}};
+        return InsidePolygon(head, x, y) || InsideRoundedRect(9, 7.5, 18, 12.5, 0.6, x, y);
+    });
+}
