@@ -38,6 +38,7 @@ constexpr DrellKnobMarkPlace DigitalKnobMark(std::uint16_t y, const char* fine, 
             .knobColour = 0xC0C0C0,
             .stepX = 54,
             .stepY = static_cast<std::uint16_t>(y + 34),
+            .stepColour = kWhite,
             .steps = {fine, coarse}};
 }
 
@@ -107,6 +108,7 @@ const DrellSoftKeyBar kDigitalSoftKeys = {
 
 const DrellSetFieldPlaces kDigitalSetFields = {
     .background = kSetBox,
+    .markBackground = kSetBox,
     .setDigits = Gfx32x43DigitsRgb,
     .setMilli4 = true,
     .setVoltageX = 132,
@@ -115,6 +117,7 @@ const DrellSetFieldPlaces kDigitalSetFields = {
     .setCurrentY = 172,
     .setCurrentColour = 0xC0C0C0,
     .lowCurrentSetColour = 0x00C0C0,
+    .fullColour = true,
     .output = {18, 262, 88, 34},
     .currentMode = {200, 262, 88, 34},
     .protectX = 150,
@@ -125,6 +128,7 @@ const DrellSetFieldPlaces kDigitalSetFields = {
     .powerModeX = 18,
     .powerModeY = 302,
     .powerModeColour = 0x2020C0,
+    .hasTesterMode = true,
     .testerX = 614,
     .testerY = 354,
     .testerColour = 0x4040C0,

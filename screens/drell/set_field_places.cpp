@@ -17,6 +17,7 @@ namespace {
 constexpr COLORREF kSetVoltageColour = 0xC0C0C0;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kGrey = 0x808080;
+constexpr COLORREF kOutputOn = 0x0000DE;
 constexpr COLORREF kProtectArmed = 0x40C040;
 constexpr COLORREF kProtectAbove = 0x10FF10;
 constexpr std::uint8_t kStepFont = 2;
@@ -37,26 +38,36 @@ void DrawSetCurrent(const DrellSetFieldPlaces& p) {
 }
 
 void DrawOutput(const DrellSetFieldPlaces& p) {
-    DrellClear(p.output, p.background);
+    DrellClear(p.output, p.markBackground);
     const bool on = g_OutputOn != 0;
-    GfxImageArgb(p.output.x, p.output.y, on ? g_DrellOnImage : g_DrellOffImage, 0);
+    if (p.fullColour) {
+        GfxImageArgb(p.output.x, p.output.y, on ? g_DrellOnImage : g_DrellOffImage, 0);
+    } else {
+        GfxAlphaMaskRgb(p.output.x, p.output.y, on ? g_DrellOnPicture : g_DrellOffPicture, on ? kOutputOn : kGrey, 0);
+    }
 }
 
 void DrawProtection(const DrellSetFieldPlaces& p) {
     const std::uint16_t protect = g_ProtectVoltage;
     const std::uint16_t set = g_SetVoltage;
     const bool armed = protect >= set && g_OutputOn != 0;
-    GfxAlphaIconRgb(p.protectX, p.protectY, g_Supply6240ProtectBracket, armed ? kProtectArmed : kGrey, p.background,
-                    0);
+    GfxAlphaIconRgb(p.protectX, p.protectY, g_Supply6240ProtectBracket, armed ? kProtectArmed : kGrey,
+                    p.markBackground, 0);
     char text[24];
     FormatMilli3(text, sizeof text, protect, "V");
-    Gfx12x17DigitsRgb(p.protectValueX, p.protectValueY, text, set < protect ? kProtectAbove : kGrey, p.background);
+    Gfx12x17DigitsRgb(p.protectValueX, p.protectValueY, text, set < protect ? kProtectAbove : kGrey,
+                      p.markBackground);
 }
 
 void DrawCurrentMode(const DrellSetFieldPlaces& p) {
-    DrellClear(p.currentMode, p.background);
+    DrellClear(p.currentMode, p.markBackground);
     const bool low = g_DrellCurrentMode == 1;
-    GfxImageArgb(p.currentMode.x, p.currentMode.y, low ? g_DrellLowRangeImage : g_DrellHighRangeImage, 0);
+    if (p.fullColour) {
+        GfxImageArgb(p.currentMode.x, p.currentMode.y, low ? g_DrellLowRangeImage : g_DrellHighRangeImage, 0);
+    } else {
+        GfxAlphaMaskRgb(p.currentMode.x, p.currentMode.y, low ? g_DrellLowRangePicture : g_DrellHighRangePicture,
+                        kWhite, 0);
+    }
 }
 
 const std::uint8_t* TesterPicture(std::uint8_t mode) {
@@ -70,6 +81,7 @@ const std::uint8_t* TesterPicture(std::uint8_t mode) {
 }
 
 void DrawTesterMode(const DrellSetFieldPlaces& p) {
+    if (!p.hasTesterMode) return;
     const std::uint8_t* picture = TesterPicture(g_TesterMode);
     if (picture != nullptr) GfxAlphaIconRgb(p.testerX, p.testerY, picture, p.testerColour, p.testerBackground, 0);
     if (p.tester != nullptr) p.tester->unit = 0xFF;
@@ -81,12 +93,12 @@ void DrawKnobMark(const DrellSetFieldPlaces& p, const DrellKnobMarkPlace& k, boo
     } else {
         DrellClear(k.box, p.background);
         if (locked) {
-            GfxAlphaMaskRgb(k.lockX, k.lockY, g_Supply6240Lock, k.lockColour, 0);
+            GfxAlphaIconRgb(k.lockX, k.lockY, g_Supply6240Lock, k.lockColour, k.lockBackground, k.lockOrientation);
             return;
         }
         GfxAlphaMaskRgb(k.knobX, k.knobY, k.knobImage, k.knobColour, 0);
     }
-    UseText(kStepFont, kTextGbkSize, kWhite, p.background);
+    UseText(kStepFont, kTextGbkSize, k.stepColour, p.background);
     GfxTextRgb(k.stepX, k.stepY, k.steps[coarse ? 1 : 0]);
 }
 
@@ -111,7 +123,7 @@ void DrellDrawSetField(const DrellSetFieldPlaces& places, DrellSetField field) {
             if (places.hasPowerMode) {
                 GfxAlphaIconRgb(places.powerModeX, places.powerModeY,
                                 g_PowerMode == 0 ? g_Supply6240ModeCv : g_Supply6240ModeCc, places.powerModeColour,
-                                places.background, 0);
+                                places.markBackground, 0);
             }
             return;
         case DrellSetField::kTesterMode: DrawTesterMode(places); return;

@@ -15,6 +15,8 @@ struct DrellKnobMarkPlace {
     DrellBox box{};  // boxed marks
     std::uint16_t lockX = 0;
     std::uint16_t lockY = 0;
+    int lockOrientation = 0;
+    COLORREF lockBackground = 0;
     COLORREF lockColour;
     const std::uint8_t* knobImage;
     std::uint16_t knobX;
@@ -22,11 +24,13 @@ struct DrellKnobMarkPlace {
     COLORREF knobColour;
     std::uint16_t stepX;
     std::uint16_t stepY;
+    COLORREF stepColour;
     const char* steps[2];  // fine, coarse
 };
 
 struct DrellSetFieldPlaces {
-    COLORREF background;
+    COLORREF background;      // set values and knob marks
+    COLORREF markBackground;  // output, protection, current mode and CV/CC
     DrellDigits setDigits;
     bool setMilli4;  // set values with FormatMilli4 instead of FormatMilli3
     std::uint16_t setVoltageX;
@@ -35,7 +39,8 @@ struct DrellSetFieldPlaces {
     std::uint16_t setCurrentY;
     COLORREF setCurrentColour;  // mode 0; the set voltage is always 0xC0C0C0
     COLORREF lowCurrentSetColour;
-    DrellBox output;  // output and current mode: full-colour images
+    bool fullColour;  // output and current mode as full-colour images, else as pictures
+    DrellBox output;
     DrellBox currentMode;
     std::uint16_t protectX;
     std::uint16_t protectY;
@@ -45,6 +50,7 @@ struct DrellSetFieldPlaces {
     std::uint16_t powerModeX;
     std::uint16_t powerModeY;
     COLORREF powerModeColour;
+    bool hasTesterMode;
     std::uint16_t testerX;
     std::uint16_t testerY;
     COLORREF testerColour;

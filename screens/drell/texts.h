@@ -64,6 +64,11 @@ enum class Text : std::uint8_t {
     kStayOn,
     kBeepMute,
     kBeepOn,
+    kWattMeterTitle,
+    kWattMeterMainRow,  // then the QC, PD-A and PD-B rows
+    kWattMeterQcRow,
+    kWattMeterPdARow,
+    kWattMeterPdBRow,
     kCount
 };
 

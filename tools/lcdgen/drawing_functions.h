@@ -69,6 +69,7 @@ std::vector<std::uint8_t> DrawSupply6240ChargerVoltageFace();
 std::vector<std::uint8_t> DrawSupply6240ChargerGaugeCentre();
 std::vector<std::uint8_t> DrawSupply6240HalfDial();
 std::vector<std::uint8_t> DrawSupply6240MovingMark();
+std::vector<std::uint8_t> DrawKnob(int size);
 std::vector<std::uint8_t> DrawSupply6240Knob();
 
 std::vector<std::uint8_t> DrawDrellKeySwitch();
@@ -95,3 +96,5 @@ std::vector<std::uint8_t> DrawDrellTesterVoltage40();
 std::vector<std::uint8_t> DrawDrellTesterContinuity40();
 std::vector<std::uint8_t> DrawDrellConfigGear();
 std::vector<std::uint8_t> DrawDrellKeyArrow();
+std::vector<std::uint8_t> DrawDrellKnobSmall();
+std::vector<std::uint8_t> DrawDrellMainOutput();

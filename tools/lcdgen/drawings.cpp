@@ -69,6 +69,8 @@ const Drawing kDrawings[] = {
     {"drell_key_diode", RecordKind::kAlpha, 20, 20, DrawDrellKeyDiode},
     {"drell_key_voltage", RecordKind::kAlpha, 20, 20, DrawDrellKeyVoltage},
     {"drell_key_continuity", RecordKind::kAlpha, 20, 20, DrawDrellKeyContinuity},
+    {"drell_knob_small", RecordKind::kAlpha, 12, 12, DrawDrellKnobSmall},
+    {"drell_main_output", RecordKind::kArgb, 80, 46, DrawDrellMainOutput},
     {"drell_key_arrow", RecordKind::kAlpha, 20, 20, DrawDrellKeyArrow},
     {"drell_config_gear", RecordKind::kAlpha, 64, 64, DrawDrellConfigGear},
     {"drell_tester_resistance_40", RecordKind::kAlpha, 40, 40, DrawDrellTesterResistance40},

@@ -95,6 +95,37 @@ std::vector<std::uint8_t> DrawDrellLowRangeImage() {
     return ColourKey(88, 34, kAmber, [](double x, double y) { return LetterL(30, x, y) || LetterO(46, x, y); });
 }
 
+// The output's two binding posts, red and black, on a dark plate.
+std::vector<std::uint8_t> DrawDrellMainOutput() {
+    constexpr int kWidth = 80;
+    constexpr int kHeight = 46;
+    const GreyImage plate = Supersample(kWidth, kHeight, kSupersample, [](double x, double y) {
+        return InsideRoundedRect(1, 3, 79, 43, 6, x, y);
+    });
+    const GreyImage red = Supersample(kWidth, kHeight, kSupersample, [](double x, double y) {
+        return InsideRing(22, 23, 0, 13, x, y) && !InsideRing(22, 23, 0, 4, x, y);
+    });
+    const GreyImage black = Supersample(kWidth, kHeight, kSupersample, [](double x, double y) {
+        return InsideRing(58, 23, 0, 13, x, y) && !InsideRing(58, 23, 0, 4, x, y);
+    });
+    std::vector<std::uint8_t> out;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const unsigned r = red.at(x, y);
+            const unsigned k = black.at(x, y);
+            const unsigned base = 0x38;
+            auto mix = [&](unsigned redPart, unsigned blackPart) {
+                return static_cast<std::uint8_t>((base * (255 - r - k) + redPart * r + blackPart * k) / 255);
+            };
+            out.push_back(mix(0x20, 0x10));  // blue
+            out.push_back(mix(0x20, 0x10));  // green
+            out.push_back(mix(0xE0, 0x10));  // red
+            out.push_back(plate.at(x, y));
+        }
+    }
+    return out;
+}
+
 // A battery filling from the bottom, frame k of five holding k bars; RGB565, 0 outside it.
 namespace {
 
