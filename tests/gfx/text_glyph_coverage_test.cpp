@@ -23,6 +23,7 @@ const TextUse kTextUses[] = {
     {"g_ToastMessages", g_ToastMessages, std::size(g_ToastMessages), {5}},
     {"g_ToastTitles", g_ToastTitles, std::size(g_ToastTitles), {5}},
     {"g_Supply6240Texts", g_Supply6240Texts, std::size(g_Supply6240Texts), {5}},
+    {"g_DrellTexts", g_DrellTexts, std::size(g_DrellTexts), {5, 12, 16, 17}},
 };
 
 TEST(TextGlyphCoverage, EveryCharacterOfEveryTextIsInTheIndexAtItsSizes) {

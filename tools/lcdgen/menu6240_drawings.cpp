@@ -82,14 +82,22 @@ std::vector<std::uint8_t> DrawSupply6240ChargerIcon() {
     });
 }
 
-std::vector<std::uint8_t> DrawSupply6240ConfigIcon() {
-    return Alpha(40, 40, [](double x, double y) {
+// A gear drawn on a 40 x 40 grid, at `size` pixels square.
+std::vector<std::uint8_t> DrawConfigGear(int size) {
+    const double scale = 40.0 / size;
+    return Alpha(size, size, [scale](double px, double py) {
+        const double x = px * scale;
+        const double y = py * scale;
         const double r = std::hypot(x - 20, y - 20);
         const double a = std::atan2(y - 20, x - 20);
         const bool tooth = std::cos(8 * a) > 0.3 && r <= 18;
         return (r <= 14 || tooth) && r >= 6;
     });
 }
+
+std::vector<std::uint8_t> DrawSupply6240ConfigIcon() { return DrawConfigGear(40); }
+
+std::vector<std::uint8_t> DrawDrellConfigGear() { return DrawConfigGear(64); }
 
 std::vector<std::uint8_t> DrawSupply6240BuzzerOn() {
     const auto near = Arc(12, 10, 5, -45, 45, 12);

@@ -46,10 +46,18 @@ std::vector<std::uint8_t> DrawSupply6240MovingMark() {
 }
 
 // A knob seen from the front: a rim and a cap with its pointer notch.
-std::vector<std::uint8_t> DrawSupply6240Knob() {
-    return Alpha(38, 38, [](double x, double y) {
+// A knob drawn on a 38 x 38 grid, at `size` pixels square.
+std::vector<std::uint8_t> DrawKnob(int size) {
+    const double scale = 38.0 / size;
+    return Alpha(size, size, [scale](double px, double py) {
+        const double x = px * scale;
+        const double y = py * scale;
         const bool rim = InsideRing(19, 19, 15, 18, x, y);
         const bool cap = InsideRing(19, 19, 0, 12, x, y) && !InsideStroke({{19, 8}, {19, 14}}, 1.3, x, y);
         return rim || cap;
     });
 }
+
+std::vector<std::uint8_t> DrawSupply6240Knob() { return DrawKnob(38); }
+
+std::vector<std::uint8_t> DrawDrellKnobSmall() { return DrawKnob(12); }

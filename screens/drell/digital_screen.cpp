@@ -1,0 +1,88 @@
+#include "screens/drell/digital_screen.h"
+
+#include "lcd/display_cache.h"
+#include "lcd/display_ports.h"
+#include "lcd/key_queue.h"
+#include "lcd/screen_control.h"
+#include "lcd/shared_readings.h"
+#include "lcd/tick_flags.h"
+#include "screens/common/key_codes.h"
+#include "screens/common/save_countdown.h"
+#include "screens/common/screen_pass.h"
+#include "screens/drell/digital_layout.h"
+#include "screens/drell/toast_request.h"
+
+namespace {
+
+std::uint32_t g_ChargingCounter = 0;
+
+const DrellChargingFrames kCharging = {{12, 242, 432}, {388, 388, 388}, &g_ChargingCounter};
+
+struct DigitalState {
+    DrellKeyHighlight highlight;
+    DrellMeasState meas;
+};
+
+std::int32_t ServeKey(DigitalState& s, std::uint8_t key) {
+    const bool memories = g_SubMode != 0;
+    const int memory = DrellMemoryOfKey(key);
+    if (memories && memory >= 0) {
+        const bool held = DrellKeyIsHold(key);
+        DrellMemoryKey(kDigitalSetPoints, memory, held);
+        const int slot = memory + 1;
+        if (slot == kDrellSoftKeySlots - 1) {
+            DrellHighlightSlot(kDigitalSoftKeys, s.highlight, slot, kDrellKeyClick, false);
+        } else {
+            DrellHighlightSlot(kDigitalSoftKeys, s.highlight, slot,
+                               slot == 1 && held ? kDrellKeyHold : kDrellKeyClick);
+        }
+        return 0;
+    }
+    switch (key) {
+        case KEY_F2:
+        case KEY_F2_HOLD: KeyBeep(); return SCREEN_RET_MENU;
+        case KEY_F3:
+        case KEY_F3_HOLD:
+            KeyBeep();
+            DrellHighlightSlot(kDigitalSoftKeys, s.highlight, 2, kDrellKeyClick);
+            return 0;
+        case KEY_F4:
+        case KEY_F4_HOLD: DrellHighlightSlot(kDigitalSoftKeys, s.highlight, 3, kDrellKeyClick); return 0;
+        case KEY_F5:
+        case KEY_F5_HOLD: DrellTesterModeKey(kDigitalSetPoints, s.highlight); return 0;
+        default: break;
+    }
+    return DrellServeSharedKey(kDigitalSetPoints, key).result;
+}
+
+}  // namespace
+
+void DrellDigitalResetState() { g_ChargingCounter = 0; }
+
+std::int32_t DrellDigitalScreen() {
+    DigitalState s;
+    g_Tick500ms = 1;
+    DrellDigitalLayout();
+    g_DisplayCache.fill(0xFF);
+    g_DigitalTester = {};
+    g_DrellToastRequest = 0;
+    for (;;) {
+        DrellShowRequestedToast();
+        if (TakeTick(g_Tick20ms)) {
+        } else if (TakeTick(g_Tick100ms)) {
+            DrellCountDownHighlight(kDigitalSoftKeys, s.highlight);
+        } else if (TakeTick(g_Tick200ms)) {
+            CountDownSaveDelay();
+            DrellTesterReadout(kDigitalTesterPlace, g_DigitalTester);
+        } else if (TakeTick(g_Tick500ms)) {
+            DrellMeasReadouts(kDigitalMeasPlace, s.meas);
+            DrellPortReadouts(kDigitalPortPlaces, &kCharging);
+        } else if (TakeTick(g_SecondTick)) {
+            DrellDrawSetField(kDigitalSetFields, DrellSetField::kClock);
+        }
+        const std::int32_t leave = ServeKey(s, PopKey());
+        if (leave != 0) return leave;
+        PresentLcdDrell();
+        if (ScreenMustLeave(g_LcdPortDrell)) return 0;
+    }
+}

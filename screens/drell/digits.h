@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "lcd/colour.h"
+
+// A digit-font routine of the Rgb family, as the readout tables name one.
+using DrellDigits = void (*)(std::uint16_t x, std::uint16_t y, const char* text, COLORREF fg, COLORREF bg);
+
+struct DrellBox {
+    std::uint16_t x;
+    std::uint16_t y;
+    std::uint16_t w;
+    std::uint16_t h;
+};
+
+void DrellClear(const DrellBox& box, COLORREF colour);

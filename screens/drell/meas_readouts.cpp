@@ -1,0 +1,93 @@
+#include "screens/drell/meas_readouts.h"
+
+#include "base/abs_diff.h"
+#include "gfx/alpha_rgb.h"
+#include "lcd/display_cache.h"
+#include "lcd/number_formatters.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "screens/drell/readout_slots.h"
+
+namespace {
+
+constexpr std::uint16_t kVoltageSnap = 20;  // mV
+constexpr std::uint32_t kCurrentSnap = 2;   // uA, exclusive
+constexpr COLORREF kLowCurrentColour = 0x00FF00;
+constexpr COLORREF kPowerColour = 0x00FFFF;
+// 0xFFFFFFFF marks a slot not drawn yet, so no power takes it.
+constexpr std::uint64_t kPowerCeiling = 0xFFFFFFFEu;
+constexpr const char* kUnitTexts[3] = {"uA", "mA", "A"};
+
+void DrawVoltage(const DrellMeasPlace& place) {
+    const std::uint16_t voltage = g_MeasVoltage;
+    if (voltage == g_DisplayCache.u16(drell::readout_slots::kMeasVoltage)) return;
+    g_DisplayCache.setU16(drell::readout_slots::kMeasVoltage, voltage);
+    char text[24];
+    FormatMilli4(text, sizeof text, DrellShownVoltage(voltage, g_SetVoltage), place.voltageSuffix);
+    place.digits(place.voltageX, place.voltageY, text, place.voltageColour, place.background);
+}
+
+void DrawUnit(const DrellMeasPlace& place, int unit) {
+    const auto u = static_cast<std::size_t>(unit);
+    if (place.unitAsText) {
+        place.currentDigits(place.unitX[u], place.unitY, kUnitTexts[u], place.currentColour, place.background);
+    } else if (place.unitImages[u] != nullptr) {
+        GfxAlphaIconRgb(place.unitX[u], place.unitY, place.unitImages[u], place.currentColour, place.background, 0);
+    }
+}
+
+void DrawCurrent(const DrellMeasPlace& place, DrellMeasState& state) {
+    const std::uint32_t current = g_MeasCurrent;
+    if (current == g_DisplayCache.u32(drell::readout_slots::kMeasCurrent)) return;
+    g_DisplayCache.setU32(drell::readout_slots::kMeasCurrent, current);
+    const bool lowCurrentMode = g_DrellCurrentMode == 1;
+    char text[24];
+    const int unit =
+        FormatMicroAmps(text, sizeof text, DrellShownCurrent(current, g_SetCurrent, place.snap), lowCurrentMode);
+    const bool unitChanged = unit != state.unit;
+    DrellBox box = place.currentBox;
+    if (place.unitChangeWidth != 0) {
+        if (unitChanged || unit == kUnitAmps) box.w = place.unitChangeWidth;
+        DrellClear(box, place.background);
+    } else if (unitChanged) {
+        DrellClear(box, place.background);
+    }
+    if (unitChanged) {
+        DrawUnit(place, unit);
+        state.unit = static_cast<std::uint8_t>(unit);
+    }
+    place.currentDigits(place.currentX[unit], place.currentY, text,
+                        lowCurrentMode ? kLowCurrentColour : place.currentColour, place.background);
+}
+
+void DrawPower(const DrellMeasPlace& place) {
+    const std::uint32_t power = DrellPower(g_MeasVoltage, g_MeasCurrent);
+    g_MeasPower = power;
+    if (!place.showsPower || power == g_DisplayCache.u32(drell::readout_slots::kMeasPower)) return;
+    g_DisplayCache.setU32(drell::readout_slots::kMeasPower, power);
+    char text[24];
+    FormatMilli4(text, sizeof text, power, nullptr);
+    place.digits(place.powerX, place.powerY, text, kPowerColour, place.background);
+}
+
+}  // namespace
+
+std::uint16_t DrellShownVoltage(std::uint16_t measured, std::uint16_t set) {
+    return AbsDiff16(measured, set) <= kVoltageSnap ? set : measured;
+}
+
+std::uint32_t DrellShownCurrent(std::uint32_t measured, std::uint16_t setMilliamps, bool snap) {
+    const std::uint32_t set = std::uint32_t{setMilliamps} * 1000;
+    return snap && AbsDiff(measured, set) < kCurrentSnap ? set : measured;
+}
+
+std::uint32_t DrellPower(std::uint32_t millivolts, std::uint32_t microamps) {
+    const std::uint64_t power = std::uint64_t{millivolts} * (microamps / 1000) / 1000;
+    return static_cast<std::uint32_t>(power > kPowerCeiling ? kPowerCeiling : power);
+}
+
+void DrellMeasReadouts(const DrellMeasPlace& place, DrellMeasState& state) {
+    DrawVoltage(place);
+    DrawCurrent(place, state);
+    DrawPower(place);
+}

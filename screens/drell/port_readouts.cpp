@@ -1,0 +1,89 @@
+#include "screens/drell/port_readouts.h"
+
+#include "base/abs_diff.h"
+#include "gfx/digit_fonts_rgb.h"
+#include "gfx/generated_assets.h"
+#include "gfx/image_565.h"
+#include "lcd/display_cache.h"
+#include "lcd/number_formatters.h"
+#include "lcd/panel.h"
+#include "lcd/shared_readings.h"
+#include "screens/drell/readout_slots.h"
+
+namespace {
+
+constexpr std::uint32_t kMoved = 2;
+constexpr std::uint16_t kFieldWidth = 68;
+constexpr std::uint16_t kFieldHeight = 16;
+constexpr COLORREF kVoltageColour = 0xFFFFFF;
+constexpr COLORREF kCurrentColour = 0x00FF00;
+constexpr COLORREF kPowerColour = 0x4040FF;
+
+struct PortReadings {
+    std::uint16_t voltage;
+    std::uint16_t current;
+    platform::SharedValue<std::uint32_t>* power;
+};
+
+PortReadings ReadingsOf(std::size_t port) {
+    switch (port) {
+        case 0: return {g_QcVoltage, g_QcCurrent, &g_QcPower};
+        case 1: return {g_Pd1Voltage, g_Pd1Current, &g_Pd1Power};
+        default: return {g_Pd2Voltage, g_Pd2Current, &g_Pd2Power};
+    }
+}
+
+void DrawField(const DrellPortPlace& place, std::uint16_t y, std::uint32_t value, const char* unit, COLORREF colour,
+               bool shown) {
+    if (!shown) {
+        LcdFillRgb(place.x, y, kFieldWidth, kFieldHeight, place.background);
+        return;
+    }
+    char text[24];
+    FormatMilli4(text, sizeof text, value, unit);
+    Gfx12x16DigitsRgb(place.x, y, text, colour, place.background);
+}
+
+const std::uint8_t* const kChargingFrames[] = {g_DrellCharging0, g_DrellCharging1, g_DrellCharging2,
+                                                g_DrellCharging3, g_DrellCharging4};
+constexpr std::uint16_t kFrameWidth = 40;
+constexpr std::uint16_t kFrameHeight = 41;
+
+// Runs before the port's activity mark moves: a port that just fell idle clears its frame once.
+void DrawCharging(std::size_t port, const DrellPortPlace& place, const DrellChargingFrames& charging,
+                  std::uint16_t current) {
+    if (current > kDrellPortActiveAbove) {
+        GfxImageBgr565(charging.x[port], charging.y[port], kChargingFrames[*charging.counter % 5], place.background, 0);
+    } else if (g_PortActive[port] == 1) {
+        LcdFillRgb(charging.x[port], charging.y[port], kFrameWidth, kFrameHeight, place.background);
+    }
+}
+
+void DrawPort(std::size_t port, const DrellPortPlace& place, const DrellChargingFrames* charging) {
+    const drell::readout_slots::PortSlots& slots = drell::readout_slots::kPorts[port];
+    const PortReadings r = ReadingsOf(port);
+    const bool shown = port == 0 ? r.current > kDrellPortActiveAbove : r.current != 0;
+    if (AbsDiff16(r.voltage, g_DisplayCache.u16(slots.voltage)) > kMoved) {
+        g_DisplayCache.setU16(slots.voltage, r.voltage);
+        DrawField(place, place.voltageY, r.voltage, "V", kVoltageColour, true);
+    }
+    if (AbsDiff16(r.current, g_DisplayCache.u16(slots.current)) > kMoved) {
+        g_DisplayCache.setU16(slots.current, r.current);
+        DrawField(place, place.currentY, r.current, "A", kCurrentColour, shown);
+    }
+    const std::uint32_t power = std::uint32_t{r.voltage} * r.current / 1000;
+    *r.power = power;
+    if (AbsDiff(power, g_DisplayCache.u32(slots.power)) > kMoved) {
+        g_DisplayCache.setU32(slots.power, power);
+        DrawField(place, place.powerY, power, "W", kPowerColour, shown);
+    }
+    if (charging != nullptr) DrawCharging(port, place, *charging, r.current);
+    g_PortActive[port] = r.current > kDrellPortActiveAbove ? 1 : 0;
+}
+
+}  // namespace
+
+void DrellPortReadouts(const DrellPortPlaces& places, const DrellChargingFrames* charging) {
+    if (charging != nullptr) ++*charging->counter;
+    for (std::size_t port = 0; port < kDrellPortCount; ++port) DrawPort(port, places[port], charging);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+#include "screens/drell/digits.h"
+#include "screens/drell/set_fields.h"
+#include "screens/drell/tester_readout.h"
+
+// Where and how one editing screen draws its set fields.
+struct DrellKnobMarkPlace {
+    // Boxed marks clear the box and show the lock picture while locked, else the knob picture
+    // and the step text; recoloured marks keep the knob picture, in the lock colour while
+    // locked, and always show the step text.
+    bool recoloured;
+    DrellBox box{};  // boxed marks
+    std::uint16_t lockX = 0;
+    std::uint16_t lockY = 0;
+    int lockOrientation = 0;
+    COLORREF lockBackground = 0;
+    COLORREF lockColour;
+    const std::uint8_t* knobImage;
+    std::uint16_t knobX;
+    std::uint16_t knobY;
+    COLORREF knobColour;
+    std::uint16_t stepX;
+    std::uint16_t stepY;
+    COLORREF stepColour;
+    const char* steps[2];  // fine, coarse
+};
+
+struct DrellSetFieldPlaces {
+    COLORREF background;      // set values and knob marks
+    COLORREF markBackground;  // output, protection, current mode and CV/CC
+    DrellDigits setDigits;
+    bool setMilli4;  // set values with FormatMilli4 instead of FormatMilli3
+    std::uint16_t setVoltageX;
+    std::uint16_t setVoltageY;
+    std::uint16_t setCurrentX;
+    std::uint16_t setCurrentY;
+    COLORREF setCurrentColour;  // mode 0; the set voltage is always 0xC0C0C0
+    COLORREF lowCurrentSetColour;
+    bool fullColour;  // output and current mode as full-colour images, else as pictures
+    DrellBox output;
+    DrellBox currentMode;
+    std::uint16_t protectX;
+    std::uint16_t protectY;
+    std::uint16_t protectValueX;
+    std::uint16_t protectValueY;
+    bool hasPowerMode;
+    std::uint16_t powerModeX;
+    std::uint16_t powerModeY;
+    COLORREF powerModeColour;
+    bool hasTesterMode;
+    std::uint16_t testerX;
+    std::uint16_t testerY;
+    COLORREF testerColour;
+    COLORREF testerBackground;
+    DrellTesterState* tester;  // its unit is forgotten when the mode is drawn
+    DrellKnobMarkPlace knobs[2];  // voltage, current
+    bool hasClock;
+    std::uint16_t clockX;
+    std::uint16_t clockY;
+    COLORREF clockBackground;
+};
+
+void DrellDrawSetField(const DrellSetFieldPlaces& places, DrellSetField field);

@@ -1,0 +1,71 @@
+#include "screens/drell/wattmeter_screen.h"
+
+#include "lcd/display_cache.h"
+#include "lcd/display_ports.h"
+#include "lcd/key_queue.h"
+#include "lcd/screen_control.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "lcd/tick_flags.h"
+#include "screens/common/key_codes.h"
+#include "screens/common/save_countdown.h"
+#include "screens/common/screen_pass.h"
+#include "screens/drell/energy_rows.h"
+#include "screens/drell/toast_request.h"
+#include "screens/drell/wattmeter_layout.h"
+
+namespace {
+
+// This screen never counts a highlight down: a highlighted slot keeps its colour until the bar
+// is drawn again.
+void Highlight(int slot, DrellKeyColour colour) { DrellDrawSoftKeys(kWattMeterSoftKeys, slot, colour); }
+
+std::int32_t ServeKey(std::uint8_t key) {
+    const int memory = DrellMemoryOfKey(key);
+    if (g_SubMode != 0 && memory >= 0) {
+        const bool held = DrellKeyIsHold(key);
+        DrellMemoryKey(kWattMeterSetPoints, memory, held);
+        if (memory < 3) Highlight(memory + 1, memory == 0 && held ? kDrellKeyHold : kDrellKeyClick);
+        return 0;
+    }
+    switch (key) {
+        case KEY_F2:
+        case KEY_F2_HOLD: KeyBeep(); return SCREEN_RET_MENU;
+        case KEY_F3:
+        case KEY_F3_HOLD:
+            KeyBeep();
+            Highlight(2, kDrellKeyClick);
+            return 0;
+        case KEY_F4:
+        case KEY_F4_HOLD: Highlight(3, kDrellKeyClick); return 0;
+        case KEY_F5:
+        case KEY_F5_HOLD: KeyBeep(); return 0;
+        default: return DrellServeSharedKey(kWattMeterSetPoints, key).result;
+    }
+}
+
+}  // namespace
+
+std::int32_t DrellWattMeterScreen() {
+    DrellMeasState meas;
+    ClearKeyQueue();
+    DrellWattMeterLayout();
+    g_DisplayCache.fill(0xFF);
+    g_DrellToastRequest = 0;
+    for (;;) {
+        DrellShowRequestedToast();
+        if (TakeTick(g_SecondTick)) {
+            DrellDrawSetField(kWattMeterSetFields, DrellSetField::kClock);
+            DrellDrawEnergyRows();
+        }
+        if (TakeTick(g_Tick500ms)) {
+            DrellMeasReadouts(kWattMeterMeasPlace, meas);
+            DrellWattMeterPortReadouts();
+        }
+        if (TakeTick(g_Tick200ms)) CountDownSaveDelay();
+        const std::int32_t leave = ServeKey(PopKey());
+        if (leave != 0) return leave;
+        PresentLcdDrell();
+        if (ScreenMustLeave(g_LcdPortDrell)) return 0;
+    }
+}
