@@ -7,6 +7,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "tools/screenshots/showcase_readings.h"
 #include "screens/bqn5214/bqn5214_program.h"
 #include "screens/bqn5214/main_menu.h"
 #include "screens/bqn5214/screen_tables.h"
@@ -34,19 +35,7 @@ void ApplyBQN5214ShowcaseState(std::uint8_t language) {
     g_Readings.reset();
     ResetBQN5214ScreenState();
     g_Language = language;
-    g_SetVoltage = 12000;
-    g_SetCurrent = 2000;
-    g_ProtectVoltage = 12500;
-    g_VoltKnobStep = 0;
-    g_CurrKnobStep = 1;
-    g_VoltKnobLock = 0;
-    g_CurrKnobLock = 1;
-    const std::uint16_t volts[4] = {3300, 5000, 12000, 24000};
-    const std::uint16_t amps[4] = {500, 1000, 2000, 3000};
-    for (int i = 0; i < 4; ++i) {
-        g_MemoryVolt[i] = volts[i];
-        g_MemoryCurr[i] = amps[i];
-    }
+    ApplyShowcaseSetPoints();
     g_PowerMode = 0;
     g_BeepOn = 0;
     g_BQN5214MenuSelection = 2;
@@ -58,18 +47,10 @@ void ApplyBQN5214ShowcaseState(std::uint8_t language) {
     g_Pd1Voltage = 12040;
     g_Pd1Current = 2987;
     g_Pd1Aux[1] = 2987;
-    g_MainSeconds = 3723;
-    g_MainCharge = 5'000'000;
-    g_MainEnergy = 60'000'000;
-    g_QcSeconds = 1800;
-    g_QcCharge = 2'700'000;
-    g_QcEnergy = 24'000'000;
+    ApplyShowcaseCountersAndClock();
     g_Pd1Seconds = 2400;
     g_Pd1Charge = 7'100'000;
     g_Pd1Energy = 143'000'000;
-    g_ClockHour = 14;
-    g_ClockMinute = 35;
-    g_ClockSecond = 12;
 }
 
 void AdvanceBQN5214Showcase(int tick) {

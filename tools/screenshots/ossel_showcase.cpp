@@ -7,6 +7,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "tools/screenshots/showcase_readings.h"
 
 namespace {
 
@@ -49,18 +50,10 @@ void ApplyOsselShowcaseState(std::uint8_t language) {
     g_PdCurrent = 2987;
     g_PdNeedle = 2987;
     g_WelderVoltage = 4800;
-    g_MainSeconds = 3723;
-    g_MainCharge = 5'000'000;
-    g_MainEnergy = 60'000'000;
-    g_QcSeconds = 1800;
-    g_QcCharge = 2'700'000;
-    g_QcEnergy = 24'000'000;
+    ApplyShowcaseCountersAndClock();
     g_PdSeconds = 2400;
     g_PdCharge = 7'100'000;
     g_PdEnergy = 143'000'000;
-    g_ClockHour = 14;
-    g_ClockMinute = 35;
-    g_ClockSecond = 12;
 }
 
 void AdvanceOsselShowcase(int tick) {

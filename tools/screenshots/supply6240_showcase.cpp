@@ -6,24 +6,13 @@
 #include "lcd/shared_settings.h"
 #include "lcd/screen_control.h"
 #include "lcd/tick_flags.h"
+#include "tools/screenshots/showcase_readings.h"
 
 void ApplySupply6240ShowcaseState(std::uint8_t language) {
     g_Readings.reset();
     g_Language = language;
-    g_SetVoltage = 12000;
-    g_SetCurrent = 2000;
+    ApplyShowcaseSetPoints();
     g_OutputOn = 1;
-    g_ProtectVoltage = 12500;
-    g_VoltKnobStep = 0;
-    g_CurrKnobStep = 1;
-    g_VoltKnobLock = 0;
-    g_CurrKnobLock = 1;
-    const std::uint16_t volts[4] = {3300, 5000, 12000, 24000};
-    const std::uint16_t amps[4] = {500, 1000, 2000, 3000};
-    for (int i = 0; i < 4; ++i) {
-        g_MemoryVolt[i] = volts[i];
-        g_MemoryCurr[i] = amps[i];
-    }
     g_MeterScale = 4;
     g_PowerMode = 0;
     g_BeepOn = 1;
@@ -39,21 +28,13 @@ void ApplySupply6240ShowcaseState(std::uint8_t language) {
     g_Pd2Current = 812;
     g_TIndicator[0] = 1;
     g_TIndicator[1] = 1;
-    g_MainSeconds = 3723;
-    g_MainCharge = 5'000'000;
-    g_MainEnergy = 60'000'000;
-    g_QcSeconds = 1800;
-    g_QcCharge = 2'700'000;
-    g_QcEnergy = 24'000'000;
+    ApplyShowcaseCountersAndClock();
     g_Pd1Seconds = 2400;
     g_Pd1Charge = 7'100'000;
     g_Pd1Energy = 143'000'000;
     g_Pd2Seconds = 600;
     g_Pd2Charge = 480'000;
     g_Pd2Energy = 2'400'000;
-    g_ClockHour = 14;
-    g_ClockMinute = 35;
-    g_ClockSecond = 12;
 }
 
 void AdvanceSupply6240Showcase(int tick) {

@@ -1,0 +1,35 @@
+#include "tools/screenshots/showcase_readings.h"
+
+#include <cstdint>
+
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "lcd/tick_flags.h"
+
+void ApplyShowcaseSetPoints() {
+    g_SetVoltage = 12000;
+    g_SetCurrent = 2000;
+    g_ProtectVoltage = 12500;
+    g_VoltKnobStep = 0;
+    g_CurrKnobStep = 1;
+    g_VoltKnobLock = 0;
+    g_CurrKnobLock = 1;
+    const std::uint16_t volts[4] = {3300, 5000, 12000, 24000};
+    const std::uint16_t amps[4] = {500, 1000, 2000, 3000};
+    for (int i = 0; i < 4; ++i) {
+        g_MemoryVolt[i] = volts[i];
+        g_MemoryCurr[i] = amps[i];
+    }
+}
+
+void ApplyShowcaseCountersAndClock() {
+    g_MainSeconds = 3723;
+    g_MainCharge = 5'000'000;
+    g_MainEnergy = 60'000'000;
+    g_QcSeconds = 1800;
+    g_QcCharge = 2'700'000;
+    g_QcEnergy = 24'000'000;
+    g_ClockHour = 14;
+    g_ClockMinute = 35;
+    g_ClockSecond = 12;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// Readings and settings the supplies' showcases have in common.
+
+// Set points 12 V / 2 A with protection at 12.5 V, the knobs' steps and locks, and the four
+// memories 3.3 V / 0.5 A to 24 V / 3 A.
+void ApplyShowcaseSetPoints();
+
+// The main output and QC port counters running for a while, and the clock at 14:35:12.
+void ApplyShowcaseCountersAndClock();
