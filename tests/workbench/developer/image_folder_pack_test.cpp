@@ -85,4 +85,10 @@ TEST_F(ImageFolderPack, LongNamesAreSkippedAndSmallBuffersRefused) {
     EXPECT_EQ(ScanImageFolder(dir.path().string(), small), 0u);
 }
 
+TEST_F(ImageFolderPack, DirectoryStopsAt500Entries) {
+    for (int i = 0; i < 501; ++i) makeFile(dir.path() / ("f" + std::to_string(1000 + i) + ".txt"), 1, 'e');
+    EXPECT_EQ(scan(), kImagePackData + 500 * kImagePackBlock);
+    EXPECT_EQ(entryAt(image, 499).name, "f1499.txt");
+}
+
 }  // namespace
