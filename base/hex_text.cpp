@@ -15,6 +15,11 @@ int upperHexDigit(char c) {
 
 }  // namespace
 
+int HexDigitValue(char c) {
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return upperHexDigit(c);
+}
+
 std::string BytesToHexText(std::span<const std::uint8_t> bytes, int lineWidth) {
     std::string text;
     int width = 0;

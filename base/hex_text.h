@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The value of a hex digit of either case; -1 for any other character.
+int HexDigitValue(char c);
+
 // "%02x " per byte, with "\r\n" whenever the running width (3 per byte) reaches lineWidth.
 std::string BytesToHexText(std::span<const std::uint8_t> bytes, int lineWidth);
 

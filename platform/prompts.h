@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -16,6 +17,11 @@ public:
     virtual void messageBox(const std::string& text, const std::string& title, MessageKind kind) = 0;
     void messageBox(const std::string& text, const std::string& title) {
         messageBox(text, title, MessageKind::Information);
+    }
+    // An open-file dialog; the filter is in Qt's form ("CSV (*.csv);;All files (*)"). The
+    // chosen path, or nothing on Cancel. Without a window there is no dialog: nothing.
+    virtual std::optional<std::string> openFileName(const std::string& /*title*/, const std::string& /*filter*/) {
+        return std::nullopt;
     }
 };
 

@@ -1,12 +1,24 @@
 #include "platform/qt/qt_prompts.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
 
 namespace platform {
 namespace {
+
+// Runs the prompt on the UI thread; another thread waits for it.
+template <typename Show>
+void OnUiThread(QApplication* app, Show show) {
+    if (QThread::currentThread() == app->thread()) {
+        show();
+    } else {
+        QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
+    }
+}
 
 QMessageBox::Icon IconOf(MessageKind kind) {
     switch (kind) {
@@ -28,11 +40,19 @@ void QtPrompts::messageBox(const std::string& text, const std::string& title, Me
         QMessageBox box(IconOf(kind), caption, message, QMessageBox::Ok, parent_.data());
         box.exec();
     };
-    if (QThread::currentThread() == app->thread()) {
-        show();
-    } else {
-        QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
-    }
+    OnUiThread(app, show);
+}
+
+std::optional<std::string> QtPrompts::openFileName(const std::string& title, const std::string& filter) {
+    QApplication* app = qApp;
+    if (app == nullptr) return std::nullopt;
+    QString chosen;
+    auto show = [this, &chosen, caption = QString::fromStdString(title), filters = QString::fromStdString(filter)] {
+        chosen = QFileDialog::getOpenFileName(parent_.data(), caption, QString(), filters);
+    };
+    OnUiThread(app, show);
+    if (chosen.isEmpty()) return std::nullopt;
+    return QFile::encodeName(chosen).toStdString();
 }
 
 }  // namespace platform

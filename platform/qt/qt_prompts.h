@@ -7,14 +7,15 @@
 
 namespace platform {
 
-// Message boxes over a window; one without a title of its own takes the program's name. From
-// another thread the box is shown on the UI thread and the caller waits for it to be closed;
+// Message boxes and file dialogs over a window; one without a title of its own takes the program's name. From
+// another thread the box or dialog is shown on the UI thread and the caller waits for it to be closed;
 // the UI thread keeps its event loop alive meanwhile.
 class QtPrompts final : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent) : parent_(parent) {}
     using Prompts::messageBox;
     void messageBox(const std::string& text, const std::string& title, MessageKind kind) override;
+    std::optional<std::string> openFileName(const std::string& title, const std::string& filter) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -75,3 +75,12 @@ TEST(HexText, AllBytesEqual) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HexText, DigitValueTakesEitherCaseAndRefusesTheRest) {
+    const std::pair<char, int> cases[] = {{'0', 0}, {'9', 9}, {'a', 10}, {'F', 15}, {'g', -1}, {' ', -1}, {'\xA1', -1}};
+    for (const auto& [c, value] : cases) EXPECT_EQ(HexDigitValue(c), value) << c;
+}
+
+}  // namespace

@@ -33,6 +33,17 @@ std::vector<std::pair<std::string, std::string>> RecordingPrompts::boxes() const
     return boxes_;
 }
 
+std::optional<std::string> RecordingPrompts::openFileName(const std::string& title, const std::string& filter) {
+    std::lock_guard lock(mutex_);
+    dialogs_.emplace_back(title, filter);
+    return openAnswer;
+}
+
+std::vector<std::pair<std::string, std::string>> RecordingPrompts::dialogs() const {
+    std::lock_guard lock(mutex_);
+    return dialogs_;
+}
+
 std::vector<platform::MessageKind> RecordingPrompts::kinds() const {
     std::lock_guard lock(mutex_);
     return kinds_;

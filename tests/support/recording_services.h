@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,12 +58,16 @@ public:
     platform::UtcTime now;
 };
 
-// Records message boxes.
+// Records message boxes and open-file dialogs; a dialog answers with openAnswer.
 class RecordingPrompts final : public platform::Prompts {
 public:
     RecordingPrompts() { platform::setPrompts(this); }
     ~RecordingPrompts() override { platform::setPrompts(nullptr); }
     void messageBox(const std::string& text, const std::string& title, platform::MessageKind kind) override;
+    std::optional<std::string> openFileName(const std::string& title, const std::string& filter) override;
+    // Title and filter of each dialog, in order.
+    std::vector<std::pair<std::string, std::string>> dialogs() const;
+    std::optional<std::string> openAnswer;
     // Text and title of each box, in order.
     std::vector<std::pair<std::string, std::string>> boxes() const;
     // The icon of each box, in the same order.
@@ -72,6 +77,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::pair<std::string, std::string>> boxes_;
     std::vector<platform::MessageKind> kinds_;
+    std::vector<std::pair<std::string, std::string>> dialogs_;
 };
 
 // Keeps a copy of every presented frame (the canvas part and where it went).

@@ -1,0 +1,31 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/seed_folder.h"
+
+// Writes panel descriptions like the tests' ones after the harness's fill byte.
+int main(int argc, char** argv) {
+    const auto folder = SeedFolder(argc, argv);
+    if (!folder) return 2;
+    const struct {
+        const char* name;
+        std::string text;
+    } seeds[] = {
+        {"timings",
+         "qcom,mdss-dsi-panel-name = \"demo 720p video\";\n"
+         "qcom,mdss-dsi-panel-width = <0x2D0>;\nqcom,mdss-dsi-panel-height = <1280>;\n"
+         "qcom,mdss-dsi-bpp = <16>;\nqcom,mdss-dsi-lane-0-state;\nqcom,mdss-dsi-lane-3-state;\n"},
+        {"commands",
+         "qcom,mdss-dsi-on-command-state = \"dsi_lp_mode\";\n"
+         "qcom,mdss-dsi-on-command = [05 01 00 00 78 00 02 11 00\n\t29 01 00 00 00 00 02 29 00];\n"
+         "qcom,mdss-dsi-off-command = [05 01 00 00 32 00 02 28 00];\n"},
+        {"comments", "/* qcom,mdss-dsi-panel-width = <720>; */ qcom,mdss-dsi-panel-type = \"dsi_cmd_mode\"; /* open"},
+    };
+    for (const auto& seed : seeds) {
+        std::vector<std::uint8_t> input{0x5A};
+        input.insert(input.end(), seed.text.begin(), seed.text.end());
+        if (!WriteSeed(*folder, seed.name, input)) return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,118 @@
+#include "workbench/developer/dsi_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/byte_order.h"
+
+namespace {
+
+namespace rec = DSI_PANEL_RECORD;
+
+constexpr std::uint8_t kCallerByte = 0x5A;
+
+std::vector<std::uint8_t> parse(const std::string& text) {
+    std::vector<std::uint8_t> record(rec::kSize, kCallerByte);
+    EXPECT_TRUE(ParseDsiPanel(text.data(), text.size(), record.data()));
+    return record;
+}
+
+std::string textAt(const std::vector<std::uint8_t>& record, std::size_t offset) {
+    return reinterpret_cast<const char*>(record.data() + offset);
+}
+
+TEST(DsiPanel, EmptyTextGivesTheDefaultsAndLeavesUnnamedBytes) {
+    const auto record = parse("");
+    EXPECT_EQ(textAt(record, rec::kName), "unknow");
+    EXPECT_EQ(textAt(record, rec::kManufacture), "unknow");
+    EXPECT_EQ(textAt(record, rec::kTrafficMode), "unknow");
+    EXPECT_EQ(textAt(record, rec::kOnCommandState), "unknow");
+    EXPECT_EQ(record[rec::kFrameRate], 60);
+    EXPECT_EQ(record[rec::kVirtualChannel], 0);
+    EXPECT_EQ(record[rec::kStream], 0);
+    EXPECT_EQ(ReadU16Le(&record[rec::kWidth]), 1080);
+    EXPECT_EQ(ReadU16Le(&record[182]), 1920);
+    EXPECT_EQ(ReadU16Le(&record[206]), 24);
+    for (std::size_t offset : {184u, 204u, 212u, 218u, 220u, 4662u}) EXPECT_EQ(ReadU16Le(&record[offset]), 1) << offset;
+    for (std::size_t offset : {250u, 251u, 252u}) EXPECT_EQ(record[offset], 1) << offset;
+    for (std::size_t lane = 0; lane < 4; ++lane) EXPECT_EQ(record[rec::kLaneStates + lane], 0);
+    for (std::size_t i = 0; i < rec::kOnCommandsSize + rec::kOffCommandsSize; ++i) {
+        ASSERT_EQ(record[rec::kOnCommands + i], 0) << i;
+    }
+    struct Gap {
+        std::size_t offset, size;
+    };
+    for (const Gap gap : {Gap{179, 1}, Gap{214, 4}, Gap{226, 24}, Gap{253, 7}, Gap{4484, 128}, Gap{4660, 2}}) {
+        for (std::size_t i = 0; i < gap.size; ++i) EXPECT_EQ(record[gap.offset + i], kCallerByte) << gap.offset + i;
+    }
+}
+
+TEST(DsiPanel, KeysFillTheirFields) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t offset;
+        int width;  // 1 or 2 for numbers, 0 for a text
+        long expected;
+        std::string expectedText;
+    };
+    const Case cases[] = {
+        {"hex width", "qcom,mdss-dsi-panel-width = <0x2D0>;", rec::kWidth, 2, 720, ""},
+        {"decimal bpp", "qcom,mdss-dsi-bpp = <16>;", 206, 2, 16, ""},
+        {"number truncated to its field", "qcom,mdss-dsi-panel-framerate = <0x13C>;", rec::kFrameRate, 1, 0x3C, ""},
+        {"number past 64 bits saturates", "qcom,mdss-dsi-panel-height = <99999999999999999999>;", 182, 2, 0xFFFF, ""},
+        {"number text cut at 31 characters", "qcom,mdss-dsi-panel-width = <" + std::string(30, '0') + "1234>;",
+         rec::kWidth, 2, 1, ""},
+        {"no closing bracket gives the default", "qcom,mdss-dsi-panel-width = <720", rec::kWidth, 2, 1080, ""},
+        {"key inside a comment", "/* qcom,mdss-dsi-panel-width = <720>; */", rec::kWidth, 2, 1080, ""},
+        {"unterminated comment drops the rest", "qcom,mdss-dsi-bpp = <16>; /* qcom,mdss-dsi-panel-width = <720>;",
+         rec::kWidth, 2, 1080, ""},
+        {"slash outside a comment stays", "qcom,mdss-dsi-panel-name = \"a/b c\";", rec::kName, 0, 0, "a/bc"},
+        {"name cut at 127", "qcom,mdss-dsi-panel-name = \"" + std::string(200, 'n') + "\";", rec::kName, 0, 0,
+         std::string(127, 'n')},
+        {"short text cut at 15", "qcom,mdss-dsi-panel-type = \"dsi_video_mode_long\";", rec::kType, 0, 0,
+         "dsi_video_mode_"},
+        {"missing quote", "qcom,mdss-dsi-panel-version = \"v1;", rec::kVersion, 0, 0, "unknow"},
+        {"on-command list found past a state placed first",
+         "qcom,mdss-dsi-on-command-state = \"dsi_lp_mode\"; qcom,mdss-dsi-on-command = [05 01];", rec::kOnCommands,
+         1, 5, ""},
+        {"lane flag", "qcom,mdss-dsi-lane-2-state;", rec::kLaneStates + 2, 1, 1, ""},
+    };
+    for (const Case& c : cases) {
+        const auto record = parse(c.text);
+        if (c.width == 0) {
+            EXPECT_EQ(textAt(record, c.offset), c.expectedText) << c.name;
+        } else {
+            const long value = c.width == 1 ? record[c.offset] : ReadU16Le(&record[c.offset]);
+            EXPECT_EQ(value, c.expected) << c.name;
+        }
+    }
+}
+
+TEST(DsiPanel, CommandListsTakeHexPairsUpToTheirAreas) {
+    const auto nine = parse("qcom,mdss-dsi-on-command = [05 01 00 00 78 00 02 11 00];");
+    const std::uint8_t expected[] = {0x05, 0x01, 0x00, 0x00, 0x78, 0x00, 0x02, 0x11, 0x00};
+    EXPECT_EQ(0, std::memcmp(&nine[rec::kOnCommands], expected, sizeof expected));
+
+    std::string longOff = "qcom,mdss-dsi-off-command = [";
+    for (int i = 0; i < 200; ++i) longOff += "AB ";
+    const auto off = parse(longOff + "];");
+    EXPECT_EQ(off[rec::kOffCommands + 127], 0xAB);
+    EXPECT_EQ(off[rec::kOffCommands + 128], kCallerByte);
+
+    std::size_t count = 99;
+    std::uint8_t bytes[8] = {};
+    ASSERT_TRUE(ParseDtsiBytes("k=[0102zz03]", "k", bytes, count));
+    EXPECT_EQ(count, 2u);  // a pair that is not hex ends the list
+    ASSERT_TRUE(ParseDtsiBytes("k=[010]", "k", bytes, count));
+    EXPECT_EQ(count, 1u);
+    EXPECT_FALSE(ParseDtsiBytes("k=[01", "k", bytes, count));
+}
+
+TEST(DsiPanel, NullRecordIsRefused) { EXPECT_FALSE(ParseDsiPanel("", 0, nullptr)); }
+
+}  // namespace

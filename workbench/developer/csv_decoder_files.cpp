@@ -1,0 +1,60 @@
+#include "workbench/developer/csv_decoder_files.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/file_system.h"
+#include "base/whole_file.h"
+#include "platform/prompts.h"
+#include "workbench/developer/i2c_csv.h"
+#include "workbench/developer/one_wire_csv.h"
+
+namespace {
+
+constexpr char kCantOpen[] = "Can't open file!";
+
+std::string outputPath(const std::string& input, const char* ending) {
+    return input.substr(0, input.size() - std::min<std::size_t>(4, input.size())) + ending;
+}
+
+bool writeOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+    // An empty output is still a file.
+    return WriteWholeFile(path, bytes) == bytes.size() && (!bytes.empty() || FileExists(path));
+}
+
+bool writeOutput(const std::string& path, std::string_view text) {
+    return writeOutput(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void show(const std::string& text) { platform::prompts().messageBox(text, std::string()); }
+
+}  // namespace
+
+void RunOneWireCsvDecoder() {
+    const auto input = platform::prompts().openFileName("打开需要分析的Logic文件", "CSV (*.csv)");
+    if (!input) return;
+    const auto csv = ReadWholeText(*input);
+    if (!csv) return show(kCantOpen);
+    const OneWireDecoding out = DecodeOneWireCsv(*csv);
+    if (!writeOutput(outputPath(*input, "_ow.txt"), out.text)) return show(kCantOpen);
+    for (const std::string& message : out.messages) show(message);
+}
+
+void RunI2cCsvDecoder() {
+    const auto input = platform::prompts().openFileName("打开logic的CSV文件", "CSV (*.csv);;All files (*)");
+    if (!input) return;
+    const auto csv = ReadWholeText(*input);
+    if (!csv) return show(kCantOpen);
+    const std::string log = DecodeI2cCsv(*csv);
+    if (!writeOutput(outputPath(*input, "_1.txt"), log)) return show("Can't open outfile1");
+    const I2cImages images = RebuildI2cImages(log);
+    if (!writeOutput(outputPath(*input, "_2.bin"), images.imageA) ||
+        !writeOutput(outputPath(*input, "_3.bin"), images.imageB)) {
+        return show(kCantOpen);
+    }
+    show("transfer ok!");
+}

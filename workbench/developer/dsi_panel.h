@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// The display tester's panel record, filled in place. Numbers are little-endian in their
+// field's width; texts are zero-terminated. Bytes no field names keep the caller's content.
+namespace DSI_PANEL_RECORD {
+inline constexpr std::size_t kName = 0;             // 128 bytes
+inline constexpr std::size_t kManufacture = 128;    // 16 bytes
+inline constexpr std::size_t kVersion = 144;        // 16 bytes
+inline constexpr std::size_t kType = 160;           // 16 bytes
+inline constexpr std::size_t kFrameRate = 176;      // u8
+inline constexpr std::size_t kVirtualChannel = 177; // u8
+inline constexpr std::size_t kStream = 178;         // u8
+inline constexpr std::size_t kWidth = 180;          // u16, then the u16 timings up to 212
+inline constexpr std::size_t kWrMemStart = 218;     // u16
+inline constexpr std::size_t kTePinSelect = 220;    // u16
+inline constexpr std::size_t kLaneStates = 222;     // four u8 flags, lanes 0..3
+inline constexpr std::size_t kTClkPost = 250;       // u8
+inline constexpr std::size_t kTClkPre = 251;        // u8
+inline constexpr std::size_t kTeDcsCommand = 252;   // u8
+inline constexpr std::size_t kOnCommands = 260;     // 4096 bytes
+inline constexpr std::size_t kOffCommands = 4356;   // 128 bytes
+inline constexpr std::size_t kOnCommandState = 4612;   // 16 bytes
+inline constexpr std::size_t kOffCommandState = 4628;  // 16 bytes
+inline constexpr std::size_t kTrafficMode = 4644;      // 16 bytes
+inline constexpr std::size_t kInitDelayUs = 4662;      // u16
+inline constexpr std::size_t kSize = 4664;
+
+inline constexpr std::size_t kNameSize = 128;
+inline constexpr std::size_t kShortTextSize = 16;
+inline constexpr std::size_t kOnCommandsSize = 4096;
+inline constexpr std::size_t kOffCommandsSize = 128;
+}  // namespace DSI_PANEL_RECORD
+
+// Fills the record's kSize bytes from a .dtsi text, with defaults for missing keys. False when
+// the record is null or the working copy cannot be allocated.
+bool ParseDsiPanel(const char* text, std::size_t length, std::uint8_t* record);
+
+// The number between the angle brackets after the key in a stripped text ("0x" gives base 16);
+// converted in 64 bits, the caller truncates it to its field.
+bool ParseDtsiNumber(std::string_view stripped, std::string_view key, std::int64_t& value);
+
+// The hex pairs between the square brackets after the key, at most bytes.size() of them; a
+// character pair that is not hex ends the list.
+bool ParseDtsiBytes(std::string_view stripped, std::string_view key, std::span<std::uint8_t> bytes,
+                    std::size_t& count);

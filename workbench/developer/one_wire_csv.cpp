@@ -1,0 +1,110 @@
+#include "workbench/developer/one_wire_csv.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+
+#include "base/text_format.h"
+#include "workbench/developer/internal/csv_lines.h"
+
+namespace {
+
+constexpr std::size_t kRecordSymbols = 13;
+constexpr char kDiamond[] = "\xA1\xF4";  // "◆" in GBK
+constexpr char kSeparator[] = "\n//---------------------------------------\n";
+
+class Decoder {
+public:
+    explicit Decoder(OneWireDecoding& out) : out_(out) {}
+
+    void line(std::string_view raw) {
+        std::string lower(raw);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const bool low = lower.find(", 0") != std::string::npos;
+        if (!low && lower.find(", 1") == std::string::npos) return;
+        std::string_view fields = lower;
+        const auto time = ScanTime(fields);
+        if (!time) return;
+        if (low) {
+            lowLine(*time);
+        } else {
+            highLine(*time);
+        }
+    }
+
+private:
+    void lowLine(double time) {
+        lastLow_ = time;
+        const double highUs = (time - lastHigh_) * 1000000.0;
+        if ((highUs > 38 && highUs < 45) || (highUs > 55 && highUs < 80)) {
+            count_ = 0;
+        } else if (highUs > 45 && highUs < 51) {
+            marker_ = true;
+        } else if (highUs > 10000 && highUs < 30000) {
+            out_.text += kSeparator;
+        } else if (highUs > 5 && highUs < 9) {
+            append('0');
+        } else if (highUs > 18 && highUs < 24) {
+            append('1');
+        }
+    }
+
+    void highLine(double time) {
+        lastHigh_ = time;
+        const double lowUs = (time - lastLow_) * 1000000.0;
+        if (lowUs > 5 && lowUs < 9) {
+            append('0');
+        } else if (lowUs > 18 && lowUs < 23) {
+            append('1');
+        } else if (lowUs > 100) {
+            out_.text += '\n';
+            return;
+        } else {
+            std::string message;
+            AppendFormatted(message, "Low tw:%f", lowUs);
+            out_.messages.push_back(std::move(message));
+        }
+        if (count_ == kRecordSymbols) writeRecord();
+    }
+
+    void append(char symbol) {
+        if (count_ < kRecordSymbols) symbols_[count_++] = symbol;
+    }
+
+    void writeRecord() {
+        const std::string_view start(symbols_.data(), 2);
+        const char* kind = start == "01" ? "S" : start == "10" ? "T" : nullptr;
+        const std::string_view data(symbols_.data() + 2, kRecordSymbols - 2);
+        if (marker_) {
+            if (kind) out_.text.append(kDiamond).append(kind);
+            else out_.messages.emplace_back("lllll");
+            out_.text.append(data).append(kDiamond).append("\n");
+        } else {
+            if (kind) out_.text.append("<").append(kind);
+            else out_.messages.emplace_back("XXXXXXX");
+            out_.text.append(data).append(">");
+        }
+        count_ = 0;
+        marker_ = false;
+    }
+
+    OneWireDecoding& out_;
+    double lastLow_ = 0;
+    double lastHigh_ = 0;
+    std::array<char, kRecordSymbols> symbols_{};
+    std::size_t count_ = 0;
+    bool marker_ = false;
+};
+
+}  // namespace
+
+OneWireDecoding DecodeOneWireCsv(std::string_view csv) {
+    OneWireDecoding out;
+    Decoder decoder(out);
+    CsvLines lines(csv);
+    while (const auto line = lines.next()) decoder.line(*line);
+    out.messages.emplace_back("okla");
+    return out;
+}
