@@ -68,3 +68,4 @@ SharedValue<std::int16_t> g_HotAirCalInnOffset;
 SharedValue<std::int16_t> g_HotAirCalExtOffset;
 SharedValue<std::int16_t> g_HotAirCalAcOffset;
 SharedValue<std::uint16_t> g_LcdSleepTime;
+SharedValue<std::uint16_t> g_CableTextBack;

@@ -77,3 +77,4 @@ extern SharedValue<std::int16_t> g_HotAirCalInnOffset;
 extern SharedValue<std::int16_t> g_HotAirCalExtOffset;
 extern SharedValue<std::int16_t> g_HotAirCalAcOffset;
 extern SharedValue<std::uint16_t> g_LcdSleepTime;  // hot-air screen sleep choice 0..3
+extern SharedValue<std::uint16_t> g_CableTextBack;  // RGB565 back of the cable's labels
