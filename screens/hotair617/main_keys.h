@@ -11,7 +11,7 @@ struct HotAir617MainKeyScreen {
     void (*drawSetTemp)() = nullptr;
     void (*drawAir)() = nullptr;
     void (*drawPreset)(std::size_t preset) = nullptr;
-    void (*drawLockMarks)() = nullptr;  // null on the curve screen
+    void (*drawLockMarks)() = nullptr;   // null on the curve screen
     void (*drawStatusSign)() = nullptr;  // null on the curve screen
 };
 
