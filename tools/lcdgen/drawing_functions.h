@@ -69,3 +69,7 @@ std::vector<std::uint8_t> DrawSupply6240ChargerGaugeCentre();
 std::vector<std::uint8_t> DrawSupply6240HalfDial();
 std::vector<std::uint8_t> DrawSupply6240MovingMark();
 std::vector<std::uint8_t> DrawSupply6240Knob();
+
+std::vector<std::uint8_t> DrawHotAir617SetupHeader();
+std::vector<std::uint8_t> DrawHotAir617KeyQuit();
+std::vector<std::uint8_t> DrawHotAir617KeyItem();

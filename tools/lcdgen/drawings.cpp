@@ -60,6 +60,9 @@ const Drawing kDrawings[] = {
     {"supply6240_half_dial", RecordKind::kAlpha, 160, 120, DrawSupply6240HalfDial},
     {"supply6240_moving_mark", RecordKind::kAlpha, 16, 16, DrawSupply6240MovingMark},
     {"supply6240_knob", RecordKind::kAlpha, 38, 38, DrawSupply6240Knob},
+    {"hotair617_setup_header", RecordKind::kAlpha, 40, 24, DrawHotAir617SetupHeader},
+    {"hotair617_key_quit", RecordKind::kAlpha, 32, 16, DrawHotAir617KeyQuit},
+    {"hotair617_key_item", RecordKind::kAlpha, 32, 16, DrawHotAir617KeyItem},
 };
 
 }  // namespace

@@ -90,8 +90,8 @@ const SaveCase kSaveCases[] = {
 TEST_F(HotAir617FactoryAdjustTest, SaveStoresOnlyValuesNearTheirRawOnes) {
     for (const SaveCase& c : kSaveCases) {
         SCOPED_TRACE(c.what);
-        SetUp();
         ScreenHarness h(g_LcdPortHotAir617, PresentLcdPyrrin, 480, 320);
+        SetUp();
         h.at(1).then([&c] {
             HotAir617AdjustState& state = HotAirAdjustState();
             state.unlocked = true;
