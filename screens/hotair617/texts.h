@@ -34,6 +34,10 @@ enum class Text : std::uint8_t {
     kKeyDec,
     kKeyInc,
     kLanguageNames,  // each language's own name: English, then Chinese
+    kCoolDownTitle,
+    kCoolDownWarning,
+    kCoolDownCurrent,
+    kCoolDownTarget,
     kCount
 };
 

@@ -147,8 +147,8 @@ const std::map<std::string, Pinned> kPinned = {
     {"g_Dot16x32", {108, 0x06EEBA4F13A322EDull}},
     {"g_Dot20x20", {94, 0xB59F14F489BCE71Bull}},
     {"g_Dot8x8", {59, 0x73E76BFDC21E1BD2ull}},
-    {"g_GbkGlyphBits", {9568, 0x011C51E42DC99479ull}},
-    {"g_GbkGlyphIndex", {1760, 0xEF592275B5F57F13ull}},
+    {"g_GbkGlyphBits", {11072, 0x371DD780B31D1457ull}},
+    {"g_GbkGlyphIndex", {1976, 0xB493506F9395C00Cull}},
     {"g_Glyph40x62DegC", {1002, 0x4531D685625FA8CDull}},
     {"g_Glyph52x59DegC", {1079, 0x61D6F1A9701E1DDCull}},
     {"g_Glyph52x59W", {1547, 0x7F2D063D167F16CDull}},
@@ -255,7 +255,10 @@ const std::map<std::string, Pinned> kPinned = {
     {"g_HotAir617KeyItem", {150, 0xD53D1F773B84AF09ull}},
     {"g_HotAir617KeyQuit", {165, 0x79A61AC4B2D927C1ull}},
     {"g_HotAir617SetupHeader", {355, 0x761861FC4953D91Aull}},
-    {"g_HotAir617Texts", {48, 0x07951A342FA884C4ull}},
+    {"g_HotAir617Texts", {56, 0xAC2A01E362750CDFull}},
+    {"g_HotAir617CoolDownArrow", {199, 0x5A7C76AAF7F52285ull}},
+    {"g_HotAir617CoolDownGun", {521, 0x622B23C665CDB0DFull}},
+    {"g_HotAir617WarningHalf", {328, 0xA8F217C2780C474Dull}},
 };
 
 TEST(GeneratedAssetsDigest, EveryTableRecordAndTextIsPinned) {

@@ -73,3 +73,6 @@ std::vector<std::uint8_t> DrawSupply6240Knob();
 std::vector<std::uint8_t> DrawHotAir617SetupHeader();
 std::vector<std::uint8_t> DrawHotAir617KeyQuit();
 std::vector<std::uint8_t> DrawHotAir617KeyItem();
+std::vector<std::uint8_t> DrawHotAir617WarningHalf();
+std::vector<std::uint8_t> DrawHotAir617CoolDownArrow();
+std::vector<std::uint8_t> DrawHotAir617CoolDownGun();

@@ -35,3 +35,44 @@ std::vector<std::uint8_t> DrawHotAir617KeyItem() {
         return lines || shaft || InsidePolygon(head, x, y);
     });
 }
+
+// The left half of the warning sign (a triangle with an "!"); the screens draw it again
+// mirrored beside itself.
+std::vector<std::uint8_t> DrawHotAir617WarningHalf() {
+    return Alpha(32, 40, [](double x, double y) {
+        const std::vector<Point> half = {{32, 2}, {32, 38}, {1, 38}};
+        const bool mark = InsideStroke({{32, 13}, {32, 27}}, 3.5, x, y) || (std::hypot(x - 32, y - 33) <= 3);
+        return InsidePolygon(half, x, y) && !mark;
+    });
+}
+
+// The cool-down arrow from the current to the target temperature.
+std::vector<std::uint8_t> DrawHotAir617CoolDownArrow() {
+    return Alpha(48, 24, [](double x, double y) {
+        const std::vector<Point> head = {{30, 1}, {47, 12}, {30, 23}};
+        return InsideStroke({{1, 12}, {32, 12}}, 4, x, y) || InsidePolygon(head, x, y);
+    });
+}
+
+// The cool-down banner's gun: white on black, so recolouring fills its dark ground with the
+// banner's colour.
+std::vector<std::uint8_t> DrawHotAir617CoolDownGun() {
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 40;
+    const GreyImage ink = Supersample(kWidth, kHeight, kSupersample, [](double x, double y) {
+        const bool body = InsideStroke({{6, 12}, {40, 12}}, 7, x, y);
+        const bool nozzle = InsideStroke({{40, 12}, {52, 12}}, 4, x, y);
+        const bool grip = InsideStroke({{16, 18}, {12, 36}}, 5, x, y);
+        const bool air = InsideStroke({{55, 6}, {62, 3}}, 1, x, y) || InsideStroke({{56, 12}, {63, 12}}, 1, x, y) ||
+                         InsideStroke({{55, 18}, {62, 21}}, 1, x, y);
+        return body || nozzle || grip || air;
+    });
+    std::vector<std::uint8_t> bytes;
+    for (const std::uint8_t a : ink.pixels) {
+        const auto level = static_cast<std::uint16_t>(a);
+        const auto pixel = static_cast<std::uint16_t>(((level >> 3) << 11) | ((level >> 2) << 5) | (level >> 3));
+        bytes.push_back(static_cast<std::uint8_t>(pixel & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(pixel >> 8));
+    }
+    return bytes;
+}
