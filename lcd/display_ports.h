@@ -46,6 +46,7 @@ bool PresentLcdRVt826();
 bool PresentLcdPyrrin();
 bool PresentLcdBrann();
 
-// Pauses one of the two programs that share a panel size and frees the other
-// (2 the cable page, 4 the hot-air page); returns the page, or 0 for the cable page.
+// Pauses one of the two programs that hand over to each other (the 240 x 320 cable and the
+// 480 x 320 hot-air station) and frees the other (2 the cable page, 4 the hot-air page);
+// returns the page, or 0 for the cable page.
 int SwitchScreenProgram(int page);

@@ -73,3 +73,4 @@ SharedValue<std::uint16_t> g_SleepTemp;
 SharedValue<std::uint16_t> g_TempSetSave;
 SharedValue<std::uint16_t> g_PowerOnProtect;
 FENN48_SETTINGS g_Fenn48Settings;
+SharedValue<std::uint16_t> g_CableTextBack;

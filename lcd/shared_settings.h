@@ -102,3 +102,4 @@ struct FENN48_SETTINGS {
     FENN48_GUN_SETTINGS gun[2];
 };
 extern FENN48_SETTINGS g_Fenn48Settings;
+extern SharedValue<std::uint16_t> g_CableTextBack;  // RGB565 back of the cable's labels

@@ -172,8 +172,8 @@ const std::map<std::string, Pinned> kPinned = {
     {"g_Fenn48TitleMark", {87, 0x5CF5469F34448622ull}},
     {"g_Fenn48WorkOff", {706, 0x9B4F27A65933A51Aull}},
     {"g_Fenn48WorkOn", {833, 0xDCBDA8C96BB9C192ull}},
-    {"g_GbkGlyphBits", {40400, 0xAE986A92F5A768DDull}},
-    {"g_GbkGlyphIndex", {5168, 0x71A7BEC2A3D43ADEull}},
+    {"g_GbkGlyphBits", {42856, 0x7B6F9CF12CB0C36Eull}},
+    {"g_GbkGlyphIndex", {5512, 0x0FCC13A8B807DA64ull}},
     {"g_DrellCharging0", {150, 0x0F39697C794A2E7Bull}},
     {"g_DrellCharging1", {204, 0xBF743B42C9A2D3EAull}},
     {"g_DrellCharging2", {236, 0x0977083FF4A3D551ull}},
@@ -395,6 +395,13 @@ const std::map<std::string, Pinned> kPinned = {
     {"g_Unit24_W", {602, 0x3BC06CB44546062Dull}},
     {"g_Unit24_m", {260, 0x92BBB1520CD631A7ull}},
     {"g_Unit24_u", {221, 0x95D8D701328E76AFull}},
+    {"g_HotAir617KeyItem", {150, 0xD53D1F773B84AF09ull}},
+    {"g_HotAir617KeyQuit", {165, 0x79A61AC4B2D927C1ull}},
+    {"g_HotAir617SetupHeader", {355, 0x761861FC4953D91Aull}},
+    {"g_HotAir617Texts", {56, 0xAC2A01E362750CDFull}},
+    {"g_HotAir617CoolDownArrow", {199, 0x5A7C76AAF7F52285ull}},
+    {"g_HotAir617CoolDownGun", {521, 0x622B23C665CDB0DFull}},
+    {"g_HotAir617WarningHalf", {328, 0xA8F217C2780C474Dull}},
 };
 
 TEST(GeneratedAssetsDigest, EveryTableRecordAndTextIsPinned) {

@@ -147,6 +147,12 @@ const Drawing kDrawings[] = {
     {"drell_charging_2", RecordKind::kRgb565, 40, 41, DrawDrellCharging2},
     {"drell_charging_3", RecordKind::kRgb565, 40, 41, DrawDrellCharging3},
     {"drell_charging_4", RecordKind::kRgb565, 40, 41, DrawDrellCharging4},
+    {"hotair617_setup_header", RecordKind::kAlpha, 40, 24, DrawHotAir617SetupHeader},
+    {"hotair617_key_quit", RecordKind::kAlpha, 32, 16, DrawHotAir617KeyQuit},
+    {"hotair617_key_item", RecordKind::kAlpha, 32, 16, DrawHotAir617KeyItem},
+    {"hotair617_warning_half", RecordKind::kAlpha, 32, 40, DrawHotAir617WarningHalf},
+    {"hotair617_cool_down_arrow", RecordKind::kAlpha, 48, 24, DrawHotAir617CoolDownArrow},
+    {"hotair617_cool_down_gun", RecordKind::kRgb565, 64, 40, DrawHotAir617CoolDownGun},
 };
 
 }  // namespace

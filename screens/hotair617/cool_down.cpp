@@ -1,0 +1,85 @@
+#include "screens/hotair617/cool_down.h"
+
+#include <cstdio>
+
+#include "gfx/alpha_565.h"
+#include "gfx/digit_fonts_565.h"
+#include "gfx/generated_assets.h"
+#include "gfx/image_565.h"
+#include "gfx/text_565.h"
+#include "lcd/display_ports.h"
+#include "lcd/key_queue.h"
+#include "lcd/panel.h"
+#include "lcd/shared_readings.h"
+#include "lcd/tick_flags.h"
+#include "screens/common/screen_pass.h"
+#include "screens/common/text_use.h"
+#include "screens/hotair617/key_codes.h"
+#include "screens/hotair617/texts.h"
+#include "screens/hotair617/warning_sign.h"
+
+namespace {
+
+using hotair617::Text;
+using hotair617::TextOf;
+
+constexpr std::uint16_t kBlack = 0x0000;
+constexpr std::uint16_t kWhite = 0xFFFF;
+constexpr std::uint16_t kBanner = 0x051D;
+constexpr std::uint16_t kLabel = 0x07FF;
+constexpr std::uint16_t kRed = 0xF800;
+constexpr std::uint8_t kRecolourDark = 4;
+
+// How far each of the banner's top rows stays in from its ends; the bottom rows mirror them.
+constexpr std::uint16_t kBannerInset[23] = {17, 14, 12, 10, 9, 8, 7, 6, 5, 4, 3, 3, 2, 2, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+
+void DrawBanner() {
+    for (std::uint16_t i = 0; i < 22; ++i) {
+        const std::uint16_t top = kBannerInset[i];
+        const std::uint16_t bottom = kBannerInset[22 - i];
+        LcdHLine565(static_cast<std::uint16_t>(80 + top), static_cast<std::uint16_t>(20 + i),
+                    static_cast<std::uint16_t>(320 - 2 * top), kBanner);
+        LcdHLine565(static_cast<std::uint16_t>(80 + bottom), static_cast<std::uint16_t>(42 + i),
+                    static_cast<std::uint16_t>(320 - 2 * bottom), kBanner);
+    }
+}
+
+void HotAir617CoolDownLayout() {
+    LcdFill565(0, 0, 480, 320, kBlack);
+    DrawBanner();
+    GfxImageRecolor565(102, 22, g_HotAir617CoolDownGun, kRecolourDark, 0, kBanner);
+    UseText(5, 16, kBlack, kBanner);
+    GfxText565(190, 30, TextOf(Text::kCoolDownTitle));
+    DrawHotAir617WarningSign(50, 230, kBlack);
+    UseText(5, 16, kRed, kBlack);
+    GfxText565(140, 250, TextOf(Text::kCoolDownWarning));
+    UseText(2, 5, kLabel, kBlack);
+    GfxText565(80, 110, TextOf(Text::kCoolDownCurrent));
+    GfxText565(300, 110, TextOf(Text::kCoolDownTarget));
+    GfxAlphaIcon565(252, 160, g_HotAir617CoolDownArrow, 0x27E4, kBlack, 0);
+    Gfx40x45Digits565(320, 140, "75C", kWhite, kBlack);
+}
+
+}  // namespace
+
+void HotAir617CoolDownTick() {
+    const int temperature = g_HotAirTemp;
+    char text[8];
+    std::snprintf(text, sizeof text, temperature < 100 ? "%2dC " : "%3dC", temperature);
+    Gfx40x45Digits565(80, 140, text, kWhite, kBlack);
+}
+
+std::int32_t HotAir617CoolDownScreen() {
+    HotAir617CoolDownLayout();
+    for (;;) {
+        if (TakeTick(g_Tick500ms)) HotAir617CoolDownTick();
+        switch (PopKey()) {
+            case KEY_HOTAIR_AIR_MIN:
+            case KEY_HOTAIR_EVENT: KeyBeep(); break;
+            case KEY_HOTAIR_COOLED: return 1;
+            default: break;
+        }
+        PresentLcdPyrrin();
+        if (ScreenMustLeave(g_LcdPortHotAir617)) return 0;
+    }
+}
