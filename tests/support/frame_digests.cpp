@@ -56,12 +56,16 @@ void ExpectPinnedFrames(const PinnedProgram& pinned) {
     const SilentTone tone;
     const RecordingSleeper sleeper;
     const ScreenProgram& program = pinned.program();
-    EXPECT_EQ(pinned.screens.size(), program.screenCount) << "one row a screen of the program's table";
+    const bool menuRow = program.menu != nullptr && pinned.screens.size() == program.screenCount + 1;
+    EXPECT_TRUE(pinned.screens.size() == program.screenCount || menuRow)
+        << "one row a screen of the program's table, and at most one for its menu";
     const std::function<void(int)> advance = pinned.advance;
+    // The state goes over the program's defaults, as the screenshot tool writes it.
+    const std::function<void()> applyState = [&] { pinned.applyState(0); };
     auto draw = [&](std::size_t index, int ticks) {
         ResetScreenState();
-        pinned.applyState(0);
-        return CanvasDigest(RenderScreenOffscreen(program, static_cast<std::uint16_t>(index), ticks, advance));
+        return CanvasDigest(
+            RenderScreenOffscreen(program, static_cast<std::uint16_t>(index), ticks, advance, applyState));
     };
     std::string table;
     std::string changed;

@@ -34,7 +34,7 @@ struct PinnedProgram {
     void (*applyState)(std::uint8_t language);  // settings and readings before each frame
     void (*advance)(int tick);                  // readings moved on each tick; may be null
     int laterTicks;
-    std::span<const PinnedFrames> screens;  // row i is screen index i, one a screen
+    std::span<const PinnedFrames> screens;  // row i is screen index i; a row past the table is the menu
 };
 
 // Draws both frames of every row, each from the registered start state (ScreenStateReset)

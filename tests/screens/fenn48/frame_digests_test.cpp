@@ -1,0 +1,26 @@
+// Pins the pixels of both Fenn48 screens, drawn as their screenshots are, so a panel that
+// moves two pixels fails here and not only in the eye.
+#include <gtest/gtest.h>
+
+#include "tests/support/frame_digests.h"
+#include "tools/screenshots/fenn48_showcase.h"
+
+namespace {
+
+using testing_support::PinnedFrames;
+
+// As many ticks as the screenshots draw.
+constexpr int kLaterTicks = 301;
+
+// Screen, first frame, later frame.
+constexpr PinnedFrames kPinned[] = {
+    {"main", 0x429E9B4F824ACE56ull, 0x8C74383BA3938892ull},
+    {"standby", 0xAE8BA41807E6FBD9ull, 0xAE8BA41807E6FBD9ull},
+};
+
+TEST(Fenn48FrameDigests, EveryScreenDrawsItsPinnedFrames) {
+    testing_support::ExpectPinnedFrames(
+        {Fenn48ShowcaseProgram, ApplyFenn48ShowcaseState, nullptr, kLaterTicks, kPinned});
+}
+
+}  // namespace
