@@ -69,6 +69,10 @@ enum class Text : std::uint8_t {
     kWattMeterQcRow,
     kWattMeterPdARow,
     kWattMeterPdBRow,
+    kWaveVoltageCaption,
+    kWaveCurrentCaption,
+    kSampling,  // a trace's status: running, then held
+    kBrowsing,
     kCount
 };
 
