@@ -11,11 +11,14 @@ constexpr std::uint16_t kLabelCellWidth = 6;
 
 }  // namespace
 
-std::size_t WaveStartIndex(std::uint32_t newest, std::uint32_t cursor, std::size_t windowLength) {
-    constexpr auto ring = static_cast<std::int64_t>(kChartRingSize);
-    const std::int64_t start = std::int64_t{newest} - std::int64_t{kChartSamplesPerSecond} * cursor -
-                               static_cast<std::int64_t>(windowLength);
+std::size_t RingWindowStart(std::uint32_t newest, std::int64_t back, std::size_t windowLength, std::size_t ringSize) {
+    const auto ring = static_cast<std::int64_t>(ringSize);
+    const std::int64_t start = std::int64_t{newest} - back - static_cast<std::int64_t>(windowLength);
     return static_cast<std::size_t>((start % ring + ring) % ring);
+}
+
+std::size_t WaveStartIndex(std::uint32_t newest, std::uint32_t cursor, std::size_t windowLength) {
+    return RingWindowStart(newest, std::int64_t{kChartSamplesPerSecond} * cursor, windowLength, kChartRingSize);
 }
 
 ChartTimeLabel ChartTimeLabelOf(std::uint32_t cursor, std::size_t label, std::size_t count) {

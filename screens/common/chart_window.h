@@ -10,6 +10,11 @@
 constexpr std::size_t kChartRingSize = 6400;          // g_WaveSamples and g_WaveSamples16
 constexpr std::uint32_t kChartSamplesPerSecond = 50;  // one sample every 20 ms
 
+// The ring index of the first of `windowLength` samples ending just before the one at
+// `newest`, moved back by `back` samples (forward when negative), in a ring of `ringSize`.
+// Any arguments give an index inside the ring.
+std::size_t RingWindowStart(std::uint32_t newest, std::int64_t back, std::size_t windowLength, std::size_t ringSize);
+
 // The ring index of the window's first sample: `windowLength` samples ending just before
 // the one at `newest`, moved back by `cursor` seconds. Any newest index gives an index
 // inside the ring.

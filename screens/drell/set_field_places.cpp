@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr COLORREF kSetVoltageColour = 0xC0C0C0;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kGrey = 0x808080;
 constexpr COLORREF kOutputOn = 0x0000DE;
@@ -113,7 +112,8 @@ void DrawClock(const DrellSetFieldPlaces& p) {
 void DrellDrawSetField(const DrellSetFieldPlaces& places, DrellSetField field) {
     switch (field) {
         case DrellSetField::kSetVoltage:
-            DrawSetValue(places, places.setVoltageX, places.setVoltageY, g_SetVoltage, "V", kSetVoltageColour);
+            DrawSetValue(places, places.setVoltageX, places.setVoltageY, g_SetVoltage, "V",
+                         places.setVoltageColour);
             return;
         case DrellSetField::kSetCurrent: DrawSetCurrent(places); return;
         case DrellSetField::kOutput: DrawOutput(places); return;

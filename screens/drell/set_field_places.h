@@ -35,9 +35,10 @@ struct DrellSetFieldPlaces {
     bool setMilli4;  // set values with FormatMilli4 instead of FormatMilli3
     std::uint16_t setVoltageX;
     std::uint16_t setVoltageY;
+    COLORREF setVoltageColour = 0xC0C0C0;
     std::uint16_t setCurrentX;
     std::uint16_t setCurrentY;
-    COLORREF setCurrentColour;  // mode 0; the set voltage is always 0xC0C0C0
+    COLORREF setCurrentColour;  // mode 0
     COLORREF lowCurrentSetColour;
     bool fullColour;  // output and current mode as full-colour images, else as pictures
     DrellBox output;

@@ -46,6 +46,7 @@ void ToggleOutput(const DrellSetPointScreen& screen) {
     g_OutputOn = static_cast<std::uint16_t>(g_OutputOn == 0 ? 1 : 0);
     g_SaveDelay = kDrellSaveDelayTicks;
     screen.drawField(DrellSetField::kOutput);
+    if (screen.plainControls) screen.drawField(DrellSetField::kSetCurrent);
     KeyBeep();
     if (!screen.plainControls) ToastPost(g_OutputOn != 0 ? kOutputOn : kOutputOff, kInfo);
 }
@@ -82,6 +83,7 @@ void PushKnob(const DrellSetPointScreen& screen, const KnobFlags& knob, bool bee
     if (screen.plainControls) {
         Toggle(knob.step);
         KeyBeep();
+        screen.drawField(knob.mark);
         return;
     }
     if (knob.lock != 0) {
@@ -98,6 +100,7 @@ void HoldKnob(const DrellSetPointScreen& screen, const KnobFlags& knob) {
     Toggle(knob.lock);
     if (screen.plainControls) {
         KeyBeep();
+        screen.drawField(knob.mark);
         return;
     }
     screen.drawField(knob.mark);
@@ -192,7 +195,7 @@ void DrellMemoryKey(const DrellSetPointScreen& screen, int memory, bool store) {
         g_MemoryCurr[m] = g_SetCurrent.load();
         g_SaveDelay = kDrellSaveDelayTicks;
         KeyBeep();
-        ToastPost(kMemorySaved, kSaved);
+        if (!screen.plainControls) ToastPost(kMemorySaved, kSaved);
         return;
     }
     g_SetVoltage = g_MemoryVolt[m].load();
@@ -202,7 +205,7 @@ void DrellMemoryKey(const DrellSetPointScreen& screen, int memory, bool store) {
     screen.drawField(DrellSetField::kSetVoltage);
     screen.drawField(DrellSetField::kSetCurrent);
     if (screen.recallDrawsProtection) screen.drawField(DrellSetField::kProtection);
-    ToastPost(kMemoryLoaded, kSaved);
+    if (!screen.plainControls) ToastPost(kMemoryLoaded, kSaved);
 }
 
 void DrellTesterModeKey(const DrellSetPointScreen& screen, DrellKeyHighlight& highlight) {

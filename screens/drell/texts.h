@@ -69,6 +69,30 @@ enum class Text : std::uint8_t {
     kWattMeterQcRow,
     kWattMeterPdARow,
     kWattMeterPdBRow,
+    kWaveVoltageCaption,
+    kWaveCurrentCaption,
+    kSampling,  // a trace's status: running, then held
+    kBrowsing,
+    kMenuTitle,
+    kMenuHintKnob,
+    kMenuHintKey,
+    kMenuMark,  // the same in both languages
+    kMenuName0,  // the screens' names in screen order, then their descriptions
+    kMenuName1,
+    kMenuName2,
+    kMenuName3,
+    kMenuName4,
+    kMenuName5,
+    kMenuName6,
+    kMenuName7,
+    kMenuHelp0,
+    kMenuHelp1,
+    kMenuHelp2,
+    kMenuHelp3,
+    kMenuHelp4,
+    kMenuHelp5,
+    kMenuHelp6,
+    kMenuHelp7,
     kCount
 };
 

@@ -8,6 +8,7 @@
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "screens/common/chart_window.h"
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/sample_ring.h"
 

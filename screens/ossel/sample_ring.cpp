@@ -5,12 +5,6 @@
 
 namespace ossel {
 
-std::size_t RingWindowStart(std::uint32_t write, std::uint32_t back, std::uint32_t window, std::size_t ring) {
-    const auto size = static_cast<std::int64_t>(ring);
-    const std::int64_t start = std::int64_t{write} - std::int64_t{back} - std::int64_t{window};
-    return static_cast<std::size_t>((start % size + size) % size);
-}
-
 std::uint16_t NextRingIndex(std::uint16_t index, std::size_t ring) {
     return static_cast<std::uint16_t>(index + 1u >= ring ? 0 : index + 1u);
 }

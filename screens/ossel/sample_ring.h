@@ -9,10 +9,6 @@ namespace ossel {
 constexpr std::size_t kShortRing = 5520;
 constexpr std::uint16_t kMaxScroll = 114;
 
-// The first sample of a window of `window` samples ending `back` samples before the one at
-// `write`; an index at or past the ring's end wraps, and any start lies inside the ring.
-std::size_t RingWindowStart(std::uint32_t write, std::uint32_t back, std::uint32_t window, std::size_t ring);
-
 // The index after `index` (the last wraps to 0).
 std::uint16_t NextRingIndex(std::uint16_t index, std::size_t ring);
 

@@ -160,6 +160,7 @@ std::vector<std::uint8_t> DrawDrellTesterContinuity40();
 std::vector<std::uint8_t> DrawDrellConfigGear();
 std::vector<std::uint8_t> DrawDrellKeyArrow();
 std::vector<std::uint8_t> DrawDrellKnobSmall();
+std::vector<std::uint8_t> DrawDrellMenuKnob();
 std::vector<std::uint8_t> DrawDrellMainOutput();
 std::vector<std::uint8_t> DrawHotAir617SetupHeader();
 std::vector<std::uint8_t> DrawHotAir617KeyQuit();

@@ -131,6 +131,7 @@ const Drawing kDrawings[] = {
     {"drell_key_voltage", RecordKind::kAlpha, 20, 20, DrawDrellKeyVoltage},
     {"drell_key_continuity", RecordKind::kAlpha, 20, 20, DrawDrellKeyContinuity},
     {"drell_knob_small", RecordKind::kAlpha, 12, 12, DrawDrellKnobSmall},
+    {"drell_menu_knob", RecordKind::kAlpha, 32, 32, DrawDrellMenuKnob},
     {"drell_main_output", RecordKind::kArgb, 80, 46, DrawDrellMainOutput},
     {"drell_key_arrow", RecordKind::kAlpha, 20, 20, DrawDrellKeyArrow},
     {"drell_config_gear", RecordKind::kAlpha, 64, 64, DrawDrellConfigGear},

@@ -61,3 +61,5 @@ std::vector<std::uint8_t> DrawKnob(int size) {
 std::vector<std::uint8_t> DrawSupply6240Knob() { return DrawKnob(38); }
 
 std::vector<std::uint8_t> DrawDrellKnobSmall() { return DrawKnob(12); }
+
+std::vector<std::uint8_t> DrawDrellMenuKnob() { return DrawKnob(32); }

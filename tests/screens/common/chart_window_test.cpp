@@ -23,6 +23,24 @@ TEST(ChartWindow, TheWindowStartsInsideTheRingWhateverTheNewestIndex) {
     }
 }
 
+// The Drell rings hold 12000 samples, browsed back in steps of 50; a step count read as a
+// negative word moves the window forward.
+TEST(ChartWindow, ARingWindowOfAnySizeWrapsBothWays) {
+    const struct {
+        std::uint32_t newest;
+        std::int64_t back;
+        std::size_t length;
+        std::size_t start;
+    } cases[] = {
+        {1000, 0, 120, 880},     {100, 0, 120, 11980}, {0, 5750, 575, 5675},
+        {11999, 0, 575, 11424},  {100, -150, 120, 130}, {11990, -100, 120, 11970}, {25000, 0, 120, 880},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RingWindowStart(c.newest, c.back, c.length, 12000), c.start)
+            << "newest " << c.newest << " back " << c.back << " length " << c.length;
+    }
+}
+
 TEST(ChartWindow, TimeLabelsCountDownToTheCursorAndCentreOnTheirColumns) {
     const struct {
         std::uint32_t cursor;

@@ -5,12 +5,14 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/drell/digital_screen.h"
+#include "screens/drell/main_menu.h"
 
 namespace drell_test {
 
 namespace {
 
 const testing_support::ScreenStateReset kDigitalReset(DrellDigitalResetState);
+const testing_support::ScreenStateReset kMenuReset(DrellMainMenuResetState);
 
 }  // namespace
 

@@ -154,9 +154,10 @@ TEST_F(DrellSetPointKeys, OutputModeAndKnobKeysToggleTheirFlags) {
         {"voltage lock", KEY_KNOB1_HOLD, false, 0, {F::kVoltageKnob}},
         {"current step", KEY_KNOB2_PUSH, false, 11, {F::kCurrentKnob}},
         {"current lock", KEY_KNOB2_HOLD, false, 7, {F::kCurrentKnob}},
-        {"plain output click", KEY_F6, true, -1, {F::kOutput}},
+        {"plain output click", KEY_F6, true, -1, {F::kOutput, F::kSetCurrent}},
         {"plain mode", KEY_F7, true, -1, {F::kCurrentMode, F::kSetCurrent}},
-        {"plain voltage step", KEY_KNOB1_PUSH, true, -1, {}},
+        {"plain voltage step", KEY_KNOB1_PUSH, true, -1, {F::kVoltageKnob}},
+        {"plain current lock", KEY_KNOB2_HOLD, true, -1, {F::kCurrentKnob}},
     };
     for (const SharedCase& c : cases) {
         SCOPED_TRACE(c.what);
