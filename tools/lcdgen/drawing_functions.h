@@ -161,3 +161,8 @@ std::vector<std::uint8_t> DrawDrellConfigGear();
 std::vector<std::uint8_t> DrawDrellKeyArrow();
 std::vector<std::uint8_t> DrawDrellKnobSmall();
 std::vector<std::uint8_t> DrawDrellMainOutput();
+std::vector<std::uint8_t> DrawBrannPadlockClosed();
+std::vector<std::uint8_t> DrawBrannPadlockOpen();
+std::vector<std::uint8_t> DrawBrannList();
+std::vector<std::uint8_t> DrawBrannSun();
+std::vector<std::uint8_t> DrawBrannCircle();

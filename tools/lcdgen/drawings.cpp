@@ -147,6 +147,11 @@ const Drawing kDrawings[] = {
     {"drell_charging_2", RecordKind::kRgb565, 40, 41, DrawDrellCharging2},
     {"drell_charging_3", RecordKind::kRgb565, 40, 41, DrawDrellCharging3},
     {"drell_charging_4", RecordKind::kRgb565, 40, 41, DrawDrellCharging4},
+    {"brann_padlock_closed", RecordKind::kAlpha, 16, 22, DrawBrannPadlockClosed},
+    {"brann_padlock_open", RecordKind::kAlpha, 16, 22, DrawBrannPadlockOpen},
+    {"brann_list", RecordKind::kAlpha, 16, 16, DrawBrannList},
+    {"brann_sun", RecordKind::kAlpha, 16, 16, DrawBrannSun},
+    {"brann_circle", RecordKind::kAlpha, 16, 16, DrawBrannCircle},
 };
 
 }  // namespace
