@@ -168,3 +168,8 @@ std::vector<std::uint8_t> DrawHotAir617KeyItem();
 std::vector<std::uint8_t> DrawHotAir617WarningHalf();
 std::vector<std::uint8_t> DrawHotAir617CoolDownArrow();
 std::vector<std::uint8_t> DrawHotAir617CoolDownGun();
+std::vector<std::uint8_t> DrawBrannPadlockClosed();
+std::vector<std::uint8_t> DrawBrannPadlockOpen();
+std::vector<std::uint8_t> DrawBrannList();
+std::vector<std::uint8_t> DrawBrannSun();
+std::vector<std::uint8_t> DrawBrannCircle();

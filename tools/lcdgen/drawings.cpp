@@ -154,6 +154,11 @@ const Drawing kDrawings[] = {
     {"hotair617_warning_half", RecordKind::kAlpha, 32, 40, DrawHotAir617WarningHalf},
     {"hotair617_cool_down_arrow", RecordKind::kAlpha, 48, 24, DrawHotAir617CoolDownArrow},
     {"hotair617_cool_down_gun", RecordKind::kRgb565, 64, 40, DrawHotAir617CoolDownGun},
+    {"brann_padlock_closed", RecordKind::kAlpha, 16, 22, DrawBrannPadlockClosed},
+    {"brann_padlock_open", RecordKind::kAlpha, 16, 22, DrawBrannPadlockOpen},
+    {"brann_list", RecordKind::kAlpha, 16, 16, DrawBrannList},
+    {"brann_sun", RecordKind::kAlpha, 16, 16, DrawBrannSun},
+    {"brann_circle", RecordKind::kAlpha, 16, 16, DrawBrannCircle},
 };
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "screens/brann/knob_edit.h"
+
+#include "lcd/shared_settings.h"
+
+namespace brann {
+
+Channel EditedChannel() {
+    const std::uint8_t channel = g_BrannChannel;
+    return channel > static_cast<std::uint8_t>(Channel::kCableCurrent) ? Channel::kMainVoltage
+                                                                        : static_cast<Channel>(channel);
+}
+
+bool StepChannel(StepScreen screen, Channel channel, Step step) {
+    const bool cable = channel == Channel::kCableVoltage || channel == Channel::kCableCurrent;
+    const SetPoint which =
+        channel == Channel::kMainCurrent || channel == Channel::kCableCurrent ? SetPoint::kCurrent : SetPoint::kVoltage;
+    auto& voltage = cable ? g_CableSetVoltage : g_SetVoltage;
+    auto& current = cable ? g_CableSetCurrent : g_SetCurrent;
+    const auto next =
+        SteppedSetPoints(screen, cable ? Output::kCable : Output::kMain, which, step, SetPair{voltage, current});
+    if (!next) return false;
+    voltage = next->voltage;
+    current = next->current;
+    return true;
+}
+
+}  // namespace brann
