@@ -19,9 +19,15 @@ std::string CStringLiteral(const std::string& bytes) {
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         const bool printable = byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\' && c != '?';
-        // A hex escape swallows following hex digits, so a literal digit after one starts a new piece.
-        if (printable && lastWasHex && std::isxdigit(byte)) literal += "\" \"";
-        if (printable) {
+        // A hex escape swallows following hex digits, so a digit right after one is written as a
+        // three-digit octal escape, which ends by itself (and no compiler warns of it as it
+        // would of two literals side by side).
+        if (printable && lastWasHex && std::isxdigit(byte)) {
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "\\%03o", byte);
+            literal += octal;
+            lastWasHex = false;
+        } else if (printable) {
             literal += c;
             lastWasHex = false;
         } else {
