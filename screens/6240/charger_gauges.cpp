@@ -14,7 +14,7 @@ constexpr COLORREF kBlack = 0x000000;
 constexpr std::uint16_t kFaceX = 323;
 
 const std::uint8_t* FaceOf(ChargerGauge gauge) {
-    return gauge == ChargerGauge::kVoltage ? g_Supply6240ChargerVoltageFace : g_Supply6240ChargerCurrentFace;
+    return gauge == ChargerGauge::kVoltage ? g_SupplyChargerVoltageFace : g_SupplyChargerCurrentFace;
 }
 
 void DrawNeedle(ChargerGauge gauge, std::uint16_t position, COLORREF colour) {
@@ -34,7 +34,7 @@ void DrawNeedle(ChargerGauge gauge, std::uint16_t position, COLORREF colour) {
 
 void DrawCentre(ChargerGauge gauge) {
     const ChargerGaugePoint centre = ChargerGaugeCentreOf(gauge);
-    GfxAlphaIconRgb(centre.x, centre.y, g_Supply6240ChargerGaugeCentre, kBlack, kWhite, 0);
+    GfxAlphaIconRgb(centre.x, centre.y, g_SupplyChargerGaugeCentre, kBlack, kWhite, 0);
 }
 
 void DrawBaseRow(ChargerGauge gauge) {

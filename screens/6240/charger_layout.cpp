@@ -36,19 +36,19 @@ constexpr std::uint16_t kMarkCurrent = 50;
 const ChargerChannel kChannels[kChargerChannelCount] = {
     {.title = Text::kChargerQc30Title,
      .colour = 0x804000,
-     .portImage = g_Supply6240PortUsbA,
+     .portImage = g_SupplyPortUsbA,
      .voltage = &g_QcVoltage,
      .current = &g_QcCurrent,
      .power = &g_QcPower},
     {.title = Text::kChargerPd1Title,
      .colour = 0x004080,
-     .portImage = g_Supply6240PortUsbC,
+     .portImage = g_SupplyPortUsbC,
      .voltage = &g_Pd1Voltage,
      .current = &g_Pd1Current,
      .power = &g_Pd1Power},
     {.title = Text::kChargerPd2Title,
      .colour = 0x408040,
-     .portImage = g_Supply6240PortUsbC,
+     .portImage = g_SupplyPortUsbC,
      .voltage = &g_Pd2Voltage,
      .current = &g_Pd2Current,
      .power = &g_Pd2Power},
@@ -76,11 +76,11 @@ void DrawChargerPortMark(const ChargerChannel& channel, bool lit) {
 void DrawChargerBottomBar(COLORREF ground, bool paused) {
     LcdFillRgb(0, kBarY, PanelWidth(), kBarHeight, ground);
     UseText(2, kBarText, ground);
-    GfxAlphaIconRgb(8, kBarY, g_Supply6240Arrow, kBarText, ground, 0);
+    GfxAlphaIconRgb(8, kBarY, g_SupplyArrow, kBarText, ground, 0);
     GfxTextRgb(28, kBarY, supply6240::TextOf(Text::kChargerChannel));
-    GfxAlphaIconRgb(104, kBarY, paused ? g_Supply6240Play : g_Supply6240Pause, kBarText, ground, 0);
+    GfxAlphaIconRgb(104, kBarY, paused ? g_SupplyPlay : g_SupplyPause, kBarText, ground, 0);
     GfxTextRgb(124, kBarY, supply6240::TextOf(paused ? Text::kChargerPlay : Text::kChargerPause));
-    GfxAlphaIconRgb(396, kBarY, g_Supply6240MenuImage, kBarText, ground, 0);
+    GfxAlphaIconRgb(396, kBarY, g_SupplyMenuImage, kBarText, ground, 0);
     GfxTextRgb(416, kBarY, supply6240::TextOf(Text::kChargerReturn));
 }
 
@@ -90,7 +90,7 @@ void DrawChargerLayout(const ChargerChannel& channel, std::uint16_t cursor, bool
     LcdFillRgb(kPanelX, 0, panelWidth, kTopBarHeight, kTopBar);
     LcdFillRgb(0, kBottomY, PanelWidth(), static_cast<std::uint16_t>(g_LcdHeight - kBottomY), channel.colour);
     DrawChargerChart();
-    GfxAlphaIconRgb(452, 0, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, kBlack, kTopBar, 0);
+    GfxAlphaIconRgb(452, 0, g_BeepOn != 0 ? g_SupplyBuzzerOn : g_SupplyBuzzerOff, kBlack, kTopBar, 0);
     DrawChargerTimeLabels(cursor, channel.colour);
     DrawChargerBottomBar(channel.colour, paused);
     DrawChargerGauge(ChargerGauge::kCurrent);

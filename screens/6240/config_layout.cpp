@@ -70,7 +70,7 @@ void DrawSoftKeys() {
         UseText(2, kKeyText, kKeyFace);
         GfxTextRgb(static_cast<std::uint16_t>(x0 + 26), kKeyY, supply6240::TextOf(kSoftKeyLabels[key]));
         const bool menu = key == kSoftKeyCount - 1;
-        GfxAlphaIconRgb(static_cast<std::uint16_t>(x0 + 8), kKeyY, menu ? g_Supply6240MenuImage : g_Supply6240Arrow,
+        GfxAlphaIconRgb(static_cast<std::uint16_t>(x0 + 8), kKeyY, menu ? g_SupplyMenuImage : g_SupplyArrow,
                         kKeyText, kKeyFace, menu ? 0 : kArrowTurns[key]);
     }
 }

@@ -90,7 +90,7 @@ void DrawTitleAndColumn() {
     const char* title = TextOf(Text::kDigitsTitle);
     UseText(2, kWhite, kBand);
     GfxTextRgb(CentredTextLeft(static_cast<int>(g_LcdWidth) / 2, std::strlen(title), 8), 8, title);
-    GfxAlphaMaskRgb(0, 10, g_Supply6240Logo, 0x0000FF, 0);
+    GfxAlphaMaskRgb(0, 10, g_SupplyLogo, 0x0000FF, 0);
     DrawColumnLabel(Text::kDigitsPowerMode, 50);
     DrawColumnLabel(Text::kDigitsSwitch, 110);
     DrawColumnLabel(Text::kDigitsUsbCable, 170);
@@ -103,9 +103,9 @@ void DrawUnitsAndPorts() {
     Gfx40x45DigitsRgb(282, 50, "V", kUnitColour, kBlack);
     Gfx40x45DigitsRgb(282, 110, "A", kUnitColour, kBlack);
     Gfx40x45DigitsRgb(282, 170, "W", kUnitColour, kBlack);
-    GfxAlphaMaskRgb(341, 48, g_Supply6240PortUsbA, 0x00FF00, 0);
-    GfxAlphaMaskRgb(341, 128, g_Supply6240PortUsbC, 0xFFFF00, 0);
-    GfxAlphaMaskRgb(341, 208, g_Supply6240PortUsbC, 0xFFFF00, 0);
+    GfxAlphaMaskRgb(341, 48, g_SupplyPortUsbA, 0x00FF00, 0);
+    GfxAlphaMaskRgb(341, 128, g_SupplyPortUsbC, 0xFFFF00, 0);
+    GfxAlphaMaskRgb(341, 208, g_SupplyPortUsbC, 0xFFFF00, 0);
     DrawBuzzer();
 }
 

@@ -23,14 +23,14 @@ void DrawImage(const KnobMarkStyle& style, const KnobMarkPart& part, const std::
 void Supply6240DrawKnobMark(const KnobMarkStyle& style, bool locked, bool coarse) {
     LcdFillRgb(style.x, style.y, style.width, style.height, style.ground);
     if (style.knob) {
-        GfxAlphaIconRgb(style.knob->x, style.knob->y, g_Supply6240Knob, locked ? kLockedKnob : style.knob->colour,
+        GfxAlphaIconRgb(style.knob->x, style.knob->y, g_SupplyKnob, locked ? kLockedKnob : style.knob->colour,
                         style.ground, 0);
     }
     if (locked) {
-        if (style.lock) DrawImage(style, *style.lock, g_Supply6240Lock);
+        if (style.lock) DrawImage(style, *style.lock, g_SupplyLock);
         return;
     }
-    if (style.step) DrawImage(style, *style.step, coarse ? g_Supply6240StepCoarse : g_Supply6240StepFine);
+    if (style.step) DrawImage(style, *style.step, coarse ? g_SupplyStepCoarse : g_SupplyStepFine);
     if (style.text) {
         supply6240::UseText(0, style.text->colour, style.ground);
         GfxTextRgb(style.text->x, style.text->y, coarse ? "\x60 0.5" : "\x60 0.1");

@@ -30,7 +30,7 @@ void Supply6240DrawMemoryBox(const MemoryBoxStyle& style, std::size_t box) {
     if (box >= kSupply6240MemoryBoxCount) return;
     if (style.frame != nullptr) style.frame(box);
     if (box == kMenuBox) {
-        GfxAlphaIconRgb(kMenuImageX, style.y, g_Supply6240MenuImage, style.menuColour, style.ground, 0);
+        GfxAlphaIconRgb(kMenuImageX, style.y, g_SupplyMenuImage, style.menuColour, style.ground, 0);
         DrawText(kMenuTextX, style.y, supply6240::TextOf(supply6240::Text::kMainMenu), style.menuColour, style.ground);
         return;
     }

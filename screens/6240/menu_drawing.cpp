@@ -31,12 +31,12 @@ struct TileArt {
 };
 
 const TileArt kTileArt[supply6240::kMenuTileCount] = {
-    {.icon = g_Supply6240MeterIcon, .colour = 0xC04000},
-    {.icon = g_Supply6240DigitsIcon, .colour = 0x00A4FF},
-    {.icon = g_Supply6240WaveIcon, .colour = 0xA4A400},
-    {.icon = g_Supply6240WattMeterIcon, .colour = 0x2828C0},
-    {.icon = g_Supply6240ChargerIcon, .colour = 0x40C000},
-    {.icon = g_Supply6240ConfigIcon, .colour = 0x40C000},
+    {.icon = g_SupplyMeterIcon, .colour = 0xC04000},
+    {.icon = g_SupplyDigitsIcon, .colour = 0x00A4FF},
+    {.icon = g_SupplyWaveIcon, .colour = 0xA4A400},
+    {.icon = g_SupplyWattMeterIcon, .colour = 0x2828C0},
+    {.icon = g_SupplyChargerIcon, .colour = 0x40C000},
+    {.icon = g_SupplyConfigIcon, .colour = 0x40C000},
 };
 
 std::uint16_t TextWidth(const char* text) { return static_cast<std::uint16_t>(8 * std::strlen(text)); }
@@ -52,7 +52,7 @@ void DrawTitleBand() {
         LcdHLineRgb(0, row, static_cast<std::uint16_t>(g_LcdWidth), level | level << 8 | level << 16);
     }
     LcdHLineRgb(0, kTitleRows, static_cast<std::uint16_t>(g_LcdWidth), 0xA0A0A0);
-    GfxAlphaMaskRgb(1, 1, g_Supply6240Logo, kRed, 0);
+    GfxAlphaMaskRgb(1, 1, g_SupplyLogo, kRed, 0);
     const char* title = supply6240::TextOf(supply6240::Text::kMenuTitle);
     UseText(2, 0xFF0000, kWhite);
     GfxTextTransparentRgb(PanelCentredX(title), 4, title);
@@ -62,7 +62,7 @@ void DrawTile(std::size_t tile) {
     const MenuTilePlace place = MenuTilePlaceOf(tile);
     const std::uint16_t half = kMenuSquareSize / 2;
     GfxAlphaIconRgb(static_cast<std::uint16_t>(place.centreX - half), static_cast<std::uint16_t>(place.centreY - half),
-                    g_Supply6240TileSquare, kTileArt[tile].colour, kWhite, 0);
+                    g_SupplyTileSquare, kTileArt[tile].colour, kWhite, 0);
     const std::uint16_t iconHalf = kIconSize / 2;
     GfxAlphaMaskRgb(static_cast<std::uint16_t>(place.centreX - iconHalf),
                     static_cast<std::uint16_t>(place.centreY - iconHalf), kTileArt[tile].icon, kWhite, 0);
@@ -115,11 +115,11 @@ void Supply6240DrawMenu() {
     DrawTitleBand();
     LcdFillRgb(0, kTitleRows + 1, static_cast<std::uint16_t>(g_LcdWidth),
                static_cast<std::uint16_t>(g_LcdHeight - kTitleRows - 1), kWhite);
-    GfxAlphaIconRgb(380, 170, g_Supply6240MenuDevice, kRed, kWhite, 0);
+    GfxAlphaIconRgb(380, 170, g_SupplyMenuDevice, kRed, kWhite, 0);
     GfxAlphaIconRgb(390, 190, g_NoLinkIcon64x65, kBlack, kWhite, 0);
     GfxAlphaIconRgb(396, 208, g_NoLinkIcon36x36, 0x808080, kWhite, 0);
     for (std::size_t tile = 0; tile < supply6240::kMenuTileCount; ++tile) DrawTile(tile);
-    GfxAlphaMaskRgb(452, 2, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, kBlack, 0);
+    GfxAlphaMaskRgb(452, 2, g_BeepOn != 0 ? g_SupplyBuzzerOn : g_SupplyBuzzerOff, kBlack, 0);
     if (g_MenuSelection > supply6240::kMenuTileCount - 1) g_MenuSelection = 0;
     Supply6240DrawMenuTile(g_MenuSelection, true);
 }

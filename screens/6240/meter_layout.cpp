@@ -41,16 +41,16 @@ void DrawPanels() {
     Supply6240DrawPanel(340, 196, 140, 96, TextOf(Text::kPd2Panel), 0x804000, kBlack);
     Supply6240DrawPanel(0, 140, 338, 98, TextOf(Text::kOutputPanel), 0x808080, kBlack);
     Supply6240DrawPanel(0, 240, 338, 52, TextOf(Text::kSettingPanel), 0x008080, kBlack);
-    GfxAlphaMaskRgb(344, 28, g_Supply6240PortUsbA, 0x00FF00, 0);
-    GfxAlphaMaskRgb(344, 126, g_Supply6240PortUsbC, 0xFFFF00, 0);
-    GfxAlphaMaskRgb(344, 224, g_Supply6240PortUsbC, 0xFFFF00, 0);
+    GfxAlphaMaskRgb(344, 28, g_SupplyPortUsbA, 0x00FF00, 0);
+    GfxAlphaMaskRgb(344, 126, g_SupplyPortUsbC, 0xFFFF00, 0);
+    GfxAlphaMaskRgb(344, 224, g_SupplyPortUsbC, 0xFFFF00, 0);
 }
 
 void DrawDial() {
-    GfxAlphaMaskRgb(0, 20, g_Supply6240HalfDial, kBlack, 0);
-    GfxAlphaMaskRgb(160, 20, g_Supply6240HalfDial, kBlack, kMirrored);
+    GfxAlphaMaskRgb(0, 20, g_SupplyHalfDial, kBlack, 0);
+    GfxAlphaMaskRgb(160, 20, g_SupplyHalfDial, kBlack, kMirrored);
     const bool indicated = g_TIndicator[0] != 0 && g_TIndicator[1] != 0;
-    GfxAlphaIconRgb(230, 120, g_Supply6240TMark, indicated ? kBlack : 0x008080, kWhite, 0);
+    GfxAlphaIconRgb(230, 120, g_SupplyTMark, indicated ? kBlack : 0x008080, kWhite, 0);
     // A range the meter lacks has no scale for a needle to point at.
     Supply6240DrawRangeMarks(g_MeterScale);
     if (g_MeterScale < kMeterRangeCount) Supply6240DrawNeedle(0);

@@ -17,7 +17,7 @@ void Supply6240DrawProtectionMark(const ProtectionMarkStyle& style) {
     const std::uint32_t protect = g_ProtectVoltage;
     const std::uint32_t set = g_SetVoltage;
     const bool armed = protect >= set && g_OutputOn != 0;
-    GfxAlphaIconRgb(style.bracketX, style.bracketY, g_Supply6240ProtectBracket, armed ? style.armed : style.idle,
+    GfxAlphaIconRgb(style.bracketX, style.bracketY, g_SupplyProtectBracket, armed ? style.armed : style.idle,
                     style.ground, 0);
     if (!style.value) return;
     char text[24];

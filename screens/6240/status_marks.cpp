@@ -6,16 +6,16 @@
 
 void Supply6240DrawOutputMark(const StatusMarkPlace& place) {
     const bool on = g_OutputOn != 0;
-    GfxAlphaIconRgb(place.x, place.y, on ? g_Supply6240OutputOn : g_Supply6240OutputOff, on ? 0x00FF00 : place.colour,
+    GfxAlphaIconRgb(place.x, place.y, on ? g_SupplyOutputOn : g_SupplyOutputOff, on ? 0x00FF00 : place.colour,
                     place.ground, 0);
 }
 
 void Supply6240DrawBuzzerMark(const StatusMarkPlace& place) {
-    GfxAlphaIconRgb(place.x, place.y, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, place.colour,
+    GfxAlphaIconRgb(place.x, place.y, g_BeepOn != 0 ? g_SupplyBuzzerOn : g_SupplyBuzzerOff, place.colour,
                     place.ground, 0);
 }
 
 void Supply6240DrawModeMark(const StatusMarkPlace& place) {
-    GfxAlphaIconRgb(place.x, place.y, g_PowerMode != 0 ? g_Supply6240ModeCc : g_Supply6240ModeCv, place.colour,
+    GfxAlphaIconRgb(place.x, place.y, g_PowerMode != 0 ? g_SupplyModeCc : g_SupplyModeCv, place.colour,
                     place.ground, 0);
 }

@@ -89,7 +89,7 @@ void DrawBottomBar() {
     UseText(2, kWhite, kBlack);
     for (std::size_t i = 0; i < std::size(kBottomLabels); ++i) {
         const auto x = static_cast<std::uint16_t>(kBottomPitch * i);
-        const std::uint8_t* image = i + 1 < std::size(kBottomLabels) ? g_Supply6240Arrow : g_Supply6240MenuImage;
+        const std::uint8_t* image = i + 1 < std::size(kBottomLabels) ? g_SupplyArrow : g_SupplyMenuImage;
         GfxAlphaIconRgb(static_cast<std::uint16_t>(x + 8), kBottomY, image, kWhite, kBlack, 0);
         GfxTextRgb(static_cast<std::uint16_t>(x + 26), kBottomY, TextOf(kBottomLabels[i]));
     }

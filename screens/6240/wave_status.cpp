@@ -97,6 +97,6 @@ void DrawWaveBottomBar(bool paused) {
     using supply6240::Text;
     LcdFillRgb(0, kBarY, kPanelWidth, kBarHeight, kGround);
     DrawBarKey(8, g_Supply6240WaveScale, Text::kWaveScale);
-    DrawBarKey(104, paused ? g_Supply6240Play : g_Supply6240Pause, paused ? Text::kWavePlay : Text::kWavePause);
-    DrawBarKey(392, g_Supply6240MenuImage, Text::kWaveReturn);
+    DrawBarKey(104, paused ? g_SupplyPlay : g_SupplyPause, paused ? Text::kWavePlay : Text::kWavePause);
+    DrawBarKey(392, g_SupplyMenuImage, Text::kWaveReturn);
 }

@@ -17,7 +17,7 @@ constexpr std::uint16_t kMiddleLeft = 0xF904;
 constexpr std::uint16_t kMiddleRight = 0xF800;
 
 const std::uint8_t* FaceOf(ChargerGauge gauge) {
-    return gauge == ChargerGauge::kVoltage ? g_Supply6240ChargerVoltageFace : g_Supply6240ChargerCurrentFace;
+    return gauge == ChargerGauge::kVoltage ? g_SupplyChargerVoltageFace : g_SupplyChargerCurrentFace;
 }
 
 void DrawNeedle(ChargerGauge gauge, std::uint16_t position, bool erase) {
@@ -38,7 +38,7 @@ void DrawNeedle(ChargerGauge gauge, std::uint16_t position, bool erase) {
 
 void DrawCentre(ChargerGauge gauge) {
     const ChargerGaugePoint centre = ChargerGaugeCentreOf(gauge);
-    GfxAlphaIcon565(centre.x, centre.y, g_Supply6240ChargerGaugeCentre, kBlack, kWhite, 0);
+    GfxAlphaIcon565(centre.x, centre.y, g_SupplyChargerGaugeCentre, kBlack, kWhite, 0);
 }
 
 void DrawBaseRow(ChargerGauge gauge) {

@@ -34,7 +34,7 @@ void DrawPortMark(Port port) {
 void DrawF1Label(const ChargerLook& look, bool paused) {
     UseText(2, 5, kWhite, look.colour);
     GfxText565(26, 300, TextOf(paused ? Text::kChargerPlay : Text::kChargerPause));
-    GfxAlphaIcon565(8, 300, paused ? g_Supply6240Play : g_Supply6240Pause, kWhite, look.colour, 0);
+    GfxAlphaIcon565(8, 300, paused ? g_SupplyPlay : g_SupplyPause, kWhite, look.colour, 0);
 }
 
 void DrawClock() {

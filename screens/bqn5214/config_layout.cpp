@@ -41,10 +41,10 @@ struct SoftKey {
 
 // The menu image sits at the first key; the arrows of the other three are turned.
 const SoftKey kSoftKeys[] = {
-    {.label = Text::kConfigLastItem, .image = g_Supply6240MenuImage, .orientation = 0},
-    {.label = Text::kConfigNextItem, .image = g_Supply6240Arrow, .orientation = 6},
-    {.label = Text::kConfigUp, .image = g_Supply6240Arrow, .orientation = 5},
-    {.label = Text::kConfigDown, .image = g_Supply6240Arrow, .orientation = 0},
+    {.label = Text::kConfigLastItem, .image = g_SupplyMenuImage, .orientation = 0},
+    {.label = Text::kConfigNextItem, .image = g_SupplyArrow, .orientation = 6},
+    {.label = Text::kConfigUp, .image = g_SupplyArrow, .orientation = 5},
+    {.label = Text::kConfigDown, .image = g_SupplyArrow, .orientation = 0},
 };
 
 std::uint16_t PanelWidth() { return static_cast<std::uint16_t>(g_LcdWidth); }

@@ -97,8 +97,8 @@ void DrawPortPanel() {
     UseText(2, 5, kPortTitleColour, kBlack);
     DrawCentred(337 + 143 / 2, 48, TextOf(Text::kDigitsQc30));
     DrawCentred(337 + 143 / 2, 168, TextOf(Text::kDigitsPd30));
-    GfxAlphaIcon565(344, 80, g_Supply6240PortUsbA, 0x07E0, kBlack, 0);
-    GfxAlphaIcon565(344, 200, g_Supply6240PortUsbC, 0x07FF, kBlack, 0);
+    GfxAlphaIcon565(344, 80, g_SupplyPortUsbA, 0x07E0, kBlack, 0);
+    GfxAlphaIcon565(344, 200, g_SupplyPortUsbC, 0x07FF, kBlack, 0);
     DrawGreyFade(408, 66, 2, 70, 255, -3);
     DrawGreyFade(408, 186, 2, 70, 255, -3);
 }
@@ -115,10 +115,10 @@ void DrawKnobCell(const KnobCell& cell, bool locked, bool coarse) {
     LcdFill565(cell.x, cell.y, 32, 32, kBlack);
     if (locked) {
         GfxAlphaIcon565(static_cast<std::uint16_t>(cell.x + 8), static_cast<std::uint16_t>(cell.y + 5),
-                        g_Supply6240Lock, 0xC000, kBlack, 0);
+                        g_SupplyLock, 0xC000, kBlack, 0);
         return;
     }
-    GfxAlphaIcon565(cell.x, cell.y, coarse ? g_Supply6240StepCoarse : g_Supply6240StepFine, 0x0618, kBlack, 0);
+    GfxAlphaIcon565(cell.x, cell.y, coarse ? g_SupplyStepCoarse : g_SupplyStepFine, 0x0618, kBlack, 0);
     UseText(0, 5, kWhite, kBlack);
     GfxText565(cell.x, static_cast<std::uint16_t>(cell.y + 16), coarse ? "><0.5" : "><0.1");
 }

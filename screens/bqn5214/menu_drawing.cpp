@@ -29,10 +29,10 @@ struct Tile {
 };
 
 const Tile kTiles[kMenuTileCount] = {
-    {.colour = 0x0218, .icon = g_Supply6240MeterIcon},     {.colour = 0xFD20, .icon = g_Supply6240DigitsIcon},
-    {.colour = 0x0534, .icon = g_Supply6240WaveIcon},      {.colour = 0xC145, .icon = g_Supply6240WattMeterIcon},
-    {.colour = 0x0608, .icon = g_Supply6240ChargerIcon},   {.colour = 0x0608, .icon = g_Supply6240ChargerIcon},
-    {.colour = 0xC145, .icon = g_Supply6240ConfigIcon},
+    {.colour = 0x0218, .icon = g_SupplyMeterIcon},     {.colour = 0xFD20, .icon = g_SupplyDigitsIcon},
+    {.colour = 0x0534, .icon = g_SupplyWaveIcon},      {.colour = 0xC145, .icon = g_SupplyWattMeterIcon},
+    {.colour = 0x0608, .icon = g_SupplyChargerIcon},   {.colour = 0x0608, .icon = g_SupplyChargerIcon},
+    {.colour = 0xC145, .icon = g_SupplyConfigIcon},
 };
 
 std::uint16_t NameLeft(const MenuTilePlace& place, const char* name) {
@@ -45,7 +45,7 @@ void DrawTile(std::uint16_t tile) {
     const Tile& look = kTiles[tile];
     const std::uint16_t inset = (kMenuCellSize - kMenuSquareSize) / 2;
     GfxAlphaIcon565(static_cast<std::uint16_t>(place.cellX + inset), static_cast<std::uint16_t>(place.cellY + inset),
-                    g_Supply6240TileSquare, look.colour, kWhite, 0);
+                    g_SupplyTileSquare, look.colour, kWhite, 0);
     GfxAlphaIcon565(static_cast<std::uint16_t>(place.centreX - kIconSize / 2),
                     static_cast<std::uint16_t>(place.centreY - kIconSize / 2), look.icon, kWhite, look.colour, 0);
     BQN5214DrawMenuName(tile, kBlack);

@@ -38,8 +38,8 @@ DialRecords Capture() {
 }  // namespace
 
 void DrawDial() {
-    GfxAlphaIcon565(kDialX, kDialY, g_Supply6240HalfDial, kBlack, kWhite, 0);
-    GfxAlphaIcon565(static_cast<std::uint16_t>(kDialX + 160), kDialY, g_Supply6240HalfDial, kBlack, kWhite,
+    GfxAlphaIcon565(kDialX, kDialY, g_SupplyHalfDial, kBlack, kWhite, 0);
+    GfxAlphaIcon565(static_cast<std::uint16_t>(kDialX + 160), kDialY, g_SupplyHalfDial, kBlack, kWhite,
                     kMirrorLeftRight);
 }
 

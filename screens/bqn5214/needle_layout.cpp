@@ -38,8 +38,8 @@ void DrawPanels() {
     BQN5214DrawPanel(340, 196, 140, 96, TextOf(Text::kNeedlePd30), 0x0214, kBlack);
     BQN5214DrawPanel(0, 140, 338, 98, TextOf(Text::kNeedleMainOut), 0x8410, kBlack);
     BQN5214DrawPanel(0, 240, 338, 52, TextOf(Text::kNeedleMessage), 0x0618, kBlack);
-    GfxAlphaIcon565(344, 128, g_Supply6240PortUsbA, 0x07E0, kBlack, 0);
-    GfxAlphaIcon565(344, 226, g_Supply6240PortUsbC, 0x07FF, kBlack, 0);
+    GfxAlphaIcon565(344, 128, g_SupplyPortUsbA, 0x07E0, kBlack, 0);
+    GfxAlphaIcon565(344, 226, g_SupplyPortUsbC, 0x07FF, kBlack, 0);
 }
 
 void DrawSetValue(std::uint16_t y, std::uint16_t value, const char* unit, std::uint16_t colour) {

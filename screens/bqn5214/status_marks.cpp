@@ -21,19 +21,19 @@ void DrawOutputMark(std::uint16_t x, std::uint16_t y, std::uint16_t onColour, st
                     std::uint16_t ground) {
     LcdFill565(x, y, kOutputCellWidth, kOutputCellHeight, ground);
     const bool on = g_OutputOn != 0;
-    GfxAlphaIcon565(x, y, on ? g_Supply6240OutputOn : g_Supply6240OutputOff, on ? onColour : offColour, ground, 0);
+    GfxAlphaIcon565(x, y, on ? g_SupplyOutputOn : g_SupplyOutputOff, on ? onColour : offColour, ground, 0);
 }
 
 void DrawModeMark(std::uint16_t x, std::uint16_t y, std::uint16_t colour, std::uint16_t ground) {
-    GfxAlphaIcon565(x, y, g_PowerMode == 1 ? g_Supply6240ModeCc : g_Supply6240ModeCv, colour, ground, 0);
+    GfxAlphaIcon565(x, y, g_PowerMode == 1 ? g_SupplyModeCc : g_SupplyModeCv, colour, ground, 0);
 }
 
 void DrawKnobMark(const KnobMarkPlace& place, bool locked, bool coarse) {
     LcdFill565(place.cellX, place.cellY, place.cellWidth, place.cellHeight, kBlack);
     if (locked) {
-        GfxAlphaIcon565(place.lockX, place.lockY, g_Supply6240Lock, kLockColour, kBlack, 0);
+        GfxAlphaIcon565(place.lockX, place.lockY, g_SupplyLock, kLockColour, kBlack, 0);
     } else {
-        GfxAlphaIcon565(place.stepX, place.stepY, coarse ? g_Supply6240StepCoarse : g_Supply6240StepFine, kStepColour,
+        GfxAlphaIcon565(place.stepX, place.stepY, coarse ? g_SupplyStepCoarse : g_SupplyStepFine, kStepColour,
                         kBlack, 0);
     }
 }
@@ -47,7 +47,7 @@ void DrawCurrentKnobMark(const KnobMarkPlace& place) {
 }
 
 void DrawProtectBracket(std::uint16_t x, std::uint16_t y, std::uint16_t colour, std::uint16_t ground) {
-    GfxAlphaIcon565(x, y, g_Supply6240ProtectBracket, colour, ground, 0);
+    GfxAlphaIcon565(x, y, g_SupplyProtectBracket, colour, ground, 0);
 }
 
 }  // namespace bqn5214

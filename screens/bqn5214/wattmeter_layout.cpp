@@ -74,7 +74,7 @@ void DrawLayout() {
         const auto x = static_cast<std::uint16_t>(120 * i);
         UseText(2, 5, kWhite, kBlack);
         GfxText565(static_cast<std::uint16_t>(x + 26), 300, TextOf(kResetLabels[i]));
-        GfxAlphaIcon565(static_cast<std::uint16_t>(x + 8), 300, g_Supply6240Arrow, kWhite, kBlack, 0);
+        GfxAlphaIcon565(static_cast<std::uint16_t>(x + 8), 300, g_SupplyArrow, kWhite, kBlack, 0);
     }
     DrawSpeakerMark565(420, 2, g_BQN5214Buzzer, 0xC618, kBandColour, kCrossRed);
     DrawClock();

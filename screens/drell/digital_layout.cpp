@@ -32,7 +32,7 @@ constexpr COLORREF kMeasColour = 0x00FFFF;
 constexpr DrellKnobMarkPlace DigitalKnobMark(std::uint16_t y, const char* fine, const char* coarse) {
     return {.recoloured = true,
             .lockColour = 0x404080,
-            .knobImage = g_Supply6240Knob,
+            .knobImage = g_SupplyKnob,
             .knobX = 16,
             .knobY = y,
             .knobColour = 0xC0C0C0,
@@ -45,9 +45,9 @@ constexpr DrellKnobMarkPlace DigitalKnobMark(std::uint16_t y, const char* fine, 
 void DrawField(DrellSetField field) { DrellDrawSetField(kDigitalSetFields, field); }
 
 void DrawTitleBar() {
-    GfxAlphaIconRgb(750, 5, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, kSpeaker, kTitleBar, 0);
+    GfxAlphaIconRgb(750, 5, g_BeepOn != 0 ? g_SupplyBuzzerOn : g_SupplyBuzzerOff, kSpeaker, kTitleBar, 0);
     // The mark also needs two device status words that nothing here reports, so it stays white.
-    GfxAlphaIconRgb(8, 9, g_Supply6240TMark, kWhite, kTitleBar, 0);
+    GfxAlphaIconRgb(8, 9, g_SupplyTMark, kWhite, kTitleBar, 0);
     UseText(4, 12, kWhite, kTitleBar);
     GfxTextRgb(80, 9, drell::TextOf(drell::Text::kDigitalTitle));
 }
@@ -163,9 +163,9 @@ void DrellDigitalLayout() {
     GfxRoundRectRgb(230, 340, 190, 96, kPd1Panel);
     GfxRoundRectRgb(420, 340, 190, 96, kPd2Panel);
     GfxRoundRectRgb(610, 340, 190, 96, kTesterPanel);
-    GfxAlphaIconRgb(12, 344, g_Supply6240PortUsbA, kPortPicture, kQcPanel, 0);
-    GfxAlphaIconRgb(242, 344, g_Supply6240PortUsbC, kPortPicture, kPd1Panel, 0);
-    GfxAlphaIconRgb(432, 344, g_Supply6240PortUsbC, kPortPicture, kPd2Panel, 0);
+    GfxAlphaIconRgb(12, 344, g_SupplyPortUsbA, kPortPicture, kQcPanel, 0);
+    GfxAlphaIconRgb(242, 344, g_SupplyPortUsbC, kPortPicture, kPd1Panel, 0);
+    GfxAlphaIconRgb(432, 344, g_SupplyPortUsbC, kPortPicture, kPd2Panel, 0);
     GfxRoundRectRgb(12, 48, 298, 96, kSetBox);
     GfxRoundRectRgb(12, 148, 298, 96, kSetBox);
     GfxRoundRectRgb(12, 250, 298, 80, kSetBox);

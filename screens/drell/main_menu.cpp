@@ -41,9 +41,9 @@ struct Tile {
 };
 
 const Tile kTiles[kTileCount] = {
-    {0xF08232, g_Supply6240MeterIcon}, {0xF08AEE, g_Supply6240DigitsIcon},  {0x488081, g_Supply6240WaveIcon},
-    {0x508CF0, g_Supply6240MeterIcon}, {0x802020, g_DrellTesterVoltage40},  {0x40C000, g_Supply6240WattMeterIcon},
-    {0x2828C0, g_Supply6240ChargerIcon}, {0x404017, g_DrellConfigGear},
+    {0xF08232, g_SupplyMeterIcon}, {0xF08AEE, g_SupplyDigitsIcon},  {0x488081, g_SupplyWaveIcon},
+    {0x508CF0, g_SupplyMeterIcon}, {0x802020, g_DrellTesterVoltage40},  {0x40C000, g_SupplyWattMeterIcon},
+    {0x2828C0, g_SupplyChargerIcon}, {0x404017, g_DrellConfigGear},
 };
 
 std::uint16_t g_DrellMenuSelection = 0;
@@ -106,11 +106,11 @@ void Layout() {
         DrawName(tile, tile == g_DrellMenuSelection);
     }
     DrawHelp(g_DrellMenuSelection);
-    GfxAlphaIconRgb(640, 130, g_Supply6240MenuDevice, 0xC0C0C0, kBlack, 0);
-    GfxAlphaIconRgb(652, 166, g_Supply6240Logo, 0xF82870, kBlack, 0);
+    GfxAlphaIconRgb(640, 130, g_SupplyMenuDevice, 0xC0C0C0, kBlack, 0);
+    GfxAlphaIconRgb(652, 166, g_SupplyLogo, 0xF82870, kBlack, 0);
     UseText(5, kTextGbkSize, kHelp, kBar);
     GfxTextRgb(620, 450, "HW:V1.0 SW:V2.0");
-    GfxAlphaIconRgb(8, 2, g_Supply6240Logo, 0xF8F820, kBar, 0);
+    GfxAlphaIconRgb(8, 2, g_SupplyLogo, 0xF8F820, kBar, 0);
     GfxAlphaIconRgb(8, 444, g_DrellMenuKnob, 0x7A7A7A, kBar, 0);
     GfxAlphaIconRgb(348, 444, g_DrellKeyMenu, 0x7A7A7A, kBar, 0);
     UseText(kTextFont, kTextGbkSize, kHint, kBar);

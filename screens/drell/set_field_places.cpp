@@ -50,7 +50,7 @@ void DrawProtection(const DrellSetFieldPlaces& p) {
     const std::uint16_t protect = g_ProtectVoltage;
     const std::uint16_t set = g_SetVoltage;
     const bool armed = protect >= set && g_OutputOn != 0;
-    GfxAlphaIconRgb(p.protectX, p.protectY, g_Supply6240ProtectBracket, armed ? kProtectArmed : kGrey,
+    GfxAlphaIconRgb(p.protectX, p.protectY, g_SupplyProtectBracket, armed ? kProtectArmed : kGrey,
                     p.markBackground, 0);
     char text[24];
     FormatMilli3(text, sizeof text, protect, "V");
@@ -92,7 +92,7 @@ void DrawKnobMark(const DrellSetFieldPlaces& p, const DrellKnobMarkPlace& k, boo
     } else {
         DrellClear(k.box, p.background);
         if (locked) {
-            GfxAlphaIconRgb(k.lockX, k.lockY, g_Supply6240Lock, k.lockColour, k.lockBackground, k.lockOrientation);
+            GfxAlphaIconRgb(k.lockX, k.lockY, g_SupplyLock, k.lockColour, k.lockBackground, k.lockOrientation);
             return;
         }
         GfxAlphaMaskRgb(k.knobX, k.knobY, k.knobImage, k.knobColour, 0);
@@ -122,7 +122,7 @@ void DrellDrawSetField(const DrellSetFieldPlaces& places, DrellSetField field) {
         case DrellSetField::kPowerMode:
             if (places.hasPowerMode) {
                 GfxAlphaIconRgb(places.powerModeX, places.powerModeY,
-                                g_PowerMode == 0 ? g_Supply6240ModeCv : g_Supply6240ModeCc, places.powerModeColour,
+                                g_PowerMode == 0 ? g_SupplyModeCv : g_SupplyModeCc, places.powerModeColour,
                                 places.markBackground, 0);
             }
             return;

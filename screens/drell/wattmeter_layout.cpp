@@ -32,9 +32,9 @@ struct PortRow {
     const std::uint8_t* picture;
 };
 
-const PortRow kPortRows[] = {{184, 0x806060, drell::Text::kWattMeterQcRow, g_Supply6240PortUsbA},
-                             {266, 0x808060, drell::Text::kWattMeterPdARow, g_Supply6240PortUsbC},
-                             {348, 0x608060, drell::Text::kWattMeterPdBRow, g_Supply6240PortUsbC}};
+const PortRow kPortRows[] = {{184, 0x806060, drell::Text::kWattMeterQcRow, g_SupplyPortUsbA},
+                             {266, 0x808060, drell::Text::kWattMeterPdARow, g_SupplyPortUsbC},
+                             {348, 0x608060, drell::Text::kWattMeterPdBRow, g_SupplyPortUsbC}};
 
 void DrawField(DrellSetField field) { DrellDrawSetField(kWattMeterSetFields, field); }
 
@@ -190,7 +190,7 @@ void DrellWattMeterLayout() {
     GfxTextRgb(252, 121, drell::TextOf(drell::Text::kDigitalCurrentCaption));
     GfxAlphaIconRgb(562, 72, g_Unit24_V, kWhite, kMainPanel, 0);
     GfxAlphaIconRgb(562, 132, g_Unit24_W, kWhite, kMainPanel, 0);
-    GfxAlphaIconRgb(750, 10, g_BeepOn != 0 ? g_Supply6240BuzzerOn : g_Supply6240BuzzerOff, 0xDFDFDF, kTitleBar, 0);
+    GfxAlphaIconRgb(750, 10, g_BeepOn != 0 ? g_SupplyBuzzerOn : g_SupplyBuzzerOff, 0xDFDFDF, kTitleBar, 0);
     for (DrellSetField field :
          {DrellSetField::kClock, DrellSetField::kSetVoltage, DrellSetField::kSetCurrent, DrellSetField::kOutput,
           DrellSetField::kProtection, DrellSetField::kCurrentMode, DrellSetField::kPowerMode,

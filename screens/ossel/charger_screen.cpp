@@ -138,8 +138,8 @@ void DrawLayout(const Port& port) {
     DrawPortMark(port);
     DrawTimeAxis(port);
     const SoftKey keys[] = {{g_OsselReturnArrow, kMirrored, 8, 26, Text::kTraceReturn},
-                            {g_Supply6240Play, 0, 104, 122, Text::kPlay},
-                            {g_Supply6240Pause, 0, 200, 218, Text::kPause}};
+                            {g_SupplyPlay, 0, 104, 122, Text::kPlay},
+                            {g_SupplyPause, 0, 200, 218, Text::kPause}};
     for (const SoftKey& key : keys) DrawSoftKey(key, 300, kWhite, kWhite, port.colour);
     DrawChargerGaugeFace(ChargerGauge::kCurrent);
     DrawChargerGaugeFace(ChargerGauge::kVoltage);

@@ -117,7 +117,7 @@ void DrawComplexReadouts(const ComplexCounters& counters) {
 }
 
 void DrawComplexEditArrow(std::uint16_t y, bool shown) {
-    GfxAlphaIcon565(342, y, g_Supply6240Arrow, shown ? kRed : kWhite, kWhite, 0);
+    GfxAlphaIcon565(342, y, g_SupplyArrow, shown ? kRed : kWhite, kWhite, 0);
 }
 
 void DrawComplexLockMark(std::uint16_t y, bool shown) { DrawKnobLock(326, y, shown, 0x2100, kWhite); }
@@ -147,8 +147,8 @@ void DrawComplexSoftKeys() {
             draw(KeyAt(2, g_OsselPower, Text::kComplexOutput));
             draw(KeyAt(3, g_OsselPower, Text::kOneKeyOn));
         } else {
-            draw(KeyAt(2, g_Supply6240Pause, Text::kComplexPause));
-            draw(KeyAt(3, g_Supply6240Play, Text::kComplexPlay));
+            draw(KeyAt(2, g_SupplyPause, Text::kComplexPause));
+            draw(KeyAt(3, g_SupplyPlay, Text::kComplexPlay));
         }
     }
     draw(KeyAt(4, g_OsselUpDownArrows, Text::kSubMenu));

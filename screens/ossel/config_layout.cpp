@@ -65,8 +65,8 @@ void DrawLanguageValue(std::uint16_t y) {
 }
 
 void DrawKeyCaps() {
-    static const std::uint8_t* const kIcons[] = {g_OsselReturnArrow, g_Supply6240Arrow, g_Supply6240Arrow,
-                                                 g_Supply6240Arrow, g_Supply6240Arrow};
+    static const std::uint8_t* const kIcons[] = {g_OsselReturnArrow, g_SupplyArrow, g_SupplyArrow,
+                                                 g_SupplyArrow, g_SupplyArrow};
     constexpr int kOrientations[] = {0, 6, 5, 0, 2};
     constexpr Text kLabels[] = {Text::kMainMenu, Text::kLastItem, Text::kNextItem, Text::kValueUp, Text::kValueDown};
     for (std::uint16_t k = 0; k < 5; ++k) {

@@ -78,7 +78,7 @@ void DrawDescription(std::size_t tile) {
 void DrawTile(std::size_t tile) {
     const MenuTilePlace p = MenuTilePlaceOf(tile);
     GfxAlphaIcon565(static_cast<std::uint16_t>(p.cellX + kSquareInset), static_cast<std::uint16_t>(p.cellY + kSquareInset),
-                    g_Supply6240TileSquare, kTiles[tile].colour, kWhite, 0);
+                    g_SupplyTileSquare, kTiles[tile].colour, kWhite, 0);
     const std::uint8_t* icon = kTiles[tile].icon;
     GfxAlphaIcon565(static_cast<std::uint16_t>(p.centreX - ReadU16Le(icon) / 2),
                     static_cast<std::uint16_t>(p.centreY - ReadU16Le(icon + 2) / 2), icon, kWhite, kTiles[tile].colour, 0);

@@ -13,7 +13,7 @@ namespace ossel {
 
 void DrawOutputSwitch(std::uint16_t x, std::uint16_t y, std::uint16_t onInk, std::uint16_t offInk, std::uint16_t back) {
     const bool on = g_OutputOn != 0;
-    GfxAlphaIcon565(x, y, on ? g_Supply6240OutputOn : g_Supply6240OutputOff, on ? onInk : offInk, back, 0);
+    GfxAlphaIcon565(x, y, on ? g_SupplyOutputOn : g_SupplyOutputOff, on ? onInk : offInk, back, 0);
 }
 
 void DrawModePicture(std::uint16_t x, std::uint16_t y, std::uint16_t ink, std::uint16_t back) {

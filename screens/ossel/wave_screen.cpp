@@ -92,8 +92,8 @@ void DrawLayout() {
     const SoftKey keys[] = {{g_OsselReturnArrow, kMirrored, 8, 26, Text::kTraceReturn},
                             {g_OsselPower, 0, 104, 122, Text::kWaveSwitch},
                             {g_OsselUpDownArrows, 0, 200, 218, Text::kWaveScale},
-                            {g_Supply6240Play, 0, 296, 314, Text::kPlay},
-                            {g_Supply6240Pause, 0, 392, 410, Text::kPause}};
+                            {g_SupplyPlay, 0, 296, 314, Text::kPlay},
+                            {g_SupplyPause, 0, 392, 410, Text::kPause}};
     for (const SoftKey& key : keys) DrawSoftKey(key, 304, kWhite, kWhite, kBand);
     DrawShadedLine(276);
     DrawShadedLine(301);

@@ -113,9 +113,9 @@ TEST(Supply6240ChargerChannels, F1StepsThroughThePortsWithTheirTitlesColoursAndP
         const std::uint8_t* mark;
     };
     const Port ports[] = {
-        {Text::kChargerQc30Title, 0x804000, g_Supply6240PortUsbA},
-        {Text::kChargerPd1Title, 0x004080, g_Supply6240PortUsbC},
-        {Text::kChargerPd2Title, 0x408040, g_Supply6240PortUsbC},
+        {Text::kChargerQc30Title, 0x804000, g_SupplyPortUsbA},
+        {Text::kChargerPd1Title, 0x004080, g_SupplyPortUsbC},
+        {Text::kChargerPd2Title, 0x408040, g_SupplyPortUsbC},
     };
     struct Case {
         const char* what;
