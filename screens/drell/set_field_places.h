@@ -62,6 +62,7 @@ struct DrellSetFieldPlaces {
     std::uint16_t clockX;
     std::uint16_t clockY;
     COLORREF clockBackground;
+    COLORREF clockColour = 0xFFFFFF;
 };
 
 void DrellDrawSetField(const DrellSetFieldPlaces& places, DrellSetField field);
