@@ -24,18 +24,9 @@ struct DigitalState {
 };
 
 std::int32_t ServeKey(DigitalState& s, std::uint8_t key) {
-    const bool memories = g_SubMode != 0;
     const int memory = DrellMemoryOfKey(key);
-    if (memories && memory >= 0) {
-        const bool held = DrellKeyIsHold(key);
-        DrellMemoryKey(kDigitalSetPoints, memory, held);
-        const int slot = memory + 1;
-        if (slot == kDrellSoftKeySlots - 1) {
-            DrellHighlightSlot(kDigitalSoftKeys, s.highlight, slot, kDrellKeyClick, false);
-        } else {
-            DrellHighlightSlot(kDigitalSoftKeys, s.highlight, slot,
-                               slot == 1 && held ? kDrellKeyHold : kDrellKeyClick);
-        }
+    if (g_SubMode != 0 && memory >= 0) {
+        DrellMemoryPageKey(kDigitalSetPoints, s.highlight, memory, DrellKeyIsHold(key));
         return 0;
     }
     switch (key) {

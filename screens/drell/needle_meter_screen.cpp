@@ -75,15 +75,7 @@ void SwitchCurrentMode(NeedleMeterState& s) {
 std::int32_t ServeKey(NeedleMeterState& s, std::uint8_t key) {
     const int memory = DrellMemoryOfKey(key);
     if (g_SubMode != 0 && memory >= 0) {
-        const bool held = DrellKeyIsHold(key);
-        DrellMemoryKey(kNeedleMeterSetPoints, memory, held);
-        const int slot = memory + 1;
-        if (slot == kDrellSoftKeySlots - 1) {
-            DrellHighlightSlot(kNeedleMeterSoftKeys, s.highlight, slot, kDrellKeyClick, false);
-        } else {
-            DrellHighlightSlot(kNeedleMeterSoftKeys, s.highlight, slot,
-                               slot == 1 && held ? kDrellKeyHold : kDrellKeyClick);
-        }
+        DrellMemoryPageKey(kNeedleMeterSetPoints, s.highlight, memory, DrellKeyIsHold(key));
         return 0;
     }
     switch (key) {
