@@ -12,7 +12,7 @@
 #include "lcd/tick_flags.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
-#include "screens/common/undo_needle.h"
+#include "screens/drell/dial_needle.h"
 #include "screens/drell/charger_test_layout.h"
 #include "screens/drell/meter_table_file.h"
 #include "screens/drell/needle_table.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr std::uint32_t kNoNeedle = 500;
 constexpr std::uint32_t kBrowseLimit = 115;
 constexpr COLORREF kReadingColour = 0x00FFFF;
 constexpr std::uint32_t kPortSwitchPauseMs = 100;
@@ -30,8 +29,7 @@ constexpr std::uint32_t kPortSwitchPauseMs = 100;
 DrellNeedleTable g_fZMeterCoordi{};
 
 struct ChargerNeedle {
-    UndoNeedle needle;
-    std::uint32_t index = kNoNeedle;
+    DrellDialNeedle needle;
     std::array<NeedlePoint, kDrellNeedleTablePoints> tips{};
     NeedleDial dial{};
     UndoNeedleStyle style{};
@@ -71,18 +69,10 @@ PortReadings Readings() {
 
 AUX_HISTORY& History() { return *g_pAuxHistory[DrellChargerPort()]; }
 
-void MoveNeedle(ChargerNeedle& m, std::uint32_t index) {
-    if (index == m.index) return;
-    const auto position = static_cast<std::int32_t>(index > kMeterNeedleFullScale ? kMeterNeedleFullScale : index);
-    m.needle.draw(DialNeedleLine(m.dial, position), m.style);
-    m.index = index;
-}
+void MoveNeedle(ChargerNeedle& m, std::uint32_t index) { DrellMoveNeedle(m.needle, m.dial, m.style, index); }
 
 void StartPort(ChargerState& s) {
-    for (ChargerNeedle& m : s.meters) {
-        m.needle.reset();
-        m.index = kNoNeedle;
-    }
+    for (ChargerNeedle& m : s.meters) DrellForgetNeedle(m.needle);
     s.trace = DrellChargerTrace{};
     g_DisplayCache.fill(0xFF);
     DrellChargerLayout();

@@ -10,7 +10,7 @@
 #include "screens/common/key_codes.h"
 #include "screens/common/save_countdown.h"
 #include "screens/common/screen_pass.h"
-#include "screens/common/undo_needle.h"
+#include "screens/drell/dial_needle.h"
 #include "screens/drell/meter_table_file.h"
 #include "screens/drell/needle_meter_layout.h"
 #include "screens/drell/needle_picture.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr std::uint32_t kNoNeedle = 500;
 constexpr std::uint8_t kMeterScales = 7;
 constexpr UndoNeedleStyle kNeedleStyle = {.limitRow = 313, .width = 5, .colour = 0x0000FF};
 
@@ -36,25 +35,19 @@ const NeedleDial kBigDial = {.tips = g_fBigMeterCoordi.data(),
                              .rightHub = {319.0f, 455.0f}};
 
 struct NeedleMeterState {
-    UndoNeedle needle;
-    std::uint32_t needleIndex = kNoNeedle;
+    DrellDialNeedle needle;
     DrellKeyHighlight highlight;
     DrellMeasState meas;
 };
 
 void DrawNeedle(NeedleMeterState& s) {
-    const std::uint32_t n = DrellNeedleIndex(DrellMeterScale(), g_MeasCurrent);
-    if (n == s.needleIndex) return;
-    const auto position = static_cast<std::int32_t>(n > kMeterNeedleFullScale ? kMeterNeedleFullScale : n);
-    s.needle.draw(DialNeedleLine(kBigDial, position), kNeedleStyle);
-    s.needleIndex = n;
+    DrellMoveNeedle(s.needle, kBigDial, kNeedleStyle, DrellNeedleIndex(DrellMeterScale(), g_MeasCurrent));
 }
 
 void RedrawDial(NeedleMeterState& s) {
     // The dial is drawn anew under the needle, so the pixels it kept are stale.
-    s.needle.reset();
+    DrellForgetNeedle(s.needle);
     DrellDrawBigDial();
-    s.needleIndex = kNoNeedle;
     DrawNeedle(s);
 }
 

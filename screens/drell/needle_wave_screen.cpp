@@ -13,7 +13,7 @@
 #include "screens/common/key_codes.h"
 #include "screens/common/save_countdown.h"
 #include "screens/common/screen_pass.h"
-#include "screens/common/undo_needle.h"
+#include "screens/drell/dial_needle.h"
 #include "screens/drell/needle_table.h"
 #include "screens/drell/needle_wave_layout.h"
 #include "screens/drell/toast_request.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::uint32_t kNoNeedle = 500;  // an index no reading gives
 constexpr std::uint16_t kTraceEveryTicks = 3;
 constexpr std::uint8_t kMeterScales = 7;
 constexpr UndoNeedleStyle kNeedleStyle = {.limitRow = 169, .width = 5, .colour = 0x0000FF};
@@ -45,8 +44,7 @@ const NeedleDial kSmallDial = {.tips = g_fSmallMeterCoordi.data(),
                                .rightHub = {195.0f, 269.0f}};
 
 struct NeedleWaveState {
-    UndoNeedle needle;
-    std::uint32_t needleIndex = kNoNeedle;
+    DrellDialNeedle needle;
     DrellNeedleWaveTrace trace{};
     std::uint32_t ticks = 0;
     DrellKeyHighlight highlight;
@@ -55,11 +53,7 @@ struct NeedleWaveState {
 };
 
 void DrawNeedle(NeedleWaveState& s) {
-    const std::uint32_t n = DrellNeedleIndex(DrellMeterScale(), g_MeasCurrent);
-    if (n == s.needleIndex) return;
-    const auto position = static_cast<std::int32_t>(n > kMeterNeedleFullScale ? kMeterNeedleFullScale : n);
-    s.needle.draw(DialNeedleLine(kSmallDial, position), kNeedleStyle);
-    s.needleIndex = n;
+    DrellMoveNeedle(s.needle, kSmallDial, kNeedleStyle, DrellNeedleIndex(DrellMeterScale(), g_MeasCurrent));
 }
 
 bool Held() { return g_pSampleHistory->hold != 0; }
@@ -67,9 +61,8 @@ bool Held() { return g_pSampleHistory->hold != 0; }
 void NextScale(NeedleWaveState& s) {
     g_MeterScale = static_cast<std::uint8_t>((DrellMeterScale() + 1) % kMeterScales);
     // The face is drawn anew under the needle, so the pixels it kept are stale.
-    s.needle.reset();
+    DrellForgetNeedle(s.needle);
     DrellDrawMeterFace();
-    s.needleIndex = kNoNeedle;
     DrawNeedle(s);
     DrellDrawWaveAxes(kDrellAxesAll);
     DrellDrawTimeAxis();
