@@ -7,9 +7,9 @@
 #include "lcd/shared_readings.h"
 #include "lcd/tick_flags.h"
 #include "screens/common/key_codes.h"
-#include "screens/common/save_countdown.h"
 #include "screens/common/screen_pass.h"
 #include "screens/drell/digital_layout.h"
+#include "screens/drell/tick_chain.h"
 #include "screens/drell/toast_request.h"
 
 namespace {
@@ -46,6 +46,9 @@ std::int32_t ServeKey(DigitalState& s, std::uint8_t key) {
     return DrellServeSharedKey(kDigitalSetPoints, key).result;
 }
 
+const DrellTickChain kTicks = {kDigitalSoftKeys,  kDigitalTesterPlace, kDigitalMeasPlace,
+                               kDigitalPortPlaces, &kCharging,        &kDigitalSetFields};
+
 }  // namespace
 
 void DrellDigitalResetState() { g_ChargingCounter = 0; }
@@ -59,18 +62,7 @@ std::int32_t DrellDigitalScreen() {
     g_DrellToastRequest = 0;
     for (;;) {
         DrellShowRequestedToast();
-        if (TakeTick(g_Tick20ms)) {
-        } else if (TakeTick(g_Tick100ms)) {
-            DrellCountDownHighlight(kDigitalSoftKeys, s.highlight);
-        } else if (TakeTick(g_Tick200ms)) {
-            CountDownSaveDelay();
-            DrellTesterReadout(kDigitalTesterPlace, g_DigitalTester);
-        } else if (TakeTick(g_Tick500ms)) {
-            DrellMeasReadouts(kDigitalMeasPlace, s.meas);
-            DrellPortReadouts(kDigitalPortPlaces, &kCharging);
-        } else if (TakeTick(g_SecondTick)) {
-            DrellDrawSetField(kDigitalSetFields, DrellSetField::kClock);
-        }
+        DrellServeTickChain(kTicks, {s.highlight, g_DigitalTester, s.meas}, {});
         const std::int32_t leave = ServeKey(s, PopKey());
         if (leave != 0) return leave;
         PresentLcdDrell();

@@ -8,13 +8,13 @@
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
 #include "screens/common/key_codes.h"
-#include "screens/common/save_countdown.h"
 #include "screens/common/screen_pass.h"
 #include "screens/drell/dial_needle.h"
 #include "screens/drell/meter_table_file.h"
 #include "screens/drell/needle_meter_layout.h"
 #include "screens/drell/needle_picture.h"
 #include "screens/drell/needle_table.h"
+#include "screens/drell/tick_chain.h"
 #include "screens/drell/toast_request.h"
 #include "screens/drell/trace_window.h"
 
@@ -92,6 +92,9 @@ std::int32_t ServeKey(NeedleMeterState& s, std::uint8_t key) {
     return DrellServeSharedKey(kNeedleMeterSetPoints, key).result;
 }
 
+const DrellTickChain kTicks = {kNeedleMeterSoftKeys,  kNeedleMeterTesterPlace, kNeedleMeterMeasPlace,
+                               kNeedleMeterPortPlaces, &kCharging,            &kNeedleMeterSetFields};
+
 }  // namespace
 
 void DrellNeedleMeterResetState() {
@@ -112,19 +115,7 @@ std::int32_t DrellNeedleMeterScreen() {
     DrellNeedleMeterLayout();
     for (;;) {
         DrellShowRequestedToast();
-        if (TakeTick(g_Tick20ms)) {
-            DrawNeedle(s);
-        } else if (TakeTick(g_Tick100ms)) {
-            DrellCountDownHighlight(kNeedleMeterSoftKeys, s.highlight);
-        } else if (TakeTick(g_Tick200ms)) {
-            CountDownSaveDelay();
-            DrellTesterReadout(kNeedleMeterTesterPlace, g_NeedleMeterTester);
-        } else if (TakeTick(g_Tick500ms)) {
-            DrellMeasReadouts(kNeedleMeterMeasPlace, s.meas);
-            DrellPortReadouts(kNeedleMeterPortPlaces, &kCharging);
-        } else if (TakeTick(g_SecondTick)) {
-            DrellDrawSetField(kNeedleMeterSetFields, DrellSetField::kClock);
-        }
+        DrellServeTickChain(kTicks, {s.highlight, g_NeedleMeterTester, s.meas}, [&] { DrawNeedle(s); });
         const std::int32_t leave = ServeKey(s, PopKey());
         if (leave != 0) return leave;
         PresentLcdDrell();

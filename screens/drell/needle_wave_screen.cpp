@@ -11,11 +11,11 @@
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
 #include "screens/common/key_codes.h"
-#include "screens/common/save_countdown.h"
 #include "screens/common/screen_pass.h"
 #include "screens/drell/dial_needle.h"
 #include "screens/drell/needle_table.h"
 #include "screens/drell/needle_wave_layout.h"
+#include "screens/drell/tick_chain.h"
 #include "screens/drell/toast_request.h"
 #include "screens/drell/trace_window.h"
 
@@ -115,6 +115,9 @@ std::int32_t ServeKey(NeedleWaveState& s, std::uint8_t key) {
     return DrellServeSharedKey(kNeedleWaveSetPoints, key).result;
 }
 
+const DrellTickChain kTicks = {kNeedleWaveSoftKeys,  kNeedleWaveTesterPlace, kNeedleWaveMeasPlace,
+                               kNeedleWavePortPlaces, nullptr,               nullptr};
+
 }  // namespace
 
 std::int32_t DrellNeedleWaveScreen() {
@@ -125,18 +128,10 @@ std::int32_t DrellNeedleWaveScreen() {
     g_DrellToastRequest = 0;
     for (;;) {
         DrellShowRequestedToast();
-        if (TakeTick(g_Tick20ms)) {
+        DrellServeTickChain(kTicks, {s.highlight, g_NeedleWaveTester, s.meas}, [&] {
             DrawNeedle(s);
             if (++s.ticks % kTraceEveryTicks == 0 && !Held()) DrellDrawNeedleWaveTrace(s.trace);
-        } else if (TakeTick(g_Tick100ms)) {
-            DrellCountDownHighlight(kNeedleWaveSoftKeys, s.highlight);
-        } else if (TakeTick(g_Tick200ms)) {
-            CountDownSaveDelay();
-            DrellTesterReadout(kNeedleWaveTesterPlace, g_NeedleWaveTester);
-        } else if (TakeTick(g_Tick500ms)) {
-            DrellMeasReadouts(kNeedleWaveMeasPlace, s.meas);
-            DrellPortReadouts(kNeedleWavePortPlaces);
-        }
+        });
         const std::int32_t leave = ServeKey(s, PopKey());
         if (leave != 0) return leave;
         PresentLcdDrell();
