@@ -44,12 +44,8 @@ struct ChargerState {
 void PlaceMeter(ChargerNeedle& m, std::uint16_t w) {
     const float top = 46.0f + 155.0f * w;
     for (std::size_t k = 0; k < m.tips.size(); ++k) m.tips[k] = {g_fZMeterCoordi[k].x + 510.0f, g_fZMeterCoordi[k].y + top};
-    const NeedlePoint pivot = {647.0f, 247.5f + 155.0f * w};
-    m.dial = {.tips = m.tips.data(),
-              .leftHub = pivot,
-              .upright = {{647.0f, 73.0f + 155.0f * w}, pivot},
-              .mirrorX = 1294.0f,
-              .rightHub = pivot};
+    // The tips lie 510 columns right of the table, so the mirror moves by twice that.
+    m.dial = DrellNeedleDial(m.tips.data(), {647.0f, 247.5f + 155.0f * w}, 73.0f + 155.0f * w, 1294.0f);
     m.style = {.limitRow = static_cast<std::uint16_t>(190 + 155 * w), .width = 3, .colour = 0x0000FF};
 }
 

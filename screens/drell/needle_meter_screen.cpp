@@ -28,11 +28,7 @@ DrellNeedleTable g_fBigMeterCoordi{};
 
 const DrellChargingFrames kCharging = {{660, 660, 660}, {32, 112, 192}, &g_ChargingCounter};
 
-const NeedleDial kBigDial = {.tips = g_fBigMeterCoordi.data(),
-                             .leftHub = {319.0f, 455.0f},
-                             .upright = {{319.0f, 25.0f}, {319.0f, 455.0f}},
-                             .mirrorX = 638.0f,
-                             .rightHub = {319.0f, 455.0f}};
+const NeedleDial kBigDial = DrellNeedleDial(g_fBigMeterCoordi.data(), {319.0f, 455.0f}, 25.0f, 638.0f);
 
 struct NeedleMeterState {
     DrellDialNeedle needle;

@@ -37,11 +37,7 @@ DrellNeedleTable MakeSmallMeterTable() {
 
 const DrellNeedleTable g_fSmallMeterCoordi = MakeSmallMeterTable();
 
-const NeedleDial kSmallDial = {.tips = g_fSmallMeterCoordi.data(),
-                               .leftHub = {195.0f, 269.0f},
-                               .upright = {{195.0f, 29.0f}, {195.0f, 269.0f}},
-                               .mirrorX = 390.0f,
-                               .rightHub = {195.0f, 269.0f}};
+const NeedleDial kSmallDial = DrellNeedleDial(g_fSmallMeterCoordi.data(), {195.0f, 269.0f}, 29.0f, 390.0f);
 
 struct NeedleWaveState {
     DrellDialNeedle needle;
