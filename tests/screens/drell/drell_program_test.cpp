@@ -34,10 +34,9 @@ TEST(DrellProgram, TheMenuComposesItsTilesOnTheSecondLayer) {
     const testing_support::SilentTone silent;
     const testing_support::TempDir scratch;
     const testing_support::ScopedCurrentDir here(scratch.path());
-    // One past the table is the menu; its first tile sits in the cell at (52, 80).
-    const platform::Canvas& canvas = RenderScreenOffscreen(DrellProgram(), kDrellScreenCount, 0, {}, [] {
-        g_ScreenIndex = 0;
-    });
+    // One past the table is the menu, its selection taken as the first tile, whose cell is at
+    // (52, 80).
+    const platform::Canvas& canvas = RenderScreenOffscreen(DrellProgram(), kDrellScreenCount, 0);
     EXPECT_NE(canvas.getPixel(96, 120), 0x000000u);
 }
 
