@@ -213,10 +213,6 @@ const DrellSetFieldPlaces kNeedleWaveSetFields = {
     .protectY = 106,
     .protectValueX = 495,
     .protectValueY = 108,
-    .hasPowerMode = false,
-    .powerModeX = 0,
-    .powerModeY = 0,
-    .powerModeColour = 0,
     .hasTesterMode = true,
     .testerX = 646,
     .testerY = 392,
@@ -224,10 +220,6 @@ const DrellSetFieldPlaces kNeedleWaveSetFields = {
     .testerBackground = kTesterPanel,
     .tester = &g_NeedleWaveTester,
     .knobs = {KnobMark(20), KnobMark(70)},
-    .hasClock = false,
-    .clockX = 0,
-    .clockY = 0,
-    .clockBackground = 0,
 };
 
 const DrellSetPointScreen kNeedleWaveSetPoints = {
