@@ -147,15 +147,17 @@ TEST(DrellChargerTestScreen, TheCurrentNeedleIsUprightAt2500MilliampsAndTheVolta
     EXPECT_TRUE(ShowsInk(h.snapshots().at(0), 645, 100, 5, 5, kNeedle));
 }
 
-TEST(DrellChargerTestScreen, ThePortKeyWrapsWithoutWritingTheTableAgain) {
+TEST(DrellChargerTestScreen, ThePortKeyWrapsToQcInItsColoursWithoutWritingTheTableAgain) {
     const TempDir scratch;
     const ScopedCurrentDir here(scratch.path());
     Harness h;
     g_DrellChargerPort = 2;
-    h.at(1).then([&] { std::filesystem::remove(scratch.path() / kDrellMeterTableFile); }).key(KEY_F2);
-    h.at(2).stopRun();
+    h.at(1).snapshot().then([&] { std::filesystem::remove(scratch.path() / kDrellMeterTableFile); }).key(KEY_F2);
+    h.at(2).snapshot().stopRun();
     EXPECT_EQ(h.run(DrellChargerTestScreen), 0);
     EXPECT_EQ(g_DrellChargerPort, 0);
+    EXPECT_TRUE(ShowsInk(h.snapshots().at(0), 400, 18, 1, 1, 0x004080));
+    EXPECT_TRUE(ShowsInk(h.snapshots().at(1), 400, 18, 1, 1, 0x208000));
     EXPECT_FALSE(std::filesystem::exists(scratch.path() / kDrellMeterTableFile));
 }
 
