@@ -16,6 +16,8 @@
 #include "tools/screenshots/supply6240_showcase.h"
 #include "screens/ossel/ossel_program.h"
 #include "tools/screenshots/ossel_showcase.h"
+#include "screens/drell/drell_program.h"
+#include "tools/screenshots/drell_showcase.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ struct BenchProgram {
 
 constexpr BenchProgram kSupply6240{Supply6240MirrorProgram, ApplySupply6240ShowcaseState};
 constexpr BenchProgram kBQN5214{BQN5214ShowcaseProgram, ApplyBQN5214ShowcaseState};
+// The Drell showcase runs in a scratch folder, where its screens write "MV_Angle.txt".
+constexpr BenchProgram kDrell{DrellProgram, ApplyDrellShowcaseState};
 
 // Entry of a screen: its whole layout and every readout drawn, and the first present. The
 // state is applied once the program's defaults are written.
@@ -79,29 +83,36 @@ void Fenn48IdlePass(benchmark::State& state) {
     }
 }
 
-// The present of the 6240 program into the window's panel, beside memcpy of the same frame:
-// a frame with one pixel changed (the whole frame copied), and the same frame again (only
-// compared).
-void Present(benchmark::State& state, bool changeEachFrame) {
+// A program's present into the window's panel, beside memcpy of the same frame: a frame with
+// one pixel changed (the whole frame copied), and the same frame again (only compared). The
+// 6240's is a plain copy; the Drell's 800 x 480 one is keyed.
+struct PresentedPanel {
+    LCD_PORT* port;
+    bool (*present)();
+    int width;
+    int height;
+};
+
+const PresentedPanel k6240Panel{&g_LcdPort6240, PresentLcd6240, 480, 320};
+const PresentedPanel kDrellPanel{&g_LcdPortDrell, PresentLcdDrell, 800, 480};
+
+void Present(benchmark::State& state, const PresentedPanel& panel, bool changeEachFrame) {
     QWidget window;
     platform::QtPanelSink sink(&window);
-    LCD_PORT& port = g_LcdPort6240;
-    port.canvas = platform::Canvas(480, 320, 0x123456);
-    port.panelRect = PanelRect{0, 0, 480, 320};
+    LCD_PORT& port = *panel.port;
+    port.canvas = platform::Canvas(panel.width, panel.height, 0x123456);
+    port.panelRect = PanelRect{0, 0, panel.width, panel.height};
     port.presentTarget = &sink;
     platform::COLORREF colour = 0;
     for (auto _ : state) {
-        if (changeEachFrame) port.canvas.setPixel(240, 160, ++colour & 0xFFFFFF);
-        benchmark::DoNotOptimize(PresentLcd6240());
+        if (changeEachFrame) port.canvas.setPixel(panel.width / 2, panel.height / 2, ++colour & 0xFFFFFF);
+        benchmark::DoNotOptimize(panel.present());
     }
     port.presentTarget = nullptr;
 }
 
-void PresentFrame_ours(benchmark::State& state) { Present(state, true); }
-void PresentUnchangedFrame_ours(benchmark::State& state) { Present(state, false); }
-
-void PresentFrame_limit(benchmark::State& state) {
-    const std::size_t count = 480 * 320;
+void PresentLimit(benchmark::State& state, const PresentedPanel& panel) {
+    const auto count = static_cast<std::size_t>(panel.width) * static_cast<std::size_t>(panel.height);
     std::vector<std::uint32_t> from(count, 0x00123456), to(count);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), count * sizeof(std::uint32_t));
@@ -110,9 +121,18 @@ void PresentFrame_limit(benchmark::State& state) {
     }
 }
 
+void PresentFrame_ours(benchmark::State& state) { Present(state, k6240Panel, true); }
+void PresentUnchangedFrame_ours(benchmark::State& state) { Present(state, k6240Panel, false); }
+void PresentFrame_limit(benchmark::State& state) { PresentLimit(state, k6240Panel); }
+void DrellPresentFrame_ours(benchmark::State& state) { Present(state, kDrellPanel, true); }
+void DrellPresentUnchangedFrame_ours(benchmark::State& state) { Present(state, kDrellPanel, false); }
+void DrellPresentFrame_limit(benchmark::State& state) { PresentLimit(state, kDrellPanel); }
+
 const char* const kScreens[] = {"Meter", "Digits", "WaveOsc", "WattMeter", "Charger", "Config", "MainMenu"};
 const char* const kBQN5214Screens[] = {"BQN5214Needle",  "BQN5214Digits", "BQN5214WaveOsc", "BQN5214WattMeter",
                                        "BQN5214QC3.0",   "BQN5214PD3.0",  "BQN5214Config",  "BQN5214MainMenu"};
+const char* const kDrellScreens[] = {"DrellNeedleWave", "DrellDigital",   "DrellWaveOsc", "DrellNeedleMeter", "DrellMultiMeter",
+                                     "DrellWattMeter",  "DrellQcPdTest", "DrellConfig",  "DrellMainMenu"};
 
 template <std::size_t N>
 void RegisterScreens(const BenchProgram& bench, const char* const (&names)[N]) {
@@ -129,6 +149,7 @@ void RegisterScreens(const BenchProgram& bench, const char* const (&names)[N]) {
 const bool kRegistered = [] {
     RegisterScreens(kSupply6240, kScreens);
     RegisterScreens(kBQN5214, kBQN5214Screens);
+    RegisterScreens(kDrell, kDrellScreens);
     return true;
 }();
 
@@ -182,3 +203,7 @@ BENCHMARK(PresentFrame_ours)->Name("PresentFrame/ours");
 BENCHMARK(PresentFrame_limit)->Name("PresentFrame/limit");
 BENCHMARK(PresentUnchangedFrame_ours)->Name("PresentUnchangedFrame/ours");
 BENCHMARK(PresentFrame_limit)->Name("PresentUnchangedFrame/limit");
+BENCHMARK(DrellPresentFrame_ours)->Name("DrellPresentFrame/ours");
+BENCHMARK(DrellPresentFrame_limit)->Name("DrellPresentFrame/limit");
+BENCHMARK(DrellPresentUnchangedFrame_ours)->Name("DrellPresentUnchangedFrame/ours");
+BENCHMARK(DrellPresentFrame_limit)->Name("DrellPresentUnchangedFrame/limit");

@@ -1,17 +1,13 @@
 #include "screens/6240/meter_needle.h"
 
 #include <array>
-#include <vector>
 
-#include "gfx/needle_undo.h"
-#include "screens/common/meter_needle_lines.h"
+#include "screens/common/undo_needle.h"
 
 namespace {
 
 // The meter area's last row: the output panel's frame starts at row 140.
-constexpr std::uint16_t kClipRow = 139;
-constexpr std::uint16_t kWidth = 5;
-constexpr COLORREF kRed = 0x0000FF;
+constexpr UndoNeedleStyle kStyle = {.limitRow = 139, .width = 5, .colour = 0x0000FF};
 
 struct RangeScale {
     std::uint32_t multiplier;
@@ -26,8 +22,7 @@ constexpr std::array<RangeScale, kMeterRangeCount> kRanges = {{{.multiplier = 2,
                                                                {.multiplier = 1, .divisor = 250},
                                                                {.multiplier = 1, .divisor = 500}}};
 
-std::vector<PIXEL_UNDO> g_NeedleUndo;
-std::size_t g_NeedleUndoCount = 0;
+UndoNeedle g_Needle;
 
 }  // namespace
 
@@ -37,20 +32,8 @@ std::optional<std::int32_t> Supply6240NeedlePosition(std::uint8_t range, std::ui
     return position > kNeedleFullScale ? kNeedleFullScale : static_cast<std::int32_t>(position);
 }
 
-void Supply6240ResetNeedle() {
-    g_NeedleUndo.clear();
-    g_NeedleUndoCount = 0;
-}
+void Supply6240ResetNeedle() { g_Needle.reset(); }
 
-void Supply6240EraseNeedle() {
-    if (g_NeedleUndoCount != 0) GfxRestorePixels(g_NeedleUndo, g_NeedleUndoCount);
-    g_NeedleUndoCount = 0;
-}
+void Supply6240EraseNeedle() { g_Needle.erase(); }
 
-void Supply6240DrawNeedle(std::int32_t position) {
-    const std::int32_t p = position < 0 ? 0 : position > kNeedleFullScale ? kNeedleFullScale : position;
-    Supply6240EraseNeedle();
-    const NeedleLine line = MeterNeedleLine(p);
-    g_NeedleUndoCount = GfxAaThickLineUndoRgb(line.from.x, line.from.y, line.to.x, line.to.y, kClipRow, kWidth, kRed,
-                                              g_NeedleUndo);
-}
+void Supply6240DrawNeedle(std::int32_t position) { g_Needle.draw(MeterNeedleLine(position), kStyle); }

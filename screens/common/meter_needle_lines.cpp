@@ -19,17 +19,25 @@ std::array<NeedlePoint, kMeterNeedleUpright> MakeTips() {
 
 const std::array<NeedlePoint, kMeterNeedleUpright> kTips = MakeTips();
 
+const NeedleDial kSupplyDial = {.tips = kTips.data(),
+                                .leftHub = {159.5f, 238.5f},
+                                .upright = {{159.0f, 20.0f}, {159.0f, 160.0f}},
+                                .mirrorX = 319.0f,
+                                .rightHub = {159.0f, 238.0f}};
+
 }  // namespace
+
+NeedleLine DialNeedleLine(const NeedleDial& dial, std::int32_t position) {
+    const std::int32_t p = position < 0 ? 0 : position > kMeterNeedleFullScale ? kMeterNeedleFullScale : position;
+    if (p < kMeterNeedleUpright) return {dial.tips[p], dial.leftHub};
+    if (p == kMeterNeedleUpright) return dial.upright;
+    const NeedlePoint left = dial.tips[kMeterNeedleFullScale - p];
+    return {{dial.mirrorX - left.x, left.y}, dial.rightHub};
+}
 
 NeedlePoint MeterNeedleTip(std::int32_t position) {
     const std::int32_t p = position < 0 ? 0 : position >= kMeterNeedleUpright ? kMeterNeedleUpright - 1 : position;
     return kTips[static_cast<std::size_t>(p)];
 }
 
-NeedleLine MeterNeedleLine(std::int32_t position) {
-    const std::int32_t p = position < 0 ? 0 : position > kMeterNeedleFullScale ? kMeterNeedleFullScale : position;
-    if (p < kMeterNeedleUpright) return {MeterNeedleTip(p), {159.5f, 238.5f}};
-    if (p == kMeterNeedleUpright) return {{159.0f, 20.0f}, {159.0f, 160.0f}};
-    const NeedlePoint left = MeterNeedleTip(kMeterNeedleFullScale - p);
-    return {{319.0f - left.x, left.y}, {159.0f, 238.0f}};
-}
+NeedleLine MeterNeedleLine(std::int32_t position) { return DialNeedleLine(kSupplyDial, position); }

@@ -92,19 +92,7 @@ const DrellTesterPlace kDigitalTesterPlace = {
     .background = kTesterPanel,
 };
 
-const DrellSoftKeyBar kDigitalSoftKeys = {
-    .y = 438,
-    .height = 42,
-    .captionRow = 446,
-    .colours = {0xC0673F, 0x67C03F, 0x4067C0},
-    .iconColour = 0x0000FF,
-    .iconDx = 12,
-    .iconY = 446,
-    .paged = true,
-    .switchIconY = 446,
-    .testerSlot = true,
-    .keys = {{}, {drell::Text::kMainMenu, g_DrellKeyMenu, 0}, {}, {}, {}},
-};
+const DrellSoftKeyBar kDigitalSoftKeys = DrellPagedSoftKeys(true, {{}, {drell::Text::kMainMenu, g_DrellKeyMenu, 0}, {}, {}, {}});
 
 const DrellSetFieldPlaces kDigitalSetFields = {
     .background = kSetBox,

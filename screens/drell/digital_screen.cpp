@@ -7,9 +7,9 @@
 #include "lcd/shared_readings.h"
 #include "lcd/tick_flags.h"
 #include "screens/common/key_codes.h"
-#include "screens/common/save_countdown.h"
 #include "screens/common/screen_pass.h"
 #include "screens/drell/digital_layout.h"
+#include "screens/drell/tick_chain.h"
 #include "screens/drell/toast_request.h"
 
 namespace {
@@ -24,18 +24,9 @@ struct DigitalState {
 };
 
 std::int32_t ServeKey(DigitalState& s, std::uint8_t key) {
-    const bool memories = g_SubMode != 0;
     const int memory = DrellMemoryOfKey(key);
-    if (memories && memory >= 0) {
-        const bool held = DrellKeyIsHold(key);
-        DrellMemoryKey(kDigitalSetPoints, memory, held);
-        const int slot = memory + 1;
-        if (slot == kDrellSoftKeySlots - 1) {
-            DrellHighlightSlot(kDigitalSoftKeys, s.highlight, slot, kDrellKeyClick, false);
-        } else {
-            DrellHighlightSlot(kDigitalSoftKeys, s.highlight, slot,
-                               slot == 1 && held ? kDrellKeyHold : kDrellKeyClick);
-        }
+    if (g_SubMode != 0 && memory >= 0) {
+        DrellMemoryPageKey(kDigitalSetPoints, s.highlight, memory, DrellKeyIsHold(key));
         return 0;
     }
     switch (key) {
@@ -55,6 +46,9 @@ std::int32_t ServeKey(DigitalState& s, std::uint8_t key) {
     return DrellServeSharedKey(kDigitalSetPoints, key).result;
 }
 
+const DrellTickChain kTicks = {kDigitalSoftKeys,  kDigitalTesterPlace, kDigitalMeasPlace,
+                               kDigitalPortPlaces, &kCharging,        &kDigitalSetFields};
+
 }  // namespace
 
 void DrellDigitalResetState() { g_ChargingCounter = 0; }
@@ -68,18 +62,7 @@ std::int32_t DrellDigitalScreen() {
     g_DrellToastRequest = 0;
     for (;;) {
         DrellShowRequestedToast();
-        if (TakeTick(g_Tick20ms)) {
-        } else if (TakeTick(g_Tick100ms)) {
-            DrellCountDownHighlight(kDigitalSoftKeys, s.highlight);
-        } else if (TakeTick(g_Tick200ms)) {
-            CountDownSaveDelay();
-            DrellTesterReadout(kDigitalTesterPlace, g_DigitalTester);
-        } else if (TakeTick(g_Tick500ms)) {
-            DrellMeasReadouts(kDigitalMeasPlace, s.meas);
-            DrellPortReadouts(kDigitalPortPlaces, &kCharging);
-        } else if (TakeTick(g_SecondTick)) {
-            DrellDrawSetField(kDigitalSetFields, DrellSetField::kClock);
-        }
+        DrellServeTickChain(kTicks, {s.highlight, g_DigitalTester, s.meas}, {});
         const std::int32_t leave = ServeKey(s, PopKey());
         if (leave != 0) return leave;
         PresentLcdDrell();

@@ -20,3 +20,15 @@ DrellNeedleTable DrellMakeNeedleTable(float radius, float pivotX, float pivotY) 
     }
     return table;
 }
+
+std::uint32_t DrellNeedleIndex(std::uint8_t scale, std::uint32_t microamps) {
+    switch (scale) {
+        case 1: return microamps / 250;
+        case 2: return microamps / 1250;
+        case 3: return microamps / 2500;
+        case 4: return microamps / 12500;
+        case 5: return microamps / 25000;
+        case 6: return microamps / 50000;
+        default: return static_cast<std::uint32_t>(std::uint64_t{microamps} * 2 / 5);
+    }
+}

@@ -103,7 +103,7 @@ void DrawKnobMark(const DrellSetFieldPlaces& p, const DrellKnobMarkPlace& k, boo
 
 void DrawClock(const DrellSetFieldPlaces& p) {
     const ClockString text = ClockTextWithSeconds(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded);
-    UseText(kClockFont, kTextGbkSize, kWhite, p.clockBackground);
+    UseText(kClockFont, kTextGbkSize, p.clockColour, p.clockBackground);
     GfxTextRgb(p.clockX, p.clockY, text.data());
 }
 

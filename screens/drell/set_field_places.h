@@ -47,21 +47,22 @@ struct DrellSetFieldPlaces {
     std::uint16_t protectY;
     std::uint16_t protectValueX;
     std::uint16_t protectValueY;
-    bool hasPowerMode;
-    std::uint16_t powerModeX;
-    std::uint16_t powerModeY;
-    COLORREF powerModeColour;
-    bool hasTesterMode;
-    std::uint16_t testerX;
-    std::uint16_t testerY;
-    COLORREF testerColour;
-    COLORREF testerBackground;
-    DrellTesterState* tester;  // its unit is forgotten when the mode is drawn
+    bool hasPowerMode = false;
+    std::uint16_t powerModeX = 0;
+    std::uint16_t powerModeY = 0;
+    COLORREF powerModeColour = 0;
+    bool hasTesterMode = false;
+    std::uint16_t testerX = 0;
+    std::uint16_t testerY = 0;
+    COLORREF testerColour = 0;
+    COLORREF testerBackground = 0;
+    DrellTesterState* tester = nullptr;  // its unit is forgotten when the mode is drawn
     DrellKnobMarkPlace knobs[2];  // voltage, current
-    bool hasClock;
-    std::uint16_t clockX;
-    std::uint16_t clockY;
-    COLORREF clockBackground;
+    bool hasClock = false;
+    std::uint16_t clockX = 0;
+    std::uint16_t clockY = 0;
+    COLORREF clockBackground = 0;
+    COLORREF clockColour = 0xFFFFFF;
 };
 
 void DrellDrawSetField(const DrellSetFieldPlaces& places, DrellSetField field);

@@ -208,6 +208,16 @@ void DrellMemoryKey(const DrellSetPointScreen& screen, int memory, bool store) {
     if (!screen.plainControls) ToastPost(kMemoryLoaded, kSaved);
 }
 
+void DrellMemoryPageKey(const DrellSetPointScreen& screen, DrellKeyHighlight& highlight, int memory, bool held) {
+    DrellMemoryKey(screen, memory, held);
+    const int slot = memory + 1;
+    if (slot == kDrellSoftKeySlots - 1) {
+        DrellHighlightSlot(*screen.bar, highlight, slot, kDrellKeyClick, false);
+    } else {
+        DrellHighlightSlot(*screen.bar, highlight, slot, slot == 1 && held ? kDrellKeyHold : kDrellKeyClick);
+    }
+}
+
 void DrellTesterModeKey(const DrellSetPointScreen& screen, DrellKeyHighlight& highlight) {
     if (g_TesterReady == 0) {
         KeyBeep();

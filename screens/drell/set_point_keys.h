@@ -32,6 +32,11 @@ bool DrellKeyIsHold(std::uint8_t key);
 // Stores (true) or recalls (false) memory 0..3.
 void DrellMemoryKey(const DrellSetPointScreen& screen, int memory, bool store);
 
+// A memory key on the memory page of the Digital and NeedleMeter screens: the pair stored or
+// recalled, then its slot lit in the hold colour after a held F2, unlit (only its countdown
+// runs) for F5, else in the click colour.
+void DrellMemoryPageKey(const DrellSetPointScreen& screen, DrellKeyHighlight& highlight, int memory, bool held);
+
 // The tester-mode key: beeps only while no tester is fitted; else the next function.
 void DrellTesterModeKey(const DrellSetPointScreen& screen, DrellKeyHighlight& highlight);
 

@@ -50,6 +50,22 @@ constexpr DrellSoftKeyBar DrellFixedSoftKeys(const DrellSoftKey (&keys)[kDrellSo
             .keys = {keys[0], keys[1], keys[2], keys[3], keys[4]}};
 }
 
+// The 42-row paged bar of the Digital, NeedleMeter and WattMeter screens, its slot 0 the page
+// switch; `testerSlot` as in DrellSoftKeyBar.
+constexpr DrellSoftKeyBar DrellPagedSoftKeys(bool testerSlot, const DrellSoftKey (&keys)[kDrellSoftKeySlots]) {
+    return {.y = 438,
+            .height = 42,
+            .captionRow = 446,
+            .colours = {0xC0673F, 0x67C03F, 0x4067C0},
+            .iconColour = 0x0000FF,
+            .iconDx = 12,
+            .iconY = 446,
+            .paged = true,
+            .switchIconY = 446,
+            .testerSlot = testerSlot,
+            .keys = {keys[0], keys[1], keys[2], keys[3], keys[4]}};
+}
+
 // Draws one slot (0..4) or all of them; returns the slot argument.
 int DrellDrawSoftKeys(const DrellSoftKeyBar& bar, int slot, DrellKeyColour colour);
 

@@ -93,6 +93,9 @@ enum class Text : std::uint8_t {
     kMenuHelp5,
     kMenuHelp6,
     kMenuHelp7,
+    kNeedleWaveVoltageCaption,
+    kNeedleWaveCurrentCaption,
+    kChargeChannel,  // the QC/PD Test screen's port key
     kCount
 };
 

@@ -102,23 +102,11 @@ const DrellMeasPlace kWattMeterMeasPlace = {
     .background = kMainPanel,
 };
 
-const DrellSoftKeyBar kWattMeterSoftKeys = {
-    .y = 438,
-    .height = 42,
-    .captionRow = 446,
-    .colours = {0xC0673F, 0x67C03F, 0x4067C0},
-    .iconColour = 0x0000FF,
-    .iconDx = 12,
-    .iconY = 446,
-    .paged = true,
-    .switchIconY = 446,
-    .testerSlot = false,
-    .keys = {{},
-             {drell::Text::kMainMenu, g_DrellKeyMenu},
-             {drell::Text::kQcReset, g_DrellKeyReset},
-             {drell::Text::kPdAReset, g_DrellKeyReset},
-             {drell::Text::kPdBReset, g_DrellKeyReset}},
-};
+const DrellSoftKeyBar kWattMeterSoftKeys = DrellPagedSoftKeys(false, {{},
+                                                                            {drell::Text::kMainMenu, g_DrellKeyMenu},
+                                                                            {drell::Text::kQcReset, g_DrellKeyReset},
+                                                                            {drell::Text::kPdAReset, g_DrellKeyReset},
+                                                                            {drell::Text::kPdBReset, g_DrellKeyReset}});
 
 const DrellSetFieldPlaces kWattMeterSetFields = {
     .background = kSetBox,
@@ -142,12 +130,6 @@ const DrellSetFieldPlaces kWattMeterSetFields = {
     .powerModeX = 180,
     .powerModeY = 152,
     .powerModeColour = 0x00FFFF,
-    .hasTesterMode = false,
-    .testerX = 0,
-    .testerY = 0,
-    .testerColour = 0,
-    .testerBackground = 0,
-    .tester = nullptr,
     .knobs = {KnobMark(92, "0.1V", "0.5V"), KnobMark(152, "0.1A", "0.5A")},
     .hasClock = true,
     .clockX = 650,

@@ -182,17 +182,7 @@ const DrellSetFieldPlaces kWaveSetFields = {
     .powerModeX = 266,
     .powerModeY = 415,
     .powerModeColour = 0x2020C0,
-    .hasTesterMode = false,
-    .testerX = 0,
-    .testerY = 0,
-    .testerColour = 0,
-    .testerBackground = 0,
-    .tester = nullptr,
     .knobs = {KnobMark(342), KnobMark(562)},
-    .hasClock = false,
-    .clockX = 0,
-    .clockY = 0,
-    .clockBackground = 0,
 };
 
 const DrellSetPointScreen kWaveSetPoints = {

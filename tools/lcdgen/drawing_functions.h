@@ -67,6 +67,18 @@ std::vector<std::uint8_t> DrawSupply6240ConfigHeader();
 std::vector<std::uint8_t> DrawSupply6240ChargerCurrentFace();
 std::vector<std::uint8_t> DrawSupply6240ChargerVoltageFace();
 std::vector<std::uint8_t> DrawSupply6240ChargerGaugeCentre();
+// A dial's arc about its needle's hub, from 45 degrees (position 0) through `lastPosition`
+// (100 upright, 200 the mirrored end), with a tick every 4 positions and a long one every 20.
+struct DialArc {
+    int width;
+    int height;
+    double hubX;
+    double hubY;
+    double radius;
+    double longTick;
+    int lastPosition;
+};
+std::vector<std::uint8_t> DrawDialArc(const DialArc& dial);
 std::vector<std::uint8_t> DrawSupply6240HalfDial();
 std::vector<std::uint8_t> DrawSupply6240MovingMark();
 std::vector<std::uint8_t> DrawKnob(int size);
@@ -162,6 +174,11 @@ std::vector<std::uint8_t> DrawDrellKeyArrow();
 std::vector<std::uint8_t> DrawDrellKnobSmall();
 std::vector<std::uint8_t> DrawDrellMenuKnob();
 std::vector<std::uint8_t> DrawDrellMainOutput();
+std::vector<std::uint8_t> DrawDrellSmallDial();
+std::vector<std::uint8_t> DrawDrellSmallDialInner();
+std::vector<std::uint8_t> DrawDrellBigDial();
+std::vector<std::uint8_t> DrawDrellChargerDial();
+std::vector<std::uint8_t> DrawDrellDialDcMark();
 std::vector<std::uint8_t> DrawHotAir617SetupHeader();
 std::vector<std::uint8_t> DrawHotAir617KeyQuit();
 std::vector<std::uint8_t> DrawHotAir617KeyItem();

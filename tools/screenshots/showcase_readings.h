@@ -8,3 +8,7 @@ void ApplyShowcaseSetPoints();
 
 // The main output and QC port counters running for a while, and the clock at 14:35:12.
 void ApplyShowcaseCountersAndClock();
+
+// Makes the current folder a scratch folder under the system's temporary one, so files a
+// screen writes into the current folder stay out of the checkout.
+void EnterShowcaseScratchFolder(const char* name);

@@ -4,15 +4,13 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
-#include "screens/drell/digital_screen.h"
-#include "screens/drell/main_menu.h"
+#include "screens/drell/drell_program.h"
 
 namespace drell_test {
 
 namespace {
 
-const testing_support::ScreenStateReset kDigitalReset(DrellDigitalResetState);
-const testing_support::ScreenStateReset kMenuReset(DrellMainMenuResetState);
+const testing_support::ScreenStateReset kDrellReset(ResetDrellScreenState);
 
 }  // namespace
 

@@ -1,0 +1,57 @@
+#include "tools/screenshots/drell_showcase.h"
+
+#include <cmath>
+
+#include "lcd/sample_history.h"
+#include "lcd/screen_control.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "tools/screenshots/showcase_readings.h"
+
+namespace {
+
+constexpr int kHistorySamples = 800;
+
+std::uint32_t OutputMicroamps(int tick) {
+    return static_cast<std::uint32_t>(150000 + 60000 * std::sin(tick * 0.2));
+}
+
+}  // namespace
+
+void ApplyDrellShowcaseState(std::uint8_t language) {
+    EnterShowcaseScratchFolder("rvt-screenshots-drell");
+    g_Readings.reset();
+    g_Language = language;
+    ApplyShowcaseSetPoints();
+    g_SetCurrent = 3000;
+    g_ProtectVoltage = 13000;
+    g_OutputOn = 1;
+    g_BeepOn = 1;
+    g_MeterScale = 2;
+    g_TesterMode = 1;
+    g_TesterFunction = 1;
+    g_TesterValue = 4700;
+    g_MeasVoltage = 11996;
+    g_MeasCurrent = OutputMicroamps(0);
+    g_QcVoltage = 9012;
+    g_QcCurrent = 1523;
+    g_Pd1Voltage = 20040;
+    g_Pd1Current = 2987;
+    g_Pd2Voltage = 5020;
+    g_Pd2Current = 812;
+    ApplyShowcaseCountersAndClock();
+    for (int i = 0; i < kHistorySamples; ++i) {
+        PushSample(12000, OutputMicroamps(i));
+        PushAuxSample(0, 9000, static_cast<std::uint16_t>(1500 + 500 * std::sin(i * 0.05)));
+        PushAuxSample(1, 20000, static_cast<std::uint16_t>(3000 + 800 * std::sin(i * 0.04)));
+        PushAuxSample(2, 5000, static_cast<std::uint16_t>(800 + 300 * std::sin(i * 0.07)));
+    }
+}
+
+void AdvanceDrellShowcase(int tick) {
+    g_MeasCurrent = OutputMicroamps(tick);
+    PushSample(12000, g_MeasCurrent);
+    g_QcCurrent = static_cast<std::uint16_t>(1500 + 400 * std::sin(tick * 0.2));
+    g_Pd1Current = static_cast<std::uint16_t>(3000 + 800 * std::sin(tick * 0.13));
+    PushAuxSample(0, g_QcVoltage, g_QcCurrent);
+}
