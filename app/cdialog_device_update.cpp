@@ -8,6 +8,7 @@
 
 #include "app/device_update_link.h"
 #include "app/device_update_operation.h"
+#include "platform/qt/dialog_keys.h"
 
 namespace {
 
@@ -95,15 +96,7 @@ void CDialogDeviceUpdate::SetExitEnabled(bool enabled) {
 
 // Enter and Escape go no further: neither closes the dialog.
 void CDialogDeviceUpdate::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            event->accept();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
-    }
+    if (!platform::SwallowEnterOrEscape(*event)) QDialog::keyPressEvent(event);
 }
 
 // An update left half done would leave the box without its firmware.
