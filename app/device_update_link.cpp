@@ -17,7 +17,12 @@ bool IsDeviceUpdateBox(std::string_view interfaceName) {
 
 std::optional<std::string> UpdateLinkStatus(KestrinBox& box, bool removal, const DeviceUpdateTexts& texts,
                                             bool operationRuns) {
-    if (removal != box.IsHidConnected()) return std::nullopt;
+    if (removal && !box.IsHidConnected()) {
+        // The reader sees a HID box leave before the removal comes: with no link left, say so.
+        if (box.IsBulkOpen()) return std::nullopt;
+        return texts.offline;
+    }
+    if (!removal && box.IsHidConnected()) return std::nullopt;
     box.HidConnect();
     if (!box.IsHidConnected()) return texts.offline;
     // The 512-byte report generation carries its information in the hello.

@@ -16,8 +16,9 @@
 // "PID_5785".
 bool IsDeviceUpdateBox(std::string_view interfaceName);
 
-// A removal while the HID link is down, or an arrival while it is up, changes nothing;
-// otherwise the HID link is tried again and its mode shown. The box information is read too,
+// An arrival while the HID link is up changes nothing, and so does a removal while it is down
+// (but for "Offline" when no link is left); otherwise the HID link is tried again and its
+// mode shown. The box information is read too,
 // unless an operation runs: its exchanges on the channel would take each other's replies.
 std::optional<std::string> UpdateLinkStatus(KestrinBox& box, bool removal, const DeviceUpdateTexts& texts,
                                             bool operationRuns);

@@ -73,10 +73,11 @@ sim::SimBoxConfig bulkBox(sim::BusState state) {
     return c;
 }
 
-sim::SimHidConfig hidBox(bool present, std::uint32_t boxType = 0x113) {
+sim::SimHidConfig hidBox(bool present, std::uint32_t boxType = 0x113, std::uint8_t mode = box_mode::kApplication) {
     sim::SimHidConfig c;
     c.present = present;
     c.boxType = boxType;
+    c.mode = mode;
     return c;
 }
 
@@ -228,6 +229,16 @@ TEST_F(DeviceUpdateDialog, WithoutALinkOrAnImageUpdateStartsNothing) {
     EXPECT_EQ(prompts.boxes(), (std::vector<std::pair<std::string, std::string>>{{"Load source code failed!", "Error"}}));
     EXPECT_EQ(prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
     EXPECT_TRUE(hid->flash().empty());
+}
+
+TEST_F(DeviceUpdateDialog, AHidBoxInItsBootLoaderShowsIapModeAndLeavingShowsOffline) {
+    open(bulkBox(sim::BusState::Absent), hidBox(true, 0x113, box_mode::kBootLoader));
+    ASSERT_TRUE(statusBecomes("IAP Mode"));
+    hid->unplug();
+    ASSERT_TRUE(Eventually([&] {
+        letTimePass();
+        return status() == "Offline";
+    }));
 }
 
 TEST_F(DeviceUpdateDialog, EnterAndEscapeDoNotCloseIt) {
