@@ -28,6 +28,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/screen_wake.h"
 #include "platform/prompts.h"
+#include "platform/qt/dialog_keys.h"
 #include "platform/qt/display_metrics.h"
 
 namespace {
@@ -264,15 +265,7 @@ void CDialogSim6240::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 
 // Enter and Escape go no further: they neither press OK nor close the window.
 void CDialogSim6240::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            event->accept();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
-    }
+    if (!platform::SwallowEnterOrEscape(*event)) QDialog::keyPressEvent(event);
 }
 
 void CDialogSim6240::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,54 @@
+#include "app/device_update_link.h"
+
+#include "app/mirror_device_change.h"
+
+namespace {
+
+std::string OnlineText(const KestrinBox& box, const DeviceUpdateTexts& texts) {
+    return std::string(texts.online) + box.UsbDescription();
+}
+
+}  // namespace
+
+bool IsDeviceUpdateBox(std::string_view interfaceName) {
+    const auto holds = [&](std::string_view part) { return interfaceName.find(part) != std::string_view::npos; };
+    return holds("VID_2E3C") && (holds("PID_5780") || holds("PID_5785"));
+}
+
+std::optional<std::string> UpdateLinkStatus(KestrinBox& box, bool removal, const DeviceUpdateTexts& texts,
+                                            bool operationRuns) {
+    if (removal && !box.IsHidConnected()) {
+        // The reader sees a HID box leave before the removal comes: with no link left, say so.
+        if (box.IsBulkOpen()) return std::nullopt;
+        return texts.offline;
+    }
+    if (!removal && box.IsHidConnected()) return std::nullopt;
+    box.HidConnect();
+    if (!box.IsHidConnected()) return texts.offline;
+    // The 512-byte report generation carries its information in the hello.
+    if (!operationRuns && box.ReportGeneration() == 0) box.HidGetBoxInfo();
+    if (box.HidMode() == box_mode::kBootLoader) return texts.iapMode;
+    if (box.HidMode() == box_mode::kApplication) return texts.online;
+    return std::nullopt;
+}
+
+std::optional<std::string> OpenDeviceUpdateLinks(KestrinBox& box, const DeviceUpdateTexts& texts,
+                                                 UsbAccessNotice& notice) {
+    std::optional<std::string> text = UpdateLinkStatus(box, false, texts, false);
+    if (!box.IsHidConnected() && OpenBulkLinkOnce(box, notice)) text = OnlineText(box, texts);
+    return text;
+}
+
+std::optional<std::string> FollowDeviceUpdateChange(KestrinBox& box, const platform::DeviceEvent& event,
+                                                    const DeviceUpdateTexts& texts, bool operationRuns,
+                                                    UsbAccessNotice& notice) {
+    if (!IsDeviceUpdateBox(DeviceInterfaceName(event))) {
+        return UpdateLinkStatus(box, !event.arrived, texts, operationRuns);
+    }
+    if (!event.arrived) {
+        box.OpenBulkLink(false);
+        return texts.removed;
+    }
+    if (!OpenBulkLinkAfterArrival(box, notice)) return std::nullopt;
+    return OnlineText(box, texts);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "link/kestrin_box.h"
+#include "link/progress_sink.h"
+
+// The device-update dialog's worker operations; 0 while none runs.
+namespace device_update_op {
+constexpr std::uint32_t kNone = 0;
+constexpr std::uint32_t kBurn = 1;       // the built-in device image through the HID link
+constexpr std::uint32_t kBoxUpdate = 3;  // the box's own firmware through the bulk link
+}  // namespace device_update_op
+
+// The Update button's choice, on the UI thread while no operation runs. Without the bulk link
+// the built-in image is loaded first; none when there is no link, or no image (after its
+// error box).
+std::uint32_t ChooseDeviceUpdate(KestrinBox& box);
+
+// Where the burn starts and which programming sequence it takes, by box type.
+struct BurnPlan {
+    bool f40x;
+    std::uint32_t address;
+};
+BurnPlan DeviceUpdateBurnPlan(std::uint32_t boxType);
+
+// One operation, on the worker thread; its results are shown in its own boxes.
+void RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress);

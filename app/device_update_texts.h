@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// The device-update dialog's own texts in one language.
+struct DeviceUpdateTexts {
+    const char* offline;  // the HID link is down
+    const char* iapMode;  // the box runs its boot loader
+    const char* online;
+    const char* removed;  // the box left the bus
+    const char* exitButton;
+    const char* updateButton;
+};
+
+extern const char* const kDeviceUpdateCaption;
+
+// Language 4 is Chinese; every other language English.
+const DeviceUpdateTexts& DeviceUpdateTextsFor(std::uint16_t language);

@@ -1,0 +1,9 @@
+#include "app/progress_bar_sink.h"
+
+void ProgressBarSink::setRange(int lower, int upper) {
+    QMetaObject::invokeMethod(bar_, [bar = bar_, lower, upper] { bar->setRange(lower, upper); }, Qt::QueuedConnection);
+}
+
+void ProgressBarSink::setPosition(int position) {
+    QMetaObject::invokeMethod(bar_, [bar = bar_, position] { bar->setValue(position); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QProgressBar>
+
+#include "link/progress_sink.h"
+
+// A plain progress bar as a ProgressSink: calls from any thread are queued to the bar's
+// thread. Calls still queued when the bar goes are dropped with it; none may come after.
+class ProgressBarSink final : public ProgressSink {
+public:
+    explicit ProgressBarSink(QProgressBar* bar) : bar_(bar) {}
+
+    void setRange(int lower, int upper) override;
+    void setPosition(int position) override;
+    // A progress control shows no text.
+    void setText(const std::string&) override {}
+
+private:
+    QProgressBar* bar_;
+};
