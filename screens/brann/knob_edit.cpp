@@ -10,6 +10,18 @@ Channel EditedChannel() {
                                                                         : static_cast<Channel>(channel);
 }
 
+std::size_t ChannelIndex(Channel channel) { return static_cast<std::size_t>(channel) & 3u; }
+
+std::uint16_t SetPointOf(Channel channel) {
+    switch (channel) {
+        case Channel::kMainVoltage: return g_SetVoltage;
+        case Channel::kMainCurrent: return g_SetCurrent;
+        case Channel::kCableVoltage: return g_CableSetVoltage;
+        case Channel::kCableCurrent: return g_CableSetCurrent;
+    }
+    return 0;
+}
+
 bool StepChannel(StepScreen screen, Channel channel, Step step) {
     const bool cable = channel == Channel::kCableVoltage || channel == Channel::kCableCurrent;
     const SetPoint which =

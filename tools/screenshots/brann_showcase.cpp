@@ -1,0 +1,65 @@
+#include "tools/screenshots/brann_showcase.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "lcd/screen_control.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "tools/screenshots/showcase_readings.h"
+
+namespace {
+
+void EnterScratchFolder() {
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "rvt-screenshots-brann";
+    std::error_code error;
+    std::filesystem::create_directories(scratch, error);
+    if (!error) std::filesystem::current_path(scratch, error);
+}
+
+}  // namespace
+
+void ApplyBrannShowcaseState(std::uint8_t language) {
+    EnterScratchFolder();
+    g_Readings.reset();
+    g_Language = language;
+    g_SetVoltage = 12000;
+    g_SetCurrent = 3000;
+    g_OutputOn = 1;
+    g_CcMode = 0;
+    g_CableSetVoltage = 5000;
+    g_CableSetCurrent = 2000;
+    g_CableOutputOn = 1;
+    g_KnobLock = 0;
+    g_BrannChannel = 0;
+    g_MeterScale = 5;
+    g_MeterChannel = 0;
+    g_BeepOn = 1;
+    g_LcdBrightness = 80;
+    g_ScreenOffMinutes = 5;
+    g_ShortPeriod = 5;
+    g_BoxNumber = 1024;
+    g_MeasVoltage = 11996;
+    g_MeasCurrent = 1523;
+    g_MainNeedle = 1523;
+    g_CableVoltage = 4998;
+    g_CableCurrent = 812;
+    g_CableNeedle = 812;
+    g_QcVoltage = 9012;
+    g_QcCurrent = 1523;
+    g_QcAux[1] = 1523;
+    g_PdVoltage = 20040;
+    g_PdCurrent = 2987;
+    g_PdNeedle = 2987;
+    g_WelderVoltage = 4800;
+    ApplyShowcaseCountersAndClock();
+}
+
+void AdvanceBrannShowcase(int tick) {
+    const double wave = std::sin(tick * 0.2);
+    g_MeasCurrent = static_cast<std::uint32_t>(1500 + 600 * wave);
+    g_MainNeedle = static_cast<std::uint16_t>(1500 + 300 * wave);
+    g_CableCurrent = static_cast<std::uint16_t>(800 + 200 * wave);
+    g_QcCurrent = static_cast<std::uint16_t>(1500 + 400 * wave);
+    g_PdCurrent = static_cast<std::uint16_t>(3000 + 800 * std::sin(tick * 0.13));
+}
