@@ -19,6 +19,7 @@
 #include "lcd/tick_flags.h"
 #include "screens/brann/furniture.h"
 #include "screens/brann/readouts.h"
+#include "screens/common/centred_text.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
 
@@ -37,6 +38,7 @@ constexpr std::uint16_t kMessageCleared = 1;
 constexpr std::uint16_t kMessageNone = 0xFFFF;
 constexpr std::uint16_t kFieldRow = 180;
 constexpr std::size_t kVoltageSlot = 0;
+constexpr std::uint16_t kMessageReach = 96;  // "Charging Now" from x 0
 
 struct Field {
     SharedValue<std::uint16_t>* value;
@@ -77,12 +79,14 @@ void DrawVoltage() {
     Gfx28x30Digits565(90, 120, text, mv > kChargedMillivolts ? 0xF810 : 0xFC10, kWhite);
 }
 
-// The message rows are cleared across the panel's 80 px and as far as the longest line
-// reaches, so a line wider than the panel leaves nothing behind.
+// A message line wider than the panel runs on over the white body, so the row is cleared as
+// far as the longest line reaches and the text drawn over what lies under it.
 void DrawMessageLine(std::uint16_t y, const char* line) {
-    LcdFill565(0, y, 96, 16, kPanel);
+    LcdFill565(0, y, 80, 16, kPanel);
+    LcdFill565(80, y, kMessageReach - 80, 16, kWhite);
     if (line == nullptr) return;
-    DrawCentredText(40, y, line, kBlack, kPanel);
+    UseBrannText(kBlack, kPanel);
+    GfxTextTransparent565(CentredTextLeft(40, std::strlen(line), 8), y, line);
 }
 
 void UpdateMessage() {
