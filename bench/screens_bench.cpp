@@ -15,6 +15,8 @@
 #include "tools/screenshots/bqn5214_showcase.h"
 #include "tools/screenshots/supply6240_showcase.h"
 #include "screens/ossel/ossel_program.h"
+#include "screens/brann/brann_program.h"
+#include "tools/screenshots/brann_showcase.h"
 #include "tools/screenshots/ossel_showcase.h"
 
 namespace {
@@ -29,6 +31,9 @@ struct BenchProgram {
 
 constexpr BenchProgram kSupply6240{Supply6240MirrorProgram, ApplySupply6240ShowcaseState};
 constexpr BenchProgram kBQN5214{BQN5214ShowcaseProgram, ApplyBQN5214ShowcaseState};
+// The Brann showcase state runs the screens in a scratch folder, where the needle screens
+// write their table file on entry.
+constexpr BenchProgram kBrann{BrannProgram, ApplyBrannShowcaseState};
 
 // Entry of a screen: its whole layout and every readout drawn, and the first present. The
 // state is applied once the program's defaults are written.
@@ -113,6 +118,9 @@ void PresentFrame_limit(benchmark::State& state) {
 const char* const kScreens[] = {"Meter", "Digits", "WaveOsc", "WattMeter", "Charger", "Config", "MainMenu"};
 const char* const kBQN5214Screens[] = {"BQN5214Needle",  "BQN5214Digits", "BQN5214WaveOsc", "BQN5214WattMeter",
                                        "BQN5214QC3.0",   "BQN5214PD3.0",  "BQN5214Config",  "BQN5214MainMenu"};
+const char* const kBrannScreens[] = {"BrannComplex", "BrannDigits", "BrannPower", "BrannShorter",
+                                     "BrannCables",  "BrannBattery", "BrannQC3.0", "BrannPD2.0",
+                                     "BrannWelder",  "BrannConfig",  "BrannMainMenu"};
 
 template <std::size_t N>
 void RegisterScreens(const BenchProgram& bench, const char* const (&names)[N]) {
@@ -129,6 +137,7 @@ void RegisterScreens(const BenchProgram& bench, const char* const (&names)[N]) {
 const bool kRegistered = [] {
     RegisterScreens(kSupply6240, kScreens);
     RegisterScreens(kBQN5214, kBQN5214Screens);
+    RegisterScreens(kBrann, kBrannScreens);
     return true;
 }();
 
