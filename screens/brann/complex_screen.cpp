@@ -39,7 +39,6 @@ constexpr std::uint16_t kOn = 0xFA08;
 constexpr std::uint16_t kOff = 0x630C;
 constexpr std::uint16_t kPortBusy = 0xC000;
 constexpr std::uint16_t kFrame = 0xFFE0;
-constexpr std::uint16_t kEditTicks = 20;
 constexpr std::uint16_t kPortBusyAbove = 50;
 constexpr std::uint16_t kReadingBeyond = 2;
 
@@ -189,16 +188,8 @@ void DrawPortPicture(std::uint16_t& busy, std::uint16_t milliamps, std::uint16_t
 }
 
 void TurnKnob(Screen& s, Step step) {
-    if (g_KnobLock != 0) {
-        KeyBeep();
-        return;
-    }
-    s.editCount = kEditTicks;
+    if (!TurnEditedChannel(step, s.editCount)) return;
     const Channel channel = EditedChannel();
-    if (!StepChannel(StepScreen::kComplex, channel, step)) {
-        KeyBeep();
-        return;
-    }
     DrawReadout(kFields[ChannelIndex(channel)], SetPointOf(channel), kRed, kGround);
     ForgetField(channel);
     if (channel == Channel::kMainCurrent) DrawSetCurrent();

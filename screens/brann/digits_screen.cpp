@@ -28,7 +28,6 @@ namespace brann {
 
 namespace {
 
-constexpr std::uint16_t kEditTicks = 20;
 constexpr std::uint16_t kOn = 0xFA08;
 constexpr std::uint16_t kOff = 0xC618;
 constexpr std::uint16_t kTab = 0x8410;
@@ -202,16 +201,8 @@ void DrawReadings(const Screen& s) {
 }
 
 void TurnKnob(Screen& s, Step step) {
-    if (g_KnobLock != 0) {
-        KeyBeep();
-        return;
-    }
-    s.editCount = kEditTicks;
+    if (!TurnEditedChannel(step, s.editCount)) return;
     const Channel channel = EditedChannel();
-    if (!StepChannel(StepScreen::kComplex, channel, step)) {
-        KeyBeep();
-        return;
-    }
     DrawSetPoint(channel);
     if (channel == Channel::kMainCurrent) DrawSetCurrent();
 }

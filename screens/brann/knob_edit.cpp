@@ -1,6 +1,7 @@
 #include "screens/brann/knob_edit.h"
 
 #include "lcd/shared_settings.h"
+#include "screens/common/screen_pass.h"
 
 namespace brann {
 
@@ -34,6 +35,17 @@ bool StepChannel(StepScreen screen, Channel channel, Step step) {
     voltage = next->voltage;
     current = next->current;
     return true;
+}
+
+bool TurnEditedChannel(Step step, std::uint16_t& editCount) {
+    if (g_KnobLock != 0) {
+        KeyBeep();
+        return false;
+    }
+    editCount = kEditTicks;
+    if (StepChannel(StepScreen::kComplex, EditedChannel(), step)) return true;
+    KeyBeep();
+    return false;
 }
 
 }  // namespace brann

@@ -22,4 +22,11 @@ std::uint16_t SetPointOf(Channel channel);
 // True when the step was taken (the output's set points stored); false when refused.
 bool StepChannel(StepScreen screen, Channel channel, Step step);
 
+// How long a field shows its set point after a knob step: 20 ticks of 100 ms.
+constexpr std::uint16_t kEditTicks = 20;
+
+// A knob turn on the Complex and Digits screens' edited channel: a locked knob and a refused
+// step beep; an unlocked turn starts the edit count again. True when the set point moved.
+bool TurnEditedChannel(Step step, std::uint16_t& editCount);
+
 }  // namespace brann

@@ -1,26 +1,14 @@
 #include "tools/screenshots/brann_showcase.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "tools/screenshots/showcase_readings.h"
 
-namespace {
-
-void EnterScratchFolder() {
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "rvt-screenshots-brann";
-    std::error_code error;
-    std::filesystem::create_directories(scratch, error);
-    if (!error) std::filesystem::current_path(scratch, error);
-}
-
-}  // namespace
-
 void ApplyBrannShowcaseState(std::uint8_t language) {
-    EnterScratchFolder();
+    EnterShowcaseScratchFolder("rvt-screenshots-brann");
     g_Readings.reset();
     g_Language = language;
     g_SetVoltage = 12000;

@@ -1,7 +1,6 @@
 #include "tools/screenshots/ossel_showcase.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -9,19 +8,8 @@
 #include "lcd/tick_flags.h"
 #include "tools/screenshots/showcase_readings.h"
 
-namespace {
-
-void EnterScratchFolder() {
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "rvt-screenshots-ossel";
-    std::error_code error;
-    std::filesystem::create_directories(scratch, error);
-    if (!error) std::filesystem::current_path(scratch, error);
-}
-
-}  // namespace
-
 void ApplyOsselShowcaseState(std::uint8_t language) {
-    EnterScratchFolder();
+    EnterShowcaseScratchFolder("rvt-screenshots-ossel");
     g_Readings.reset();
     g_Language = language;
     g_SetVoltage = 12000;

@@ -1,6 +1,7 @@
 #include "tools/screenshots/showcase_readings.h"
 
 #include <cstdint>
+#include <filesystem>
 
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
@@ -33,3 +34,11 @@ void ApplyShowcaseCountersAndClock() {
     g_ClockMinute = 35;
     g_ClockSecond = 12;
 }
+
+void EnterShowcaseScratchFolder(const char* name) {
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / name;
+    std::error_code error;
+    std::filesystem::create_directories(scratch, error);
+    if (!error) std::filesystem::current_path(scratch, error);
+}
+

@@ -8,3 +8,7 @@ void ApplyShowcaseSetPoints();
 
 // The main output and QC port counters running for a while, and the clock at 14:35:12.
 void ApplyShowcaseCountersAndClock();
+
+// Makes the temporary folder's `name` the current folder (left as it is when that fails), so
+// the table files the needle screens write land there.
+void EnterShowcaseScratchFolder(const char* name);
