@@ -27,27 +27,14 @@ void ApplyBrannShowcaseState(std::uint8_t language) {
     g_ScreenOffMinutes = 5;
     g_ShortPeriod = 5;
     g_BoxNumber = 1024;
-    g_MeasVoltage = 11996;
-    g_MeasCurrent = 1523;
-    g_MainNeedle = 1523;
+    ApplyShowcaseMeterReadings();
     g_CableVoltage = 4998;
     g_CableCurrent = 812;
     g_CableNeedle = 812;
-    g_QcVoltage = 9012;
-    g_QcCurrent = 1523;
-    g_QcAux[1] = 1523;
-    g_PdVoltage = 20040;
-    g_PdCurrent = 2987;
-    g_PdNeedle = 2987;
-    g_WelderVoltage = 4800;
     ApplyShowcaseCountersAndClock();
 }
 
 void AdvanceBrannShowcase(int tick) {
-    const double wave = std::sin(tick * 0.2);
-    g_MeasCurrent = static_cast<std::uint32_t>(1500 + 600 * wave);
-    g_MainNeedle = static_cast<std::uint16_t>(1500 + 300 * wave);
-    g_CableCurrent = static_cast<std::uint16_t>(800 + 200 * wave);
-    g_QcCurrent = static_cast<std::uint16_t>(1500 + 400 * wave);
-    g_PdCurrent = static_cast<std::uint16_t>(3000 + 800 * std::sin(tick * 0.13));
+    AdvanceShowcaseMeterReadings(tick);
+    g_CableCurrent = static_cast<std::uint16_t>(800 + 200 * std::sin(tick * 0.2));
 }
