@@ -13,6 +13,7 @@
 #include "lcd/tick_flags.h"
 #include "screens/brann/furniture.h"
 #include "screens/common/key_codes.h"
+#include "screens/common/menu_tiles.h"
 #include "screens/common/screen_pass.h"
 
 std::uint16_t g_BrannMenuSelection = 0;
@@ -25,17 +26,9 @@ namespace {
 constexpr std::uint16_t kTitleGround = 0x2104;
 constexpr std::uint16_t kFrame = 0xFC10;
 constexpr std::uint16_t kHelpRow = 220;
-constexpr std::size_t kTilesPerRow = 5;
 
-// Tile t: column X = 60 (t mod 5), row Y = 0 or 80.
-struct TilePlace {
-    std::uint16_t x;
-    std::uint16_t y;
-};
-
-TilePlace PlaceOf(std::size_t tile) {
-    return {static_cast<std::uint16_t>(60 * (tile % kTilesPerRow)), static_cast<std::uint16_t>(tile < kTilesPerRow ? 0 : 80)};
-}
+// Tile t: the frame 60 x 60 from (X + 10, 30 + Y), X = 60 (t mod 5), Y = 0 or 80.
+constexpr MenuTileGrid kGrid{60, 10, 30, 110, 60, 60};
 
 struct TileArt {
     const std::uint8_t* icon;
@@ -56,28 +49,27 @@ const std::array<TileArt, kMenuTileCount> kTiles = {{
 }};
 
 void DrawName(std::size_t tile, std::uint16_t ink) {
-    const TilePlace p = PlaceOf(tile);
+    const MenuTilePlace p = MenuTilePlaceOf(tile, kGrid);
     const char* name = MenuName(tile);
-    DrawBrannText(static_cast<std::uint16_t>(p.x + 40 - 4 * std::strlen(name)), static_cast<std::uint16_t>(90 + p.y),
-                  name, ink, kWhite);
+    DrawBrannText(static_cast<std::uint16_t>(p.centreX - 4 * std::strlen(name)), p.nameY, name, ink, kWhite);
 }
 
 void DrawFrame(std::size_t tile, std::uint16_t colour) {
-    const TilePlace p = PlaceOf(tile);
-    const auto x = static_cast<std::uint16_t>(p.x + 10);
-    LcdFill565(x, static_cast<std::uint16_t>(30 + p.y), 60, 2, colour);
-    LcdFill565(x, static_cast<std::uint16_t>(32 + p.y), 2, 58, colour);
-    LcdFill565(static_cast<std::uint16_t>(p.x + 68), static_cast<std::uint16_t>(32 + p.y), 2, 58, colour);
-    LcdFill565(x, static_cast<std::uint16_t>(88 + p.y), 60, 2, colour);
+    const MenuTilePlace p = MenuTilePlaceOf(tile, kGrid);
+    const auto inner = static_cast<std::uint16_t>(p.cellY + 2);
+    LcdFill565(p.cellX, p.cellY, 60, 2, colour);
+    LcdFill565(p.cellX, inner, 2, 58, colour);
+    LcdFill565(static_cast<std::uint16_t>(p.cellX + 58), inner, 2, 58, colour);
+    LcdFill565(p.cellX, static_cast<std::uint16_t>(p.cellY + 58), 60, 2, colour);
 }
 
 void DrawTile(std::size_t tile) {
-    const TilePlace p = PlaceOf(tile);
+    const MenuTilePlace p = MenuTilePlaceOf(tile, kGrid);
     const TileArt& art = kTiles[tile];
-    GfxAlphaIcon565(static_cast<std::uint16_t>(p.x + 12), static_cast<std::uint16_t>(32 + p.y), g_SupplyTileSquare,
+    GfxAlphaIcon565(static_cast<std::uint16_t>(p.cellX + 2), static_cast<std::uint16_t>(p.cellY + 2), g_SupplyTileSquare,
                     art.colour, kWhite, 0);
-    GfxAlphaIcon565(static_cast<std::uint16_t>(p.x + 40 - ReadU16Le(art.icon) / 2),
-                    static_cast<std::uint16_t>(60 + p.y - ReadU16Le(art.icon + 2) / 2), art.icon,
+    GfxAlphaIcon565(static_cast<std::uint16_t>(p.centreX - ReadU16Le(art.icon) / 2),
+                    static_cast<std::uint16_t>(p.centreY - ReadU16Le(art.icon + 2) / 2), art.icon,
                     static_cast<std::uint16_t>(~art.colour), art.colour, 0);
     DrawName(tile, kBlack);
 }
