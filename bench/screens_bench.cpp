@@ -9,15 +9,17 @@
 #include "lcd/display_ports.h"
 #include "platform/qt/qt_panel_sink.h"
 #include "screens/6240/supply6240_program.h"
-#include "screens/fenn48/fenn48_program.h"
+#include "screens/brann/brann_program.h"
 #include "screens/common/offscreen_driver.h"
-#include "tools/screenshots/silence.h"
-#include "tools/screenshots/bqn5214_showcase.h"
-#include "tools/screenshots/supply6240_showcase.h"
-#include "screens/ossel/ossel_program.h"
-#include "tools/screenshots/ossel_showcase.h"
 #include "screens/drell/drell_program.h"
+#include "screens/fenn48/fenn48_program.h"
+#include "screens/ossel/ossel_program.h"
+#include "tools/screenshots/bqn5214_showcase.h"
+#include "tools/screenshots/brann_showcase.h"
 #include "tools/screenshots/drell_showcase.h"
+#include "tools/screenshots/ossel_showcase.h"
+#include "tools/screenshots/silence.h"
+#include "tools/screenshots/supply6240_showcase.h"
 
 namespace {
 
@@ -33,6 +35,9 @@ constexpr BenchProgram kSupply6240{Supply6240MirrorProgram, ApplySupply6240Showc
 constexpr BenchProgram kBQN5214{BQN5214ShowcaseProgram, ApplyBQN5214ShowcaseState};
 // The Drell showcase runs in a scratch folder, where its screens write "MV_Angle.txt".
 constexpr BenchProgram kDrell{DrellProgram, ApplyDrellShowcaseState};
+// The Brann showcase state runs the screens in a scratch folder, where the needle screens
+// write their table file on entry.
+constexpr BenchProgram kBrann{BrannProgram, ApplyBrannShowcaseState};
 
 // Entry of a screen: its whole layout and every readout drawn, and the first present. The
 // state is applied once the program's defaults are written.
@@ -133,6 +138,9 @@ const char* const kBQN5214Screens[] = {"BQN5214Needle",  "BQN5214Digits", "BQN52
                                        "BQN5214QC3.0",   "BQN5214PD3.0",  "BQN5214Config",  "BQN5214MainMenu"};
 const char* const kDrellScreens[] = {"DrellNeedleWave", "DrellDigital",   "DrellWaveOsc", "DrellNeedleMeter", "DrellMultiMeter",
                                      "DrellWattMeter",  "DrellQcPdTest", "DrellConfig",  "DrellMainMenu"};
+const char* const kBrannScreens[] = {"BrannComplex", "BrannDigits", "BrannPower", "BrannShorter",
+                                     "BrannCables",  "BrannBattery", "BrannQC3.0", "BrannPD2.0",
+                                     "BrannWelder",  "BrannConfig",  "BrannMainMenu"};
 
 template <std::size_t N>
 void RegisterScreens(const BenchProgram& bench, const char* const (&names)[N]) {
@@ -150,6 +158,7 @@ const bool kRegistered = [] {
     RegisterScreens(kSupply6240, kScreens);
     RegisterScreens(kBQN5214, kBQN5214Screens);
     RegisterScreens(kDrell, kDrellScreens);
+    RegisterScreens(kBrann, kBrannScreens);
     return true;
 }();
 

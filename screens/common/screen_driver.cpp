@@ -47,6 +47,14 @@ void RunScreenLoop(const ScreenProgram& program) {
     while (g_bScreenRun != 0) RunScreenPass(program);
 }
 
+void RunMenuFirstScreenLoop(const ScreenProgram& program) {
+    while (g_bScreenRun != 0) {
+        program.menu();
+        if (g_bScreenRun == 0) return;
+        RunIndexedScreen(program);
+    }
+}
+
 PauseResult PauseCheck(const ScreenProgram& program, platform::PanelSink* window) {
     if (program.port->stopFlag == 0) return PauseResult::kGoOn;
     while (program.port->stopFlag != 0 && g_bScreenRun != 0) platform::sleepMs(kPauseStepMs);
@@ -77,6 +85,12 @@ void FinishScreenProgram(const ScreenProgram& program) {
 void RunScreenProgram(const ScreenProgram& program, platform::PanelSink* window) {
     StartScreenProgram(program, window);
     RunScreenLoop(program);
+    FinishScreenProgram(program);
+}
+
+void RunMenuFirstScreenProgram(const ScreenProgram& program, platform::PanelSink* window) {
+    StartScreenProgram(program, window);
+    RunMenuFirstScreenLoop(program);
     FinishScreenProgram(program);
 }
 

@@ -44,6 +44,10 @@ std::int32_t RunScreenPass(const ScreenProgram& program);
 // Passes while g_bScreenRun is set; results other than SCREEN_RET_MENU are dropped.
 void RunScreenLoop(const ScreenProgram& program);
 
+// The loop of a program whose menu runs before every screen, while g_bScreenRun is set: the
+// menu, then, unless the run dropped in it, RunIndexedScreen. Every result is dropped.
+void RunMenuFirstScreenLoop(const ScreenProgram& program);
+
 // What the pause check of a paged program found.
 enum class PauseResult {
     kGoOn,       // the stop flag was clear
@@ -66,6 +70,9 @@ void FinishScreenProgram(const ScreenProgram& program);
 
 // The three in order: the whole driver of a screen thread.
 void RunScreenProgram(const ScreenProgram& program, platform::PanelSink* window);
+
+// The same with the menu-first loop.
+void RunMenuFirstScreenProgram(const ScreenProgram& program, platform::PanelSink* window);
 
 // The same with the paged loop.
 void RunPagedScreenProgram(const ScreenProgram& program, platform::PanelSink* window);

@@ -164,6 +164,17 @@ const Drawing kDrawings[] = {
     {"brann_list", RecordKind::kAlpha, 16, 16, DrawBrannList},
     {"brann_sun", RecordKind::kAlpha, 16, 16, DrawBrannSun},
     {"brann_circle", RecordKind::kAlpha, 16, 16, DrawBrannCircle},
+    {"brann_chevron", RecordKind::kAlpha, 24, 16, DrawBrannChevron},
+    {"brann_sparks", RecordKind::kAlpha, 36, 24, DrawBrannSparks},
+    {"brann_padlock_small", RecordKind::kAlpha, 16, 16, DrawBrannPadlockSmall},
+    {"brann_light_green", RecordKind::kRgb565, 12, 12, DrawBrannLightGreen},
+    {"brann_light_red", RecordKind::kRgb565, 12, 12, DrawBrannLightRed},
+    {"brann_battery", RecordKind::kAlpha, 24, 42, DrawBrannBattery},
+    {"brann_off_pill", RecordKind::kAlpha, 60, 22, DrawBrannOffPill},
+    {"brann_settings", RecordKind::kAlpha, 16, 16, DrawBrannSettings},
+    {"brann_edit_arrow", RecordKind::kAlpha, 16, 16, DrawBrannEditArrow},
+    {"brann_pause", RecordKind::kAlpha, 16, 16, DrawBrannPause},
+    {"brann_play", RecordKind::kAlpha, 16, 16, DrawBrannPlay},
 };
 
 }  // namespace

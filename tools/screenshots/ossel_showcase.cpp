@@ -1,7 +1,5 @@
 #include "tools/screenshots/ossel_showcase.h"
 
-#include <cmath>
-
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
@@ -28,16 +26,7 @@ void ApplyOsselShowcaseState(std::uint8_t language) {
     g_WeldPulse1Ms = 5;
     g_WeldPeriodMs = 100;
     g_WeldPulse2Ms = 20;
-    g_MeasVoltage = 11996;
-    g_MeasCurrent = 1523;
-    g_MainNeedle = 1523;
-    g_QcVoltage = 9012;
-    g_QcCurrent = 1523;
-    g_QcAux[1] = 1523;
-    g_PdVoltage = 20040;
-    g_PdCurrent = 2987;
-    g_PdNeedle = 2987;
-    g_WelderVoltage = 4800;
+    ApplyShowcaseMeterReadings();
     ApplyShowcaseCountersAndClock();
     g_PdSeconds = 2400;
     g_PdCharge = 7'100'000;
@@ -45,9 +34,5 @@ void ApplyOsselShowcaseState(std::uint8_t language) {
 }
 
 void AdvanceOsselShowcase(int tick) {
-    const double wave = std::sin(tick * 0.2);
-    g_MeasCurrent = static_cast<std::uint32_t>(1500 + 600 * wave);
-    g_MainNeedle = static_cast<std::uint16_t>(1500 + 300 * wave);
-    g_QcCurrent = static_cast<std::uint16_t>(1500 + 400 * wave);
-    g_PdCurrent = static_cast<std::uint16_t>(3000 + 800 * std::sin(tick * 0.13));
+    AdvanceShowcaseMeterReadings(tick);
 }

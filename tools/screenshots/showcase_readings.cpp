@@ -1,5 +1,6 @@
 #include "tools/screenshots/showcase_readings.h"
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 
@@ -40,4 +41,25 @@ void EnterShowcaseScratchFolder(const char* name) {
     std::error_code error;
     std::filesystem::create_directories(scratch, error);
     if (!error) std::filesystem::current_path(scratch, error);
+}
+
+void ApplyShowcaseMeterReadings() {
+    g_MeasVoltage = 11996;
+    g_MeasCurrent = 1523;
+    g_MainNeedle = 1523;
+    g_QcVoltage = 9012;
+    g_QcCurrent = 1523;
+    g_QcAux[1] = 1523;
+    g_PdVoltage = 20040;
+    g_PdCurrent = 2987;
+    g_PdNeedle = 2987;
+    g_WelderVoltage = 4800;
+}
+
+void AdvanceShowcaseMeterReadings(int tick) {
+    const double wave = std::sin(tick * 0.2);
+    g_MeasCurrent = static_cast<std::uint32_t>(1500 + 600 * wave);
+    g_MainNeedle = static_cast<std::uint16_t>(1500 + 300 * wave);
+    g_QcCurrent = static_cast<std::uint16_t>(1500 + 400 * wave);
+    g_PdCurrent = static_cast<std::uint16_t>(3000 + 800 * std::sin(tick * 0.13));
 }

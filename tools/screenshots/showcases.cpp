@@ -1,10 +1,12 @@
 #include "tools/screenshots/showcase.h"
 
 #include "screens/6240/supply6240_program.h"
+#include "screens/brann/brann_program.h"
 #include "screens/drell/drell_program.h"
 #include "screens/ossel/ossel_program.h"
 #include "screens/station826/station826_program.h"
 #include "tools/screenshots/bqn5214_showcase.h"
+#include "tools/screenshots/brann_showcase.h"
 #include "tools/screenshots/drell_showcase.h"
 #include "tools/screenshots/fenn48_showcase.h"
 #include "tools/screenshots/ossel_showcase.h"
@@ -19,6 +21,8 @@ constexpr const char* kOsselScreens[] = {"complex", "digits", "wattmeter", "shor
                                          "battery", "qc",     "pd",        "config",  "menu"};
 constexpr const char* kDrellScreens[] = {"needlewave", "digital",    "wave",    "needlemeter", "multimeter",
                                          "wattmeter",  "charger",    "config",  "menu"};
+constexpr const char* kBrannScreens[] = {"complex", "digits", "power", "shorter", "cables", "battery",
+                                        "qc",      "pd",     "welder", "config",  "menu"};
 constexpr const char* kFenn48Screens[] = {"main", "standby"};
 constexpr const char* kStation826Screens[] = {"setup", "temp", "power", "diag", "status", "status-b", "dual", "saver"};
 
@@ -27,6 +31,7 @@ const Showcase kShowcases[] = {
     {"bqn5214", BQN5214ShowcaseProgram, kBQN5214Screens, 2, ApplyBQN5214ShowcaseState, AdvanceBQN5214Showcase},
     {"ossel", OsselProgram, kOsselScreens, 2, ApplyOsselShowcaseState, AdvanceOsselShowcase},
     {"drell", DrellProgram, kDrellScreens, 2, ApplyDrellShowcaseState, AdvanceDrellShowcase},
+    {"brann", BrannProgram, kBrannScreens, 2, ApplyBrannShowcaseState, AdvanceBrannShowcase},
     {"fenn48", Fenn48ShowcaseProgram, kFenn48Screens, 2, ApplyFenn48ShowcaseState, nullptr},
     {"station826", Station826Program, kStation826Screens, 2, ApplyStation826ShowcaseState, nullptr},
 };

@@ -47,9 +47,13 @@ std::int32_t Screen(int id) {
 std::int32_t Screen0() { return Screen(0); }
 std::int32_t Screen1() { return Screen(1); }
 std::int32_t Screen2() { return Screen(2); }
+int g_menuDropsRunAt = 0;  // the menu run that drops g_bScreenRun; 0 never
+std::vector<int> g_menuBeforeCall;  // screen calls made before each menu run
 std::int32_t Menu() {
     ++g_menuRuns;
+    g_menuBeforeCall.push_back(static_cast<int>(g_calls.size()));
     g_ScreenIndex = g_menuChoice;
+    if (g_menuRuns == g_menuDropsRunAt) g_bScreenRun = 0;
     return 0;
 }
 void Defaults() {
@@ -67,6 +71,8 @@ protected:
         g_results.clear();
         g_menuRuns = 0;
         g_menuChoice = 0;
+        g_menuDropsRunAt = 0;
+        g_menuBeforeCall.clear();
         g_seen = {};
         g_port.canvas.resize(32, 16);
         savedTarget_ = g_pLcdDC;
@@ -190,6 +196,33 @@ TEST_F(ScreenDriverTest, TheLoopCallsTheMenusChoiceAndRepeatsAScreenThatWentBack
     EXPECT_EQ(g_calls[1].screen, 1);
     EXPECT_EQ(g_calls[2].screen, 2);
     EXPECT_EQ(g_menuRuns, 1);
+}
+
+TEST_F(ScreenDriverTest, TheMenuFirstLoopRunsTheMenuBeforeEveryScreenWhateverItReturned) {
+    g_menuChoice = 2;
+    g_results = {SCREEN_RET_MENU, 0, 2};
+    RunMenuFirstScreenProgram(program(), &window);
+    ASSERT_EQ(g_calls.size(), 3u);
+    EXPECT_EQ(g_menuBeforeCall, (std::vector<int>{0, 1, 2})) << "one menu before each screen, none after the last";
+    for (const Call& call : g_calls) EXPECT_EQ(call.screen, 2);
+}
+
+TEST_F(ScreenDriverTest, TheMenuFirstLoopTakesAnIndexPastTheTableAsZero) {
+    g_menuChoice = 10;
+    g_results = {0};
+    RunMenuFirstScreenProgram(program(), &window);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].screen, 0);
+    EXPECT_EQ(g_ScreenIndex, 0) << "written back";
+}
+
+TEST_F(ScreenDriverTest, TheMenuFirstLoopRunsNoScreenOnceTheMenuDroppedTheRun) {
+    g_menuDropsRunAt = 2;
+    g_results = {0, 0};
+    RunMenuFirstScreenProgram(program(), &window);
+    EXPECT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_menuRuns, 2);
+    EXPECT_EQ(g_bScreenThreadDone, 1);
 }
 
 TEST_F(ScreenDriverTest, SavesTheScreenshotOnlyWhenAsked) {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// Screens 6 and 7: the needle and the voltage, current and power of one fast-charge port
+// (QC on the first, PD on the second), the other port in small print.
+std::int32_t BrannQcScreen();
+std::int32_t BrannPdScreen();
+
+extern std::uint16_t g_BrannChargerNeedle;  // the needle position last drawn

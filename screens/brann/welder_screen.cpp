@@ -1,0 +1,172 @@
+#include "screens/brann/welder_screen.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "gfx/alpha_565.h"
+#include "gfx/digit_fonts_565.h"
+#include "gfx/generated_assets.h"
+#include "gfx/text_565.h"
+#include "lcd/display_cache.h"
+#include "lcd/display_ports.h"
+#include "lcd/key_queue.h"
+#include "lcd/number_formatters.h"
+#include "lcd/panel.h"
+#include "lcd/screen_control.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "lcd/tick_flags.h"
+#include "screens/brann/furniture.h"
+#include "screens/brann/readouts.h"
+#include "screens/common/centred_text.h"
+#include "screens/common/key_codes.h"
+#include "screens/common/screen_pass.h"
+
+std::uint16_t g_BrannWelderField = 0;
+std::uint16_t g_BrannWelderMessage = 0xFFFF;
+
+namespace brann {
+
+namespace {
+
+constexpr std::uint16_t kPanel = 0x051D;
+constexpr std::uint16_t kArrowIdle = 0x8410;
+constexpr std::uint16_t kChargedMillivolts = 5200;
+constexpr std::uint16_t kMessageShown = 0;
+constexpr std::uint16_t kMessageCleared = 1;
+constexpr std::uint16_t kMessageNone = 0xFFFF;
+constexpr std::uint16_t kFieldRow = 180;
+constexpr std::size_t kVoltageSlot = 0;
+constexpr std::uint16_t kMessageReach = 96;  // "Charging Now" from x 0
+
+struct Field {
+    SharedValue<std::uint16_t>* value;
+    std::uint16_t low;
+    std::uint16_t high;
+};
+
+const std::array<Field, 3> kFields = {{{&g_WeldPulse1Ms, 2, 10}, {&g_WeldPeriodMs, 10, 500}, {&g_WeldPulse2Ms, 0, 120}}};
+
+std::uint16_t FieldCentre(std::uint16_t field) { return static_cast<std::uint16_t>(80 * field + 120); }
+
+void DrawFields() {
+    for (std::uint16_t f = 0; f < kFields.size(); ++f) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%dms", int{*kFields[f].value});
+        LcdFill565(static_cast<std::uint16_t>(FieldCentre(f) - 20), kFieldRow, 40, 16, kWhite);
+        DrawCentredText(FieldCentre(f), kFieldRow, text, f == g_BrannWelderField ? kRed : kBlack, kWhite);
+    }
+}
+
+void DrawArrow(std::uint16_t field, std::uint16_t ink) {
+    GfxAlphaIcon565(static_cast<std::uint16_t>(80 * field + 112), 200, g_OsselUpArrow, ink, kWhite, 0);
+}
+
+// The 28 x 30 digits have no space, so the field is cleared before a shorter number.
+void DrawSecondPulse() {
+    char text[8];
+    std::snprintf(text, sizeof text, "%3d", int{g_WeldPulse2Ms});
+    LcdFill565(232, 120, 84, 30, kWhite);
+    Gfx28x30Digits565(232, 120, text, 0x011F, kWhite);
+}
+
+void DrawVoltage() {
+    const std::uint16_t mv = g_WelderVoltage;
+    g_DisplayCache.setU16(kVoltageSlot, mv);
+    char text[16];
+    FormatMilli3(text, sizeof text, mv, "V");
+    Gfx28x30Digits565(90, 120, text, mv > kChargedMillivolts ? 0xF810 : 0xFC10, kWhite);
+}
+
+// A message line wider than the panel runs on over the white body, so the row is cleared as
+// far as the longest line reaches and the text drawn over what lies under it.
+void DrawMessageLine(std::uint16_t y, const char* line) {
+    LcdFill565(0, y, 80, 16, kPanel);
+    LcdFill565(80, y, kMessageReach - 80, 16, kWhite);
+    if (line == nullptr) return;
+    UseBrannText(kBlack, kPanel);
+    GfxTextTransparent565(CentredTextLeft(40, std::strlen(line), 8), y, line);
+}
+
+void UpdateMessage() {
+    const bool charged = g_WelderVoltage >= kChargedMillivolts;
+    if (charged && g_BrannWelderMessage == kMessageShown) {
+        g_BrannWelderMessage = kMessageCleared;
+        DrawMessageLine(100, nullptr);
+        DrawMessageLine(120, nullptr);
+    } else if (!charged && g_BrannWelderMessage != kMessageShown) {
+        g_BrannWelderMessage = kMessageShown;
+        DrawMessageLine(100, TextOf(Text::kChargingNow));
+        DrawMessageLine(120, TextOf(Text::kWaitPlease));
+    }
+}
+
+void DrawLayout() {
+    LcdFill565(0, 0, 80, 240, kPanel);
+    LcdFill565(80, 0, 240, 240, kWhite);
+    GfxAlphaIcon565(8, 16, g_OsselWelderPicture, 0xC800, kPanel, 0);
+    DrawScreenTitle(Text::kWelderTitle);
+    DrawCentredText(40, kSoftKeyRow, TextOf(Text::kReturn), kBlack, kPanel);
+    DrawCentredText(120, kSoftKeyRow, TextOf(Text::kFirstPulse), kBlack, kWhite);
+    DrawCentredText(200, kSoftKeyRow, TextOf(Text::kPeriod), kBlack, kWhite);
+    DrawCentredText(280, kSoftKeyRow, TextOf(Text::kSecondPulse), kBlack, kWhite);
+    GfxAlphaIcon565(32, 200, g_OsselReturnArrow, kWhite, kPanel, 0);
+    for (std::uint16_t f = 0; f < kFields.size(); ++f) DrawArrow(f, kArrowIdle);
+    LcdFill565(100, 168, 200, 2, 0x39E7);
+    LcdFill565(100, 176, 200, 2, 0x39E7);
+    DrawVoltage();
+    DrawSecondPulse();
+    DrawFields();
+    DrawBeepIndicator(300, 0, 0x8410, kWhite);
+}
+
+void Select(std::uint16_t field) {
+    DrawArrow(g_BrannWelderField, kArrowIdle);
+    g_BrannWelderField = field;
+    DrawFields();
+}
+
+void StepField(bool up) {
+    if (g_BrannWelderField >= kFields.size()) return;
+    const Field& field = kFields[g_BrannWelderField];
+    const std::uint16_t v = *field.value;
+    if (up ? v >= field.high : v <= field.low) return;
+    *field.value = static_cast<std::uint16_t>(up ? v + 1 : v - 1);
+    g_SaveDelay = kSaveDelay;
+    DrawFields();
+    if (g_BrannWelderField == 2) DrawSecondPulse();
+}
+
+}  // namespace
+
+}  // namespace brann
+
+std::int32_t BrannWelderScreen() {
+    using namespace brann;
+    g_DisplayCache.fill(0xFF);
+    g_BrannWelderMessage = kMessageNone;
+    if (g_BrannWelderField >= kFields.size()) g_BrannWelderField = 0;
+    DrawLayout();
+    for (;;) {
+        if (TakeTick(g_SecondTick)) DrawBlinkingClock(256, 0, kBlack, kWhite);
+        if (TakeTick(g_Tick500ms)) {
+            DrawArrow(g_BrannWelderField, g_ClockSecond % 2 != 0 ? kRed : kWhite);
+            if (g_WelderVoltage != g_DisplayCache.u16(kVoltageSlot)) DrawVoltage();
+            UpdateMessage();
+        }
+        const std::uint8_t key = PopKey();
+        if (key == KEY_F1) return 0;
+        if (const auto held = HeldSoftKeyResult(key)) return *held;
+        switch (key) {
+            case KEY_F2: Select(0); break;
+            case KEY_F3: Select(1); break;
+            case KEY_F4: Select(2); break;
+            case KEY_KNOB1_RIGHT: StepField(true); break;
+            case KEY_KNOB1_LEFT: StepField(false); break;
+            default: break;
+        }
+        PresentLcdBrann();
+        if (ScreenMustLeave(g_LcdPortBrann)) return 0;
+    }
+}

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/whole_file.h"
+#include "lcd/screen_control.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "screens/brann/charger_screen.h"
+#include "screens/brann/complex_screen.h"
+#include "screens/brann/output_screen.h"
+#include "screens/common/needle_meter.h"
+#include "screens/common/needle_tables.h"
+#include "tests/screens/brann/brann_fixture.h"
+
+namespace {
+
+using brann_test::Harness;
+
+struct NeedleScreen {
+    const char* name;
+    SCREEN_FUNC screen;
+    std::uint16_t* position;
+};
+
+const NeedleScreen kNeedleScreens[] = {
+    {"complex", BrannComplexScreen, &g_BrannComplexNeedle}, {"power", BrannPowerScreen, &g_BrannPowerNeedle},
+    {"cables", BrannCableScreen, &g_BrannCableNeedle},       {"qc", BrannQcScreen, &g_BrannChargerNeedle},
+    {"pd", BrannPdScreen, &g_BrannChargerNeedle},
+};
+
+std::string Read(const std::filesystem::path& path) { return ReadWholeText(path.string()).value_or(""); }
+
+TEST(BrannNeedleScreens, EachEntryWritesThePlainTableFile) {
+    const std::string golden = Read(std::filesystem::path(RVT_NEEDLE_GOLDEN_DIR) / "angle_plain.txt");
+    ASSERT_FALSE(golden.empty());
+    for (const NeedleScreen& s : kNeedleScreens) {
+        Harness h;
+        h.at(1).stopRun();
+        h.run(s.screen);
+        EXPECT_EQ(Read(h.scratch.path() / kNeedleTableFile), golden) << s.name;
+    }
+}
+
+// A non-empty folder named "Angle.txt" refuses the file, whoever runs the test.
+TEST(BrannNeedleScreens, AFolderThatTakesNoFileLeavesTheScreenRunning) {
+    for (const NeedleScreen& s : kNeedleScreens) {
+        Harness h;
+        std::filesystem::create_directories(h.scratch.path() / kNeedleTableFile / "held");
+        h.at(3).stopRun();
+        EXPECT_EQ(h.run(s.screen), 0);
+        EXPECT_EQ(h.passes(), 3) << s.name;
+    }
+}
+
+// The over-range position is drawn on the first pass like any other.
+TEST(BrannNeedleScreens, TheFirstPassDrawsTheNeedleEvenOverRange) {
+    g_MeterScale = 0;
+    for (const NeedleScreen& s : kNeedleScreens) {
+        Harness h;
+        g_MeterScale = 0;
+        g_MeterChannel = 0;
+        g_MainNeedle = g_CableNeedle = g_PdNeedle = 60000;
+        g_QcAux[1] = 60000;
+        h.at(1).stopRun();
+        h.run(s.screen);
+        EXPECT_EQ(*s.position, kNeedleOverRange) << s.name;
+    }
+}
+
+TEST(BrannNeedleScreens, TheComplexNeedleReadsTheMeterChannel) {
+    for (std::uint8_t channel = 0; channel < 4; ++channel) {
+        Harness h;
+        g_MeterScale = 7;
+        g_MeterChannel = channel;
+        g_MainNeedle = 100;
+        g_CableNeedle = 400;
+        g_QcAux[1] = 800;
+        g_PdNeedle = 1600;
+        const std::uint16_t readings[] = {100, 400, 800, 1600};
+        h.at(1).stopRun();
+        h.run(BrannComplexScreen);
+        EXPECT_EQ(g_BrannComplexNeedle, NeedlePosition(7, readings[channel])) << int{channel};
+    }
+}
+
+}  // namespace
