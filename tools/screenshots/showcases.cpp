@@ -5,6 +5,7 @@
 #include "screens/station826/station826_program.h"
 #include "tools/screenshots/bqn5214_showcase.h"
 #include "tools/screenshots/fenn48_showcase.h"
+#include "tools/screenshots/hotair617_showcase.h"
 #include "tools/screenshots/ossel_showcase.h"
 #include "tools/screenshots/station826_showcase.h"
 #include "tools/screenshots/supply6240_showcase.h"
@@ -16,6 +17,7 @@ constexpr const char* kBQN5214Screens[] = {"needle", "digits", "wave", "wattmete
 constexpr const char* kOsselScreens[] = {"complex", "digits", "wattmeter", "shorter", "welder", "wave",
                                          "battery", "qc",     "pd",        "config",  "menu"};
 constexpr const char* kFenn48Screens[] = {"main", "standby"};
+constexpr const char* kHotAir617Screens[] = {"standard", "simple", "curve", "cooldown", "factory", "setup", "set"};
 constexpr const char* kStation826Screens[] = {"setup", "temp", "power", "diag", "status", "status-b", "dual", "saver"};
 
 const Showcase kShowcases[] = {
@@ -24,6 +26,7 @@ const Showcase kShowcases[] = {
     {"ossel", OsselProgram, kOsselScreens, 2, ApplyOsselShowcaseState, AdvanceOsselShowcase},
     {"fenn48", Fenn48ShowcaseProgram, kFenn48Screens, 2, ApplyFenn48ShowcaseState, nullptr},
     {"station826", Station826Program, kStation826Screens, 2, ApplyStation826ShowcaseState, nullptr},
+    {"hotair617", HotAir617ShowcaseProgram, kHotAir617Screens, 2, ApplyHotAir617ShowcaseState, AdvanceHotAir617Showcase},
 };
 
 }  // namespace
