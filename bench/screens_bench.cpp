@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "lcd/display_ports.h"
@@ -16,6 +17,8 @@
 #include "tools/screenshots/supply6240_showcase.h"
 #include "screens/ossel/ossel_program.h"
 #include "tools/screenshots/ossel_showcase.h"
+#include "tools/screenshots/hotair617_showcase.h"
+#include "tools/screenshots/kaldercable_showcase.h"
 
 namespace {
 
@@ -126,9 +129,32 @@ void RegisterScreens(const BenchProgram& bench, const char* const (&names)[N]) {
     }
 }
 
+// The cable's standard GUI writes its dial tables on entry: into a scratch folder.
+void ApplyKalderCableBenchState(std::uint8_t language) {
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "rvt-bench-kaldercable";
+    std::error_code error;
+    std::filesystem::create_directories(scratch, error);
+    if (!error) std::filesystem::current_path(scratch, error);
+    ApplyKalderCableShowcaseState(language);
+}
+
+constexpr BenchProgram kHotAir617{HotAir617ShowcaseProgram, ApplyHotAir617ShowcaseState};
+constexpr BenchProgram kKalderCable{KalderCableShowcaseProgram, ApplyKalderCableBenchState};
+
+// The hot-air standard screen (its fan, flames, dial and gauges) and the cable's standard
+// GUI, which redraws its needle and both chart curves on every pass.
+void RegisterIdlePass(const char* name, const BenchProgram& bench) {
+    benchmark::RegisterBenchmark((std::string("IdlePass/") + name).c_str(), IdlePass, bench, 0)
+        ->UseManualTime()
+        ->Iterations(20)
+        ->Unit(benchmark::kMicrosecond);
+}
+
 const bool kRegistered = [] {
     RegisterScreens(kSupply6240, kScreens);
     RegisterScreens(kBQN5214, kBQN5214Screens);
+    RegisterIdlePass("HotAir617Standard", kHotAir617);
+    RegisterIdlePass("KalderCableStandard", kKalderCable);
     return true;
 }();
 
