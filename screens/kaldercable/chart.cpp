@@ -7,9 +7,9 @@
 #include "gfx/shaded_lines_565.h"
 #include "gfx/text_565.h"
 #include "gfx/text_state.h"
-#include "lcd/shared_settings.h"
 #include "screens/common/text_use.h"
 #include "screens/kaldercable/cable_state.h"
+#include "screens/kaldercable/meter_scale.h"
 
 namespace {
 
@@ -31,8 +31,6 @@ constexpr std::uint16_t kCurrentDivisors[4] = {50, 20, 10, 5};
 // The last drawn samples: the voltages, then the currents.
 std::array<std::uint16_t, 2 * kSamples> g_buffer{};
 
-std::uint8_t Range() { return g_MeterScale < 4 ? g_MeterScale.load() : 0; }
-
 template <typename Row>
 void DrawCurve(std::size_t first, Row row, std::uint16_t colour) {
     for (std::size_t k = 0; k + 1 < kSamples; ++k) {
@@ -53,7 +51,7 @@ std::uint16_t KalderCableVoltRow(std::uint16_t millivolts) {
 }
 
 std::uint16_t KalderCableCurrentRow(std::uint16_t milliAmps) {
-    const unsigned rows = milliAmps * 2u / kCurrentDivisors[Range()];
+    const unsigned rows = milliAmps * 2u / kCurrentDivisors[KalderCableRange()];
     return static_cast<std::uint16_t>(kBottom - std::min<unsigned>(rows, kHeight));
 }
 
@@ -68,7 +66,7 @@ void KalderCableChartGrid(bool labels) {
         UseText(0, 5, 0xC000, kBlack);
         GfxText565(2, kLabelRows[i], kVoltLabels[i]);
         UseText(0, 5, 0x0018, kBlack);
-        GfxText565(218, kLabelRows[i], kCurrentLabels[Range()][i]);
+        GfxText565(218, kLabelRows[i], kCurrentLabels[KalderCableRange()][i]);
     }
 }
 

@@ -61,8 +61,6 @@ constexpr Band kMiddleBands[kRangeCount] = {{1501, 2499}, {561, 719}, {281, 359}
 
 constexpr std::int32_t kMinorPoints[] = {5, 10, 15, 25, 30, 35, 45, 50, 55, 65, 70, 75};
 
-std::uint8_t Range() { return g_MeterScale < kRangeCount ? g_MeterScale.load() : 0; }
-
 // A table point on the left or the right half.
 Place PointOf(const std::uint8_t (&table)[kNeedleTablePoints][2], std::int32_t point, bool right) {
     const std::uint8_t* xy = table[point];
@@ -89,7 +87,7 @@ void DrawMinorTick(std::int32_t point, bool right, std::uint16_t colour) {
 }
 
 void DrawUnit() {
-    GfxAlphaIcon565(108, 78, Range() < 2 ? g_KalderCableUnitAmp : g_KalderCableUnitMilliAmp, kWhite, kBlack, 0);
+    GfxAlphaIcon565(108, 78, KalderCableRange() < 2 ? g_KalderCableUnitAmp : g_KalderCableUnitMilliAmp, kWhite, kBlack, 0);
     LcdFill565(110, 98, 20, 2, kWhite);
 }
 
@@ -121,13 +119,15 @@ void RepairMark(std::int32_t position, std::uint16_t milliAmps) {
     const bool right = mark.index > kHalf;
     const std::int32_t point = right ? kPositions - mark.index : mark.index;
     const std::uint16_t full = KalderCableFullScale();
-    const bool high = Range() == 0 ? milliAmps >= 3000 : milliAmps > full / 4 * 3;
+    const bool high = KalderCableRange() == 0 ? milliAmps >= 3000 : milliAmps > full / 4 * 3;
     DrawMinorTick(point, right, right && high ? kRed : kScale);
 }
 
 }  // namespace
 
-std::uint16_t KalderCableFullScale() { return kFullScales[Range()]; }
+std::uint8_t KalderCableRange() { return g_MeterScale < kRangeCount ? g_MeterScale.load() : 0; }
+
+std::uint16_t KalderCableFullScale() { return kFullScales[KalderCableRange()]; }
 
 std::int32_t KalderCableNeedlePosition(std::uint16_t milliAmps) {
     const std::uint16_t full = KalderCableFullScale();
@@ -150,7 +150,7 @@ std::int32_t KalderCableLabelNear(std::uint16_t milliAmps) {
 }
 
 void KalderCableScaleLabel(std::int32_t label) {
-    const std::uint8_t range = Range();
+    const std::uint8_t range = KalderCableRange();
     Place at = kLabelPlaces[label];
     if (range != 0 && label == 4) at.x = kNarrowTopLabelX;
     if (range != 0 && label == 8) at.x = kNarrowLastLabelX;
@@ -181,6 +181,6 @@ void KalderCableNeedle(std::uint16_t milliAmps, bool erase) {
     GfxAaWideLine565(outer.x, outer.y, inner.x, inner.y, erase ? kBlack : kNeedle);
     if (erase) RepairMark(position, value);
     if (const std::int32_t label = KalderCableLabelNear(value); label >= 0) KalderCableScaleLabel(label);
-    const Band band = kMiddleBands[Range()];
+    const Band band = kMiddleBands[KalderCableRange()];
     if (value >= band.low && value <= band.high) DrawUnit();
 }

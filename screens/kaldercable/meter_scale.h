@@ -6,6 +6,9 @@
 // 180 degrees, position p < 80 on the left half at table point p, p >= 80 on the right half
 // at table point 160 - p.
 
+// The range g_MeterScale selects, 0 for a value past the four.
+std::uint8_t KalderCableRange();
+
 // The full scale of the range g_MeterScale selects: 4000, 1280, 640 or 320 mA.
 std::uint16_t KalderCableFullScale();
 

@@ -9,6 +9,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
 #include "screens/common/crossed_speaker.h"
+#include "screens/common/shown_choice.h"
 #include "screens/common/text_use.h"
 #include "screens/kaldercable/texts.h"
 
@@ -34,13 +35,6 @@ constexpr const char* kRangeNames[kLastRange + 1] = {" 0-4.0A", "0-1.28A", "0-64
 
 std::uint16_t RowY(std::int32_t row) { return static_cast<std::uint16_t>(35 + 26 * row); }
 
-// The choice a setting shows: one past the last is taken back to 0 and written so.
-template <typename T>
-std::uint16_t ShownChoice(T& setting, std::uint16_t last) {
-    if (setting > last) setting = 0;
-    return setting;
-}
-
 // The value text of a row; empty for the rows that show none or a picture.
 const char* ValueOf(std::int32_t row, char (&number)[16]) {
     switch (row) {
@@ -58,8 +52,6 @@ const char* ValueOf(std::int32_t row, char (&number)[16]) {
 }
 
 }  // namespace
-
-const char* KalderCableRangeName(std::uint8_t range) { return kRangeNames[range > kLastRange ? 0 : range]; }
 
 void KalderCableSetupItem(std::int32_t row, bool selected) {
     const std::uint16_t y = RowY(row);

@@ -12,6 +12,3 @@ void KalderCableSetupItem(std::int32_t row, bool selected);
 // Modi on a row: the next value, wrapping at its end (rows without a setting do nothing);
 // true when the language changed, so the whole setup must be drawn again.
 bool KalderCableSetupModi(std::int32_t row);
-
-// The meter ranges' names, " 0-4.0A" to "0-320mA".
-const char* KalderCableRangeName(std::uint8_t range);
