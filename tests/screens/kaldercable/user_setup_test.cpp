@@ -45,18 +45,17 @@ TEST(KalderCableSetupTest, F2WalksToTheLastRowAndBackAndQuitLeaves) {
     testing_support::ScreenHarness h(g_LcdPortKalderCable, PresentLcdKalderCable, 240, 320);
     std::vector<std::int32_t> rows;
     // The selected row is the one on the green band.
-    for (int pass = 1; pass <= 11; ++pass) {
+    for (int pass = 1; pass <= 12; ++pass) {
         h.at(pass).then([&rows, &h] {
             for (std::int32_t row = 0; row <= kCableSetupLastRow; ++row) {
                 if (h.canvas().getPixel(5, 34 + 26 * row) == Rgb565ToColorref(0x0400)) rows.push_back(row);
             }
-        }).key(KEY_F2);
+        }).key(pass <= 11 ? KEY_F2 : KEY_F1);
     }
-    h.at(12).key(KEY_F1);
     EXPECT_EQ(h.run(KalderCableUserSetup), 0);
-    const std::vector<std::int32_t> walked = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 8};
+    const std::vector<std::int32_t> walked = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 8, 7};
     EXPECT_EQ(rows, walked);
-    EXPECT_EQ(h.passes(), 12);
+    EXPECT_EQ(h.passes(), 12) << "Quit leaves before its pass presents";
 }
 
 }  // namespace
