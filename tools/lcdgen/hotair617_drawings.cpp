@@ -82,18 +82,19 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Four flame tongues over a nozzle line; the phase moves their tips.
+// Four flame tongues, pointed at the top and round at the bottom; the phase moves their
+// tips and sways them.
 std::vector<std::uint8_t> FlameFrame(int phase) {
     return Alpha(56, 18, [phase](double x, double y) {
-        if (y >= 15) return x >= 2 && x <= 54;
         for (int k = 0; k < 4; ++k) {
-            const double centre = 8 + 13.3 * k;
-            const double height = 10 + 3 * std::sin((k + phase) * kPi / 2);
-            const double top = 15 - height;
+            const double height = 13 + 3 * std::sin((k + phase) * kPi / 2);
+            const double top = 17.5 - height;
             if (y < top) continue;
-            const double half = 5.5 * (y - top) / height;
-            const double sway = 1.5 * std::sin((y + 3 * phase) * 0.6);
-            if (std::abs(x - centre - sway) <= half) return true;
+            const double t = (y - top) / height;  // 0 at the tip, 1 at the bottom
+            const double body = 6 * std::pow(std::min(t, 0.8) / 0.8, 1.4);
+            const double half = t <= 0.8 ? body : body * std::sqrt(1 - std::pow((t - 0.8) / 0.2, 2));
+            const double sway = 3 * (1 - t) * (1 - t) * std::sin((k + phase) * 1.3);
+            if (std::abs(x - (7 + 14 * k) - sway) <= half) return true;
         }
         return false;
     });
