@@ -32,6 +32,7 @@ constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kFace = 0x0861;
 constexpr std::uint16_t kReadoutBox = 0x1801;
 constexpr std::uint16_t kBezel = 0x8C71;
+constexpr double kMajorTickInner = 100;  // the major ticks reach in further than the minor ones
 
 struct Place {
     std::uint16_t x;
@@ -53,6 +54,13 @@ Place PointOf(const std::uint8_t (&table)[kAngleTablePoints][2], const AnalogAng
     const std::uint8_t* xy = table[angle.index];
     return {static_cast<std::uint16_t>(kCentre + angle.xSign * xy[0]),
             static_cast<std::uint16_t>(kCentre + angle.ySign * xy[1])};
+}
+
+// A point at a radius the tables do not hold, rounded as they are.
+Place RadiusPoint(double radius, const AnalogAngle& angle) {
+    const double a = angle.index * 3.14159265358979323846 / 180;
+    return {static_cast<std::uint16_t>(kCentre + angle.xSign * static_cast<int>(radius * std::cos(a) + 0.5)),
+            static_cast<std::uint16_t>(kCentre + angle.ySign * static_cast<int>(radius * std::sin(a) + 0.5))};
 }
 
 AnalogAngle AngleAt(std::int32_t degreesAbove, std::int32_t xSign) {
@@ -98,7 +106,7 @@ void DrawTicks() {
         for (int degrees = -30; degrees <= 90; degrees += 30) {
             const AnalogAngle angle = AngleAt(degrees, side);
             const Place outer = PointOf(g_BBPos1, angle);
-            const Place inner = PointOf(g_BBPos3, angle);
+            const Place inner = RadiusPoint(kMajorTickInner, angle);
             GfxAaWideLine565(outer.x, outer.y, inner.x, inner.y, degrees == -30 && side > 0 ? 0xF800 : kWhite);
         }
     }

@@ -17,7 +17,7 @@ constexpr int kLaterTicks = 301;
 constexpr PinnedFrames kPinned[] = {
     {"standard", 0xD22F6FCA611F378Aull, 0xE56B1881653166D6ull},
     {"simple", 0xC2C1C5A8AE7D06C6ull, 0xC2C1C5A8AE7D06C6ull},
-    {"analog", 0x3139AF5993C4DCA2ull, 0xF148F61956B6234Eull},
+    {"analog", 0x8ADD8199F372C84Eull, 0xADCACF5F0CE261BAull},
     {"setup", 0x40793F03801FB106ull, 0x40793F03801FB106ull},
 };
 
