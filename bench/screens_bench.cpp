@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "lcd/display_ports.h"
@@ -17,6 +18,8 @@
 #include "tools/screenshots/bqn5214_showcase.h"
 #include "tools/screenshots/brann_showcase.h"
 #include "tools/screenshots/drell_showcase.h"
+#include "tools/screenshots/hotair617_showcase.h"
+#include "tools/screenshots/kaldercable_showcase.h"
 #include "tools/screenshots/ossel_showcase.h"
 #include "tools/screenshots/silence.h"
 #include "tools/screenshots/supply6240_showcase.h"
@@ -154,11 +157,34 @@ void RegisterScreens(const BenchProgram& bench, const char* const (&names)[N]) {
     }
 }
 
+// The cable's standard GUI writes its dial tables on entry: into a scratch folder.
+void ApplyKalderCableBenchState(std::uint8_t language) {
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "rvt-bench-kaldercable";
+    std::error_code error;
+    std::filesystem::create_directories(scratch, error);
+    if (!error) std::filesystem::current_path(scratch, error);
+    ApplyKalderCableShowcaseState(language);
+}
+
+constexpr BenchProgram kHotAir617{HotAir617ShowcaseProgram, ApplyHotAir617ShowcaseState};
+constexpr BenchProgram kKalderCable{KalderCableShowcaseProgram, ApplyKalderCableBenchState};
+
+// The hot-air standard screen (its fan, flames, dial and gauges) and the cable's standard
+// GUI, which redraws its needle and both chart curves on every pass.
+void RegisterIdlePass(const char* name, const BenchProgram& bench) {
+    benchmark::RegisterBenchmark((std::string("IdlePass/") + name).c_str(), IdlePass, bench, 0)
+        ->UseManualTime()
+        ->Iterations(20)
+        ->Unit(benchmark::kMicrosecond);
+}
+
 const bool kRegistered = [] {
     RegisterScreens(kSupply6240, kScreens);
     RegisterScreens(kBQN5214, kBQN5214Screens);
     RegisterScreens(kDrell, kDrellScreens);
     RegisterScreens(kBrann, kBrannScreens);
+    RegisterIdlePass("HotAir617Standard", kHotAir617);
+    RegisterIdlePass("KalderCableStandard", kKalderCable);
     return true;
 }();
 

@@ -15,6 +15,7 @@
 #include "screens/common/screen_pass.h"
 #include "screens/common/text_use.h"
 #include "screens/hotair617/key_codes.h"
+#include "screens/hotair617/main_readouts.h"
 #include "screens/hotair617/texts.h"
 #include "screens/hotair617/warning_sign.h"
 
@@ -67,6 +68,14 @@ void HotAir617CoolDownTick() {
     char text[8];
     std::snprintf(text, sizeof text, temperature < 100 ? "%2dC " : "%3dC", temperature);
     Gfx40x45Digits565(80, 140, text, kWhite, kBlack);
+}
+
+void HotAir617CoolDownItem(std::int32_t item) {
+    switch (item) {
+        case 0: HotAir617CoolDownTick(); break;
+        case 1: DrawHotAir617Clock(380, 9, kWhite, kBlack); break;
+        default: break;
+    }
 }
 
 std::int32_t HotAir617CoolDownScreen() {

@@ -10,3 +10,7 @@ std::int32_t HotAir617CoolDownScreen();
 // The current temperature in the 40 x 45 digits: "%2dC " below 100 (the blank covers the old
 // third digit), else "%3dC".
 void HotAir617CoolDownTick();
+
+// The cool-down screen's readouts by number: 0 the current temperature, 1 the clock
+// "%2d:%02d:%02d" at (380, 9), white on black.
+void HotAir617CoolDownItem(std::int32_t item);

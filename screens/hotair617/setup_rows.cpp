@@ -7,6 +7,7 @@
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
+#include "screens/common/shown_choice.h"
 #include "screens/common/text_use.h"
 #include "screens/hotair617/texts.h"
 
@@ -32,13 +33,6 @@ constexpr std::uint16_t kLastScreen = 2;
 constexpr const char* kVersion = "HW:V1.0 SW:V1.1";
 
 std::uint16_t RowY(std::int32_t row) { return static_cast<std::uint16_t>(48 + 32 * row); }
-
-// The choice a setting shows: one past the last is taken back to 0 and written so.
-template <typename T>
-std::uint16_t ShownChoice(T& setting, std::uint16_t last) {
-    if (setting > last) setting = 0;
-    return setting;
-}
 
 const char* ValueOf(std::int32_t row, char (&number)[8]) {
     switch (row) {

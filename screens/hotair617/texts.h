@@ -38,6 +38,13 @@ enum class Text : std::uint8_t {
     kCoolDownWarning,
     kCoolDownCurrent,
     kCoolDownTarget,
+    kMainSetTemp,  // the main screens' labels
+    kMainExtTemp,
+    kMainConfig,
+    kMainTitle,
+    kSimpleSetTemp,
+    kSimpleSetFan,
+    kCurveSetAir,
     kCount
 };
 

@@ -32,15 +32,8 @@ bool WritePng(const platform::Canvas& canvas, const std::filesystem::path& file)
     return image.save(QString::fromStdString(file.string()), "PNG");
 }
 
-// Writes every screen of one program in every language; the number written, or -1.
-int WriteShowcase(const Showcase& showcase, const std::filesystem::path& top) {
-    const std::filesystem::path folder = top / showcase.folder;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), error.message().c_str());
-        return -1;
-    }
+// Writes every screen of one program in every language into `folder`; the number written, or -1.
+int WriteScreens(const Showcase& showcase, const std::filesystem::path& folder) {
     const ScreenProgram& program = showcase.program();
     const auto& names = showcase.screenNames;
     int written = 0;
@@ -59,6 +52,26 @@ int WriteShowcase(const Showcase& showcase, const std::filesystem::path& top) {
         }
     }
     std::printf("%d screenshots in %s\n", written, folder.c_str());
+    return written;
+}
+
+// Writes every screen of one program in every language; the number written, or -1.
+int WriteShowcase(const Showcase& showcase, const std::filesystem::path& top) {
+    const std::filesystem::path folder = top / showcase.folder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), error.message().c_str());
+        return -1;
+    }
+    const std::filesystem::path previous = std::filesystem::current_path();
+    if (showcase.runsInItsFolder) std::filesystem::current_path(folder, error);
+    if (error) {
+        std::fprintf(stderr, "cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+        return -1;
+    }
+    const int written = WriteScreens(showcase, folder);
+    if (showcase.runsInItsFolder) std::filesystem::current_path(previous, error);
     return written;
 }
 

@@ -13,6 +13,7 @@ struct Showcase {
     std::uint8_t languages;                       // drawn in the first of en, zh, es, fr
     void (*applyState)(std::uint8_t language);    // settings and readings over the program's defaults
     void (*advance)(int tick);                    // readings moved on each tick; may be null
+    bool runsInItsFolder = false;                 // the folder is the working folder, so files the screens write land there
 };
 
 // Every program the tool draws.

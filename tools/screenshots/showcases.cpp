@@ -9,6 +9,8 @@
 #include "tools/screenshots/brann_showcase.h"
 #include "tools/screenshots/drell_showcase.h"
 #include "tools/screenshots/fenn48_showcase.h"
+#include "tools/screenshots/hotair617_showcase.h"
+#include "tools/screenshots/kaldercable_showcase.h"
 #include "tools/screenshots/ossel_showcase.h"
 #include "tools/screenshots/station826_showcase.h"
 #include "tools/screenshots/supply6240_showcase.h"
@@ -24,6 +26,8 @@ constexpr const char* kDrellScreens[] = {"needlewave", "digital",    "wave",    
 constexpr const char* kBrannScreens[] = {"complex", "digits", "power", "shorter", "cables", "battery",
                                         "qc",      "pd",     "welder", "config",  "menu"};
 constexpr const char* kFenn48Screens[] = {"main", "standby"};
+constexpr const char* kHotAir617Screens[] = {"standard", "simple", "curve", "cooldown", "factory", "setup", "set"};
+constexpr const char* kKalderCableScreens[] = {"standard", "simple", "analog", "setup"};
 constexpr const char* kStation826Screens[] = {"setup", "temp", "power", "diag", "status", "status-b", "dual", "saver"};
 
 const Showcase kShowcases[] = {
@@ -34,6 +38,8 @@ const Showcase kShowcases[] = {
     {"brann", BrannProgram, kBrannScreens, 2, ApplyBrannShowcaseState, AdvanceBrannShowcase},
     {"fenn48", Fenn48ShowcaseProgram, kFenn48Screens, 2, ApplyFenn48ShowcaseState, nullptr},
     {"station826", Station826Program, kStation826Screens, 2, ApplyStation826ShowcaseState, nullptr},
+    {"hotair617", HotAir617ShowcaseProgram, kHotAir617Screens, 2, ApplyHotAir617ShowcaseState, AdvanceHotAir617Showcase},
+    {"kaldercable", KalderCableShowcaseProgram, kKalderCableScreens, 2, ApplyKalderCableShowcaseState, nullptr, true},
 };
 
 }  // namespace

@@ -1,0 +1,139 @@
+#include "screens/hotair617/main_readouts.h"
+
+#include <cstdio>
+
+#include "gfx/alpha_565.h"
+#include "gfx/digit_fonts_565.h"
+#include "gfx/generated_assets.h"
+#include "gfx/text_565.h"
+#include "lcd/panel.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "lcd/tick_flags.h"
+#include "screens/common/clock_texts.h"
+#include "screens/common/crossed_speaker.h"
+#include "screens/common/text_use.h"
+#include "screens/hotair617/warning_sign.h"
+
+namespace {
+
+constexpr std::uint16_t kBlack = 0x0000;
+constexpr std::uint16_t kWhite = 0xFFFF;
+constexpr std::uint16_t kHot = 0xFEFB;
+constexpr std::uint16_t kExtColour = 0x87FF;
+constexpr std::uint16_t kLockColour = 0xC600;
+constexpr std::uint16_t kStatusColour = 0xC618;
+constexpr std::int32_t kHotMargin = 20;
+constexpr std::int32_t kMaxShownSetTemp = 500;
+constexpr std::uint16_t kDigitWidth = 52;
+
+// The fan turns by the icon blitter's stored, upside-down and quarter-turned forms.
+constexpr int kFanOrientations[3] = {0, 1, 5};
+const std::uint8_t* const kHeatingFrames[3] = {g_HotAir617Heating0, g_HotAir617Heating1, g_HotAir617Heating2};
+
+// The 20 ms ticks between fan phases, by fan level.
+std::int32_t FanDivider(std::int32_t level) {
+    if (level < 20) return 5;
+    if (level < 40) return 4;
+    if (level < 60) return 3;
+    if (level < 80) return 2;
+    return 1;
+}
+
+}  // namespace
+
+void DrawHotAir617MeasuredTemp(HotAir617TempCache& cache, std::uint16_t x, std::uint16_t y) {
+    const std::int32_t temperature = g_HotAirTemp;
+    if (temperature == cache.measured) return;
+    cache.measured = temperature;
+    if (g_HotAirSensorFault != 0) {
+        LcdFill565(x, y, 4 * kDigitWidth, 59, kBlack);
+        DrawHotAir617WarningSign(x, y, kBlack);
+        return;
+    }
+    char text[12];
+    std::snprintf(text, sizeof text, "%dC", temperature);
+    if (temperature >= 100) {
+        const bool hot = temperature > g_HotAirSetTemp + kHotMargin;
+        Gfx52x59Digits565(x, y, text, hot ? kHot : kWhite, kBlack);
+        return;
+    }
+    LcdFill565(x, y, 4 * kDigitWidth, 59, kBlack);
+    const std::uint16_t inset = temperature >= 10 ? kDigitWidth / 2 : kDigitWidth;
+    Gfx52x59Digits565(static_cast<std::uint16_t>(x + inset), y, text, kWhite, kBlack);
+}
+
+void DrawHotAir617ExtTemp(HotAir617TempCache& cache, std::uint16_t x, std::uint16_t y, std::uint16_t back) {
+    const std::int32_t temperature = g_HotAirExtTemp;
+    if (temperature == cache.external) return;
+    cache.external = temperature;
+    if (g_HotAirNoExtSensor != 0) {
+        LcdFill565(x, y, 76, 29, back);
+        return;
+    }
+    char text[12];
+    std::snprintf(text, sizeof text, "%3dC", temperature);
+    Gfx20x29Digits565(x, y, text, kExtColour, back);
+}
+
+HotAir617SetTempText HotAir617SetTempString() {
+    HotAir617SetTempText shown{};
+    const std::int32_t temperature = g_HotAirSetTemp;
+    if (temperature > kMaxShownSetTemp) {
+        std::snprintf(shown.text, sizeof shown.text, "---");
+    } else {
+        std::snprintf(shown.text, sizeof shown.text, "%3dC", temperature);
+    }
+    return shown;
+}
+
+std::int32_t HotAir617ShownAir() {
+    if (g_HotAirSetAir < 0 || g_HotAirSetAir > 100) g_HotAirSetAir = 50;
+    return g_HotAirSetAir;
+}
+
+void DrawHotAir617Fan(const HotAir617FanSign& fan, std::uint16_t x, std::uint16_t y, std::uint16_t colour) {
+    GfxAlphaIcon565(x, y, g_HotAir617Fan, colour, kBlack, kFanOrientations[fan.phase]);
+}
+
+std::uint16_t HotAir617FanColour() { return g_HotAirAirMark != 0 ? 0xA534 : 0x0418; }
+
+void TickHotAir617Fan(HotAir617FanSign& fan, std::uint16_t x, std::uint16_t y, std::uint16_t colour) {
+    ++fan.ticks;
+    if (fan.ticks % FanDivider(g_HotAirFanLevel) != 0) return;
+    fan.phase = (fan.phase + 1) % 3;
+    if (g_HotAirFanSpeed != 0) DrawHotAir617Fan(fan, x, y, colour);
+}
+
+void DrawHotAir617Heating(std::int32_t& frame, std::uint16_t x, std::uint16_t y, std::uint16_t colour,
+                          std::uint16_t back) {
+    frame = (frame + 1) % 3;
+    LcdFill565(x, y, 32, 16, back);
+    GfxAlphaIcon565(x, y, kHeatingFrames[frame], colour, back, 0);
+}
+
+void DrawHotAir617LockMark(std::uint16_t x, std::uint16_t y, bool locked, std::uint16_t back) {
+    if (locked) {
+        GfxAlphaIcon565(x, y, g_HotAir617Lock, kLockColour, back, 0);
+    } else {
+        LcdFill565(x, y, 16, 28, back);
+    }
+}
+
+void DrawHotAir617StatusSign(std::uint16_t x, std::uint16_t y) {
+    if (g_HotAirStatusMark != 0) {
+        GfxAlphaIcon565(x, y, g_HotAir617Status, kStatusColour, kBlack, 0);
+    } else {
+        LcdFill565(x, y, 64, 50, kBlack);
+    }
+}
+
+void DrawHotAir617Speaker(std::uint16_t x, std::uint16_t y, std::uint16_t ink, std::uint16_t back,
+                          std::uint16_t cross) {
+    DrawSpeakerMark565(x, y, g_HotAir617Speaker, ink, back, cross);
+}
+
+void DrawHotAir617Clock(std::uint16_t x, std::uint16_t y, std::uint16_t fore, std::uint16_t back) {
+    UseText(2, 5, fore, back);
+    GfxText565(x, y, ClockTextWithSeconds(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded).data());
+}

@@ -1,0 +1,204 @@
+#include "screens/kaldercable/analog_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "gfx/aa_lines_565.h"
+#include "gfx/alpha_565.h"
+#include "gfx/circles_565.h"
+#include "gfx/digit_fonts_565.h"
+#include "gfx/generated_assets.h"
+#include "gfx/text_565.h"
+#include "lcd/display_ports.h"
+#include "lcd/key_queue.h"
+#include "lcd/panel.h"
+#include "lcd/shared_readings.h"
+#include "lcd/tick_flags.h"
+#include "screens/common/key_codes.h"
+#include "screens/common/screen_pass.h"
+#include "screens/common/screen_random.h"
+#include "screens/common/text_use.h"
+#include "screens/kaldercable/analog_angle.h"
+#include "screens/kaldercable/cable_marks.h"
+#include "screens/kaldercable/cable_state.h"
+#include "screens/kaldercable/coordinate_tables.h"
+
+namespace {
+
+constexpr std::uint16_t kCentre = 120;
+constexpr std::uint16_t kBlack = 0x0000;
+constexpr std::uint16_t kWhite = 0xFFFF;
+constexpr std::uint16_t kFace = 0x0861;
+constexpr std::uint16_t kReadoutBox = 0x1801;
+constexpr std::uint16_t kBezel = 0x8C71;
+constexpr double kMajorTickInner = 100;  // the major ticks reach in further than the minor ones
+
+struct Place {
+    std::uint16_t x;
+    std::uint16_t y;
+};
+
+constexpr Place kLabelPlaces[5] = {{32, 163}, {30, 67}, {108, 15}, {190, 67}, {188, 163}};
+constexpr const char* kLabels[5] = {"0", "1", "2", "3", "4"};
+
+// The current ranges a needle covers each label in.
+struct Band {
+    std::int32_t low;
+    std::int32_t high;
+};
+constexpr Band kLabelBands[5] = {{0, 99}, {821, 1099}, {1801, 2149}, {2801, 3199}, {3801, 4099}};
+
+// A point of a 1-degree table in the quarter the signs name.
+Place PointOf(const std::uint8_t (&table)[kAngleTablePoints][2], const AnalogAngle& angle) {
+    const std::uint8_t* xy = table[angle.index];
+    return {static_cast<std::uint16_t>(kCentre + angle.xSign * xy[0]),
+            static_cast<std::uint16_t>(kCentre + angle.ySign * xy[1])};
+}
+
+// A point at a radius the tables do not hold, rounded as they are.
+Place RadiusPoint(double radius, const AnalogAngle& angle) {
+    const double a = angle.index * 3.14159265358979323846 / 180;
+    return {static_cast<std::uint16_t>(kCentre + angle.xSign * static_cast<int>(radius * std::cos(a) + 0.5)),
+            static_cast<std::uint16_t>(kCentre + angle.ySign * static_cast<int>(radius * std::sin(a) + 0.5))};
+}
+
+AnalogAngle AngleAt(std::int32_t degreesAbove, std::int32_t xSign) {
+    return {std::abs(degreesAbove), xSign, degreesAbove >= 0 ? -1 : 1};
+}
+
+void DrawBezel() {
+    GfxAlphaIcon565(16, 0, g_KalderCableBezelQuarter, kBezel, kBlack, 0);
+    GfxAlphaIcon565(16, 180, g_KalderCableBezelQuarter, kBezel, kBlack, 1);
+    GfxAlphaIcon565(120, 0, g_KalderCableBezelQuarter, kBezel, kBlack, 2);
+    GfxAlphaIcon565(120, 180, g_KalderCableBezelQuarter, kBezel, kBlack, 3);
+    GfxAlphaIcon565(0, 60, g_KalderCableBezelSide, kBezel, kBlack, 0);
+    GfxAlphaIcon565(0, 120, g_KalderCableBezelSide, kBezel, kBlack, 1);
+    GfxAlphaIcon565(216, 60, g_KalderCableBezelSide, kBezel, kBlack, 2);
+    GfxAlphaIcon565(216, 120, g_KalderCableBezelSide, kBezel, kBlack, 3);
+}
+
+// The face's left edge on row 5 + i: 116 on the top row, narrowing to 6 at the middle.
+std::uint16_t FaceEdge(int i) {
+    const double t = (115.0 - i) / 115.0;
+    const double edge = kCentre - std::floor(114.0 * std::sqrt(1.0 - t * t));
+    return static_cast<std::uint16_t>(std::min(edge, 116.0));
+}
+
+void DrawFace() {
+    for (int i = 0; i < 115; ++i) {
+        const std::uint16_t left = FaceEdge(i);
+        const auto width = static_cast<std::uint16_t>(240 - 2 * left);
+        LcdHLine565(left, static_cast<std::uint16_t>(5 + i), width, kFace);
+        LcdHLine565(left, static_cast<std::uint16_t>(234 - i), width, kFace);
+    }
+}
+
+void DrawTicks() {
+    for (int side = -1; side <= 1; side += 2) {
+        for (int degrees = -24; degrees <= 84; degrees += 6) {
+            if (degrees == 0 || degrees % 30 == 0) continue;
+            const AnalogAngle angle = AngleAt(degrees, side);
+            const Place outer = PointOf(g_BBPos1, angle);
+            const Place inner = PointOf(g_BBPos2, angle);
+            GfxAaRadialLine565(outer.x, outer.y, inner.x, inner.y, kCentre, kCentre, kWhite);
+        }
+        for (int degrees = -30; degrees <= 90; degrees += 30) {
+            const AnalogAngle angle = AngleAt(degrees, side);
+            const Place outer = PointOf(g_BBPos1, angle);
+            const Place inner = RadiusPoint(kMajorTickInner, angle);
+            GfxAaWideLine565(outer.x, outer.y, inner.x, inner.y, degrees == -30 && side > 0 ? 0xF800 : kWhite);
+        }
+    }
+}
+
+void DrawLabel(std::size_t label) {
+    UseText(5, 16, kWhite, kFace);
+    GfxText565(kLabelPlaces[label].x, kLabelPlaces[label].y, kLabels[label]);
+}
+
+// Short lines under the readout whose colour brightens line by line.
+void DrawShadedStrip() {
+    for (std::uint16_t i = 0; i < 8; ++i) {
+        const auto level = static_cast<std::uint16_t>(4 + 3 * i);
+        LcdHLine565(static_cast<std::uint16_t>(80 - 2 * i), static_cast<std::uint16_t>(216 + i),
+                    static_cast<std::uint16_t>(80 + 4 * i), static_cast<std::uint16_t>(level << 11 | level << 6 | level));
+    }
+}
+
+void KalderCableAnalogLayout() {
+    LcdFill565(0, 0, 240, 320, kBlack);
+    DrawBezel();
+    DrawFace();
+    DrawTicks();
+    for (std::size_t label = 0; label < 5; ++label) DrawLabel(label);
+    GfxAlphaIcon565(108, 108, g_KalderCableUnitAmp, kWhite, kFace, 0);
+    LcdFill565(110, 126, 20, 2, kWhite);
+    GfxAlphaIcon565(108, 140, g_KalderCableDcMark, kWhite, kFace, 0);
+    LcdFill565(110, 152, 20, 2, kWhite);
+    DrawShadedStrip();
+    LcdFill565(66, 180, 110, 36, kReadoutBox);
+    DrawKalderCableBottomKeys(296, kBlack);
+    DrawKalderCableSpeaker(222, 3, kBlack, 0x8420);
+}
+
+void DrawNeedle(std::uint16_t milliAmps, std::uint16_t colour, std::uint16_t dot, bool erase) {
+    const AnalogAngle angle = KalderCableAnalogAngle(milliAmps);
+    const Place hub = PointOf(g_BBPos4, angle);
+    const Place tip = PointOf(g_BBPos3, angle);
+    const Place at = PointOf(g_BBPos5, angle);
+    if (erase) {
+        GfxWideLine565(hub.x, hub.y, tip.x, tip.y, colour);
+    } else {
+        GfxAaLine565(hub.x, hub.y, tip.x, tip.y, colour);
+    }
+    GfxFillCircle565(at.x, at.y, 3, dot);
+}
+
+void KalderCableAnalogTick() {
+    const auto volts = static_cast<std::uint16_t>(3000 + ScreenRandom().next() / 10);
+    g_ClipTestVoltage = volts;
+    char text[16];
+    std::snprintf(text, sizeof text, "%4.3fV", volts / 1000.0);
+    KalderCableBigText(34, 256, kWhite, text);
+    const auto current = static_cast<std::uint16_t>(ScreenRandom().next() / 10);
+    g_ClipTestCurrent = current;
+    std::snprintf(text, sizeof text, "%4.3fA", current / 1000.0);
+    Gfx20x29Digits565(68, 183, text, 0x07E0, kReadoutBox);
+    KalderCableAnalogNeedle(std::min<std::uint16_t>(current, kAnalogFullScaleMilliAmps));
+    if (TakeTick(g_SecondTick)) DrawKalderCableClock(4, 3);
+}
+
+}  // namespace
+
+std::int32_t KalderCableAnalogLabelUnder(std::int32_t milliAmps) {
+    for (std::int32_t label = 0; label < 5; ++label) {
+        if (milliAmps >= kLabelBands[label].low && milliAmps <= kLabelBands[label].high) return label;
+    }
+    return -1;
+}
+
+void KalderCableAnalogNeedle(std::uint16_t milliAmps) {
+    KalderCableState& state = CableState();
+    if (state.analogNeedle >= 0) {
+        DrawNeedle(static_cast<std::uint16_t>(state.analogNeedle), kFace, kFace, true);
+        if (const std::int32_t label = KalderCableAnalogLabelUnder(state.analogNeedle); label >= 0) {
+            DrawLabel(static_cast<std::size_t>(label));
+        }
+    }
+    DrawNeedle(milliAmps, 0xF800, 0xC104, false);
+    state.analogNeedle = milliAmps;
+}
+
+std::int32_t KalderCableAnalogScreen() {
+    KalderCableWriteAngleTable();
+    KalderCableAnalogLayout();
+    ClearKeyQueue();
+    for (;;) {
+        KalderCableAnalogTick();
+        g_Tick200ms = 0;
+        if (PopKey() == KEY_F1_HOLD) return 0;
+        PresentLcdKalderCable();
+        if (ScreenMustLeave(g_LcdPortKalderCable)) return 0;
+    }
+}

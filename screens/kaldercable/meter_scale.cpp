@@ -1,0 +1,186 @@
+#include "screens/kaldercable/meter_scale.h"
+
+#include <algorithm>
+#include <array>
+
+#include "gfx/aa_lines_565.h"
+#include "gfx/alpha_565.h"
+#include "gfx/generated_assets.h"
+#include "gfx/text_565.h"
+#include "lcd/panel.h"
+#include "lcd/shared_settings.h"
+#include "screens/common/text_use.h"
+#include "screens/kaldercable/coordinate_tables.h"
+
+namespace {
+
+constexpr std::uint16_t kHubX = 120;
+constexpr std::uint16_t kHubY = 138;
+constexpr std::int32_t kPositions = 160;
+constexpr std::int32_t kHalf = 80;
+constexpr std::uint16_t kBlack = 0x0000;
+constexpr std::uint16_t kWhite = 0xFFFF;
+constexpr std::uint16_t kScale = 0xDEFB;
+constexpr std::uint16_t kRed = 0xF800;
+constexpr std::uint16_t kNeedle = 0xF800;
+constexpr int kMirrorLeftRight = 2;
+constexpr int kQuarterTurn = 5;
+constexpr std::size_t kMajorTicks = 9;
+constexpr std::uint8_t kRangeCount = 4;
+
+struct Place {
+    std::uint16_t x;
+    std::uint16_t y;
+};
+
+constexpr Place kTickPlaces[kMajorTicks] = {{3, 135},  {11, 91},  {36, 54},  {73, 30}, {117, 21},
+                                            {154, 30}, {183, 54}, {208, 91}, {212, 135}};
+const std::uint8_t* const kLeftTicks[4] = {g_KalderCableTick0, g_KalderCableTick1, g_KalderCableTick2,
+                                           g_KalderCableTick3};
+
+constexpr Place kLabelPlaces[kMajorTicks] = {{27, 133}, {33, 101}, {54, 71},  {79, 51}, {118, 45},
+                                             {144, 51}, {178, 71}, {189, 101}, {204, 133}};
+constexpr std::uint16_t kNarrowTopLabelX = 112;
+constexpr std::uint16_t kNarrowLastLabelX = 198;
+
+constexpr const char* kLabels[kRangeCount][kMajorTicks] = {
+    {"0", "0.5", "1", "1.5", "2", "2.5", "3", "3.5", "4"},
+    {"0", ".16", ".32", ".48", ".64", ".80", ".96", "1.12", "1.28"},
+    {"0", "80", "160", "240", "320", "400", "480", "560", "640"},
+    {"0", "40", "80", "120", "160", "200", "240", "280", "320"},
+};
+
+constexpr std::uint16_t kFullScales[kRangeCount] = {4000, 1280, 640, 320};
+
+struct Band {
+    std::uint16_t low;
+    std::uint16_t high;
+};
+// Where the needle passes the unit picture and the bar under it.
+constexpr Band kMiddleBands[kRangeCount] = {{1501, 2499}, {561, 719}, {281, 359}, {141, 179}};
+
+constexpr std::int32_t kMinorPoints[] = {5, 10, 15, 25, 30, 35, 45, 50, 55, 65, 70, 75};
+
+// A table point on the left or the right half.
+Place PointOf(const std::uint8_t (&table)[kNeedleTablePoints][2], std::int32_t point, bool right) {
+    const std::uint8_t* xy = table[point];
+    const auto x = static_cast<std::uint16_t>(right ? kHubX + xy[0] : kHubX - xy[0]);
+    return {x, static_cast<std::uint16_t>(kHubY - xy[1])};
+}
+
+void DrawMajorTick(std::size_t k) {
+    const std::uint16_t colour = k <= 5 ? kWhite : kRed;
+    const Place at = kTickPlaces[k];
+    if (k < 4) {
+        GfxAlphaIcon565(at.x, at.y, kLeftTicks[k], colour, kBlack, 0);
+    } else if (k == 4) {
+        GfxAlphaIcon565(at.x, at.y, kLeftTicks[0], colour, kBlack, kQuarterTurn);
+    } else {
+        GfxAlphaIcon565(at.x, at.y, kLeftTicks[kMajorTicks - 1 - k], colour, kBlack, kMirrorLeftRight);
+    }
+}
+
+void DrawMinorTick(std::int32_t point, bool right, std::uint16_t colour) {
+    const Place outer = PointOf(g_A1Pos1, point, right);
+    const Place inner = PointOf(g_A1Pos2, point, right);
+    GfxAaRadialLine565(outer.x, outer.y, inner.x, inner.y, kHubX, kHubY, colour);
+}
+
+void DrawUnit() {
+    GfxAlphaIcon565(108, 78, KalderCableRange() < 2 ? g_KalderCableUnitAmp : g_KalderCableUnitMilliAmp, kWhite, kBlack, 0);
+    LcdFill565(110, 98, 20, 2, kWhite);
+}
+
+constexpr std::array<MeterMark, kPositions + 1> BuildMarks() {
+    std::array<MeterMark, kPositions + 1> marks{};
+    for (std::int32_t p = 0; p <= kPositions; ++p) {
+        const std::int32_t major = (p + 10) / 20;
+        const std::int32_t minor = (p + 2) / 5 * 5;
+        if (p - 20 * major >= -2 && p - 20 * major <= 2) {
+            marks[static_cast<std::size_t>(p)] = {MeterMark::Kind::kMajor, major};
+        } else if (minor % 20 != 0 && p - minor >= -1 && p - minor <= 1) {
+            marks[static_cast<std::size_t>(p)] = {MeterMark::Kind::kMinor, minor};
+        } else {
+            marks[static_cast<std::size_t>(p)] = {MeterMark::Kind::kNone, 0};
+        }
+    }
+    return marks;
+}
+
+constexpr std::array<MeterMark, kPositions + 1> kMarks = BuildMarks();
+
+void RepairMark(std::int32_t position, std::uint16_t milliAmps) {
+    const MeterMark mark = kMarks[static_cast<std::size_t>(position)];
+    if (mark.kind == MeterMark::Kind::kMajor) {
+        DrawMajorTick(static_cast<std::size_t>(mark.index));
+        return;
+    }
+    if (mark.kind != MeterMark::Kind::kMinor) return;
+    const bool right = mark.index > kHalf;
+    const std::int32_t point = right ? kPositions - mark.index : mark.index;
+    const std::uint16_t full = KalderCableFullScale();
+    const bool high = KalderCableRange() == 0 ? milliAmps >= 3000 : milliAmps > full / 4 * 3;
+    DrawMinorTick(point, right, right && high ? kRed : kScale);
+}
+
+}  // namespace
+
+std::uint8_t KalderCableRange() { return g_MeterScale < kRangeCount ? g_MeterScale.load() : 0; }
+
+std::uint16_t KalderCableFullScale() { return kFullScales[KalderCableRange()]; }
+
+std::int32_t KalderCableNeedlePosition(std::uint16_t milliAmps) {
+    const std::uint16_t full = KalderCableFullScale();
+    return std::min(milliAmps, full) * kPositions / full;
+}
+
+MeterMark KalderCableMarkAt(std::int32_t position) {
+    return kMarks[static_cast<std::size_t>(std::clamp(position, 0, kPositions))];
+}
+
+std::int32_t KalderCableLabelNear(std::uint16_t milliAmps) {
+    const std::uint16_t full = KalderCableFullScale();
+    const std::int32_t k = std::min(milliAmps, full) / (full / 32);
+    switch (k % 4) {
+        case 0: return k / 4;
+        case 1: return (k - 1) / 4;
+        case 3: return (k + 1) / 4;
+        default: return -1;
+    }
+}
+
+void KalderCableScaleLabel(std::int32_t label) {
+    const std::uint8_t range = KalderCableRange();
+    Place at = kLabelPlaces[label];
+    if (range != 0 && label == 4) at.x = kNarrowTopLabelX;
+    if (range != 0 && label == 8) at.x = kNarrowLastLabelX;
+    UseText(0, 5, kWhite, g_CableTextBack);
+    GfxText565(at.x, at.y, kLabels[range][label]);
+}
+
+void KalderCableMeterScale() {
+    LcdFill565(0, 20, 240, 130, kBlack);
+    for (std::size_t k = 0; k < kMajorTicks; ++k) DrawMajorTick(k);
+    for (const std::int32_t point : kMinorPoints) {
+        DrawMinorTick(point, false, kScale);
+        DrawMinorTick(point, true, point < 40 ? 0xD800 : kScale);
+    }
+    for (std::int32_t label = 0; label < static_cast<std::int32_t>(kMajorTicks); ++label) KalderCableScaleLabel(label);
+    DrawUnit();
+    GfxAlphaIcon565(108, 126, g_KalderCableDcMark, kWhite, kBlack, 0);
+}
+
+void KalderCableNeedle(std::uint16_t milliAmps, bool erase) {
+    const std::uint16_t full = KalderCableFullScale();
+    const std::uint16_t value = std::min(milliAmps, full);
+    const std::int32_t position = KalderCableNeedlePosition(value);
+    const bool right = position >= kHalf;
+    const std::int32_t point = right ? kPositions - position : position;
+    const Place outer = PointOf(g_A1Pos1, point, right);
+    const Place inner = PointOf(g_A1Pos3, point, right);
+    GfxAaWideLine565(outer.x, outer.y, inner.x, inner.y, erase ? kBlack : kNeedle);
+    if (erase) RepairMark(position, value);
+    if (const std::int32_t label = KalderCableLabelNear(value); label >= 0) KalderCableScaleLabel(label);
+    const Band band = kMiddleBands[KalderCableRange()];
+    if (value >= band.low && value <= band.high) DrawUnit();
+}

@@ -1,0 +1,141 @@
+// The cable's screens: the meter's positions and marks, the ramp, the chart's rows and the
+// soft keys, each GUI run in a folder of its own since it writes its dial tables there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "lcd/display_ports.h"
+#include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
+#include "screens/common/key_codes.h"
+#include "screens/kaldercable/analog_screen.h"
+#include "screens/kaldercable/cable_state.h"
+#include "screens/kaldercable/chart.h"
+#include "screens/kaldercable/meter_scale.h"
+#include "screens/kaldercable/standard_screen.h"
+#include "tests/support/screen_harness.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::ScreenHarness;
+
+const testing_support::ScreenStateReset kResetCable(ResetKalderCableState);
+
+class KalderCableScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Readings.reset();
+        g_MeterScale = 0;
+    }
+    testing_support::TempDir folder_;
+    testing_support::ScopedCurrentDir inFolder_{folder_.path()};
+    ScreenHarness h_{g_LcdPortKalderCable, PresentLcdKalderCable, 240, 320};
+};
+
+TEST_F(KalderCableScreensTest, NeedlePositionsSpanTheRangesFullScale) {
+    struct Case {
+        std::uint8_t range;
+        std::uint16_t milliAmps;
+        std::int32_t position;
+    };
+    const Case cases[] = {{0, 0, 0},     {0, 2000, 80}, {0, 4000, 160}, {0, 5000, 160},
+                          {3, 160, 80},  {3, 320, 160}, {1, 640, 80},   {2, 320, 80}};
+    for (const Case& c : cases) {
+        g_MeterScale = c.range;
+        EXPECT_EQ(KalderCableNeedlePosition(c.milliAmps), c.position) << int{c.range} << " " << c.milliAmps;
+    }
+}
+
+TEST(KalderCableMeterTest, AnErasedNeedleRepairsTheMarkNearIt) {
+    using Kind = MeterMark::Kind;
+    struct Case {
+        std::int32_t position;
+        Kind kind;
+        std::int32_t index;
+    };
+    const Case cases[] = {{0, Kind::kMajor, 0},  {2, Kind::kMajor, 0},   {3, Kind::kNone, 0},  {4, Kind::kMinor, 5},
+                          {6, Kind::kMinor, 5},  {7, Kind::kNone, 0},    {78, Kind::kMajor, 4}, {77, Kind::kNone, 0},
+                          {159, Kind::kMajor, 8}, {156, Kind::kMinor, 155}, {160, Kind::kMajor, 8}};
+    for (const Case& c : cases) {
+        const MeterMark mark = KalderCableMarkAt(c.position);
+        EXPECT_EQ(mark.kind, c.kind) << c.position;
+        if (c.kind != Kind::kNone) {
+            EXPECT_EQ(mark.index, c.index) << c.position;
+        }
+    }
+}
+
+TEST(KalderCableMeterTest, TheLabelNearACurrentIsRedrawnExceptBetweenLabels) {
+    g_MeterScale = 0;
+    EXPECT_EQ(KalderCableLabelNear(0), 0);
+    EXPECT_EQ(KalderCableLabelNear(250), -1);   // k = 2
+    EXPECT_EQ(KalderCableLabelNear(375), 1);    // k = 3
+    EXPECT_EQ(KalderCableLabelNear(2000), 4);
+    EXPECT_EQ(KalderCableLabelNear(9000), 8);
+    g_MeterScale = 3;
+    EXPECT_EQ(KalderCableLabelNear(160), 4);
+}
+
+TEST(KalderCableChartTest, RowsClampAtTheTopOfTheChart) {
+    g_MeterScale = 0;
+    EXPECT_EQ(KalderCableVoltRow(0), 303);
+    EXPECT_EQ(KalderCableVoltRow(4000), 223);
+    EXPECT_EQ(KalderCableVoltRow(6000), 203);
+    EXPECT_EQ(KalderCableCurrentRow(2500), 203);
+    EXPECT_EQ(KalderCableCurrentRow(1250), 253);
+    g_MeterScale = 3;
+    EXPECT_EQ(KalderCableCurrentRow(250), 203);
+    EXPECT_EQ(KalderCableCurrentRow(4000), 203);
+}
+
+TEST_F(KalderCableScreensTest, TheRampClimbsByTenToFullScaleThenStartsAgainInTheCablesOwnRings) {
+    for (const std::uint8_t range : {std::uint8_t{0}, std::uint8_t{3}}) {
+        g_MeterScale = range;
+        ResetKalderCableState();
+        const std::uint16_t full = KalderCableFullScale();
+        std::vector<std::uint16_t> shown;
+        for (int pass = 0; pass <= full / 10 + 1; ++pass) {
+            KalderCableStandardTick();
+            shown.push_back(g_ClipTestCurrent);
+        }
+        EXPECT_EQ(shown[1], 10);
+        EXPECT_EQ(shown[full / 10], full);
+        EXPECT_EQ(shown.back(), 0);
+        EXPECT_EQ(CableState().currRing[CableState().ringIndex], 0);
+        EXPECT_EQ(g_HistoryIndex, 0) << "the simulation's histories are left to the simulation";
+    }
+}
+
+TEST_F(KalderCableScreensTest, F1StepsTheBottomVariantRoundAndF1HeldLeaves) {
+    g_SubMode = 0;
+    h_.at(1).keys({KEY_F1, KEY_F1});
+    h_.at(3).then([] { EXPECT_EQ(g_SubMode, 2); }).keys({KEY_F1, KEY_F1_HOLD});
+    EXPECT_EQ(h_.run(KalderCableStandardScreen), 0);
+    EXPECT_EQ(g_SubMode, 0);
+    EXPECT_EQ(h_.passes(), 4) << "the held F1 leaves before its pass presents";
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "PowerCableA1.txt"));
+}
+
+TEST_F(KalderCableScreensTest, TheStopFlagEndsEachGuiWithinThePass) {
+    for (const SCREEN_FUNC screen : {KalderCableStandardScreen, KalderCableAnalogScreen}) {
+        const int before = h_.passes();
+        h_.at(before + 2).then([] { g_LcdPortKalderCable.stopFlag = 1; });
+        EXPECT_EQ(h_.run(screen), 0);
+        EXPECT_EQ(h_.passes(), before + 2);
+    }
+    g_LcdPortKalderCable.stopFlag = 0;
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "AngleB.txt"));
+}
+
+TEST(KalderCableAnalogTest, AnErasedNeedleRepairsTheLabelItCovered) {
+    struct Case {
+        std::int32_t milliAmps;
+        std::int32_t label;
+    };
+    const Case cases[] = {{0, 0}, {99, 0}, {100, -1}, {821, 1}, {1099, 1}, {2000, 2}, {3199, 3}, {3801, 4}, {4000, 4}};
+    for (const Case& c : cases) EXPECT_EQ(KalderCableAnalogLabelUnder(c.milliAmps), c.label) << c.milliAmps;
+}
+
+}  // namespace
