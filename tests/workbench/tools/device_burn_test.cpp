@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 #include "link/hid_records.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/device_burn.h"
+#include "workbench/tools/device_update_choice.h"
 #include "workbench/tools/memory_dump.h"
 
 namespace {
@@ -166,6 +168,38 @@ TEST(DumpBoxMemory, HidReads32BlocksOrSaysWhy) {
     HidBench other(0x403);
     EXPECT_EQ(DumpBoxMemory(*other.box, other.files.dumpFile), -1);
     EXPECT_EQ(other.boxTexts(), (std::vector<std::string>{"device is not supported!"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartDeviceUpdate, ChoosesByLinkAndDoesNothingWhileAnOperationRuns) {
+    ToolBench bulk;
+    ToolWorker worker;
+    bool updated = false;
+    EXPECT_EQ(StartDeviceUpdate(*bulk.box, worker, bulk.files, bulk.progress, [&] { updated = true; }),
+              DeviceUpdateStart::BoxUpdate);
+    worker.join();
+    EXPECT_TRUE(updated);
+
+    HidBench b(0xC100, 512);
+    b.files.burnImages[0xC100] = "c100.bin";
+    b.writeImage("c100.bin", 4096);
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    ASSERT_TRUE(worker.start(welcome_operation::kFlashCh103, [released] { released.wait(); }));
+    b.writeImage("c100.bin", 8192);
+    EXPECT_EQ(StartDeviceUpdate(*b.box, worker, b.files, b.progress, [] {}), DeviceUpdateStart::Nothing);
+    EXPECT_TRUE(b.box->FirmwareImage().empty()) << "nothing loaded while the flash runs";
+    release.set_value();
+    worker.join();
+    EXPECT_EQ(StartDeviceUpdate(*b.box, worker, b.files, b.progress, [] {}), DeviceUpdateStart::Burn);
+    worker.join();
+    EXPECT_EQ(b.hid.flash().size(), 2u);
+
+    ToolBench none(false);
+    EXPECT_EQ(StartDeviceUpdate(*none.box, worker, none.files, none.progress, [] {}), DeviceUpdateStart::Nothing);
 }
 
 }  // namespace
