@@ -45,7 +45,7 @@ CDialogT113::CDialogT113(KestrinBox& box, QWidget* parent) : QDialog(parent), bo
     oneTwo_ = check(this, "ONE/TWO", dlu(21, 134, 60, 10), false);
     set_ = new QPushButton("Set", this);
     set_->setGeometry(dlu(121, 25, 31, 105));
-    read_ = check(this, "Read", dlu(160, 14, 26, 10), false);
+    read_ = check(this, "Read", dlu(188, 108, 40, 10), false);
     value_ = edit(this, "", dlu(188, 27, 84, 22), big);
     spare1_ = edit(this, "", dlu(188, 56, 84, 20), big);
     spare2_ = edit(this, "", dlu(188, 82, 84, 20), big);
