@@ -203,3 +203,22 @@ TEST(StartDeviceUpdate, ChoosesByLinkAndDoesNothingWhileAnOperationRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeveloperFiles, ComeFromTheDeveloperSectionAndEmptyKeysAreOff) {
+    testing_support::TempDir dir;
+    testing_support::ScopedCurrentDir here(dir.path());
+    std::ofstream("Sperrin.ini") << "[Developer]\nImageFolder=/opt/img/\nBurnImageC100=c100.bin\nChipImage0181=chip.bin\n"
+                                    "DumpFile=/tmp/dump.bin\nBurnImage0102=\n";
+    const DeveloperFiles files = ReadDeveloperFiles();
+    EXPECT_EQ(BurnImagePath(files, 0xC100), "/opt/img/c100.bin");
+    EXPECT_EQ(ChipImagePath(files, 0x0181), "/opt/img/chip.bin");
+    EXPECT_EQ(BurnImagePath(files, 0x102), "");
+    EXPECT_EQ(ChipImagePath(files, 0x0030), "");
+    EXPECT_EQ(DeveloperImagePath(files, kCh103ImageName), "/opt/img/T113_6240_APP.bin");
+    EXPECT_EQ(files.dumpFile, "/tmp/dump.bin");
+    EXPECT_EQ(DeveloperImagePath(DeveloperFiles{}, kCh103ImageName), "") << "no folder: no developer image";
+}
+
+}  // namespace
