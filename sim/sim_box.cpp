@@ -30,16 +30,13 @@ void SimBox::attachI2c(I2cPeer& peer) {
 
 void SimBox::setMemory(std::uint32_t address, const std::vector<std::uint8_t>& bytes) {
     std::lock_guard lock(mutex_);
-    for (std::size_t i = 0; i < bytes.size(); ++i) boxMemory_[address + static_cast<std::uint32_t>(i)] = bytes[i];
+    boxMemory_.set(address, bytes);
 }
 
 std::vector<std::uint8_t> SimBox::memoryReplyLocked(const std::uint8_t* p) const {
     const std::uint32_t address = ReadU32Le(p + bulk_packet::kAddress);
     std::vector<std::uint8_t> bytes(std::min<std::size_t>(ReadU32Le(p + bulk_packet::kLength), kMaxMemoryReply), 0);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto it = boxMemory_.find(address + static_cast<std::uint32_t>(i));
-        if (it != boxMemory_.end()) bytes[i] = it->second;
-    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = boxMemory_.at(address + static_cast<std::uint32_t>(i));
     return bytes;
 }
 

@@ -14,6 +14,7 @@
 #include "sim/sim_clock.h"
 #include "sim/sim_instrument.h"
 #include "sim/sim_smart_battery.h"
+#include "sim/sparse_memory.h"
 
 namespace sim {
 
@@ -214,7 +215,7 @@ private:
     std::vector<TraceEntry> trace_;
     std::vector<Listed> listed_;
     std::map<std::uint32_t, std::vector<std::uint8_t>> memory_;  // i2c and swd targets
-    std::map<std::uint32_t, std::uint8_t> boxMemory_;
+    SparseMemory boxMemory_;
     SimSmartBattery* battery_ = nullptr;
     std::vector<I2cPeer*> peers_;
     std::size_t transfers_ = 0;

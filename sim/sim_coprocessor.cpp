@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/byte_order.h"
+#include "link/coprocessor_frames.h"
 
 namespace sim {
 namespace {
@@ -14,19 +15,7 @@ constexpr std::uint8_t kVersion = 0x12;
 constexpr std::size_t kChunkBytes = 16;
 constexpr std::size_t kConsoleBytes = 16;
 
-namespace command {
-constexpr std::uint8_t kStatus = 0;
-constexpr std::uint8_t kWorkMode = 1;
-constexpr std::uint8_t kGoIap = 2;
-constexpr std::uint8_t kRun = 3;
-constexpr std::uint8_t kUnlock = 4;
-constexpr std::uint8_t kErase = 5;
-constexpr std::uint8_t kProgram = 7;
-constexpr std::uint8_t kEndOfPage = 8;
-constexpr std::uint8_t kFinish = 9;
-constexpr std::uint8_t kConsoleRead = 16;
-constexpr std::uint8_t kConsoleSet = 17;
-}  // namespace command
+namespace command = iap_command;
 
 constexpr std::uint8_t kFailed = 1;
 

@@ -62,7 +62,7 @@ void SimHidBox::attachI2c(I2cPeer& peer) {
 
 void SimHidBox::setMemory(std::uint32_t address, const std::vector<std::uint8_t>& bytes) {
     std::lock_guard lock(mutex_);
-    for (std::size_t i = 0; i < bytes.size(); ++i) memory_[address + static_cast<std::uint32_t>(i)] = bytes[i];
+    memory_.set(address, bytes);
 }
 
 I2cPeer* SimHidBox::peerLocked(std::uint8_t address) const {
@@ -326,10 +326,7 @@ void SimHidBox::commandLocked(const std::uint8_t* report) {
         }
         case c::kReadMemory:
             commands_.push_back("read " + hex(p1));
-            for (std::uint32_t i = 0; i < 32; ++i) {
-                const auto it = memory_.find(p1 + i);
-                reply[hid_reply::kData + i] = it == memory_.end() ? 0 : it->second;
-            }
+            for (std::uint32_t i = 0; i < 32; ++i) reply[hid_reply::kData + i] = memory_.at(p1 + i);
             break;
         case c::kReadings:
             reply[hid_reply::kEcho] = c::kReadings;

@@ -14,6 +14,7 @@
 #include "platform/device_events.h"
 #include "sim/i2c_peer.h"
 #include "sim/sim_clock.h"
+#include "sim/sparse_memory.h"
 
 namespace sim {
 
@@ -138,7 +139,7 @@ private:
     std::map<std::uint32_t, std::vector<std::uint8_t>> flash_;
     std::map<std::uint8_t, std::vector<std::uint8_t>> i2c_;
     std::vector<I2cPeer*> peers_;
-    std::map<std::uint32_t, std::uint8_t> memory_;
+    SparseMemory memory_;
     bool burning_ = false;
     std::uint32_t burnAddress_ = 0;
     std::size_t burnReports_ = 0;
