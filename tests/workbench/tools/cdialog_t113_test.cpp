@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "base/byte_order.h"
+#include "tests/support/qt_eventually.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/qt/cdialog_t113.h"
 
@@ -17,14 +18,7 @@ int argc = 1;
 char appName[] = "cdialog_t113_test";
 char* argv[] = {appName, nullptr};
 
-bool Eventually(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (condition()) return true;
-    }
-    return false;
-}
+using testing_support::Eventually;
 
 class ConsoleDialog : public ::testing::Test {
 protected:
