@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "fuzz/checked_progress.h"
 #include "fuzz/chunked_input.h"
 #include "fuzz/fuzz_transports.h"
 #include "lcd/key_queue.h"
@@ -10,27 +11,6 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "link/kestrin_box.h"
-
-namespace {
-
-// Positions must stay inside the range the download gave.
-class CheckedProgress final : public ProgressSink {
-public:
-    void setRange(int lower, int upper) override {
-        lower_ = lower;
-        upper_ = upper;
-    }
-    void setPosition(int position) override {
-        if (position < lower_ || position > upper_) __builtin_trap();
-    }
-    void setText(const std::string&) override {}
-
-private:
-    int lower_ = 0;
-    int upper_ = 0;
-};
-
-}  // namespace
 
 // Input: one byte choosing the download's length, then the box's replies to the information
 // read, the state and telemetry reads, and the download's header and block acknowledgements.

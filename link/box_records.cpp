@@ -17,6 +17,7 @@ std::array<std::uint8_t, bulk_packet::kSize> BuildBulkPacket(const BulkCommand& 
     WriteU32Le(&p[bulk_packet::kParam1], command.param1);
     WriteU32Le(&p[bulk_packet::kParam2], command.param2);
     WriteU32Le(&p[bulk_packet::kLength], command.length);
+    WriteU32Le(&p[bulk_packet::kAddress], command.address);
     WriteU32Le(&p[bulk_packet::kValue], command.value);
     return p;
 }

@@ -15,6 +15,7 @@ constexpr std::size_t kSubCommand = 4;
 constexpr std::size_t kParam1 = 8;
 constexpr std::size_t kParam2 = 12;
 constexpr std::size_t kLength = 16;
+constexpr std::size_t kAddress = 20;  // "sys" 1 only
 constexpr std::size_t kValue = 24;  // "sys" 5 only
 constexpr std::size_t kData = 28;
 constexpr std::size_t kMaxWriteData = kSize - kData;  // 36
@@ -36,6 +37,7 @@ constexpr std::uint32_t kTagSwd = 0x00647773;  // "swd\0"
 // Sub-commands of each tag.
 namespace sys_command {
 constexpr std::uint32_t kEnterIap = 0;
+constexpr std::uint32_t kReadMemory = 1;  // raw bytes answer it, no status word
 constexpr std::uint32_t kDownload = 2;
 constexpr std::uint32_t kReset = 3;
 constexpr std::uint32_t kInfo = 4;
@@ -66,6 +68,8 @@ constexpr std::size_t kStatus = 0;
 constexpr std::size_t kData = 28;
 constexpr std::size_t kDataBytes = 32;
 constexpr std::size_t kDataWord = 60;  // u16 passed back beside the data
+// An SMBus read returns its bytes as the 32 data bytes and the word after them.
+constexpr std::size_t kSmbusBytes = kDataBytes + 2;
 constexpr std::size_t kStatusBytes = 4;
 }  // namespace bulk_reply
 
@@ -155,6 +159,7 @@ struct BulkCommand {
     std::uint32_t param2 = 0;
     std::uint32_t length = 0;
     std::uint32_t value = 0;
+    std::uint32_t address = 0;
 };
 std::array<std::uint8_t, bulk_packet::kSize> BuildBulkPacket(const BulkCommand& command);
 // The download header: "sys" 2, total length, the name at 32 (cut to 31 bytes).

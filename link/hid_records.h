@@ -60,6 +60,7 @@ constexpr std::uint8_t kProgram = 33;  // USB_IAP_Program
 constexpr std::uint8_t kLoadcode = 34;  // USB_IAP_Loadcode
 constexpr std::uint8_t kLoadcodeBoot = 46;  // loadcode below 0x08004000 on F40x targets
 constexpr std::uint8_t kQuit = 36;  // BOX_CMD_QUIT
+constexpr std::uint8_t kReadMemory = 37;  // 32 bytes at parameter 1
 constexpr std::uint8_t kInfo = 38;
 constexpr std::uint8_t kInfoMore = 39;
 constexpr std::uint8_t kGoIap = 47;  // BOX_CMD_GOIAP, BOX_CMD_KILL
@@ -94,6 +95,31 @@ constexpr std::size_t kInfoBytes = 112;
 constexpr std::size_t kMode = 0;  // u32s of the information
 constexpr std::size_t kBoxType = 12;
 }  // namespace hid_large
+
+// BOX_BURN_REPORT: the 512-byte burn reports of the second generation. A command report
+// ("WR_") carries a sub-command and, to write a page, its address and first 256 bytes; the
+// rest of the page follows in data reports ("DAT") of 508 bytes, the last of a page shorter.
+namespace burn_report {
+constexpr std::uint8_t kMarker = 0x07;
+constexpr std::size_t kTag = 1;
+constexpr std::size_t kTagBytes = 3;
+constexpr std::array<std::uint8_t, 3> kCommandTag{'W', 'R', '_'};
+constexpr std::array<std::uint8_t, 3> kDataTag{'D', 'A', 'T'};
+constexpr std::array<std::uint8_t, 3> kRefusalTag{'E', 'R', 'R'};
+constexpr std::size_t kSubCommand = 4;  // two bytes: 0x10, then the operation
+constexpr std::uint8_t kSubCommandFamily = 0x10;
+constexpr std::uint8_t kWritePage = 0x21;
+constexpr std::uint8_t kFinish = 0x24;
+constexpr std::uint8_t kRun = 0x32;
+constexpr std::size_t kAddress = 20;
+constexpr std::size_t kPageHead = 256;
+constexpr std::size_t kPageHeadBytes = 256;
+constexpr std::size_t kData = 4;
+constexpr std::size_t kDataBytes = 508;
+constexpr std::size_t kPageBytes = 4096;
+constexpr std::size_t kDataReportsPerPage = 8;  // 7 x 508 + 284 after the head
+constexpr std::uint32_t kTargetBase = 0x200000;
+}  // namespace burn_report
 
 // The 32-byte descrambling key of the box protocol.
 extern const std::array<std::uint8_t, 32> kHidInfoKey;

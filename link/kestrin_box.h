@@ -47,6 +47,10 @@ public:
     // Longer than the box takes to answer: a drain read that waits this long finds it silent.
     static constexpr unsigned kDrainQuietMs = 100;
     static constexpr std::uint32_t kMaxReadBytes = bulk_reply::kDataBytes;
+    static constexpr std::uint32_t kMaxSmbusReadBytes = bulk_reply::kSmbusBytes;
+    // "sys" 1: the box answers with the raw bytes, in IN transfers of at most this many.
+    static constexpr int kMemoryTransferBytes = 2048;
+    static constexpr unsigned kMemoryTimeoutMs = 5000;
     static constexpr std::uint32_t kI2cOverHidBoxType = 0x436;
 
     KestrinBox(BulkTransport& bulk, HidTransport& hid);
@@ -71,6 +75,9 @@ public:
     int SysReset();
     int SysGetInfo();
     int SysCommand5(std::uint32_t value);
+    // "sys" 1: length bytes from the box's memory at address into out (at most out.size()).
+    // The bytes read (a transfer that ends short ends the read), or a negative usb_result.
+    int SysReadMemory(std::uint32_t address, std::span<std::uint8_t> out);
     int SysDownload(std::string_view name, const std::uint8_t* data, std::uint32_t length, ProgressSink* progress);
     int SysReadScreen(bool withState);
     // The timer's telemetry poll: skipped (Busy) while another thread exchanges with the box.
@@ -100,6 +107,9 @@ public:
     void HidClose();
     int HidConnect();
     int HidDisconnect();
+    // A report that could not be sent: the channel is closed and counts as lost (flag clear,
+    // mode -2) until the next HidConnect.
+    void MarkHidLost();
     bool IsHidConnected() const { return hidConnected_.load() != 0; }
     int HidMode() const { return hidMode_.load(); }
     std::uint32_t BoxType() const { return boxType_.load(); }
@@ -143,7 +153,7 @@ private:
     void drainLocked();
     bool readScreenLocked(bool withState);
     int statusCommand(const BulkCommand& command, unsigned timeoutMs);
-    int readCommand(const BulkCommand& command, BulkReadData& out);
+    int readCommand(const BulkCommand& command, BulkReadData& out, std::uint32_t maxLength = kMaxReadBytes);
     int writeCommand(const BulkCommand& command, const std::uint8_t* data, std::uint32_t length);
     void describeDevicesLocked();
     int downloadLocked(std::string_view name, const std::uint8_t* data, std::uint32_t length, ProgressSink* progress);

@@ -150,8 +150,33 @@ int KestrinBox::SysGetInfo() {
     return 0;
 }
 
-int KestrinBox::readCommand(const BulkCommand& command, BulkReadData& out) {
-    if (command.length > kMaxReadBytes) return -1;
+int KestrinBox::SysReadMemory(std::uint32_t address, std::span<std::uint8_t> out) {
+    BulkCommand command{kTagSys, sys_command::kReadMemory};
+    command.length = static_cast<std::uint32_t>(out.size());
+    command.address = address;
+    const auto packet = BuildBulkPacket(command);
+    std::lock_guard lock(bulkMutex_);
+    if (!bulkOpen_) return usb_result::kNoDevice;
+    const int sent = bulk_.bulkOut(kEndpointOut, packet.data(), bulk_packet::kSize, kOutTimeoutMs);
+    if (sent < 0) return sent;
+    if (sent != static_cast<int>(bulk_packet::kSize)) return usb_result::kIo;
+    int total = 0;
+    while (total < static_cast<int>(out.size())) {
+        const int want = std::min(kMemoryTransferBytes, static_cast<int>(out.size()) - total);
+        const int got = bulk_.bulkIn(kEndpointIn, out.data() + total, want, kMemoryTimeoutMs);
+        if (got < 0) {
+            // What is still on its way must not pass for the next command's answer.
+            drainLocked();
+            return total > 0 ? total : got;
+        }
+        total += got;
+        if (got < want) break;
+    }
+    return total;
+}
+
+int KestrinBox::readCommand(const BulkCommand& command, BulkReadData& out, std::uint32_t maxLength) {
+    if (command.length > maxLength) return -1;
     const auto packet = BuildBulkPacket(command);
     std::lock_guard lock(bulkMutex_);
     if (!bulkOpen_) return -1;
@@ -184,11 +209,11 @@ int KestrinBox::I2cWrite(std::uint32_t address, std::uint32_t length, const std:
 }
 
 int KestrinBox::SmbusRegisterRead(std::uint32_t command, std::uint32_t subIndex, BulkReadData& out) {
-    return readCommand({kTagI2c, i2c_command::kSmbusRegisterRead, command, subIndex}, out);
+    return readCommand({kTagI2c, i2c_command::kSmbusRegisterRead, command, subIndex}, out, kMaxSmbusReadBytes);
 }
 
 int KestrinBox::SmbusBlockRead(std::uint32_t command, std::uint32_t length, BulkReadData& out) {
-    return readCommand({kTagI2c, i2c_command::kSmbusBlockRead, command, 0, length}, out);
+    return readCommand({kTagI2c, i2c_command::kSmbusBlockRead, command, 0, length}, out, kMaxSmbusReadBytes);
 }
 
 int KestrinBox::SmbusBlockWrite(std::uint32_t command, std::uint32_t length, const std::uint8_t* data) {

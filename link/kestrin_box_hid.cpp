@@ -82,6 +82,12 @@ int KestrinBox::HidConnect() {
     return hidMode_.load();
 }
 
+void KestrinBox::MarkHidLost() {
+    // Closed too, so that the next HidConnect can open the device again.
+    HidClose();
+    hidMode_ = -2;
+}
+
 int KestrinBox::HidDisconnect() {
     HidClose();
     return 0;

@@ -23,6 +23,11 @@ public:
     virtual std::optional<std::string> openFileName(const std::string& /*title*/, const std::string& /*filter*/) {
         return std::nullopt;
     }
+    // A save-file dialog that asks before overwriting, same filter form; the chosen path, or
+    // nothing on Cancel or without a window.
+    virtual std::optional<std::string> saveFileName(const std::string& /*title*/, const std::string& /*filter*/) {
+        return std::nullopt;
+    }
 };
 
 Prompts& prompts();

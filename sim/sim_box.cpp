@@ -18,6 +18,59 @@ std::vector<std::uint8_t> statusReply(std::uint32_t status) {
 
 SimBox::SimBox(SimClock& clock, SimBoxConfig config) : clock_(clock), config_(config), state_(config.state) {}
 
+void SimBox::attachBattery(SimSmartBattery& battery) {
+    std::lock_guard lock(mutex_);
+    battery_ = &battery;
+}
+
+void SimBox::attachI2c(I2cPeer& peer) {
+    std::lock_guard lock(mutex_);
+    peers_.push_back(&peer);
+}
+
+void SimBox::setMemory(std::uint32_t address, const std::vector<std::uint8_t>& bytes) {
+    std::lock_guard lock(mutex_);
+    boxMemory_.set(address, bytes);
+}
+
+std::vector<std::uint8_t> SimBox::memoryReplyLocked(const std::uint8_t* p) const {
+    const std::uint32_t address = ReadU32Le(p + bulk_packet::kAddress);
+    std::vector<std::uint8_t> bytes(std::min<std::size_t>(ReadU32Le(p + bulk_packet::kLength), kMaxMemoryReply), 0);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = boxMemory_.at(address + static_cast<std::uint32_t>(i));
+    return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> SimBox::busReplyLocked(std::uint32_t sub, const std::uint8_t* p) {
+    const std::uint32_t target = ReadU32Le(p + bulk_packet::kParam1);
+    const std::uint32_t length = std::min<std::uint32_t>(ReadU32Le(p + bulk_packet::kLength), bulk_packet::kMaxWriteData);
+    auto ok = statusReply(kReplyOk);
+    const auto err = statusReply(kReplyErr);
+    const auto place = [&](const SmbusReply& r) {
+        std::copy(r.begin(), r.end(), ok.begin() + bulk_reply::kData);
+        return ok;
+    };
+    const auto command = static_cast<std::uint8_t>(target);
+    if (battery_ != nullptr) {
+        if (sub == i2c_command::kSmbusRegisterRead) {
+            const auto r = battery_->readRegister(command, static_cast<std::uint8_t>(ReadU32Le(p + bulk_packet::kParam2)));
+            return r ? place(*r) : err;
+        }
+        if (sub == i2c_command::kSmbusBlockRead) {
+            const auto r = battery_->readBlock(command, length);
+            return r ? place(*r) : err;
+        }
+        if (sub == i2c_command::kSmbusBlockWrite) return battery_->writeBlock(command, p + bulk_packet::kData, length) ? ok : err;
+    }
+    const auto peer = std::find_if(peers_.begin(), peers_.end(), [&](I2cPeer* d) { return d->address() == target; });
+    if (peer == peers_.end()) return std::nullopt;
+    if (sub == i2c_command::kWrite) return (*peer)->write(p + bulk_packet::kData, length) ? ok : err;
+    if (sub == i2c_command::kRead) {
+        const std::uint32_t n = std::min<std::uint32_t>(length, bulk_reply::kDataBytes);
+        return (*peer)->read(ok.data() + bulk_reply::kData, n) ? ok : err;
+    }
+    return std::nullopt;
+}
+
 void SimBox::inject(const Injection& injection) {
     std::lock_guard lock(mutex_);
     switch (injection.fault) {
@@ -204,6 +257,9 @@ std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t 
                            std::exchange(blockSizeZero_, false) ? 0 : config_.blockSize);
                 return ok;
             case sys_command::kCommand5: return ok;
+            case sys_command::kReadMemory:
+                if (!application) return statusReply(kReplyErr);
+                return memoryReplyLocked(p);
             case sys_command::kDownload:
                 if (application || config_.blockSize == 0) return statusReply(kReplyErr);
                 download_ = {};
@@ -224,6 +280,9 @@ std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t 
         }
     }
     if (tag != kTagI2c && tag != kTagSwd) return statusReply(kReplyErr);
+    if (tag == kTagI2c) {
+        if (auto reply = busReplyLocked(sub, p)) return *std::move(reply);
+    }
     const std::uint32_t target = ReadU32Le(p + bulk_packet::kParam1) | (tag == kTagSwd ? 0x80000000u : 0u);
     const std::uint32_t length = ReadU32Le(p + bulk_packet::kLength);
     const bool write = (tag == kTagI2c && (sub == i2c_command::kWrite || sub == i2c_command::kSmbusBlockWrite)) ||

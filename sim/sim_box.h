@@ -10,8 +10,11 @@
 
 #include "link/bulk_transport.h"
 #include "platform/device_events.h"
+#include "sim/i2c_peer.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_instrument.h"
+#include "sim/sim_smart_battery.h"
+#include "sim/sparse_memory.h"
 
 namespace sim {
 
@@ -86,7 +89,10 @@ struct TraceEntry {
 // How far an IN transfer got with the packets the box has sent so far.
 enum class InStep { Ended, Waiting, Overflow, NoDevice, Pipe };
 
-// The simulated adapter box on the bulk link, with the 6240 behind it. It keeps the wire's
+// The simulated adapter box on the bulk link, with the 6240 behind it, a smart battery on its
+// SMBus ("i2c" 1, 5, 6) and devices on its I2C bus ("i2c" 7, 8) when attached; other I2C and
+// "swd" targets echo what was last written to them. "sys" 1 answers with the raw bytes of its
+// memory, no status word, up to 4096 bytes. It keeps the wire's
 // rules: a reply goes out as 64-byte packets (full speed), a zero-length packet only when
 // configured; an IN transfer ends when its buffer is full or a short packet arrives, so a
 // read longer than the reply waits for its time-out, and a longer reply leaves the rest for
@@ -101,7 +107,14 @@ public:
 
     SimBox(SimClock& clock, SimBoxConfig config = {});
 
+    static constexpr std::size_t kMaxMemoryReply = 4096;
+
     SimInstrument& instrument() { return instrument_; }
+    // Both outlive the box.
+    void attachBattery(SimSmartBattery& battery);
+    void attachI2c(I2cPeer& peer);
+    // What "sys" 1 reads at address; bytes never set read 0.
+    void setMemory(std::uint32_t address, const std::vector<std::uint8_t>& bytes);
     void inject(const Injection& injection);
     // Applies due transitions; the device-change handling calls this between its checks.
     void poll();
@@ -168,6 +181,9 @@ private:
     const Injection* matchLocked(std::uint32_t tag, std::uint32_t sub, bool blockAck, int occurrence);
     void replyLocked(std::vector<std::uint8_t> reply, const Injection* fault);
     std::vector<std::uint8_t> answerLocked(std::uint32_t tag, std::uint32_t sub, const std::uint8_t* packet);
+    std::vector<std::uint8_t> memoryReplyLocked(const std::uint8_t* packet) const;
+    // Nothing when no attached device takes the command.
+    std::optional<std::vector<std::uint8_t>> busReplyLocked(std::uint32_t sub, const std::uint8_t* packet);
     void dataPacketLocked(const std::uint8_t* packet);
     void traceLocked(std::string text, const std::uint8_t* data, std::size_t length);
     InStep takeDueLocked(std::uint8_t* data, int length, int& taken);
@@ -199,6 +215,9 @@ private:
     std::vector<TraceEntry> trace_;
     std::vector<Listed> listed_;
     std::map<std::uint32_t, std::vector<std::uint8_t>> memory_;  // i2c and swd targets
+    SparseMemory boxMemory_;
+    SimSmartBattery* battery_ = nullptr;
+    std::vector<I2cPeer*> peers_;
     std::size_t transfers_ = 0;
 };
 

@@ -55,6 +55,21 @@ void SimHidBox::inject(const HidInjection& injection) {
     }
 }
 
+void SimHidBox::attachI2c(I2cPeer& peer) {
+    std::lock_guard lock(mutex_);
+    peers_.push_back(&peer);
+}
+
+void SimHidBox::setMemory(std::uint32_t address, const std::vector<std::uint8_t>& bytes) {
+    std::lock_guard lock(mutex_);
+    memory_.set(address, bytes);
+}
+
+I2cPeer* SimHidBox::peerLocked(std::uint8_t address) const {
+    const auto it = std::find_if(peers_.begin(), peers_.end(), [&](I2cPeer* p) { return p->address() == address; });
+    return it == peers_.end() ? nullptr : *it;
+}
+
 bool SimHidBox::takeFaultLocked(HidFault fault, std::uint8_t command) {
     const int occurrence = seen_[command];
     const auto it = std::find_if(faults_.begin(), faults_.end(), [&](const HidInjection& i) {
@@ -194,6 +209,10 @@ int SimHidBox::write(std::uint64_t generation, const std::uint8_t* report, std::
     if (generation != generation_ || !config_.present) return hid_io::kGone;
     if (length != config_.reportLength) return hid_io::kFailed;
     if (config_.reportLength == hid_report::kLargeSize) {
+        const std::uint8_t code = largeCodeLocked(report);
+        const bool refused = takeFaultLocked(HidFault::WriteFails, code);
+        ++seen_[code];
+        if (refused) return hid_io::kFailed;
         largeLocked(report);
         return static_cast<int>(length);
     }
@@ -286,15 +305,29 @@ void SimHidBox::commandLocked(const std::uint8_t* report) {
             XorWithKey(&reply[hid_info::kThirdFrom], &info_[hid_info::kThirdAt], hid_info::kThirdBytes);
             break;
         case c::kI2cWrite: {
+            if (I2cPeer* peer = peerLocked(report[hid_report::kI2cAddress])) {
+                const std::size_t n = std::min<std::size_t>(report[hid_report::kI2cLength], hid_report::kSize - hid_report::kI2cData);
+                if (!peer->write(report + hid_report::kI2cData, n)) reply[hid_reply::kEcho] = 0xFF;
+                break;
+            }
             const std::uint8_t n = std::min<std::uint8_t>(report[hid_report::kI2cLength], hid_report::kSize - hid_report::kI2cData);
             i2c_[report[hid_report::kI2cAddress]].assign(report + hid_report::kI2cData, report + hid_report::kI2cData + n);
             break;
         }
         case c::kI2cRead: {
+            if (I2cPeer* peer = peerLocked(report[hid_report::kI2cAddress])) {
+                const std::size_t n = std::min<std::size_t>(report[hid_report::kI2cLength], hid_reply::kDataBytes);
+                if (!peer->read(&reply[hid_reply::kData], n)) reply[hid_reply::kEcho] = 0xFF;
+                break;
+            }
             const auto& stored = i2c_[report[hid_report::kI2cAddress]];
             std::copy_n(stored.begin(), std::min<std::size_t>(stored.size(), hid_reply::kDataBytes), reply.begin() + hid_reply::kData);
             break;
         }
+        case c::kReadMemory:
+            commands_.push_back("read " + hex(p1));
+            for (std::uint32_t i = 0; i < 32; ++i) reply[hid_reply::kData + i] = memory_.at(p1 + i);
+            break;
         case c::kReadings:
             reply[hid_reply::kEcho] = c::kReadings;
             WriteU32Le(&reply[hid_readings::kMain], config_.mainReading);
@@ -315,7 +348,65 @@ void SimHidBox::commandLocked(const std::uint8_t* report) {
     queueReplyLocked(command, std::move(reply));
 }
 
+std::uint8_t SimHidBox::largeCodeLocked(const std::uint8_t* report) const {
+    namespace b = burn_report;
+    if (report[0] != b::kMarker) return 0;
+    if (std::equal(b::kDataTag.begin(), b::kDataTag.end(), report + b::kTag)) return kBurnDataReport;
+    if (std::equal(b::kCommandTag.begin(), b::kCommandTag.end(), report + b::kTag)) return report[b::kSubCommand + 1];
+    return 0;
+}
+
+void SimHidBox::burnReplyLocked(std::uint8_t code) {
+    namespace b = burn_report;
+    // The report that asked is the one counted.
+    const int occurrence = seen_[code] - 1;
+    const auto fault = [&](HidFault kind) {
+        const auto it = std::find_if(faults_.begin(), faults_.end(), [&](const HidInjection& i) {
+            return i.fault == kind && i.command == code && i.occurrence == occurrence;
+        });
+        if (it == faults_.end()) return false;
+        faults_.erase(it);
+        return true;
+    };
+    if (fault(HidFault::NoReply)) return;
+    std::vector<std::uint8_t> r(hid_report::kLargeSize, 0);
+    r[0] = b::kMarker;
+    const auto& tag = fault(HidFault::BadReply) ? b::kRefusalTag : std::array<std::uint8_t, 3>{'A', 'C', 'K'};
+    std::copy(tag.begin(), tag.end(), r.begin() + b::kTag);
+    input_.push_back(std::move(r));
+    cv_.notify_all();
+}
+
 void SimHidBox::largeLocked(const std::uint8_t* report) {
+    namespace b = burn_report;
+    const std::uint8_t code = largeCodeLocked(report);
+    if (code == kBurnDataReport) {
+        if (!burning_) return;
+        const std::size_t n = std::min(b::kDataBytes, b::kPageBytes - burnPage_.size());
+        burnPage_.insert(burnPage_.end(), report + b::kData, report + b::kData + n);
+        if (++burnReports_ < b::kDataReportsPerPage) return;
+        burning_ = false;
+        flash_[burnAddress_] = burnPage_;
+        burnReplyLocked(b::kWritePage);
+        return;
+    }
+    if (code == b::kWritePage) {
+        burning_ = true;
+        burnReports_ = 0;
+        burnAddress_ = ReadU32Le(report + b::kAddress);
+        burnPage_.assign(report + b::kPageHead, report + b::kPageHead + b::kPageHeadBytes);
+        commands_.push_back("write512 " + hex(burnAddress_));
+        return;
+    }
+    if (code == b::kFinish) {
+        commands_.push_back("finish512");
+        burnReplyLocked(code);
+        return;
+    }
+    if (code == b::kRun) {
+        commands_.push_back("run512");
+        return;
+    }
     if (!std::equal(hid_large::kHelloMagic.begin(), hid_large::kHelloMagic.end(), report) ||
         ReadU32Le(report + hid_large::kHelloWord) != hid_large::kHelloWordValue) {
         return;

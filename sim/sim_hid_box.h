@@ -12,7 +12,9 @@
 #include "link/hid_records.h"
 #include "link/hid_transport.h"
 #include "platform/device_events.h"
+#include "sim/i2c_peer.h"
 #include "sim/sim_clock.h"
+#include "sim/sparse_memory.h"
 
 namespace sim {
 
@@ -43,6 +45,8 @@ enum class HidFault {
 };
 
 // Armed once for the occurrence-th (from 0) report of a command sent after the injection.
+// For the 512-byte burn reports the command is the burn operation (burn_report::kWritePage,
+// kFinish, kRun) or SimHidBox::kBurnDataReport; BadReply answers them "ERR".
 struct HidInjection {
     HidFault fault = HidFault::NoReply;
     std::uint8_t command = 0;
@@ -50,7 +54,9 @@ struct HidInjection {
 };
 
 // The box's HID interface: hello, scrambled information, the IAP state machine with a flash
-// image, I2C, LCD reads, asynchronous reports and the 512-byte generation.
+// image, I2C (to attached devices, else an echo), memory reads (command 37), LCD reads,
+// asynchronous reports and the 512-byte generation with its page burn, which keeps the pages
+// a whole "WR_" and its eight "DAT" reports wrote and answers each page and the finish.
 // The rules of the real interface it keeps: a read hands out one report, cut to the caller's
 // buffer (the rest is lost), and waits no longer than its time-out; a write takes only whole
 // reports of the report length; a box that left loses its queued reports, and every read and
@@ -58,6 +64,7 @@ struct HidInjection {
 class SimHidBox final : public HidTransport {
 public:
     static constexpr std::size_t kInfoBytes = 88;
+    static constexpr std::uint8_t kBurnDataReport = 'D';
 
     SimHidBox(SimClock& clock, SimHidConfig config = {});
     ~SimHidBox() override;
@@ -66,6 +73,10 @@ public:
     std::unique_ptr<HidConnection> open(const std::string& path) override;
 
     void inject(const HidInjection& injection);
+    // Outlives the box.
+    void attachI2c(I2cPeer& peer);
+    // What command 37 reads at address; bytes never set read 0.
+    void setMemory(std::uint32_t address, const std::vector<std::uint8_t>& bytes);
     // The cable pulled (the box stays away until plugIn) and put back.
     void unplug();
     void plugIn();
@@ -97,6 +108,9 @@ private:
     bool takeFaultLocked(HidFault fault, std::uint8_t command);
     void commandLocked(const std::uint8_t* report);
     void largeLocked(const std::uint8_t* report);
+    std::uint8_t largeCodeLocked(const std::uint8_t* report) const;
+    void burnReplyLocked(std::uint8_t code);
+    I2cPeer* peerLocked(std::uint8_t address) const;
 
     SimClock& clock_;
     SimHidConfig config_;
@@ -124,6 +138,12 @@ private:
     std::size_t dataReports_ = 0;
     std::map<std::uint32_t, std::vector<std::uint8_t>> flash_;
     std::map<std::uint8_t, std::vector<std::uint8_t>> i2c_;
+    std::vector<I2cPeer*> peers_;
+    SparseMemory memory_;
+    bool burning_ = false;
+    std::uint32_t burnAddress_ = 0;
+    std::size_t burnReports_ = 0;
+    std::vector<std::uint8_t> burnPage_;
 };
 
 }  // namespace sim

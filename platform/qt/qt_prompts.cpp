@@ -44,11 +44,21 @@ void QtPrompts::messageBox(const std::string& text, const std::string& title, Me
 }
 
 std::optional<std::string> QtPrompts::openFileName(const std::string& title, const std::string& filter) {
+    return fileName(title, filter, false);
+}
+
+std::optional<std::string> QtPrompts::saveFileName(const std::string& title, const std::string& filter) {
+    return fileName(title, filter, true);
+}
+
+std::optional<std::string> QtPrompts::fileName(const std::string& title, const std::string& filter, bool save) {
     QApplication* app = qApp;
     if (app == nullptr) return std::nullopt;
     QString chosen;
-    auto show = [this, &chosen, caption = QString::fromStdString(title), filters = QString::fromStdString(filter)] {
-        chosen = QFileDialog::getOpenFileName(parent_.data(), caption, QString(), filters);
+    auto show = [this, &chosen, save, caption = QString::fromStdString(title), filters = QString::fromStdString(filter)] {
+        // Qt's save dialog asks before overwriting and adds no extension of its own.
+        chosen = save ? QFileDialog::getSaveFileName(parent_.data(), caption, QString(), filters)
+                      : QFileDialog::getOpenFileName(parent_.data(), caption, QString(), filters);
     };
     OnUiThread(app, show);
     if (chosen.isEmpty()) return std::nullopt;

@@ -16,8 +16,10 @@ public:
     using Prompts::messageBox;
     void messageBox(const std::string& text, const std::string& title, MessageKind kind) override;
     std::optional<std::string> openFileName(const std::string& title, const std::string& filter) override;
+    std::optional<std::string> saveFileName(const std::string& title, const std::string& filter) override;
 
 private:
+    std::optional<std::string> fileName(const std::string& title, const std::string& filter, bool save);
     QPointer<QWidget> parent_;
 };
 

@@ -26,6 +26,7 @@
 #include "tests/link/box_fixture.h"
 #include "tests/link/forwarding_transport.h"
 #include "tests/support/colour_search.h"
+#include "tests/support/qt_eventually.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/watchdog.h"
 
@@ -35,15 +36,7 @@ int argc = 1;
 char appName[] = "dialog_sim6240_test";
 char* argv[] = {appName, nullptr};
 
-// Pumps the event loop until the condition holds; false after a generous bound.
-bool Eventually(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (condition()) return true;
-    }
-    return false;
-}
+using testing_support::Eventually;
 
 bool ShowsNoDevice(const CDialogSim6240& window) {
     const QImage frame = window.panel().frame();

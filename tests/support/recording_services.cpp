@@ -39,6 +39,12 @@ std::optional<std::string> RecordingPrompts::openFileName(const std::string& tit
     return openAnswer;
 }
 
+std::optional<std::string> RecordingPrompts::saveFileName(const std::string& title, const std::string& filter) {
+    std::lock_guard lock(mutex_);
+    dialogs_.emplace_back(title, filter);
+    return saveAnswer;
+}
+
 std::vector<std::pair<std::string, std::string>> RecordingPrompts::dialogs() const {
     std::lock_guard lock(mutex_);
     return dialogs_;

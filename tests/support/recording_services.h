@@ -58,7 +58,8 @@ public:
     platform::UtcTime now;
 };
 
-// Records message boxes and open-file dialogs; a dialog answers with openAnswer.
+// Records message boxes and file dialogs; an open dialog answers with openAnswer, a save
+// dialog with saveAnswer.
 class RecordingPrompts final : public platform::Prompts {
 public:
     RecordingPrompts() { platform::setPrompts(this); }
@@ -67,7 +68,9 @@ public:
     std::optional<std::string> openFileName(const std::string& title, const std::string& filter) override;
     // Title and filter of each dialog, in order.
     std::vector<std::pair<std::string, std::string>> dialogs() const;
+    std::optional<std::string> saveFileName(const std::string& title, const std::string& filter) override;
     std::optional<std::string> openAnswer;
+    std::optional<std::string> saveAnswer;
     // Text and title of each box, in order.
     std::vector<std::pair<std::string, std::string>> boxes() const;
     // The icon of each box, in the same order.

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "base/byte_order.h"
+#include "tests/workbench/tools/tool_bench.h"
+#include "workbench/tools/coprocessor_flash.h"
+#include "workbench/tools/iap_frame.h"
+
+namespace {
+
+using sim::CoprocessorFault;
+using tool_testing::ToolBench;
+
+TEST(IapFrame, PacksTheLengthChecksumCommandAndPayload) {
+    std::uint8_t out[16]{};
+    const std::uint8_t address[] = {0x00, 0x44, 0x00, 0x08};
+    ASSERT_EQ(PackIapFrame(out, 5, address), 7u);
+    EXPECT_EQ(std::vector<std::uint8_t>(out, out + 7), (std::vector<std::uint8_t>{0x05, 0x51, 0x05, 0x00, 0x44, 0x00, 0x08}));
+    EXPECT_EQ(PackIapFrame(std::span(out).first(6), 5, address), 0u) << "no room";
+}
+
+TEST(IapFrame, ChecksTheLengthAgainstTheReadAndTheChecksum) {
+    struct Case {
+        std::vector<std::uint8_t> reply;
+        int result;
+    };
+    const Case cases[] = {
+        {{0x01, 0x00, 0x00}, 1},
+        {{0x02, 0x01, 0x00, 0x01}, 2},
+        {{0x04, 0x94, 0x00, 0x01, 0x81, 0x12}, 4},
+        {{0x02, 0x02, 0x00, 0x01}, -1},  // checksum
+        {{0x00, 0x00, 0x00}, -1},        // length 0
+        {{0x05, 0x01, 0x00, 0x01}, -1},  // length past the read
+        {{0x01, 0x00}, -1},              // no status
+    };
+    for (const auto& c : cases) {
+        IapReply reply;
+        EXPECT_EQ(CheckIapFrame(c.reply, reply), c.result);
+        if (c.result > 0) {
+            EXPECT_EQ(reply.data.size(), static_cast<std::size_t>(c.result - 1));
+        }
+    }
+}
+
+TEST(FlashCh103, PadsTheImageToPagesAndProgramsEachChunk) {
+    ToolBench b;
+    const auto image = b.writeImage("T113_6240_APP.bin", 1500);
+    ASSERT_EQ(FlashCh103(*b.box, b.files, b.progress), 0);
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"ok!"}));
+    const auto flash = b.ch103.flash();
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), flash.begin()));
+    EXPECT_TRUE(std::all_of(flash.begin() + 1500, flash.begin() + 2048, [](std::uint8_t v) { return v == 0xFF; }));
+    const auto commands = b.ch103.commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), 5), 2);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), 7), 128);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), 8), 2);
+    EXPECT_EQ(commands.front(), 0);
+    EXPECT_EQ(commands.back(), 3);
+    EXPECT_TRUE(b.ch103.applicationMode());
+    const auto waits = b.sleeper.waits();
+    // Status, mode, go to IAP, the settle, status, mode, unlock, two erases.
+    EXPECT_EQ(std::vector<std::uint32_t>(waits.begin(), waits.begin() + 9),
+              (std::vector<std::uint32_t>{100, 10, 10, 500, 100, 10, 10, 100, 100}));
+    EXPECT_EQ(waits[9], 5u);
+    EXPECT_EQ(waits.back(), 5u);
+    EXPECT_EQ(waits[waits.size() - 2], 100u);
+    const auto calls = b.progress.calls();
+    EXPECT_EQ(calls[0], "range 0..2048");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "pos 1024"), calls.end());
+    EXPECT_EQ(calls.back(), "pos 2");
+}
+
+TEST(FlashCh103, AChipInIapModeStartsAtTheUnlock) {
+    ToolBench b;
+    b.writeImage("T113_6240_APP.bin", 16);
+    IapReply reply;
+    ASSERT_EQ(IapExchange(*b.box, kCh103Address, iap_command::kGoIap, {}, 0, 4, 0, reply), IapStep::Ok);
+    ASSERT_EQ(FlashCh103(*b.box, b.files, b.progress), 0);
+    const auto commands = b.ch103.commands();
+    EXPECT_EQ(std::vector<std::uint8_t>(commands.begin() + 1, commands.begin() + 4), (std::vector<std::uint8_t>{0, 1, 4}));
+}
+
+TEST(FlashCh103, FailuresSayTheirStepAndStop) {
+    struct Case {
+        CoprocessorFault fault;
+        std::uint8_t command;
+        const char* text;
+    };
+    const Case cases[] = {
+        {CoprocessorFault::BadStatus, 7, "program failed!\n addr32:08004000"},
+        {CoprocessorFault::NoReply, 7, "Get program ack failed!\n addr32:08004000"},
+        {CoprocessorFault::NoAck, 7, "Sending cmd failed!\n addr32:08004000"},
+        {CoprocessorFault::NoAck, 8, "[FLASH]Sending cmd failed!\n addr32:08004000"},
+        {CoprocessorFault::BadChecksum, 4, "CH103 unlock failed1!"},
+        {CoprocessorFault::NoReply, 4, "I2C receive failed!"},
+        {CoprocessorFault::BadStatus, 5, "ch103 erase flash failed!"},
+        {CoprocessorFault::ShortFrame, 1, "I2C receive data error!"},
+        {CoprocessorFault::CountByte, 1, "I2C receive data error!"},
+    };
+    for (const auto& c : cases) {
+        ToolBench b;
+        b.writeImage("T113_6240_APP.bin", 100);
+        b.ch103.inject({c.fault, c.command, 1});
+        EXPECT_EQ(FlashCh103(*b.box, b.files, b.progress), -1) << c.text;
+        EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{c.text}));
+    }
+}
+
+TEST(FlashCh103, RefusesMissingAndOversizedImagesAndRunsOnlyWithTheBulkLink) {
+    for (const std::size_t length : {std::size_t{0}, std::size_t{60 * 1024 + 1}}) {
+        ToolBench b;
+        b.writeImage("T113_6240_APP.bin", length);
+        EXPECT_EQ(FlashCh103(*b.box, b.files, b.progress), -1);
+        EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"bin file have not correct size!\n"}));
+        EXPECT_TRUE(b.ch103.commands().empty());
+    }
+    ToolBench closed(false);
+    closed.writeImage("T113_6240_APP.bin", 100);
+    EXPECT_EQ(FlashCh103(*closed.box, closed.files, closed.progress), -1);
+    EXPECT_TRUE(closed.boxTexts().empty());
+}
+
+std::vector<std::uint32_t> sysCommand5Values(const ToolBench& b) {
+    std::vector<std::uint32_t> values;
+    for (const auto& e : b.usb.trace()) {
+        if (e.text == "OUT sys 5") values.push_back(ReadU32Le(&e.bytes[24]));
+    }
+    return values;
+}
+
+TEST(Flash030, ChipId0181ProgramsFrom0x5000BetweenCommand5OneAndZero) {
+    ToolBench b;
+    b.files.chipImages[0x0181] = "chip0181.bin";
+    const auto image = b.writeImage("chip0181.bin", 3000);
+    ASSERT_EQ(Flash030(*b.box, b.files, b.progress), 0);
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"ok!"}));
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), b.c030.flash().begin()));
+    EXPECT_EQ(sysCommand5Values(b), (std::vector<std::uint32_t>{1, 0}));
+    const auto commands = b.c030.commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), 9), 1);
+    const auto waits = b.sleeper.waits();
+    EXPECT_EQ(waits.back(), 200u);
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), 2u), 3 * 64);
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), 50u), 3);
+}
+
+TEST(Flash030, FailuresStillEndWithCommand5Zero) {
+    ToolBench b(true, ToolBench::absentHid(), {.address = 0x25, .chipId = 0x0099});
+    EXPECT_EQ(Flash030(*b.box, b.files, b.progress), -1);
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"CPU ID error!"}));
+    EXPECT_EQ(sysCommand5Values(b), (std::vector<std::uint32_t>{1, 0}));
+
+    ToolBench f;
+    f.files.chipImages[0x0181] = "chip0181.bin";
+    f.writeImage("chip0181.bin", 100);
+    f.c030.inject({CoprocessorFault::BadStatus, 9});
+    EXPECT_EQ(Flash030(*f.box, f.files, f.progress), -1);
+    EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"CH103 unlock failed5!"}));
+    EXPECT_EQ(sysCommand5Values(f), (std::vector<std::uint32_t>{1, 0}));
+}
+
+TEST(Flash030, WithoutTheBulkLinkOnlyBoxType0x436FlashesOverHid) {
+    sim::SimHidConfig hid;
+    hid.boxType = 0x436;
+    ToolBench b(false, hid);
+    ASSERT_GE(b.box->HidConnect(), 0);
+    ASSERT_TRUE(b.box->HidGetBoxInfo());
+    b.files.chipImages[0x0181] = "chip0181.bin";
+    const auto image = b.writeImage("chip0181.bin", 1024);
+    ASSERT_EQ(Flash030(*b.box, b.files, b.progress), 0);
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), b.c030.flash().begin()));
+    EXPECT_TRUE(sysCommand5Values(b).empty());
+
+    hid.boxType = 0x433;
+    ToolBench other(false, hid);
+    ASSERT_GE(other.box->HidConnect(), 0);
+    ASSERT_TRUE(other.box->HidGetBoxInfo());
+    EXPECT_EQ(Flash030(*other.box, other.files, other.progress), -1);
+    EXPECT_TRUE(other.c030.commands().empty());
+    EXPECT_TRUE(other.boxTexts().empty());
+}
+
+}  // namespace

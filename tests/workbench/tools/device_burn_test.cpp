@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <future>
+#include <vector>
+
+#include "link/hid_records.h"
+#include "tests/workbench/tools/tool_bench.h"
+#include "workbench/tools/device_burn.h"
+#include "workbench/tools/device_update_choice.h"
+#include "workbench/tools/memory_dump.h"
+
+namespace {
+
+using sim::HidFault;
+using sim::SimHidBox;
+using tool_testing::readFile;
+using tool_testing::ToolBench;
+
+sim::SimHidConfig hidOf(std::uint32_t type, std::uint16_t reportLength = 64) {
+    sim::SimHidConfig c;
+    c.boxType = type;
+    c.reportLength = reportLength;
+    c.mode = box_mode::kBootLoader;
+    return c;
+}
+
+// A HID-only box, connected and with its type read.
+struct HidBench : ToolBench {
+    explicit HidBench(std::uint32_t type, std::uint16_t reportLength = 64) : ToolBench(false, hidOf(type, reportLength)) {
+        EXPECT_GE(box->HidConnect(), 0);
+        if (reportLength == 64) {
+            EXPECT_TRUE(box->HidGetBoxInfo());
+        }
+    }
+};
+
+TEST(BurnReports512, SendsEachPageAsAHeadAndEightDataReports) {
+    HidBench b(0xC100, 512);
+    b.files.burnImages[0xC100] = "c100.bin";
+    const auto image = b.writeImage("c100.bin", 8000);
+    ASSERT_TRUE(LoadDeviceImage(*b.box, b.files));
+    ASSERT_EQ(b.box->FirmwareImage().size(), 8192u);
+    ASSERT_EQ(BurnDeviceImage(*b.box, b.progress), 0);
+    EXPECT_EQ(b.hid.commands(), (std::vector<std::string>{"hello512", "write512 0x200000", "write512 0x201000", "finish512",
+                                                          "run512"}));
+    const auto flash = b.hid.flash();
+    ASSERT_EQ(flash.size(), 2u);
+    std::vector<std::uint8_t> burned = flash.at(0x200000);
+    const auto& second = flash.at(0x201000);
+    burned.insert(burned.end(), second.begin(), second.end());
+    ASSERT_EQ(burned.size(), 8192u) << "the eighth data report carries the page's last 284 bytes";
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), burned.begin()));
+    EXPECT_TRUE(std::all_of(burned.begin() + 8000, burned.end(), [](std::uint8_t v) { return v == 0xFF; }));
+    EXPECT_EQ(b.progress.calls(), (std::vector<std::string>{"range 0..2", "pos 0", "pos 1", "pos 2", "pos 0"}));
+}
+
+TEST(BurnReports512, EachFailureSaysItsStep) {
+    struct Case {
+        HidFault fault;
+        std::uint8_t command;
+        int occurrence;
+        int result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {HidFault::BadReply, burn_report::kWritePage, 1, -4, "Burn data failed-6! at:0x00201000"},
+        {HidFault::NoReply, burn_report::kWritePage, 0, -3, "Burn data failed-5! at:0x00200000"},
+        {HidFault::WriteFails, burn_report::kWritePage, 1, -1, "Send command to write chip failed!"},
+        {HidFault::WriteFails, SimHidBox::kBurnDataReport, 3, -2, "Can't send data to box!"},
+        {HidFault::BadReply, burn_report::kFinish, 0, -4, "Burn data failed-7! at:0x00000000"},
+        {HidFault::NoReply, burn_report::kFinish, 0, -3, nullptr},
+    };
+    for (const auto& c : cases) {
+        HidBench b(0xC100, 512);
+        b.files.burnImages[0xC100] = "c100.bin";
+        b.writeImage("c100.bin", 8192);
+        ASSERT_TRUE(LoadDeviceImage(*b.box, b.files));
+        b.hid.inject({c.fault, c.command, c.occurrence});
+        EXPECT_EQ(BurnDeviceImage(*b.box, b.progress), c.result);
+        EXPECT_EQ(b.boxTexts(), c.text ? std::vector<std::string>{c.text} : std::vector<std::string>{});
+        if (c.text) {
+            EXPECT_EQ(b.prompts.boxes()[0].second, "Error");
+        }
+        EXPECT_TRUE(b.box->IsHidConnected());
+    }
+}
+
+TEST(BurnReports512, AFinishOrRunThatCannotBeSentLosesTheLink) {
+    for (const std::uint8_t operation : {burn_report::kFinish, burn_report::kRun}) {
+        HidBench b(0xC100, 512);
+        b.files.burnImages[0xC100] = "c100.bin";
+        b.writeImage("c100.bin", 4096);
+        ASSERT_TRUE(LoadDeviceImage(*b.box, b.files));
+        b.hid.inject({HidFault::WriteFails, operation, 0});
+        EXPECT_EQ(BurnDeviceImage(*b.box, b.progress), -2);
+        EXPECT_FALSE(b.box->IsHidConnected());
+        EXPECT_EQ(b.box->HidMode(), -2);
+        EXPECT_TRUE(b.boxTexts().empty());
+    }
+}
+
+TEST(LoadDeviceImage, PadsDeveloperFilesByTypeAndFallsBackToTheBuiltInImage) {
+    struct Case {
+        std::uint32_t type;
+        std::size_t padded;
+    };
+    for (const auto& c : {Case{0x102, 1024}, Case{0x403, 4096}}) {
+        HidBench b(c.type);
+        b.files.burnImages[c.type] = "dev.bin";
+        b.writeImage("dev.bin", 100);
+        ASSERT_TRUE(LoadDeviceImage(*b.box, b.files));
+        EXPECT_EQ(b.box->FirmwareImage().size(), c.padded);
+    }
+    HidBench none(0x403);
+    EXPECT_FALSE(LoadDeviceImage(*none.box, none.files)) << "no file and no built-in image";
+    EXPECT_EQ(none.boxTexts(), (std::vector<std::string>{"Load source code failed!"}));
+    HidBench c100(0xC100, 512);
+    EXPECT_FALSE(LoadDeviceImage(*c100.box, c100.files));
+    EXPECT_EQ(c100.boxTexts(), (std::vector<std::string>{"bin file have not correct size!\n"}));
+}
+
+TEST(BurnDeviceImage, ChoosesTheSequenceAndStartByBoxType) {
+    struct Case {
+        std::uint32_t type;
+        const char* firstErase;
+    };
+    const Case cases[] = {{0x102, "erase 0x8005000"}, {0x433, "erase 0x8006000"}, {0x113, "erase 0x8004000"}};
+    for (const auto& c : cases) {
+        HidBench b(c.type);
+        b.box->SetFirmwareImage(std::vector<std::uint8_t>(2048, 0x5A));
+        BurnDeviceImage(*b.box, b.progress);
+        const auto commands = b.hid.commands();
+        const auto erase = std::find_if(commands.begin(), commands.end(), [](const std::string& s) { return s.rfind("erase", 0) == 0; });
+        ASSERT_NE(erase, commands.end()) << c.type;
+        EXPECT_EQ(erase->rfind(c.firstErase, 0), 0u) << *erase;
+    }
+}
+
+TEST(DumpBoxMemory, BulkWritesTheBytesSysOneRead) {
+    ToolBench b;
+    std::vector<std::uint8_t> memory(4096);
+    for (std::size_t i = 0; i < memory.size(); ++i) memory[i] = static_cast<std::uint8_t>(i ^ 0x5A);
+    b.usb.setMemory(0x78000, memory);
+    ASSERT_EQ(DumpBoxMemory(*b.box, b.files.dumpFile), 0);
+    EXPECT_EQ(readFile(b.files.dumpFile), memory);
+    EXPECT_TRUE(b.boxTexts().empty());
+    EXPECT_EQ(DumpBoxMemory(*b.box, ""), -1) << "no dump file set";
+}
+
+TEST(DumpBoxMemory, HidReads32BlocksOrSaysWhy) {
+    HidBench b(0x433);
+    std::vector<std::uint8_t> memory(1024);
+    for (std::size_t i = 0; i < memory.size(); ++i) memory[i] = static_cast<std::uint8_t>(i * 5);
+    b.hid.setMemory(0x0803F800, memory);
+    ASSERT_EQ(DumpBoxMemory(*b.box, b.files.dumpFile), 0);
+    EXPECT_EQ(readFile(b.files.dumpFile), memory);
+    const auto commands = b.hid.commands();
+    EXPECT_EQ(std::count_if(commands.begin(), commands.end(), [](const std::string& s) { return s.rfind("read ", 0) == 0; }), 32);
+    EXPECT_EQ(commands.back(), "read 0x803FBE0");
+
+    HidBench late(0x102);
+    late.hid.inject({HidFault::NoReply, hid_command::kReadMemory, 5});
+    EXPECT_EQ(DumpBoxMemory(*late.box, late.files.dumpFile), -1);
+    EXPECT_EQ(late.boxTexts(), (std::vector<std::string>{"Reading data buffer fail!"}));
+    EXPECT_TRUE(readFile(late.files.dumpFile).empty());
+
+    HidBench other(0x403);
+    EXPECT_EQ(DumpBoxMemory(*other.box, other.files.dumpFile), -1);
+    EXPECT_EQ(other.boxTexts(), (std::vector<std::string>{"device is not supported!"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartDeviceUpdate, ChoosesByLinkAndDoesNothingWhileAnOperationRuns) {
+    ToolBench bulk;
+    ToolWorker worker;
+    bool updated = false;
+    EXPECT_EQ(StartDeviceUpdate(*bulk.box, worker, bulk.files, bulk.progress, [&] { updated = true; }),
+              DeviceUpdateStart::BoxUpdate);
+    worker.join();
+    EXPECT_TRUE(updated);
+
+    HidBench b(0xC100, 512);
+    b.files.burnImages[0xC100] = "c100.bin";
+    b.writeImage("c100.bin", 4096);
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    ASSERT_TRUE(worker.start(welcome_operation::kFlashCh103, [released] { released.wait(); }));
+    b.writeImage("c100.bin", 8192);
+    EXPECT_EQ(StartDeviceUpdate(*b.box, worker, b.files, b.progress, [] {}), DeviceUpdateStart::Nothing);
+    EXPECT_TRUE(b.box->FirmwareImage().empty()) << "nothing loaded while the flash runs";
+    release.set_value();
+    worker.join();
+    EXPECT_EQ(StartDeviceUpdate(*b.box, worker, b.files, b.progress, [] {}), DeviceUpdateStart::Burn);
+    worker.join();
+    EXPECT_EQ(b.hid.flash().size(), 2u);
+
+    ToolBench none(false);
+    EXPECT_EQ(StartDeviceUpdate(*none.box, worker, none.files, none.progress, [] {}), DeviceUpdateStart::Nothing);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeveloperFiles, ComeFromTheDeveloperSectionAndEmptyKeysAreOff) {
+    testing_support::TempDir dir;
+    testing_support::ScopedCurrentDir here(dir.path());
+    std::ofstream("Sperrin.ini") << "[Developer]\nImageFolder=/opt/img/\nBurnImageC100=c100.bin\nChipImage0181=chip.bin\n"
+                                    "DumpFile=/tmp/dump.bin\nBurnImage0102=\n";
+    const DeveloperFiles files = ReadDeveloperFiles();
+    EXPECT_EQ(BurnImagePath(files, 0xC100), "/opt/img/c100.bin");
+    EXPECT_EQ(ChipImagePath(files, 0x0181), "/opt/img/chip.bin");
+    EXPECT_EQ(BurnImagePath(files, 0x102), "");
+    EXPECT_EQ(ChipImagePath(files, 0x0030), "");
+    EXPECT_EQ(DeveloperImagePath(files, kCh103ImageName), "/opt/img/T113_6240_APP.bin");
+    EXPECT_EQ(files.dumpFile, "/tmp/dump.bin");
+    EXPECT_EQ(DeveloperImagePath(DeveloperFiles{}, kCh103ImageName), "") << "no folder: no developer image";
+}
+
+}  // namespace

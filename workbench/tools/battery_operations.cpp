@@ -1,0 +1,138 @@
+#include "workbench/tools/battery_operations.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <span>
+
+#include "base/checksums.h"
+#include "base/hex_text.h"
+#include "base/text_format.h"
+#include "link/kestrin_box.h"
+#include "platform/prompts.h"
+#include "workbench/tools/sbs_registers.h"
+#include "workbench/tools/tool_texts.h"
+
+namespace {
+
+constexpr int kRxLineWidth = 24;
+constexpr std::size_t kTxBuffer = 36;  // payload and PEC
+constexpr std::uint8_t kMaxRxCount = 32;
+
+void say(const char* text) { platform::prompts().messageBox(text, ""); }
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+void eraseAll(std::string& text, std::string_view what) {
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what)) text.erase(at, what.size());
+}
+
+std::string codeText(unsigned code, bool upper) {
+    std::string text;
+    if (upper) AppendFormatted(text, "%02X", code);
+    else AppendFormatted(text, "%02x", code);
+    return text;
+}
+
+// Reads n bytes; the shown bytes from..to (exclusive), or nothing after the message.
+std::optional<std::string> readShown(KestrinBox& box, std::uint8_t command, std::uint32_t n, std::size_t from,
+                                     std::size_t to) {
+    std::array<std::uint8_t, kSbsReplyBytes> out{};
+    if (SbsReadBlock(box, command, n, out) != 0) {
+        say(kReceiveFailedText);
+        return std::nullopt;
+    }
+    return BytesToHexText(std::span(out).subspan(from, to - from), kRxLineWidth);
+}
+
+}  // namespace
+
+std::vector<BatteryListRow> BatteryListRows() {
+    std::vector<BatteryListRow> rows;
+    for (const std::uint8_t command : BATTERY_LIST_COMMANDS) {
+        const SBS_REGISTER* reg = FindSbsRegister(command, 0);
+        if (reg == nullptr) break;
+        rows.push_back({codeText(command, true), reg->name, reg->unit});
+    }
+    return rows;
+}
+
+std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box) {
+    std::vector<std::optional<std::string>> texts;
+    for (const std::uint8_t command : BATTERY_LIST_COMMANDS) {
+        SBS_REGISTER* reg = FindSbsRegister(command, 0);
+        if (reg == nullptr) break;
+        std::lock_guard lock(g_SbsRegistersMutex);
+        if (SbsReadRegister(box, *reg) == 0) texts.emplace_back(FormatSbsValue(*reg));
+        else texts.emplace_back();
+    }
+    return texts;
+}
+
+std::optional<std::uint8_t> ParseCommandCode(std::string_view text) {
+    std::string code = lower(text);
+    eraseAll(code, "x");
+    unsigned value = 0;
+    if (std::sscanf(code.c_str(), "%x", &value) != 1 || value > 0xFF) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+std::string StepCommandCode(std::string_view text, int step) {
+    const auto code = ParseCommandCode(text);
+    if (!code) return std::string(text);
+    if (step < 0 && *code > 0) return codeText(*code - 1u, false);
+    if (step > 0 && *code < 0xFF) return codeText(*code + 1u, false);
+    return std::string(text);
+}
+
+std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText) {
+    namespace a = sbs_access;
+    if (!box.IsBulkOpen()) {
+        say("Box is not online");
+        return std::nullopt;
+    }
+    const auto code = ParseCommandCode(codeText);
+    if (!code) return std::nullopt;
+    const SBS_REGISTER* reg = FindSbsRegisterAnyIndex(*code);
+    const std::uint8_t kind = reg == nullptr ? a::kCountedBlock : reg->accessKind;
+    switch (kind) {
+        case a::kCountedBlock: {
+            std::array<std::uint8_t, kSbsReplyBytes> count{};
+            if (SbsReadBlock(box, *code, 1, count) != 0) {
+                say(kReceiveFailedText);
+                return std::nullopt;
+            }
+            const std::uint8_t n = count[0];
+            if (n == 0 || n > kMaxRxCount) {
+                say("len is not correct!");
+                return std::nullopt;
+            }
+            return readShown(box, *code, n + 2u, 1, 1u + n);
+        }
+        case a::kWord: return readShown(box, *code, 3, 0, 2);
+        case a::kCountedFour: return readShown(box, *code, 6, 1, 5);
+        case a::kBlock32: return readShown(box, *code, 34, 1, 33);
+        default: return std::nullopt;
+    }
+}
+
+int BatteryTx(KestrinBox& box, std::string_view codeText, std::string_view dataText) {
+    if (!box.IsBulkOpen()) {
+        say("Box is not online");
+        return -1;
+    }
+    const auto code = ParseCommandCode(codeText);
+    if (!code) return -1;
+    std::string hex = lower(dataText);
+    eraseAll(hex, "0x");
+    std::erase_if(hex, [](char c) { return c == '\r' || c == '\n' || c == ' ' || c == ','; });
+    std::array<std::uint8_t, kTxBuffer> buffer{};
+    const int n = HexTextToBytes(std::span(buffer).first(kTxBuffer - 1), hex);
+    if (n < 0) return -1;
+    const std::size_t total = AppendSmbusPec(*code, buffer, static_cast<std::size_t>(n));
+    return SbsWriteBlock(box, *code, static_cast<std::uint32_t>(total), buffer.data());
+}

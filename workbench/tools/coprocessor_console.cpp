@@ -1,0 +1,85 @@
+#include "workbench/tools/coprocessor_console.h"
+
+#include <cctype>
+#include <charconv>
+#include <string_view>
+
+#include "base/byte_order.h"
+#include "link/kestrin_box.h"
+#include "platform/prompts.h"
+#include "workbench/tools/coprocessor_flash.h"
+#include "workbench/tools/iap_frame.h"
+
+namespace {
+
+constexpr std::uint32_t kStatusWaitMs = 100;
+constexpr std::uint32_t kStepWaitMs = 10;
+constexpr std::uint32_t kPollWaitMs = 1;
+constexpr std::size_t kValueAt = 4;
+
+// As "%d" reads it: blanks, a sign and digits; 0 when it reads nothing or overflows.
+std::int32_t scanInt(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) != 0) ++i;
+    if (i < text.size() && text[i] == '+') ++i;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    (void)end;
+    return error == std::errc() ? value : 0;
+}
+
+bool setStep(KestrinBox& box, std::uint8_t command, std::span<const std::uint8_t> payload, std::uint32_t waitMs,
+             std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply) {
+    const char* text = nullptr;
+    switch (IapExchange(box, kCh103Address, command, payload, waitMs, replyBytes, dataNeeded, reply)) {
+        case IapStep::Ok: return true;
+        case IapStep::WriteFailed: text = "I2C Send failed!"; break;
+        case IapStep::ReadFailed: text = "I2C receive failed!"; break;
+        case IapStep::BadReply: text = "I2C receive data error!"; break;
+    }
+    platform::prompts().messageBox(text, "");
+    return false;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, 16> ConsoleSettingsBlock(const ConsoleSettings& s) {
+    std::array<std::uint8_t, 16> block{};
+    block[0] = s.cvcc ? 0 : 1;
+    block[1] = s.onOff ? 1 : 0;
+    block[2] = s.oneTwo ? 0 : 1;
+    WriteU32Le(&block[4], static_cast<std::uint32_t>(scanInt(s.numberB)));
+    WriteU32Le(&block[8], static_cast<std::uint32_t>(scanInt(s.numberA)));
+    WriteU32Le(&block[12], static_cast<std::uint32_t>(scanInt(s.numberC)));
+    return block;
+}
+
+int ConsoleSet(KestrinBox& box, const ConsoleSettings& settings) {
+    if (!box.IsBulkOpen()) return -1;
+    const auto block = ConsoleSettingsBlock(settings);
+    IapReply reply;
+    if (!setStep(box, iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 0, reply)) return -1;
+    if (!setStep(box, iap_command::kWorkMode, {}, kStepWaitMs, iap_reply_bytes::kWorkMode, 1, reply)) return -1;
+    if (reply.data[0] != kCoprocessorApplication) {
+        platform::prompts().messageBox("CH103 is not in APP mode", "");
+        return -1;
+    }
+    if (!setStep(box, iap_command::kConsoleSet, block, kStepWaitMs, iap_reply_bytes::kAck, 0, reply)) return -1;
+    return 0;
+}
+
+std::optional<ConsolePollResult> ConsolePoll(KestrinBox& box, bool readEnabled, bool setRunning) {
+    if (!box.IsBulkOpen() || setRunning || !readEnabled) return std::nullopt;
+    IapReply reply;
+    const auto step = TryIapExchange(box, kCh103Address, iap_command::kConsoleRead, {}, kPollWaitMs,
+                                     iap_reply_bytes::kConsoleRead, kValueAt + 4, reply);
+    if (!step) return std::nullopt;
+    switch (*step) {
+        case IapStep::WriteFailed: return ConsolePollResult{"Tx failed!", {}};
+        case IapStep::ReadFailed: return ConsolePollResult{"Read failed!", {}};
+        case IapStep::BadReply: return ConsolePollResult{"Rx Data error!", {}};
+        case IapStep::Ok: break;
+    }
+    const auto value = static_cast<std::int32_t>(ReadU32Le(&reply.data[kValueAt]));
+    return ConsolePollResult{"Success!", std::to_string(value)};
+}

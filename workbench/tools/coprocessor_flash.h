@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "link/progress_sink.h"
+#include "workbench/tools/developer_files.h"
+
+class KestrinBox;
+
+inline constexpr std::uint8_t kCh103Address = 0x35;
+inline constexpr std::uint8_t k030Address = 0x25;
+
+// Flashes the CH103 at 0x35 with the image folder's T113_6240_APP.bin, from 0x08004000; only
+// with the bulk link open. 0, or -1 after the failing step's message (silent without a link).
+int FlashCh103(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress);
+
+// Flashes the 030 at 0x25 with its chip id's image; with the bulk link open between
+// SysCommand5 (1) and (0), without it only for box type 0x436. 0 or -1.
+int Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress);

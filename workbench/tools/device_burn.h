@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "link/progress_sink.h"
+#include "workbench/tools/developer_files.h"
+
+class KestrinBox;
+
+// Loads the image to burn into the box by its box type: the type's developer file (required
+// for 0xC100; tried first for 0x102, 0x403, 0x413, 0x433, 0x435 and 0x436), else the built-in
+// image. False after the message when there is none.
+bool LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files);
+
+// Burns the box's image into the device behind it by box type, the progress on `progress`.
+// 0, or the failing step's negative result.
+int BurnDeviceImage(KestrinBox& box, ProgressSink& progress);
+
+// The 512-byte report burn of box type 0xC100, to target 0x200000. 0, or -1 .. -4 by the step.
+int BurnReports512(KestrinBox& box, ProgressSink& progress);

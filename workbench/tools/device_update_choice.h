@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "link/progress_sink.h"
+#include "workbench/tools/developer_files.h"
+#include "workbench/tools/tool_worker.h"
+
+class KestrinBox;
+
+// The welcome page's worker operations.
+namespace welcome_operation {
+constexpr int kBurn = 1;
+constexpr int kBoxUpdate = 3;
+constexpr int kFlashCh103 = 4;
+constexpr int kFlash030 = 5;
+constexpr int kDump = 7;
+}  // namespace welcome_operation
+
+enum class DeviceUpdateStart { Nothing, BoxUpdate, Burn };
+
+// "Device Update", on the window's thread. Nothing while any operation runs: the burn reads
+// the image buffer a load would replace. With the bulk link open it starts the box update
+// (boxUpdate, operation 3); else, with the HID link up, it loads the image by box type and
+// starts the burn (operation 1), whose progress goes to `progress`.
+DeviceUpdateStart StartDeviceUpdate(KestrinBox& box, ToolWorker& worker, const DeveloperFiles& files,
+                                    ProgressSink& progress, std::function<void()> boxUpdate);

@@ -1,0 +1,58 @@
+#include "workbench/tools/memory_dump.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "base/whole_file.h"
+#include "link/hid_records.h"
+#include "link/kestrin_box.h"
+#include "platform/prompts.h"
+
+namespace {
+
+constexpr std::uint32_t kBulkAddress = 0x78000;
+constexpr std::size_t kBulkBytes = 4096;
+constexpr std::size_t kHidReads = 32;
+constexpr std::size_t kHidReadBytes = 32;
+constexpr std::uint32_t kHidReplyMs = 100;
+
+void say(const char* text) { platform::prompts().messageBox(text, ""); }
+
+int dumpBulk(KestrinBox& box, const std::string& path) {
+    std::array<std::uint8_t, kBulkBytes> buffer{};
+    const int got = box.SysReadMemory(kBulkAddress, buffer);
+    if (got <= 0) return -1;
+    return WriteWholeFile(path, std::span(buffer.data(), static_cast<std::size_t>(got))) != 0 ? 0 : -1;
+}
+
+int dumpHid(KestrinBox& box, const std::string& path) {
+    std::uint32_t base = 0;
+    if (box.BoxType() == 0x433) base = 0x0803F800;
+    else if (box.BoxType() == 0x102) base = 0x0800F800;
+    else {
+        say("device is not supported!");
+        return -1;
+    }
+    std::array<std::uint8_t, kHidReads * kHidReadBytes> buffer{};
+    std::uint8_t reply[hid_reply::kSize];
+    for (std::size_t i = 0; i < kHidReads; ++i) {
+        if (!box.HidSendCommand(hid_command::kReadMemory, base + static_cast<std::uint32_t>(kHidReadBytes * i), 1, false)) {
+            say("Send check command fail!");
+            return -1;
+        }
+        if (!box.HidWaitReport(reply, kHidReplyMs)) {
+            say("Reading data buffer fail!");
+            return -1;
+        }
+        std::copy_n(reply + hid_reply::kData, kHidReadBytes, buffer.begin() + kHidReadBytes * i);
+    }
+    return WriteWholeFile(path, buffer) != 0 ? 0 : -1;
+}
+
+}  // namespace
+
+int DumpBoxMemory(KestrinBox& box, const std::string& dumpPath) {
+    if (dumpPath.empty()) return -1;
+    return box.IsBulkOpen() ? dumpBulk(box, dumpPath) : dumpHid(box, dumpPath);
+}

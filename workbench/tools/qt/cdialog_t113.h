@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <atomic>
+
+#include "workbench/tools/coprocessor_console.h"
+#include "workbench/tools/tool_worker.h"
+
+class KestrinBox;
+
+// The CH103 console: sends the settings block on Set and, while Read is checked, polls the
+// co-processor every 20 ms. Its exchanges run on the dialog's worker, never on the window's
+// thread; a tick while one runs is skipped, and a Set clicked during a poll runs after it.
+class CDialogT113 final : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDialogT113(KestrinBox& box, QWidget* parent = nullptr);
+    ~CDialogT113() override;
+
+    static constexpr int TIMER_CONSOLE_POLL = 12;
+    static constexpr int kPollMs = 20;
+
+    // The controls, for the tests.
+    QLineEdit* numberA() const { return numberA_; }
+    QLineEdit* numberB() const { return numberB_; }
+    QLineEdit* numberC() const { return numberC_; }
+    QLineEdit* value() const { return value_; }
+    QLabel* status() const { return status_; }
+    QCheckBox* readCheck() const { return read_; }
+    QPushButton* setButton() const { return set_; }
+    bool busy() const { return busy_.load() != 0; }
+
+    void OnSet();
+    void OnReadCheck();
+    void OnTimer();
+
+private:
+    void startSet();
+    void showPoll(const ConsolePollResult& result);
+    ConsoleSettings settings() const;
+
+    KestrinBox& box_;
+    QLineEdit* numberA_;
+    QLineEdit* numberC_;
+    QLineEdit* numberB_;
+    QCheckBox* onOff_;
+    QCheckBox* cvcc_;
+    QCheckBox* oneTwo_;
+    QPushButton* set_;
+    QCheckBox* read_;
+    QLineEdit* value_;
+    QLineEdit* spare1_;
+    QLineEdit* spare2_;
+    QLabel* status_;
+    QPushButton* ok_;
+    QTimer timer_;
+    std::atomic<std::uint32_t> busy_{0};
+    std::uint8_t readEnabled_ = 0;
+    bool setPending_ = false;
+    ToolWorker worker_;
+};
