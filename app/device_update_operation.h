@@ -17,12 +17,5 @@ constexpr std::uint32_t kBoxUpdate = 3;  // the box's own firmware through the b
 // error box).
 std::uint32_t ChooseDeviceUpdate(KestrinBox& box);
 
-// Where the burn starts and which programming sequence it takes, by box type.
-struct BurnPlan {
-    bool f40x;
-    std::uint32_t address;
-};
-BurnPlan DeviceUpdateBurnPlan(std::uint32_t boxType);
-
 // One operation, on the worker thread; its results are shown in its own boxes.
 void RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress);

@@ -10,6 +10,7 @@
 #include "base/byte_order.h"
 #include "base/whole_file.h"
 #include "link/code_rom.h"
+#include "link/device_burn_plan.h"
 #include "link/hid_records.h"
 #include "link/kestrin_box.h"
 #include "platform/prompts.h"
@@ -150,19 +151,6 @@ int BurnReports512(KestrinBox& box, ProgressSink& progress) {
 }
 
 int BurnDeviceImage(KestrinBox& box, ProgressSink& progress) {
-    const std::uint32_t type = box.BoxType();
-    if (type == kReportBoxType) return BurnReports512(box, progress);
-    box.SetProgress(&progress);
-    const auto& image = box.FirmwareImage();
-    const auto length = static_cast<std::uint32_t>(image.size());
-    constexpr std::uint32_t kF40xTypes[] = {0x401, 0x402, 0x406, 0x408};
-    constexpr std::uint32_t kMidTypes[] = {0x403, 0x413, 0x433, 0x434, 0x435, 0x436};
-    const auto in = [type](const auto& list) { return std::find(std::begin(list), std::end(list), type) != std::end(list); };
-    int rc = 0;
-    if (in(kF40xTypes)) rc = box.HidIapProgramF40x(0x08008000, image.data(), length);
-    else if (in(kMidTypes)) rc = box.HidIapProgram(0x08006000, image.data(), length);
-    else if (type == kSmallPageType) rc = box.HidIapProgram(0x08005000, image.data(), length);
-    else rc = box.HidIapProgram(0x08004000, image.data(), length);
-    box.SetProgress(nullptr);
-    return rc;
+    if (box.BoxType() == kReportBoxType) return BurnReports512(box, progress);
+    return BurnImageByPlan(box, progress);
 }
