@@ -26,7 +26,6 @@
 #include "link/bulk_link_opening.h"
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
-#include "lcd/screen_wake.h"
 #include "platform/prompts.h"
 #include "platform/qt/display_metrics.h"
 
@@ -150,23 +149,17 @@ void CDialogSim6240::OnInitDialog() {
     setWindowTitle(kTitle);
 }
 
-void CDialogSim6240::StartScreenThread() {
-    g_bScreenThreadDone = 0;
-    g_bScreenRun = 1;
-    screenThread_ = std::thread([this] { MirrorThreadProc(box_, *this, &panel_); });
+// The screen thread may wait for the UI thread (a message box of the update): the event loop
+// goes on while it ends.
+void CDialogSim6240::PumpEvents() {
+    QApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kTimerPeriod.count()));
 }
 
-void CDialogSim6240::StopScreenThread() {
-    g_bScreenRun = 0;
-    WakeScreen();
-    // The screen thread may wait for the UI thread (a message box of the update): keep the
-    // event loop going until it is done.
-    while (screenThread_.joinable() && g_bScreenThreadDone == 0) {
-        QApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kTimerPeriod.count()));
-        WakeScreen();
-    }
-    if (screenThread_.joinable()) screenThread_.join();
+void CDialogSim6240::StartScreenThread() {
+    screenThread_.start([this] { MirrorThreadProc(box_, *this, &panel_); }, PumpEvents);
 }
+
+void CDialogSim6240::StopScreenThread() { screenThread_.stop(PumpEvents); }
 
 void CDialogSim6240::setStatusText(const std::string& text) {
     QString shown = QString::fromStdString(text);

@@ -17,6 +17,7 @@
 #include "platform/ordered_worker.h"
 #include "platform/qt/qt_device_events.h"
 #include "platform/qt/qt_panel_sink.h"
+#include "screens/common/screen_thread.h"
 
 class CCircularProgress;
 class QLabel;
@@ -73,6 +74,7 @@ private:
     void ApplyWindowMode();
     void PlaceCentred();
     void LayOutControls();
+    static void PumpEvents();
     void StartScreenThread();
     // Ends the screen thread; the event loop goes on meanwhile.
     void StopScreenThread();
@@ -88,7 +90,7 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* minimise_ = nullptr;
     QTimer timer_;
-    std::thread screenThread_;
+    ScreenThread screenThread_;
     std::thread updateThread_;
     std::atomic<bool> pollEnabled_{false};
     PollBackoff pollBackoff_;

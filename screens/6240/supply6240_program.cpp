@@ -1,6 +1,10 @@
 #include "screens/6240/supply6240_program.h"
 
+#include <cstddef>
+
 #include "lcd/display_ports.h"
+#include "lcd/screen_control.h"
+#include "lcd/shared_settings.h"
 #include "screens/6240/main_menu.h"
 #include "screens/6240/screen_tables.h"
 
@@ -14,6 +18,34 @@ const ScreenProgram& Supply6240MirrorProgram() {
         p.present = PresentLcd6240;
         p.panelWidth = 480;
         p.panelHeight = 320;
+        return p;
+    }();
+    return program;
+}
+
+void WriteSupply6240PageDefaults() {
+    g_ScreenIndex = 0;
+    g_MeterScale = 0;
+    g_SetVoltage = 5000;
+    g_OutputOn = 1;
+    g_BeepOn = 1;
+    g_Language = 1;
+    g_SetCurrent = 4000;
+    g_MaxTemp = 500;
+    g_MinTemp = 100;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto value = static_cast<std::uint16_t>(1000 * (i + 1));
+        g_MemoryPairs[2 * i] = value;
+        g_MemoryPairs[2 * i + 1] = value;
+    }
+}
+
+const ScreenProgram& Supply6240PageProgram() {
+    static const ScreenProgram program = [] {
+        ScreenProgram p = Supply6240MirrorProgram();
+        p.screens = g_Supply6240Screens;
+        p.screenCount = kSupply6240ScreenCount;
+        p.writeDefaults = WriteSupply6240PageDefaults;
         return p;
     }();
     return program;
