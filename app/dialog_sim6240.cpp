@@ -172,7 +172,7 @@ ProgressSink& CDialogSim6240::gauge() { return *gauge_; }
 void CDialogSim6240::OnTimer() { MirrorTimerTick(box_, pollEnabled_, pollBackoff_); }
 
 void CDialogSim6240::OnDeviceChange(const platform::DeviceEvent& event) {
-    if (!IsBoxInterface(DeviceInterfaceName(event))) return;
+    if (!IsBoxDeviceChange(event)) return;
     // The open with its tries and the information read wait on the box, and the close on the
     // box's lock: the worker does them, in the order the changes came, and posts the outcome.
     deviceWorker_.post([this, arrived = event.arrived] {
