@@ -239,21 +239,15 @@ void CDialogSim6240::paintEvent(QPaintEvent*) {
 }
 
 void CDialogSim6240::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        // Where the platform moves windows itself (and on Wayland only it can), it does.
-        if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
-        dragging_ = true;
-        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    } else if (event->button() == Qt::RightButton) {
+    if (drag_.press(this, *event)) return;
+    if (event->button() == Qt::RightButton) {
         buildContextMenu()->popup(event->globalPosition().toPoint());
     }
 }
 
-void CDialogSim6240::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && (event->buttons() & Qt::LeftButton)) move(event->globalPosition().toPoint() - dragOffset_);
-}
+void CDialogSim6240::mouseMoveEvent(QMouseEvent* event) { drag_.move(this, *event); }
 
-void CDialogSim6240::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void CDialogSim6240::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
 // Enter and Escape go no further: they neither press OK nor close the window.
 void CDialogSim6240::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
 #include <QTimer>
 
 #include <atomic>
@@ -17,6 +16,7 @@
 #include "platform/ordered_worker.h"
 #include "platform/qt/qt_device_events.h"
 #include "platform/qt/qt_panel_sink.h"
+#include "platform/qt/window_drag.h"
 #include "screens/common/screen_thread.h"
 
 class CCircularProgress;
@@ -98,8 +98,7 @@ private:
     bool closePending_ = false;  // asked to close while an update ran
     bool topMost_ = true;
     bool rightPanel_ = true;
-    bool dragging_ = false;
-    QPoint dragOffset_;
+    platform::WindowDrag drag_;
     // Last, so that it is gone, and posts nothing more, before the rest of the window goes.
     platform::OrderedWorker deviceWorker_;
 };
