@@ -23,6 +23,7 @@
 #include "workbench/nav_button.h"
 #include "workbench/nav_buttons.h"
 #include "workbench/page_factory.h"
+#include "workbench/workbench_pictures.h"
 #include "workbench/workbench_timers.h"
 
 KestrinBox* g_pWorkbenchBox = nullptr;
@@ -67,6 +68,7 @@ QIcon ResourceIcon(int id) {
 
 CRVTDlg::CRVTDlg(KestrinBox& box)
     : box_(box), deviceEvents_(this, [this](const platform::DeviceEvent& event) { OnDeviceChange(event); }) {
+    RegisterWorkbenchPictures();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setMouseTracking(true);
     for (std::size_t row = 0; row < kNavButtons.size(); ++row) {
