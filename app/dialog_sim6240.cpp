@@ -27,6 +27,7 @@
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
 #include "platform/prompts.h"
+#include "platform/qt/dialog_keys.h"
 #include "platform/qt/display_metrics.h"
 
 namespace {
@@ -251,15 +252,11 @@ void CDialogSim6240::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
 // Enter and Escape go no further: they neither press OK nor close the window.
 void CDialogSim6240::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            event->accept();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
+    if (platform::IsEnterOrEscape(*event)) {
+        event->accept();
+        return;
     }
+    QDialog::keyPressEvent(event);
 }
 
 void CDialogSim6240::closeEvent(QCloseEvent* event) {

@@ -1,12 +1,11 @@
 #include "screens/6240/supply6240_program.h"
 
-#include <cstddef>
-
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
 #include "screens/6240/main_menu.h"
 #include "screens/6240/screen_tables.h"
+#include "screens/common/memory_defaults.h"
 
 const ScreenProgram& Supply6240MirrorProgram() {
     static const ScreenProgram program = [] {
@@ -33,11 +32,7 @@ void WriteSupply6240PageDefaults() {
     g_SetCurrent = 4000;
     g_MaxTemp = 500;
     g_MinTemp = 100;
-    for (std::size_t i = 0; i < 5; ++i) {
-        const auto value = static_cast<std::uint16_t>(1000 * (i + 1));
-        g_MemoryPairs[2 * i] = value;
-        g_MemoryPairs[2 * i + 1] = value;
-    }
+    WriteMemoryPairDefaults();
 }
 
 const ScreenProgram& Supply6240PageProgram() {

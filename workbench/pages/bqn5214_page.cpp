@@ -16,18 +16,6 @@ constexpr PageKey kKeys[] = {
 }  // namespace
 
 const DevicePage& BQN5214PageRow() {
-    static const DevicePage row{.index = 7,
-                                .name = "bqn5214",
-                                .className = "CDialogBQN5214",
-                                .dialogId = 216,
-                                .caption = "BQN5214D",
-                                .program = BQN5214Program,
-                                .templateSize = kPageTemplate,
-                                .panelX = 20,
-                                .panelY = 10,
-                                .keys = kKeys,
-                                .repeat = KeyRepeat::kRepeating,
-                                .repeatMs = kRepeatMs,
-                                .paint = kFramedPanel};
+    static const DevicePage row = FramedPage(7, "bqn5214", "CDialogBQN5214", 216, "BQN5214D", BQN5214Program, kKeys);
     return row;
 }

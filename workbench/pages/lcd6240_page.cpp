@@ -17,19 +17,10 @@ constexpr PageKey kKeys[] = {
 
 // The mirror's present puts the panel at (10,10); this page frames it at (20,10).
 const DevicePage& LCD6240PageRow() {
-    static const DevicePage row{.index = 9,
-                                .name = "lcd6240",
-                                .className = "CDialogLCD6240",
-                                .dialogId = 215,
-                                .caption = "LCD6240",
-                                .program = Supply6240PageProgram,
-                                .templateSize = kPageTemplate,
-                                .panelX = 20,
-                                .panelY = 10,
-                                .presentOffsetX = 10,
-                                .keys = kKeys,
-                                .repeat = KeyRepeat::kRepeating,
-                                .repeatMs = kRepeatMs,
-                                .paint = kFramedPanel};
+    static const DevicePage row = [] {
+        DevicePage page = FramedPage(9, "lcd6240", "CDialogLCD6240", 215, "LCD6240", Supply6240PageProgram, kKeys);
+        page.presentOffsetX = 10;
+        return page;
+    }();
     return row;
 }

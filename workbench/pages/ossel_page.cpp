@@ -16,18 +16,6 @@ constexpr PageKey kKeys[] = {
 }  // namespace
 
 const DevicePage& OsselPageRow() {
-    static const DevicePage row{.index = 8,
-                                .name = "ossel",
-                                .className = "CDialogOssel",
-                                .dialogId = 192,
-                                .caption = "Ossel",
-                                .program = OsselProgram,
-                                .templateSize = kPageTemplate,
-                                .panelX = 20,
-                                .panelY = 10,
-                                .keys = kKeys,
-                                .repeat = KeyRepeat::kRepeating,
-                                .repeatMs = kRepeatMs,
-                                .paint = kFramedPanel};
+    static const DevicePage row = FramedPage(8, "ossel", "CDialogOssel", 192, "Ossel", OsselProgram, kKeys);
     return row;
 }

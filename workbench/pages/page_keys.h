@@ -39,4 +39,22 @@ constexpr std::uint32_t kRepeatMs = 500;
 // The 480 x 320 pages: the panel black, a sunken frame round it and a bump edge round all.
 constexpr PagePaint kFramedPanel{{20, 10, 500, 330}, 0x000000, PixelRect{18, 8, 502, 332}, PixelRect{10, 0, 510, 550}, 0};
 
+// A 480 x 320 page: the panel at (20,10) in its frame, the keys repeating their hold.
+inline DevicePage FramedPage(int index, const char* name, const char* className, std::uint32_t dialogId,
+                             const char* caption, const ScreenProgram& (*program)(), std::span<const PageKey> keys) {
+    return {.index = index,
+            .name = name,
+            .className = className,
+            .dialogId = dialogId,
+            .caption = caption,
+            .program = program,
+            .templateSize = kPageTemplate,
+            .panelX = 20,
+            .panelY = 10,
+            .keys = keys,
+            .repeat = KeyRepeat::kRepeating,
+            .repeatMs = kRepeatMs,
+            .paint = kFramedPanel};
+}
+
 }  // namespace page_keys
