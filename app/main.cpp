@@ -9,7 +9,7 @@ namespace {
 
 void printHelp() {
     std::puts(
-        "Usage: rvt [option]\n"
+        "Usage: rvt [option]...\n"
         "Mirrors the screen of an MV-6240AD power supply connected through its USB adapter box.\n"
         "\n"
         "  --simulate   run against a simulated adapter box and power supply\n"
