@@ -91,6 +91,35 @@ TEST_F(WorkbenchTest, WithoutABoxItIsOfflineAndWithOneOnline) {
     EXPECT_TRUE(prompts.boxes().empty());
 }
 
+TEST_F(WorkbenchTest, UnpluggingTheBoxSaysSoAndPluggingItInAgainIsOnline) {
+    start(sim::BusState::Application);
+    ASSERT_TRUE(Eventually([&] { return window->statusText().startsWith("Online"); }));
+    const auto deliver = [&] {
+        for (const platform::DeviceEvent& e : usb->takeEvents()) window->OnDeviceChange(e);
+    };
+    usb->unplug();
+    deliver();
+    ASSERT_TRUE(Eventually([&] { return window->statusText() == "Device Offline!"; }));
+    EXPECT_FALSE(box->IsBulkOpen());
+    usb->plugIn();
+    deliver();
+    ASSERT_TRUE(Eventually([&] { return window->statusText().startsWith("Online"); }));
+    EXPECT_TRUE(box->IsBulkOpen());
+    // Any other device makes the closed HID link be tried again: still none, so offline.
+    window->OnDeviceChange({true, 0x1234, 0x5678});
+    ASSERT_TRUE(Eventually([&] { return window->statusText() == "Offline"; }));
+}
+
+TEST_F(WorkbenchTest, TheWindowKeepsTheSmallestSizeOfItsScreen) {
+    EXPECT_EQ(WorkbenchMinimumSize(1920).width, 1280);
+    EXPECT_EQ(WorkbenchMinimumSize(1920).height, 700);
+    EXPECT_EQ(WorkbenchMinimumSize(1919).width, 1080);
+    EXPECT_EQ(WorkbenchMinimumSize(1919).height, 552);
+    start(sim::BusState::Absent);
+    const MinimumSize expected = WorkbenchMinimumSize(QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_EQ(window->minimumSize(), QSize(expected.width, expected.height));
+}
+
 TEST_F(WorkbenchTest, TheChosenPagesButtonAloneIsCheckedAndOnlyItsPageRuns) {
     start(sim::BusState::Absent);
     for (int n : {8, 7, 9, 1}) {
