@@ -252,11 +252,7 @@ void CDialogSim6240::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
 // Enter and Escape go no further: they neither press OK nor close the window.
 void CDialogSim6240::keyPressEvent(QKeyEvent* event) {
-    if (platform::IsEnterOrEscape(*event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!platform::SwallowEnterOrEscape(*event)) QDialog::keyPressEvent(event);
 }
 
 void CDialogSim6240::closeEvent(QCloseEvent* event) {

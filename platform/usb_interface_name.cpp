@@ -6,7 +6,7 @@ namespace platform {
 
 std::string DeviceInterfaceName(const DeviceEvent& event) {
     char name[64];
-    std::snprintf(name, sizeof name, "\\\\?\\usb#vid_%04x&pid_%04x#", event.vendorId, event.productId);
+    std::snprintf(name, sizeof name, "\\\\?\\USB#VID_%04X&PID_%04X#", event.vendorId, event.productId);
     return name;
 }
 

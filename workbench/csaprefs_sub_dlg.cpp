@@ -5,9 +5,5 @@
 CSAPrefsSubDlg::CSAPrefsSubDlg(std::uint32_t dialogId, QWidget* parent) : QWidget(parent), dialogId_(dialogId) {}
 
 void CSAPrefsSubDlg::keyPressEvent(QKeyEvent* event) {
-    if (platform::IsEnterOrEscape(*event)) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!platform::SwallowEnterOrEscape(*event)) QWidget::keyPressEvent(event);
 }

@@ -16,7 +16,7 @@ TEST(UsbInterfaceName, OnlyTheVendorWithOneOfTheProductsMatches) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::IsBoxInterface(c.name, 0x2E3C, {0x5780, 0x5785}), c.box) << c.name;
-    EXPECT_EQ(platform::DeviceInterfaceName({true, 0x2E3C, 0x5785}), "\\\\?\\usb#vid_2e3c&pid_5785#");
+    EXPECT_EQ(platform::DeviceInterfaceName({true, 0x2E3C, 0x5785}), "\\\\?\\USB#VID_2E3C&PID_5785#");
 }
 
 }  // namespace
