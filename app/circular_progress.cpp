@@ -5,13 +5,13 @@
 #include <QPen>
 #include <algorithm>
 
+#include "platform/qt/colorref.h"
+
 namespace {
 
 constexpr int kRingMargin = 10;
 constexpr int kRingPen = 10;
 constexpr int kFontPoints = 8;
-
-QColor fromColorref(platform::COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void CCircularProgress::OnPaint() {
 }
 
 void CCircularProgress::DrawGauge(QPainter& painter, const QRect& rect) const {
-    painter.fillRect(rect, fromColorref(backColour_));
+    painter.fillRect(rect, platform::ColorFromColorref(backColour_));
     const int d = std::min(rect.width(), rect.height()) - kRingMargin;
     const QRect square(rect.left() + (rect.width() - d) / 2, rect.top() + (rect.height() - d) / 2, d, d);
 
@@ -91,12 +91,12 @@ void CCircularProgress::DrawGauge(QPainter& painter, const QRect& rect) const {
     painter.drawEllipse(square);
 
     // The ring is always whole; the position shows only as the percentage.
-    painter.setPen(QPen(fromColorref(ringColour_), kRingPen));
+    painter.setPen(QPen(platform::ColorFromColorref(ringColour_), kRingPen));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(square);
 
     if (!showPercent_) return;
     painter.setFont(QFont("Arial", kFontPoints));
-    painter.setPen(fromColorref(textColour_));
+    painter.setPen(platform::ColorFromColorref(textColour_));
     painter.drawText(square, Qt::AlignCenter | Qt::TextSingleLine, QString::asprintf("%d%%", Percent()));
 }

@@ -12,18 +12,20 @@
 #include "platform/device_watcher.h"
 #include "platform/prompts.h"
 #include "platform/qt/qt_prompts.h"
+#include "workbench/crvt_dlg.h"
 
 namespace {
 
 // The folder the firmware update looks in for developer images; empty: none.
 std::string DeveloperImageFolder() { return GetIniString("Developer", "ImageFolder"); }
 
-void RunMirror(KestrinBox& box, const std::function<void(CDialogSim6240&)>& startEvents,
+// The window modally, with the box's device changes sent to it from the start on.
+template <class Window>
+void RunWindow(Window& window, const std::function<void(platform::DeviceEventSink&)>& startEvents,
                const std::function<void()>& stopEvents) {
-    CDialogSim6240 window(box, DeveloperImageFolder());
     platform::QtPrompts prompts(&window);
     platform::setPrompts(&prompts);
-    startEvents(window);
+    startEvents(window.deviceEvents());
     window.OnInitDialog();
     window.exec();
     stopEvents();
@@ -33,20 +35,29 @@ void RunMirror(KestrinBox& box, const std::function<void(CDialogSim6240&)>& star
 }  // namespace
 
 bool CRVTApp::InitInstance() {
+    const auto run = [this](KestrinBox& box, const std::function<void(platform::DeviceEventSink&)>& startEvents,
+                            const std::function<void()>& stopEvents) {
+        if (workbench_) {
+            CRVTDlg window(box);
+            RunWindow(window, startEvents, stopEvents);
+        } else {
+            CDialogSim6240 window(box, DeveloperImageFolder());
+            RunWindow(window, startEvents, stopEvents);
+        }
+    };
     if (simulate_) {
         SimulatedBench bench;
-        RunMirror(
-            bench.box(), [&](CDialogSim6240& window) { bench.start(window.deviceEvents()); }, [] {});
+        run(bench.box(), [&](platform::DeviceEventSink& events) { bench.start(events); }, [] {});
         return false;
     }
     LibusbBulkTransport bulk;
     HidrawTransport hid;
     KestrinBox box(bulk, hid);
     std::unique_ptr<platform::DeviceWatcher> watcher;
-    RunMirror(
+    run(
         box,
-        [&](CDialogSim6240& window) {
-            watcher = std::make_unique<platform::DeviceWatcher>(window.deviceEvents());
+        [&](platform::DeviceEventSink& events) {
+            watcher = std::make_unique<platform::DeviceWatcher>(events);
             watcher->start();
         },
         [&] { watcher->stop(); });

@@ -1,10 +1,11 @@
 #pragma once
 
-// The application: runs the mirror window modally and ends when it closes. `simulate` puts
-// the simulated box and instrument behind the window instead of the USB ones.
+// The application: runs the mirror window, or with `workbench` the workbench window, modally
+// and ends when it closes. `simulate` puts the simulated box and instrument behind the window
+// instead of the USB ones.
 class CRVTApp {
 public:
-    explicit CRVTApp(bool simulate) : simulate_(simulate) {}
+    explicit CRVTApp(bool simulate, bool workbench = false) : simulate_(simulate), workbench_(workbench) {}
 
     // The window's whole life; false as the system returns it (no message loop of its own).
     bool InitInstance();
@@ -12,4 +13,5 @@ public:
 
 private:
     bool simulate_;
+    bool workbench_;
 };

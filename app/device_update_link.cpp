@@ -1,6 +1,7 @@
 #include "app/device_update_link.h"
 
 #include "app/mirror_device_change.h"
+#include "platform/usb_interface_name.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::optional<std::string> OpenDeviceUpdateLinks(KestrinBox& box, const DeviceUp
 std::optional<std::string> FollowDeviceUpdateChange(KestrinBox& box, const platform::DeviceEvent& event,
                                                     const DeviceUpdateTexts& texts, bool operationRuns,
                                                     UsbAccessNotice& notice) {
-    if (!IsDeviceUpdateBox(DeviceInterfaceName(event))) {
+    if (!IsDeviceUpdateBox(platform::DeviceInterfaceName(event))) {
         return UpdateLinkStatus(box, !event.arrived, texts, operationRuns);
     }
     if (!event.arrived) {

@@ -26,7 +26,6 @@
 #include "link/bulk_link_opening.h"
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
-#include "lcd/screen_wake.h"
 #include "platform/prompts.h"
 #include "platform/qt/dialog_keys.h"
 #include "platform/qt/display_metrics.h"
@@ -151,23 +150,17 @@ void CDialogSim6240::OnInitDialog() {
     setWindowTitle(kTitle);
 }
 
-void CDialogSim6240::StartScreenThread() {
-    g_bScreenThreadDone = 0;
-    g_bScreenRun = 1;
-    screenThread_ = std::thread([this] { MirrorThreadProc(box_, *this, &panel_); });
+// The screen thread may wait for the UI thread (a message box of the update): the event loop
+// goes on while it ends.
+void CDialogSim6240::PumpEvents() {
+    QApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kTimerPeriod.count()));
 }
 
-void CDialogSim6240::StopScreenThread() {
-    g_bScreenRun = 0;
-    WakeScreen();
-    // The screen thread may wait for the UI thread (a message box of the update): keep the
-    // event loop going until it is done.
-    while (screenThread_.joinable() && g_bScreenThreadDone == 0) {
-        QApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kTimerPeriod.count()));
-        WakeScreen();
-    }
-    if (screenThread_.joinable()) screenThread_.join();
+void CDialogSim6240::StartScreenThread() {
+    screenThread_.start([this] { MirrorThreadProc(box_, *this, &panel_); }, PumpEvents);
 }
+
+void CDialogSim6240::StopScreenThread() { screenThread_.stop(PumpEvents); }
 
 void CDialogSim6240::setStatusText(const std::string& text) {
     QString shown = QString::fromStdString(text);
@@ -180,7 +173,7 @@ ProgressSink& CDialogSim6240::gauge() { return *gauge_; }
 void CDialogSim6240::OnTimer() { MirrorTimerTick(box_, pollEnabled_, pollBackoff_); }
 
 void CDialogSim6240::OnDeviceChange(const platform::DeviceEvent& event) {
-    if (!IsBoxInterface(DeviceInterfaceName(event))) return;
+    if (!IsBoxDeviceChange(event)) return;
     // The open with its tries and the information read wait on the box, and the close on the
     // box's lock: the worker does them, in the order the changes came, and posts the outcome.
     deviceWorker_.post([this, arrived = event.arrived] {
@@ -247,21 +240,15 @@ void CDialogSim6240::paintEvent(QPaintEvent*) {
 }
 
 void CDialogSim6240::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        // Where the platform moves windows itself (and on Wayland only it can), it does.
-        if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
-        dragging_ = true;
-        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    } else if (event->button() == Qt::RightButton) {
+    if (drag_.press(this, *event)) return;
+    if (event->button() == Qt::RightButton) {
         buildContextMenu()->popup(event->globalPosition().toPoint());
     }
 }
 
-void CDialogSim6240::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && (event->buttons() & Qt::LeftButton)) move(event->globalPosition().toPoint() - dragOffset_);
-}
+void CDialogSim6240::mouseMoveEvent(QMouseEvent* event) { drag_.move(this, *event); }
 
-void CDialogSim6240::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void CDialogSim6240::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
 // Enter and Escape go no further: they neither press OK nor close the window.
 void CDialogSim6240::keyPressEvent(QKeyEvent* event) {

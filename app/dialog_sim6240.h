@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
 #include <QTimer>
 
 #include <atomic>
@@ -17,6 +16,8 @@
 #include "platform/ordered_worker.h"
 #include "platform/qt/qt_device_events.h"
 #include "platform/qt/qt_panel_sink.h"
+#include "platform/qt/window_drag.h"
+#include "screens/common/screen_thread.h"
 
 class CCircularProgress;
 class QLabel;
@@ -73,6 +74,7 @@ private:
     void ApplyWindowMode();
     void PlaceCentred();
     void LayOutControls();
+    static void PumpEvents();
     void StartScreenThread();
     // Ends the screen thread; the event loop goes on meanwhile.
     void StopScreenThread();
@@ -88,7 +90,7 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* minimise_ = nullptr;
     QTimer timer_;
-    std::thread screenThread_;
+    ScreenThread screenThread_;
     std::thread updateThread_;
     std::atomic<bool> pollEnabled_{false};
     PollBackoff pollBackoff_;
@@ -96,8 +98,7 @@ private:
     bool closePending_ = false;  // asked to close while an update ran
     bool topMost_ = true;
     bool rightPanel_ = true;
-    bool dragging_ = false;
-    QPoint dragOffset_;
+    platform::WindowDrag drag_;
     // Last, so that it is gone, and posts nothing more, before the rest of the window goes.
     platform::OrderedWorker deviceWorker_;
 };

@@ -9,10 +9,12 @@ namespace {
 
 void printHelp() {
     std::puts(
-        "Usage: rvt [option]\n"
+        "Usage: rvt [option]...\n"
         "Mirrors the screen of an MV-6240AD power supply connected through its USB adapter box.\n"
         "\n"
         "  --simulate   run against a simulated adapter box and power supply\n"
+        "  --workbench  open the workbench: the front panels of the maker's other instruments,\n"
+        "               one page at a time, on simulated readings\n"
         "  --help       show this text and exit\n"
         "  --version    show the program's version and exit");
 }
@@ -21,6 +23,7 @@ void printHelp() {
 
 int main(int argc, char** argv) {
     bool simulate = false;
+    bool workbench = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("rvt %s\n", RVT_VERSION);
@@ -34,12 +37,16 @@ int main(int argc, char** argv) {
             simulate = true;
             continue;
         }
+        if (std::strcmp(argv[i], "--workbench") == 0) {
+            workbench = true;
+            continue;
+        }
         std::fprintf(stderr, "rvt: unknown option '%s'\n", argv[i]);
         printHelp();
         return 2;
     }
     QApplication application(argc, argv);
-    CRVTApp app(simulate);
+    CRVTApp app(simulate, workbench);
     app.InitInstance();
     return app.ExitInstance();
 }

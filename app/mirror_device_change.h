@@ -1,18 +1,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "link/bulk_link_opening.h"
 #include "link/kestrin_box.h"
 #include "platform/device_events.h"
 
-// The device-interface name a device change carries, as the system builds it for USB devices.
-std::string DeviceInterfaceName(const platform::DeviceEvent& event);
-
-// The box's interfaces: the name, upper-cased, holds "VID_" and one of "PID_" with the box's ids
-// in four upper-case hex digits.
-bool IsBoxInterface(std::string_view interfaceName);
+// A device change of the box itself, in its application or its boot loader.
+bool IsBoxDeviceChange(const platform::DeviceEvent& event);
 
 // What the link became through one device change.
 enum class BoxLinkChange { Closed, NotOpened, InfoUnreadable, Ready };

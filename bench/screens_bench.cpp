@@ -91,36 +91,33 @@ void Fenn48IdlePass(benchmark::State& state) {
     }
 }
 
-// A program's present into the window's panel, beside memcpy of the same frame: a frame with
-// one pixel changed (the whole frame copied), and the same frame again (only compared). The
-// 6240's is a plain copy; the Drell's 800 x 480 one is keyed.
-struct PresentedPanel {
-    LCD_PORT* port;
-    bool (*present)();
-    int width;
-    int height;
-};
-
-const PresentedPanel k6240Panel{&g_LcdPort6240, PresentLcd6240, 480, 320};
-const PresentedPanel kDrellPanel{&g_LcdPortDrell, PresentLcdDrell, 800, 480};
-
-void Present(benchmark::State& state, const PresentedPanel& panel, bool changeEachFrame) {
+// A present into the window's panel, beside memcpy of the same frame: a frame with one pixel
+// changed (the whole frame copied), and the same frame again (only compared). The 6240's is a
+// plain copy; the workbench's 854 x 480 and 800 x 480 panels are keyed (their grey stays the
+// page's background).
+void Present(benchmark::State& state, LCD_PORT& port, int width, int height, bool (*present)(), bool changeEachFrame) {
     QWidget window;
     platform::QtPanelSink sink(&window);
-    LCD_PORT& port = *panel.port;
-    port.canvas = platform::Canvas(panel.width, panel.height, 0x123456);
-    port.panelRect = PanelRect{0, 0, panel.width, panel.height};
+    port.canvas = platform::Canvas(width, height, 0x123456);
+    for (int x = 0; x < width; x += 3) port.canvas.setPixel(x, height / 2, 0xC8C8C8);
+    port.panelRect = PanelRect{0, 0, width, height};
     port.presentTarget = &sink;
     platform::COLORREF colour = 0;
     for (auto _ : state) {
-        if (changeEachFrame) port.canvas.setPixel(panel.width / 2, panel.height / 2, ++colour & 0xFFFFFF);
-        benchmark::DoNotOptimize(panel.present());
+        if (changeEachFrame) port.canvas.setPixel(width / 2, height / 3, ++colour & 0xFFFFFF);
+        benchmark::DoNotOptimize(present());
     }
     port.presentTarget = nullptr;
 }
 
-void PresentLimit(benchmark::State& state, const PresentedPanel& panel) {
-    const auto count = static_cast<std::size_t>(panel.width) * static_cast<std::size_t>(panel.height);
+void PresentFrame_ours(benchmark::State& state) { Present(state, g_LcdPort6240, 480, 320, PresentLcd6240, true); }
+void PresentUnchangedFrame_ours(benchmark::State& state) {
+    Present(state, g_LcdPort6240, 480, 320, PresentLcd6240, false);
+}
+void KeyedPresent854_ours(benchmark::State& state) { Present(state, g_LcdPortFenn48, 854, 480, PresentLcdFenn48, true); }
+void KeyedPresent800_ours(benchmark::State& state) { Present(state, g_LcdPortDrell, 800, 480, PresentLcdDrell, true); }
+
+void FrameCopy(benchmark::State& state, std::size_t count) {
     std::vector<std::uint32_t> from(count, 0x00123456), to(count);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), count * sizeof(std::uint32_t));
@@ -129,12 +126,9 @@ void PresentLimit(benchmark::State& state, const PresentedPanel& panel) {
     }
 }
 
-void PresentFrame_ours(benchmark::State& state) { Present(state, k6240Panel, true); }
-void PresentUnchangedFrame_ours(benchmark::State& state) { Present(state, k6240Panel, false); }
-void PresentFrame_limit(benchmark::State& state) { PresentLimit(state, k6240Panel); }
-void DrellPresentFrame_ours(benchmark::State& state) { Present(state, kDrellPanel, true); }
-void DrellPresentUnchangedFrame_ours(benchmark::State& state) { Present(state, kDrellPanel, false); }
-void DrellPresentFrame_limit(benchmark::State& state) { PresentLimit(state, kDrellPanel); }
+void PresentFrame_limit(benchmark::State& state) { FrameCopy(state, 480 * 320); }
+void KeyedPresent854_limit(benchmark::State& state) { FrameCopy(state, 854 * 480); }
+void KeyedPresent800_limit(benchmark::State& state) { FrameCopy(state, 800 * 480); }
 
 const char* const kScreens[] = {"Meter", "Digits", "WaveOsc", "WattMeter", "Charger", "Config", "MainMenu"};
 const char* const kBQN5214Screens[] = {"BQN5214Needle",  "BQN5214Digits", "BQN5214WaveOsc", "BQN5214WattMeter",
@@ -238,7 +232,7 @@ BENCHMARK(PresentFrame_ours)->Name("PresentFrame/ours");
 BENCHMARK(PresentFrame_limit)->Name("PresentFrame/limit");
 BENCHMARK(PresentUnchangedFrame_ours)->Name("PresentUnchangedFrame/ours");
 BENCHMARK(PresentFrame_limit)->Name("PresentUnchangedFrame/limit");
-BENCHMARK(DrellPresentFrame_ours)->Name("DrellPresentFrame/ours");
-BENCHMARK(DrellPresentFrame_limit)->Name("DrellPresentFrame/limit");
-BENCHMARK(DrellPresentUnchangedFrame_ours)->Name("DrellPresentUnchangedFrame/ours");
-BENCHMARK(DrellPresentFrame_limit)->Name("DrellPresentUnchangedFrame/limit");
+BENCHMARK(KeyedPresent854_ours)->Name("KeyedPresent854x480/ours");
+BENCHMARK(KeyedPresent854_limit)->Name("KeyedPresent854x480/limit");
+BENCHMARK(KeyedPresent800_ours)->Name("KeyedPresent800x480/ours");
+BENCHMARK(KeyedPresent800_limit)->Name("KeyedPresent800x480/limit");

@@ -113,20 +113,19 @@ void samplePorts() {
     g_CableNeedle = g_CableCurrent.load();
 }
 
-void tick100ms() {
+void tick100ms(bool simulateReadings) {
     g_TickMsCount += 100;
     const std::uint32_t tick = g_TickMsCount / 100;
     RaiseTickFlags(kSimulation100msCascade, tick);
-    if (TickIsDue(kSimulation100msCascade.every500ms, tick)) advanceTemperatures();
-
-    sampleMainOutput();
-    samplePorts();
+    if (simulateReadings) {
+        if (TickIsDue(kSimulation100msCascade.every500ms, tick)) advanceTemperatures();
+        sampleMainOutput();
+        samplePorts();
+    }
     KeepRunCountersAndClock();
 }
 
-}  // namespace
-
-void SimulationTick(std::uint32_t periodMs) {
+void tick(std::uint32_t periodMs, bool simulateReadings) {
     // The 20 and 50 ms timers raise their flag on every tick.
     switch (periodMs) {
         case 20:
@@ -136,10 +135,16 @@ void SimulationTick(std::uint32_t periodMs) {
             RaiseTickFlags(kSimulation50msCascade, 1);
             break;
         case 100:
-            tick100ms();
+            tick100ms(simulateReadings);
             break;
         default:
             return;
     }
     WakeScreen();
 }
+
+}  // namespace
+
+void SimulationTick(std::uint32_t periodMs) { tick(periodMs, true); }
+
+void SimulationTickWithoutReadings(std::uint32_t periodMs) { tick(periodMs, false); }

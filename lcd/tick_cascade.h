@@ -30,11 +30,12 @@ inline constexpr TickCascade kOffscreenCascade{
 inline constexpr TickCascade kHidTelemetryCascade{
     .every20ms = 1,                    .every100ms = 5, .readiesSample = true,
     .every200ms = 10, .every500ms = 25};
-// The workbench's three simulation timers, of 20, 50 and 100 ms.
+// The workbench's three simulation timers, of 20, 50 and 100 ms. The simulation counts the
+// 100 ms ticks too, so marks that move by the count move on the workbench.
 inline constexpr TickCascade kSimulation20msCascade{.every20ms = 1};
 inline constexpr TickCascade kSimulation50msCascade{.every50ms = 1};
 inline constexpr TickCascade kSimulation100msCascade{
-                                       .every100ms = 1, .readiesSample = true,
+                                       .every100ms = 1, .counts100ms = true, .readiesSample = true,
     .every200ms = 2,  .every500ms = 5};
 
 // True when tick number `tick` is a multiple of `period` (never for 0).

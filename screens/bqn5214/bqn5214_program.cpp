@@ -1,7 +1,5 @@
 #include "screens/bqn5214/bqn5214_program.h"
 
-#include <cstddef>
-
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
@@ -10,6 +8,7 @@
 #include "screens/bqn5214/main_menu.h"
 #include "screens/bqn5214/screen_tables.h"
 #include "screens/bqn5214/wave_screen.h"
+#include "screens/common/memory_defaults.h"
 
 void WriteBQN5214Defaults() {
     g_SetVoltage = 5000;
@@ -20,11 +19,7 @@ void WriteBQN5214Defaults() {
     g_MeterScale = 0;
     g_OutputOn = 1;
     g_ProtectVoltage = 5000;
-    for (std::size_t i = 0; i < 5; ++i) {
-        const auto value = static_cast<std::uint16_t>(1000 * (i + 1));
-        g_MemoryPairs[2 * i] = value;
-        g_MemoryPairs[2 * i + 1] = value;
-    }
+    WriteMemoryPairDefaults();
 }
 
 void ResetBQN5214ScreenState() {

@@ -39,6 +39,7 @@ const platform::Canvas& RenderScreenOffscreen(const ScreenProgram& program, std:
     program.port->canvas = platform::Canvas(program.panelWidth, program.panelHeight, 0);
     if (program.secondLayer) program.port->layerCanvas = platform::Canvas(program.panelWidth, program.panelHeight, 0);
     program.port->panelRect = PanelRect{0, 0, program.panelWidth, program.panelHeight};
+    g_bScreenRun = 1;  // no window here to raise it
     StartScreenProgram(program, &timer);
     if (afterDefaults) afterDefaults();
     g_ScreenIndex = screenIndex;

@@ -28,7 +28,6 @@ void StartScreenProgram(const ScreenProgram& program, platform::PanelSink* windo
     g_bScreenThreadDone = 0;
     StartDrawing(program, window);
     if (program.writeDefaults != nullptr) program.writeDefaults();
-    g_bScreenRun = 1;
     program.port->stopFlag = 0;
 }
 

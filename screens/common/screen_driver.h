@@ -30,8 +30,9 @@ void StartDrawing(const ScreenProgram& program, platform::PanelSink* window);
 // The running program forgotten and the window's sink released.
 void StopDrawing(const ScreenProgram& program);
 
-// Before the first screen: done flag cleared, StartDrawing, defaults written, run raised,
-// stop cleared.
+// Before the first screen: done flag cleared, StartDrawing, defaults written, stop cleared.
+// g_bScreenRun is the window's: it raises it before the thread starts, so a hide that comes
+// first is never undone by the thread.
 void StartScreenProgram(const ScreenProgram& program, platform::PanelSink* window);
 
 // One call of the table: an index at or past its end becomes 0 (written back). Returns the
@@ -57,7 +58,7 @@ enum class PauseResult {
 
 // On the program's own stop flag: while it and g_bScreenRun are both up, sleeps 200 ms at a
 // time; when only the flag falls, starts the program again (StartScreenProgram with the
-// same window: key queue cleared, defaults written, run raised, flag cleared).
+// same window: key queue cleared, defaults written, flag cleared).
 PauseResult PauseCheck(const ScreenProgram& program, platform::PanelSink* window);
 
 // The loop of a paged program, while g_bScreenRun is set: the screen g_ScreenIndex names

@@ -18,6 +18,7 @@
 #include "screens/ossel/wattmeter_screen.h"
 #include "screens/ossel/wave_screen.h"
 #include "screens/ossel/welder_screen.h"
+#include "screens/common/memory_defaults.h"
 
 const SCREEN_FUNC g_OsselScreens[kOsselScreenCount] = {
     OsselComplexScreen, OsselDigitsScreen,  OsselWattMeterScreen, OsselShorterScreen, OsselWelderScreen,
@@ -36,10 +37,7 @@ void WriteOsselDefaults() {
     g_MeterScale = 0;
     g_SetCurrent = 4000;
     g_OutputOn = 1;
-    for (std::uint16_t i = 0; i < 5; ++i) {
-        g_MemoryPairs[2 * i] = static_cast<std::uint16_t>((i + 1) * 1000);
-        g_MemoryPairs[2 * i + 1] = static_cast<std::uint16_t>((i + 1) * 1000);
-    }
+    WriteMemoryPairDefaults();
 }
 
 }  // namespace

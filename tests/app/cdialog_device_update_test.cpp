@@ -21,6 +21,7 @@
 #include "app/device_update_operation.h"
 #include "app/device_update_texts.h"
 #include "app/mirror_device_change.h"
+#include "platform/usb_interface_name.h"
 #include "app/mirror_ui_language.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
@@ -277,9 +278,9 @@ TEST(DeviceUpdateRule, ComparesTheInterfaceNameAsItStands) {
         {"\\\\?\\USB#VID_2E3D&PID_5780#", false},
     };
     for (const auto& [name, box] : cases) EXPECT_EQ(IsDeviceUpdateBox(name), box) << name;
-    EXPECT_TRUE(IsDeviceUpdateBox(DeviceInterfaceName({true, 0x2E3C, 0x5780})));
-    EXPECT_TRUE(IsDeviceUpdateBox(DeviceInterfaceName({false, 0x2E3C, 0x5785})));
-    EXPECT_FALSE(IsDeviceUpdateBox(DeviceInterfaceName({true, 0x2E3C, 0x0001})));
+    EXPECT_TRUE(IsDeviceUpdateBox(platform::DeviceInterfaceName({true, 0x2E3C, 0x5780})));
+    EXPECT_TRUE(IsDeviceUpdateBox(platform::DeviceInterfaceName({false, 0x2E3C, 0x5785})));
+    EXPECT_FALSE(IsDeviceUpdateBox(platform::DeviceInterfaceName({true, 0x2E3C, 0x0001})));
 }
 
 }  // namespace

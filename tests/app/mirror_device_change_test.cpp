@@ -12,20 +12,11 @@
 
 namespace {
 
-TEST(MirrorDeviceChange, OnlyTheBoxInterfacesMatch) {
-    const struct {
-        const char* name;
-        bool box;
-    } cases[] = {
-        {"\\\\?\\usb#vid_2e3c&pid_5780#0001#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", true},
-        {"\\\\?\\USB#VID_2E3C&PID_5785#0001", true},
-        {"\\\\?\\usb#vid_2e3c&pid_5781#0001", false},
-        {"\\\\?\\usb#vid_2e3d&pid_5780#0001", false},
-        {"", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(IsBoxInterface(c.name), c.box) << c.name;
-    EXPECT_TRUE(IsBoxInterface(DeviceInterfaceName({true, 0x2E3C, 0x5785})));
-    EXPECT_FALSE(IsBoxInterface(DeviceInterfaceName({true, 0x2E3C, 0x0001})));
+TEST(MirrorDeviceChange, OnlyTheBoxsOwnDevicesCount) {
+    EXPECT_TRUE(IsBoxDeviceChange({true, 0x2E3C, 0x5780}));
+    EXPECT_TRUE(IsBoxDeviceChange({false, 0x2E3C, 0x5785}));
+    EXPECT_FALSE(IsBoxDeviceChange({true, 0x2E3C, 0x0001}));
+    EXPECT_FALSE(IsBoxDeviceChange({true, 0x2E3D, 0x5780}));
 }
 
 TEST(MirrorDeviceChange, RemovalRaisesTheStopFlagAndAReadableArrivalClearsIt) {

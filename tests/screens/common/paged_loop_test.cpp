@@ -87,6 +87,7 @@ protected:
         g_firstIndex = 0;
         g_window = &window;
         g_port.stopFlag = 0;
+        g_bScreenRun = 1;  // as the window raises it before the thread starts
         sleeper.script(InPause::kFlagFalls, 0);
     }
     void TearDown() override {

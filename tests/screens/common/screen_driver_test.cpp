@@ -76,6 +76,7 @@ protected:
         g_seen = {};
         g_port.canvas.resize(32, 16);
         savedTarget_ = g_pLcdDC;
+        g_bScreenRun = 1;  // as the window raises it before the thread starts
     }
     void TearDown() override {
         g_pLcdDC = savedTarget_;
@@ -124,12 +125,15 @@ TEST_F(ScreenDriverTest, StartsWithClearedFlagsQueueAndDefaultsAndEndsWithTheDon
     EXPECT_EQ(RunningPort(), nullptr);
 }
 
-TEST_F(ScreenDriverTest, TakesTheWindowsSinkAndRecordsTheRunningProgram) {
+// A hide that came before the thread got going has dropped the run: starting must not raise
+// it again, or the window would wait for a thread that never ends.
+TEST_F(ScreenDriverTest, TakesTheWindowsSinkAndRecordsTheRunningProgramLeavingTheRunAlone) {
+    g_bScreenRun = 0;
     StartScreenProgram(program(), &window);
     EXPECT_EQ(g_port.presentTarget, &window);
     EXPECT_EQ(RunningPort(), &g_port);
     EXPECT_EQ(RunningPresent(), &Present);
-    EXPECT_EQ(g_bScreenRun, 1);
+    EXPECT_EQ(g_bScreenRun, 0);
     FinishScreenProgram(program());
 }
 

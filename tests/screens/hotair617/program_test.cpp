@@ -70,6 +70,7 @@ private:
 
 TEST_F(HotAir617ProgramTest, APageSwitchPausesTheStandardScreenAndItsReturnRestartsFromTheDefaults) {
     g_Readings.reset();
+    g_bScreenRun = 1;  // as the page raises it before the thread starts
     RunPagedScreenProgram(HotAir617Program(), &window_);
     EXPECT_EQ(window_.setTempBeforePause, 353);
     EXPECT_EQ(sleeper_.sleeps, 2);
@@ -88,6 +89,7 @@ TEST_F(HotAir617ProgramTest, DroppingTheRunEndsThePause) {
         int sleeps = 0;
     } dropRun;
     platform::setSleeper(&dropRun);
+    g_bScreenRun = 1;
     RunPagedScreenProgram(HotAir617Program(), &window_);
     platform::setSleeper(&sleeper_);
     EXPECT_EQ(dropRun.sleeps, 3);

@@ -1,0 +1,256 @@
+#include "workbench/crvt_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "lcd/key_queue.h"
+#include "lcd/screen_control.h"
+#include "lcd/shared_settings.h"
+#include "sim/sim_box.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_hid_box.h"
+#include "tests/link/box_fixture.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/watchdog.h"
+#include "workbench/device_page_widget.h"
+#include "workbench/nav_button.h"
+#include "workbench/nav_buttons.h"
+#include "workbench/pages/device_page_classes.h"
+#include "workbench/widgets/ctra_button.h"
+
+namespace {
+
+int argc = 1;
+char appName[] = "crvt_dlg_test";
+char* argv[] = {appName, nullptr};
+
+bool Eventually(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < end) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (condition()) return true;
+    }
+    return false;
+}
+
+DevicePageWidget* DevicePage(const CRVTDlg& window, int n) { return dynamic_cast<DevicePageWidget*>(window.page(n)); }
+
+class WorkbenchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    }
+    void start(sim::BusState state) {
+        sim::SimBoxConfig config;
+        config.state = state;
+        usb = std::make_unique<sim::SimBox>(clock, config);
+        box = std::make_unique<KestrinBox>(*usb, hid);
+        window = std::make_unique<CRVTDlg>(*box);
+        window->OnInitDialog();
+        window->show();
+    }
+    void TearDown() override {
+        if (window) window->OnExitApp();
+        window.reset();
+        QLocale::setDefault(QLocale(QLocale::English));
+    }
+
+    testing_support::Watchdog watchdog{"a workbench case", std::chrono::seconds(90)};
+    testing_support::RecordingPrompts prompts;
+    testing_support::SilentTone tone;
+    sim::SimClock clock;
+    std::unique_ptr<sim::SimBox> usb;
+    sim::SimHidBox hid{clock, box_testing::SimulatedBox::absentHid()};
+    std::unique_ptr<KestrinBox> box;
+    std::unique_ptr<CRVTDlg> window;
+};
+
+TEST_F(WorkbenchTest, WithoutABoxItIsOfflineAndWithOneOnline) {
+    start(sim::BusState::Absent);
+    EXPECT_EQ(window->size(), QSize(1328, 724));
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 0; }));
+    EXPECT_EQ(window->statusText(), "Offline");
+    EXPECT_EQ(g_pWorkbenchBox, box.get());
+    window->OnExitApp();
+    window.reset();
+    EXPECT_EQ(g_pWorkbenchBox, nullptr);
+
+    start(sim::BusState::Application);
+    ASSERT_TRUE(Eventually([&] { return window->statusText().startsWith("Online"); }));
+    EXPECT_EQ(window->statusText(), QString::fromStdString("Online" + box->UsbDescription()));
+    EXPECT_TRUE(prompts.boxes().empty());
+}
+
+TEST_F(WorkbenchTest, UnpluggingTheBoxSaysSoAndPluggingItInAgainIsOnline) {
+    start(sim::BusState::Application);
+    ASSERT_TRUE(Eventually([&] { return window->statusText().startsWith("Online"); }));
+    const auto deliver = [&] {
+        for (const platform::DeviceEvent& e : usb->takeEvents()) window->OnDeviceChange(e);
+    };
+    usb->unplug();
+    deliver();
+    ASSERT_TRUE(Eventually([&] { return window->statusText() == "Device Offline!"; }));
+    EXPECT_FALSE(box->IsBulkOpen());
+    usb->plugIn();
+    deliver();
+    ASSERT_TRUE(Eventually([&] { return window->statusText().startsWith("Online"); }));
+    EXPECT_TRUE(box->IsBulkOpen());
+    // Any other device makes the closed HID link be tried again: still none, so offline.
+    window->OnDeviceChange({true, 0x1234, 0x5678});
+    ASSERT_TRUE(Eventually([&] { return window->statusText() == "Offline"; }));
+}
+
+TEST_F(WorkbenchTest, TheWindowKeepsTheSmallestSizeOfItsScreen) {
+    EXPECT_EQ(WorkbenchMinimumSize(1920).width, 1280);
+    EXPECT_EQ(WorkbenchMinimumSize(1920).height, 700);
+    EXPECT_EQ(WorkbenchMinimumSize(1919).width, 1080);
+    EXPECT_EQ(WorkbenchMinimumSize(1919).height, 552);
+    start(sim::BusState::Absent);
+    const MinimumSize expected = WorkbenchMinimumSize(QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_EQ(window->minimumSize(), QSize(expected.width, expected.height));
+}
+
+TEST_F(WorkbenchTest, TheChosenPagesButtonAloneIsCheckedAndOnlyItsPageRuns) {
+    start(sim::BusState::Absent);
+    for (int n : {8, 7, 9, 1}) {
+        window->SelectPage(n);
+        ASSERT_TRUE(Eventually([&] { return window->currentPage() == n; })) << n;
+        for (std::size_t row = 0; row < kExitButtonRow; ++row)
+            EXPECT_EQ(window->navButton(row)->isChecked(), static_cast<int>(row) == n) << n << " " << row;
+        for (int other = 0; other < CRVTDlg::kPageCount; ++other) {
+            if (window->page(other) == nullptr) continue;
+            EXPECT_EQ(window->page(other)->isVisible(), other == n) << n << " " << other;
+            if (DevicePageWidget* page = DevicePage(*window, other); page != nullptr) {
+                EXPECT_EQ(page->programRunning(), other == n) << n << " " << other;
+            }
+        }
+        EXPECT_EQ(window->page(n)->geometry(), window->pageRect());
+    }
+}
+
+// A page chosen while the last one's thread was being stopped shows once the stop is over.
+TEST_F(WorkbenchTest, ChoicesMadeInQuickSuccessionEndOnTheLast) {
+    start(sim::BusState::Absent);
+    for (int round = 0; round < 20; ++round) {
+        window->SelectPage(7 + round % 3);
+        window->SelectPage(1);
+    }
+    window->SelectPage(8);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 8 && DevicePage(*window, 8)->programRunning(); }));
+    EXPECT_FALSE(DevicePage(*window, 7)->programRunning());
+    EXPECT_FALSE(DevicePage(*window, 1)->programRunning());
+}
+
+TEST_F(WorkbenchTest, ResizingMovesThePageWithoutRestartingItsProgram) {
+    start(sim::BusState::Absent);
+    window->SelectPage(7);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 7; }));
+    ASSERT_TRUE(Eventually([&] { return g_SetVoltage == 5000; })) << "the defaults written";
+    g_SetVoltage = 1234;
+    for (int step = 0; step < 5; ++step) {
+        window->resize(1328 + 20 * step, 724 + 10 * step);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(window->page(7)->geometry(), window->pageRect());
+    EXPECT_EQ(window->pageRect(), QRect(QPoint(200, 32), QPoint(window->width() - 3, window->height() - 3)));
+    EXPECT_EQ(g_SetVoltage, 1234) << "no resize step wrote the defaults again";
+    EXPECT_TRUE(DevicePage(*window, 7)->programRunning());
+}
+
+TEST_F(WorkbenchTest, ExitWithAPageRunningSavesItsPanelAndOnTheWelcomePageNothing) {
+    testing_support::TempDir dir;
+    testing_support::ScopedCurrentDir here(dir.path());
+    start(sim::BusState::Absent);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 0; }));
+    window->OnExitApp();
+    EXPECT_FALSE(std::filesystem::exists("ScreenShoot.bmp"));
+    window.reset();
+
+    start(sim::BusState::Absent);
+    window->SelectPage(9);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 9; }));
+    window->navButton(kExitButtonRow)->click();
+    EXPECT_FALSE(DevicePage(*window, 9)->programRunning());
+    ASSERT_TRUE(std::filesystem::exists("ScreenShoot.bmp"));
+    EXPECT_EQ(std::filesystem::file_size("ScreenShoot.bmp"), 54u + 480u * 320u * 4u);
+    EXPECT_EQ(g_bSnapshotOnExit, 0);
+}
+
+TEST_F(WorkbenchTest, AChineseUserReadsChineseCaptionsAndStatus) {
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    start(sim::BusState::Absent);
+    EXPECT_EQ(g_WorkbenchLanguage, 4);
+    EXPECT_EQ(window->navButton(1)->text(), QString::fromUtf8("四通道焊台"));
+    EXPECT_EQ(window->navButton(kExitButtonRow)->text(), QString::fromUtf8("退出应用"));
+    EXPECT_EQ(window->statusText(), QString::fromUtf8("设备离线"));
+}
+
+// The page's own keys, with no program running to take them from the queue.
+class PageKeysTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    }
+    void SetUp() override { ClearKeyQueue(); }
+    void TearDown() override { ClearKeyQueue(); }
+
+    static void Mouse(QWidget* target, QEvent::Type type) {
+        const QPointF inside(target->width() / 2.0, target->height() / 2.0);
+        QMouseEvent event(type, inside, target->mapToGlobal(inside), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    static std::vector<int> Queued() {
+        std::vector<int> keys;
+        for (std::uint8_t k = PopKey(); k != 0; k = PopKey()) keys.push_back(k);
+        return keys;
+    }
+};
+
+TEST_F(PageKeysTest, AClickPushesOnReleaseAndAHoldPushesNoClickAfterIt) {
+    CDialogBQN5214 page(nullptr);
+    CTraButton* f2 = page.key(2011);
+    ASSERT_NE(f2, nullptr);
+    Mouse(f2, QEvent::MouseButtonPress);
+    EXPECT_TRUE(Queued().empty()) << "nothing before the release";
+    Mouse(f2, QEvent::MouseButtonRelease);
+    EXPECT_EQ(Queued(), std::vector<int>{3});
+
+    Mouse(f2, QEvent::MouseButtonPress);
+    std::vector<int> held;
+    ASSERT_TRUE(Eventually([&] {
+        for (int k : Queued()) held.push_back(k);
+        return held.size() >= 2;
+    }));
+    Mouse(f2, QEvent::MouseButtonRelease);
+    for (int k : Queued()) held.push_back(k);
+    EXPECT_EQ(held, (std::vector<int>{4, 4}));
+}
+
+TEST_F(PageKeysTest, APressOffTheKeysStartsNoRepeat) {
+    CDialogOssel page(nullptr);
+    Mouse(&page, QEvent::MouseButtonPress);
+    for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    Mouse(&page, QEvent::MouseButtonRelease);
+    EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(PageKeysTest, SpaceOnAFocusedKeyClicksIt) {
+    CDialogLCD6240 page(nullptr);
+    CTraButton* knobPush = page.key(1165);
+    ASSERT_NE(knobPush, nullptr);
+    knobPush->click();
+    EXPECT_EQ(Queued(), std::vector<int>{23});
+}
+
+}  // namespace

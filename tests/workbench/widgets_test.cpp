@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QStandardItemModel>
+
+#include <filesystem>
+
+#include "platform/qt/resource_image.h"
+#include "tests/support/temp_dir.h"
+#include "workbench/widgets/cknobs.h"
+#include "workbench/widgets/cmac_addr_edit.h"
+#include "workbench/widgets/cprompt_edit.h"
+#include "workbench/widgets/csaprefs_static.h"
+#include "workbench/widgets/ctra_button.h"
+#include "workbench/widgets/cwp_list_ctrl.h"
+
+namespace {
+
+int argc = 1;
+char appName[] = "widgets_test";
+char* argv[] = {appName, nullptr};
+
+class WidgetsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    }
+    static void Key(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(target, &press);
+    }
+};
+
+TEST_F(WidgetsTest, AnImageKeyCutsItsStatesAndPremultipliesItsPicture) {
+    testing_support::TempDir dir;
+    QImage strip(400, 36, QImage::Format_ARGB32);
+    strip.fill(QColor(255, 0, 0, 128));
+    const QString path = QString::fromStdString((dir.path() / "strip.png").string());
+    ASSERT_TRUE(strip.save(path));
+    RegisterResourceImage(9001, QStringLiteral("PNG"), path);
+
+    CTraButton wide(nullptr);
+    wide.LoadStateImages(9001, 100, 0);
+    for (int state = 0; state < 4; ++state) EXPECT_EQ(wide.stateImage(state).size(), QSize(100, 36)) << state;
+    EXPECT_EQ(wide.stateImage(0).constBits()[2], 128) << "stored premultiplied: red 255 at alpha 128 is 128";
+
+    CTraButton single(nullptr);
+    single.LoadStateImages(9001, 400, 0);
+    EXPECT_FALSE(single.stateImage(0).isNull());
+    EXPECT_TRUE(single.stateImage(1).isNull());
+
+    CTraButton missing(nullptr);
+    missing.LoadStateImages(9999, 100, 0);
+    EXPECT_TRUE(missing.stateImage(0).isNull());
+    EXPECT_EQ(missing.SetHandCursor(140, false), 0);
+    EXPECT_EQ(missing.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(missing.SetHandCursor(77, false), 1);
+}
+
+TEST_F(WidgetsTest, AKnobSizesItselfAndTellsOnlyTheUsersChanges) {
+    CKnobs knob(nullptr);
+    knob.resize(101, 80);
+    knob.show();
+    knob.SetScale(300, 2);
+    EXPECT_EQ(knob.knobSize(), 64);
+    int told = 0;
+    QObject::connect(&knob, &CKnobs::releasedCapture, [&told] { ++told; });
+    knob.SetKnobPos(100);
+    knob.SetKnobPos(101);
+    EXPECT_EQ(knob.GetKnobPos(), 100u) << "past the maximum is refused";
+    Key(&knob, Qt::Key_Up);
+    EXPECT_EQ(told, 0) << "the code's changes and a step past the end tell nothing";
+    Key(&knob, Qt::Key_Left);
+    EXPECT_EQ(knob.GetKnobPos(), 99u);
+    EXPECT_EQ(told, 1);
+    knob.SetRangeMax(0);
+    knob.SetScale(0, 1);
+    knob.grab();  // paints with nothing to divide by
+}
+
+TEST_F(WidgetsTest, AnAddressEditTakesKeysAndPasteThroughItsMask) {
+    CMACAddrEdit edit(nullptr);
+    for (const char* key : {"1", "2", "a", "g", "b"}) Key(&edit, Qt::Key_unknown, QString::fromLatin1(key));
+    EXPECT_EQ(edit.text(), "12:AB");
+    EXPECT_EQ(edit.cursorPosition(), 5);
+    Key(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "12:A");
+    edit.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("00:11:22:33:44:55"));
+    if (QGuiApplication::clipboard()->text().isEmpty()) GTEST_SKIP() << "no clipboard on this platform";
+    Key(&edit, Qt::Key_V, {}, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "00:11:22:33:44:55");
+}
+
+TEST_F(WidgetsTest, APromptEditShowsItsPromptWhenLeftEmptyOnlyWithTheRestoreFlag) {
+    for (bool restore : {true, false}) {
+        CPromptEdit edit(QStringLiteral("Name"), restore, 2, nullptr);
+        EXPECT_TRUE(edit.IsPromptShown());
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(&edit, &in);
+        EXPECT_EQ(edit.text(), "");
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(&edit, &out);
+        EXPECT_EQ(edit.IsPromptShown(), restore) << restore;
+    }
+}
+
+TEST_F(WidgetsTest, ACaptionRebuildsItsGradientForANewSize) {
+    CSAPrefsStatic caption(nullptr);
+    caption.resize(400, 24);
+    EXPECT_EQ(caption.background().size(), QSize(400, 24));
+    caption.resize(200, 24);
+    EXPECT_EQ(caption.background().size(), QSize(200, 24));
+    EXPECT_EQ(caption.background().pixelColor(0, 12), QColor(Qt::black));
+}
+
+TEST_F(WidgetsTest, AStripedListFollowsThePointersRow) {
+    CWpListCtrl list(nullptr);
+    QStandardItemModel model(6, 2);
+    list.setModel(&model);
+    list.resize(300, 300);
+    EXPECT_EQ(list.hoverRow(), -1);
+    const QPoint row3 = list.visualRect(model.index(3, 0)).center();
+    QMouseEvent move(QEvent::MouseMove, row3, list.viewport()->mapToGlobal(row3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &move);
+    EXPECT_EQ(list.hoverRow(), 3);
+    const QPoint below(10, 290);
+    QMouseEvent away(QEvent::MouseMove, below, list.viewport()->mapToGlobal(below), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &away);
+    EXPECT_EQ(list.hoverRow(), -1);
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+#include "workbench/crvt_dlg.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "lcd/display_ports.h"
+#include "lcd/screen_control.h"
+#include "platform/prompts.h"
+#include "platform/qt/colorref.h"
+#include "platform/qt/resource_image.h"
+#include "workbench/cabout_dlg.h"
+#include "workbench/device_page_widget.h"
+#include "workbench/dialog_units.h"
+#include "workbench/nav_button.h"
+#include "workbench/nav_buttons.h"
+#include "workbench/page_factory.h"
+#include "workbench/workbench_pictures.h"
+#include "workbench/workbench_timers.h"
+
+KestrinBox* g_pWorkbenchBox = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 1328;
+constexpr int kClientHeight = 724;
+constexpr int kColumnWidth = 198;
+constexpr int kHeaderHeight = 48;
+constexpr int kPageLeft = 200;
+constexpr int kPageTop = 32;
+constexpr int kPageMargin = 2;
+constexpr int kResizeBorder = 4;
+constexpr int kLogoId = 175;
+constexpr int kMinimiseIconId = 203;
+constexpr int kCloseIconId = 205;
+constexpr int kExitWidth = 200;
+constexpr int kExitHeight = 62;
+constexpr int kTitleButtonRightMargin = 1;
+constexpr const char* kTitle = "RVT";
+
+// The buttons' places in dialog units: x, y of each row; all 114 x 24.
+constexpr DialogRect kNavPlaces[] = {
+    {0, 24, 114, 24},  {0, 48, 114, 24},  {0, 72, 114, 24},  {0, 96, 114, 24},  {0, 120, 114, 24}, {0, 152, 114, 24},
+    {0, 177, 114, 24}, {1, 202, 114, 24}, {1, 227, 114, 24}, {1, 251, 114, 24}, {0, 338, 114, 24},
+};
+constexpr DialogRect kSeparator{4, 147, 104, 1};
+constexpr DialogRect kStatusLine{114, 3, 119, 12};
+constexpr DialogRect kMinimise{716, 0, 21, 16};
+constexpr DialogRect kClose{737, 0, 21, 16};
+
+QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+QIcon ResourceIcon(int id) {
+    QImage image;
+    if (!LoadResourceImage(id, QStringLiteral("PNG"), image)) return {};
+    return QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
+CRVTDlg::CRVTDlg(KestrinBox& box)
+    : box_(box), deviceEvents_(this, [this](const platform::DeviceEvent& event) { OnDeviceChange(event); }) {
+    RegisterWorkbenchPictures();
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setMouseTracking(true);
+    for (std::size_t row = 0; row < kNavButtons.size(); ++row) {
+        auto* button = new NavButton(this);
+        button->setObjectName(QString::number(kNavButtons[row].controlId));
+        button->setGeometry(ToQRect(DialogToPixels(kNavPlaces[row])));
+        button->setCheckable(row != kExitButtonRow);
+        button->setAutoDefault(false);
+        buttons_[row] = button;
+        if (row == kExitButtonRow) {
+            connect(button, &QPushButton::clicked, this, &CRVTDlg::OnExitApp);
+        } else {
+            // The checked state is SelectPage's alone.
+            connect(button, &QPushButton::clicked, this, [this, row] { SelectPage(static_cast<int>(row)); });
+        }
+    }
+    buttons_[kExitButtonRow]->setDefault(true);
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setGeometry(ToQRect(DialogToPixels(kSeparator)));
+    status_ = new QLabel(this);
+    status_->setGeometry(ToQRect(DialogToPixels(kStatusLine)));
+    minimise_ = new NavButton(this);
+    minimise_->setGeometry(ToQRect(DialogToPixels(kMinimise)));
+    connect(minimise_, &QPushButton::clicked, this, &QWidget::showMinimized);
+    close_ = new NavButton(this);
+    close_->setGeometry(ToQRect(DialogToPixels(kClose)));
+    connect(close_, &QPushButton::clicked, this, &CRVTDlg::OnExitApp);
+    for (std::size_t i = 0; i < kWorkbenchTimers.size(); ++i) {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(static_cast<int>(kWorkbenchTimers[i].periodMs));
+        if (kWorkbenchTimers[i].periodMs <= 20) timer->setTimerType(Qt::PreciseTimer);
+        connect(timer.get(), &QTimer::timeout, this, [this, id = kWorkbenchTimers[i].id] { OnTimer(id); });
+        timers_[i] = std::move(timer);
+    }
+}
+
+CRVTDlg::~CRVTDlg() {
+    StopPages();
+    if (g_pWorkbenchBox == &box_) g_pWorkbenchBox = nullptr;
+}
+
+void CRVTDlg::OnInitDialog() {
+    resize(kClientWidth, kClientHeight);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const MinimumSize minimum = WorkbenchMinimumSize(screen != nullptr ? screen->geometry().width() : 0);
+    setMinimumSize(minimum.width, minimum.height);
+    chinese_ = QLocale().language() == QLocale::Chinese;
+    g_WorkbenchLanguage = chinese_ ? 4 : 9;
+    setWindowTitle(QString::fromLatin1(kTitle));
+    QFont font = buttons_[kExitButtonRow]->font();
+    font.setPointSize(font.pointSize() + 3);
+    font.setFamily(chinese_ ? QStringLiteral("隶书") : QStringLiteral("Arial"));
+    for (std::size_t row = 0; row < kNavButtons.size(); ++row) {
+        NavButton* button = buttons_[row];
+        button->setText(QString::fromUtf8(chinese_ ? kNavButtons[row].chinese : kNavButtons[row].english));
+        button->setIcon(ResourceIcon(static_cast<int>(kNavButtons[row].iconId)));
+        button->setIconSize(QSize(32, 32));
+        button->setFont(font);
+    }
+    minimise_->setIcon(ResourceIcon(kMinimiseIconId));
+    minimise_->setToolTip(QStringLiteral("Minilize frame!"));
+    close_->setIcon(ResourceIcon(kCloseIconId));
+    LayoutPages();
+    SelectPage(0);
+    for (const auto& timer : timers_) timer->start();
+    g_pWorkbenchBox = &box_;
+    box_.SetLinkCallback(nullptr);
+    status_->setText(QString::fromStdString(LinkStatusText(LinkStatus::kOffline, chinese_)));
+    PostLinkWork([this] { return StartWorkbenchLink(box_); });
+}
+
+CSAPrefsSubDlg* CRVTDlg::page(int n) const {
+    if (n < 0 || n >= kPageCount) return nullptr;
+    return pages_[static_cast<std::size_t>(n)];
+}
+
+QString CRVTDlg::statusText() const { return status_->text(); }
+
+void CRVTDlg::SelectPage(int n) {
+    for (std::size_t row = 0; row < kExitButtonRow; ++row) buttons_[row]->setChecked(static_cast<int>(row) == n);
+    QMetaObject::invokeMethod(this, [this, n] { OnSelectPage(n); }, Qt::QueuedConnection);
+}
+
+// Hiding a page waits for its thread with the events going: a page chosen meanwhile is shown
+// once the switch is over.
+void CRVTDlg::OnSelectPage(int n) {
+    if (exited_) return;
+    if (switching_) {
+        pendingPage_ = n;
+        return;
+    }
+    switching_ = true;
+    ShowPage(n);
+    currentPage_ = n;
+    switching_ = false;
+    if (pendingPage_ >= 0) {
+        const int next = pendingPage_;
+        pendingPage_ = -1;
+        OnSelectPage(next);
+    }
+}
+
+bool CRVTDlg::ShowPage(int n) {
+    SwitchScreenProgram(n);
+    if (CSAPrefsSubDlg* shown = page(currentPage_); shown != nullptr) shown->hide();
+    if (n < 0 || n >= kPageCount) return false;
+    CSAPrefsSubDlg*& slot = pages_[static_cast<std::size_t>(n)];
+    if (slot == nullptr) slot = CreatePage(n, this);
+    slot->setGeometry(pageRect_);
+    slot->show();
+    slot->setFocus();
+    return true;
+}
+
+// Only moves the page: a resize must not restart its program.
+void CRVTDlg::LayoutPages() {
+    NavButton* exitButton = buttons_[kExitButtonRow];
+    // Exit keeps its distance from the bottom, the title buttons theirs from the right.
+    exitButton->setGeometry(0, height() - DialogYToPixels(kNavPlaces[kExitButtonRow].height), kExitWidth, kExitHeight);
+    close_->move(width() - kTitleButtonRightMargin - close_->width(), 0);
+    minimise_->move(close_->x() - minimise_->width(), 0);
+    pageRect_ = QRect(QPoint(kPageLeft, kPageTop), QPoint(width() - kPageMargin - 1, height() - kPageMargin - 1));
+    if (CSAPrefsSubDlg* shown = page(currentPage_); shown != nullptr) shown->setGeometry(pageRect_);
+    update();
+}
+
+void CRVTDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    LayoutPages();
+}
+
+void CRVTDlg::OnTimer(int id) { OnWorkbenchTimer(id, LinkSuppliesReadings(box_)); }
+
+void CRVTDlg::PostLinkWork(std::function<LinkReport()> work) {
+    linkWorker_.post([this, work = std::move(work)] {
+        const LinkReport report = work();
+        QMetaObject::invokeMethod(this, [this, report] { ShowLinkReport(report); }, Qt::QueuedConnection);
+    });
+}
+
+void CRVTDlg::ShowLinkReport(const LinkReport& report) {
+    if (report.status) status_->setText(QString::fromStdString(LinkStatusText(*report.status, chinese_, report.description)));
+    if (report.infoFailed) platform::prompts().messageBox("Update box failed cause handing!", kTitle);
+}
+
+void CRVTDlg::OnDeviceChange(const platform::DeviceEvent& event) {
+    PostLinkWork([this, event] { return FollowWorkbenchDeviceChange(box_, event); });
+}
+
+void CRVTDlg::StopPages() {
+    if (auto* shown = dynamic_cast<DevicePageWidget*>(page(currentPage_)); shown != nullptr) shown->StopForExit();
+}
+
+// The screenshot is asked for before the run drops, and the thread is joined before the
+// window ends, so neither the picture nor the thread is left behind.
+void CRVTDlg::OnExitApp() {
+    if (exited_) return;
+    exited_ = true;
+    StopPages();
+    for (const auto& timer : timers_) timer->stop();
+    g_pWorkbenchBox = nullptr;
+    accept();
+}
+
+void CRVTDlg::closeEvent(QCloseEvent* event) {
+    OnExitApp();
+    QDialog::closeEvent(event);
+}
+
+void CRVTDlg::DrawHeader(QPainter& painter) {
+    painter.fillRect(QRect(0, 0, kColumnWidth, kHeaderHeight), platform::ColorFromColorref(0xC4A400));
+    painter.fillRect(QRect(0, kHeaderHeight, kColumnWidth, height() - kHeaderHeight), platform::ColorFromColorref(0xB09400));
+    QImage logo;
+    if (LoadResourceImage(kLogoId, QStringLiteral("PNG"), logo))
+        painter.drawImage(QPoint((kColumnWidth - logo.width()) / 2, 8), logo);
+}
+
+void CRVTDlg::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawHeader(painter);
+}
+
+QMenu* CRVTDlg::buildSystemMenu() {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Minimize"), this, &QWidget::showMinimized);
+    menu->addAction(QStringLiteral("Close"), this, &CRVTDlg::OnExitApp);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("&About RVT..."), this, [this] { CAboutDlg(this).exec(); });
+    return menu;
+}
+
+// Escape closes nothing; Alt+Space opens the system menu.
+void CRVTDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier) {
+        buildSystemMenu()->popup(mapToGlobal(QPoint(0, 0)));
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+Qt::Edges CRVTDlg::EdgesAt(const QPoint& point) const {
+    Qt::Edges edges;
+    if (point.x() < kResizeBorder) edges |= Qt::LeftEdge;
+    if (point.x() >= width() - kResizeBorder) edges |= Qt::RightEdge;
+    if (point.y() < kResizeBorder) edges |= Qt::TopEdge;
+    if (point.y() >= height() - kResizeBorder) edges |= Qt::BottomEdge;
+    return edges;
+}
+
+void CRVTDlg::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::RightButton && point.y() < kPageTop) {
+        buildSystemMenu()->popup(event->globalPosition().toPoint());
+        return;
+    }
+    const Qt::Edges edges = EdgesAt(point);
+    if (event->button() == Qt::LeftButton && edges && windowHandle() != nullptr &&
+        windowHandle()->startSystemResize(edges))
+        return;
+    drag_.press(this, *event);
+}
+
+void CRVTDlg::mouseMoveEvent(QMouseEvent* event) {
+    const Qt::Edges edges = EdgesAt(event->position().toPoint());
+    if ((edges & (Qt::LeftEdge | Qt::RightEdge)) && (edges & (Qt::TopEdge | Qt::BottomEdge))) {
+        setCursor((edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge)) ? Qt::SizeFDiagCursor
+                                                                                                    : Qt::SizeBDiagCursor);
+    } else if (edges & (Qt::LeftEdge | Qt::RightEdge)) {
+        setCursor(Qt::SizeHorCursor);
+    } else if (edges) {
+        setCursor(Qt::SizeVerCursor);
+    } else {
+        unsetCursor();
+    }
+    drag_.move(this, *event);
+}
+
+void CRVTDlg::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }

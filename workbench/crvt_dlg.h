@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+#include "link/kestrin_box.h"
+#include "platform/ordered_worker.h"
+#include "platform/qt/qt_device_events.h"
+#include "platform/qt/window_drag.h"
+#include "workbench/link_status.h"
+#include "workbench/workbench_link.h"
+
+class CSAPrefsSubDlg;
+class NavButton;
+class QLabel;
+class QMenu;
+
+extern KestrinBox* g_pWorkbenchBox;
+
+// The workbench: a caption-less, resizable window whose column of buttons shows one page at
+// a time in the page area, with the link status, the three simulation timers and the box.
+class CRVTDlg final : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kPageCount = 10;
+
+    explicit CRVTDlg(KestrinBox& box);
+    ~CRVTDlg() override;
+
+    platform::DeviceEventSink& deviceEvents() { return deviceEvents_; }
+
+    // Layout, language, first page, buttons, timers and the link. Before exec().
+    void OnInitDialog();
+
+    // Checks page n's button alone and shows the page once the events get there.
+    void SelectPage(int n);
+    int currentPage() const { return currentPage_; }
+    CSAPrefsSubDlg* page(int n) const;
+    NavButton* navButton(std::size_t row) const { return buttons_[row]; }
+    QString statusText() const;
+    QRect pageRect() const { return pageRect_; }
+    QMenu* buildSystemMenu();
+
+    void OnExitApp();
+    void OnTimer(int id);
+    void OnDeviceChange(const platform::DeviceEvent& event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool ShowPage(int n);
+    void OnSelectPage(int n);
+    void LayoutPages();
+    void DrawHeader(QPainter& painter);
+    void ShowLinkReport(const LinkReport& report);
+    void PostLinkWork(std::function<LinkReport()> work);
+    void StopPages();
+    Qt::Edges EdgesAt(const QPoint& point) const;
+
+    KestrinBox& box_;
+    bool chinese_ = false;
+    std::array<CSAPrefsSubDlg*, kPageCount> pages_{};
+    std::array<NavButton*, 11> buttons_{};
+    NavButton* minimise_ = nullptr;
+    NavButton* close_ = nullptr;
+    QLabel* status_ = nullptr;
+    QRect pageRect_;
+    int currentPage_ = -1;
+    bool switching_ = false;  // a page is being hidden: a choice made meanwhile waits
+    int pendingPage_ = -1;
+    bool exited_ = false;
+    std::array<std::unique_ptr<QTimer>, 3> timers_;
+    platform::WindowDrag drag_;
+    platform::QtDeviceEvents deviceEvents_;
+    // Last, so that it is gone, and posts nothing more, before the rest of the window goes.
+    platform::OrderedWorker linkWorker_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QTimer>
+#include <vector>
+
+#include "platform/qt/qt_panel_sink.h"
+#include "workbench/csaprefs_sub_dlg.h"
+#include "workbench/device_pages.h"
+#include "workbench/key_hold.h"
+#include "workbench/offset_panel_sink.h"
+#include "workbench/page_thread.h"
+
+class CTraButton;
+
+// A device page over its row: the panel the page's program presents into, the frame round
+// it and the on-screen keys that feed the key queue. Showing the page starts its program from
+// its defaults; any hide stops it (minimising, a spontaneous hide, does neither).
+class DevicePageWidget : public CSAPrefsSubDlg {
+    Q_OBJECT
+
+public:
+    DevicePageWidget(const DevicePage& row, QWidget* parent);
+    ~DevicePageWidget() override;
+
+    const DevicePage& row() const { return row_; }
+    const platform::QtPanelSink& panel() const { return panel_; }
+    CTraButton* key(int controlId) const;
+    bool programRunning() const { return thread_.running(); }
+
+    // The workbench's end: the screenshot asked for when a program runs, then the stop.
+    void StopForExit();
+
+    // Joins the thread with the window's events going, but no user input.
+    static void PumpEventsWithoutInput();
+
+protected:
+    void OnInitDialog();
+    void OnShowWindow(bool shown);
+    void OnPaint(QPainter& painter);
+    void OnKey(const PageKey& key);
+    void OnTimer();
+
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const DevicePage& row_;
+    platform::QtPanelSink panel_{this};
+    OffsetPanelSink sink_;
+    std::vector<CTraButton*> keys_;
+    KeyHold hold_;
+    QTimer repeatTimer_;
+    PageThread thread_{PumpEventsWithoutInput};
+};

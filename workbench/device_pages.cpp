@@ -1,0 +1,24 @@
+#include "workbench/device_pages.h"
+
+#include <array>
+
+#include "workbench/pages/page_rows.h"
+
+std::span<const DevicePage> DevicePages() {
+    static const std::array<DevicePage, 4> pages{Fenn48PageRow(), BQN5214PageRow(), OsselPageRow(), LCD6240PageRow()};
+    return pages;
+}
+
+const DevicePage* DevicePageAt(int index) {
+    for (const DevicePage& page : DevicePages()) {
+        if (page.index == index) return &page;
+    }
+    return nullptr;
+}
+
+const PageKey* PageKeyById(const DevicePage& page, int controlId) {
+    for (const PageKey& key : page.keys) {
+        if (key.controlId == controlId) return &key;
+    }
+    return nullptr;
+}

@@ -1,0 +1,32 @@
+#include "workbench/page_factory.h"
+
+#include "workbench/nav_buttons.h"
+#include "workbench/pages/device_page_classes.h"
+
+namespace {
+
+template <class Page>
+CSAPrefsSubDlg* Make(QWidget* parent) {
+    return new Page(parent);
+}
+
+struct PageMaker {
+    int index;
+    CSAPrefsSubDlg* (*make)(QWidget* parent);
+};
+
+constexpr PageMaker kMakers[] = {
+    {1, Make<CDialogFenn48>},
+    {7, Make<CDialogBQN5214>},
+    {8, Make<CDialogOssel>},
+    {9, Make<CDialogLCD6240>},
+};
+
+}  // namespace
+
+CSAPrefsSubDlg* CreatePage(int index, QWidget* parent) {
+    for (const PageMaker& maker : kMakers) {
+        if (maker.index == index) return maker.make(parent);
+    }
+    return new CSAPrefsSubDlg(kPageEntries[static_cast<std::size_t>(index)].dialogId, parent);
+}

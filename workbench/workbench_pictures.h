@@ -1,0 +1,4 @@
+#pragma once
+
+// Maps the pictures' resource ids (type "PNG") to the workbench's resources. Idempotent.
+void RegisterWorkbenchPictures();
