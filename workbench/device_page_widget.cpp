@@ -1,6 +1,7 @@
 #include "workbench/device_page_widget.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -63,6 +64,11 @@ void DevicePageWidget::OnInitDialog() {
     port.panelRect = PanelRect{row_.panelX, row_.panelY, row_.panelX + program.panelWidth, row_.panelY + program.panelHeight};
     port.canvas = platform::Canvas(program.panelWidth, program.panelHeight, row_.canvasFill);
     if (program.secondLayer) port.layerCanvas = platform::Canvas(program.panelWidth, program.panelHeight, row_.canvasFill);
+    for (const DialogRect& frame : row_.frames) {
+        auto* box = new QGroupBox(this);
+        box->setGeometry(ToQRect(DialogToPixels(frame)));
+        box->lower();
+    }
     for (const PageKey& key : row_.keys) {
         auto* button = new CTraButton(this);
         button->setObjectName(QString::number(key.controlId));

@@ -37,7 +37,8 @@ protected:
     void OnInitDialog();
     void OnShowWindow(bool shown);
     void OnPaint(QPainter& painter);
-    void OnKey(const PageKey& key);
+    // The key's click: its code pushed, none after a hold. A page with more to do adds it.
+    virtual void OnKey(const PageKey& key);
     void OnTimer();
 
     void paintEvent(QPaintEvent* event) override;

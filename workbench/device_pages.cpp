@@ -5,7 +5,8 @@
 #include "workbench/pages/page_rows.h"
 
 std::span<const DevicePage> DevicePages() {
-    static const std::array<DevicePage, 4> pages{Fenn48PageRow(), BQN5214PageRow(), OsselPageRow(), LCD6240PageRow()};
+    static const std::array pages{Fenn48PageRow(),  BQN5214PageRow(), OsselPageRow(),  LCD6240PageRow(),
+                                  DrellPageRow(),   BrannPageRow(),   PyrrinPageRow(), KalderCablePageRow()};
     return pages;
 }
 

@@ -33,6 +33,7 @@ enum class KeyRepeat {
 enum class PageLoop {
     kTable,  // RunScreenProgram: the table and the menu on SCREEN_RET_MENU
     kPaged,  // RunPagedScreenProgram: a screen, the pause check, the setup, the pause check
+    kMenuFirst,  // RunMenuFirstScreenProgram: the menu before every screen
 };
 
 // What the page paints under the panel picture (COLORREF values).
@@ -61,6 +62,7 @@ struct DevicePage {
     int presentOffsetX = 0;                    // moves the present's place on this page
     int presentOffsetY = 0;
     std::span<const PageKey> keys{};
+    std::span<const DialogRect> frames{};  // group frames without a title
     KeyRepeat repeat = KeyRepeat::kNone;
     std::uint32_t repeatMs = 0;
     PagePaint paint{};

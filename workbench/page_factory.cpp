@@ -17,6 +17,10 @@ struct PageMaker {
 
 constexpr PageMaker kMakers[] = {
     {1, Make<CDialogFenn48>},
+    {2, Make<CDialogKalderCable>},
+    {3, Make<CDialogDrell>},
+    {4, Make<CDialogPyrrin>},
+    {5, Make<CDialogBrann>},
     {7, Make<CDialogBQN5214>},
     {8, Make<CDialogOssel>},
     {9, Make<CDialogLCD6240>},

@@ -7,6 +7,7 @@ void RunPageProgram(const DevicePage& page, platform::PanelSink* sink) {
     switch (page.loop) {
         case PageLoop::kTable: RunScreenProgram(program, sink); return;
         case PageLoop::kPaged: RunPagedScreenProgram(program, sink); return;
+        case PageLoop::kMenuFirst: RunMenuFirstScreenProgram(program, sink); return;
     }
 }
 

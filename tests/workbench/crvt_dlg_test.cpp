@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
@@ -153,6 +154,7 @@ TEST_F(WorkbenchTest, ChoicesMadeInQuickSuccessionEndOnTheLast) {
 
 TEST_F(WorkbenchTest, ResizingMovesThePageWithoutRestartingItsProgram) {
     start(sim::BusState::Absent);
+    g_SetVoltage = 0;  // an earlier page's defaults are not this one's
     window->SelectPage(7);
     ASSERT_TRUE(Eventually([&] { return window->currentPage() == 7; }));
     ASSERT_TRUE(Eventually([&] { return g_SetVoltage == 5000; })) << "the defaults written";
@@ -165,6 +167,34 @@ TEST_F(WorkbenchTest, ResizingMovesThePageWithoutRestartingItsProgram) {
     EXPECT_EQ(window->pageRect(), QRect(QPoint(200, 32), QPoint(window->width() - 3, window->height() - 3)));
     EXPECT_EQ(g_SetVoltage, 1234) << "no resize step wrote the defaults again";
     EXPECT_TRUE(DevicePage(*window, 7)->programRunning());
+}
+
+// The hot-air station and the cable share one switch: choosing either raises the other's
+// stop flag, so the other's program pauses on it until its hide ends it.
+TEST_F(WorkbenchTest, TheHotAirAndCablePagesSwappedRaiseTheOthersStopFlag) {
+    start(sim::BusState::Absent);
+    const struct {
+        int shown;
+        const LCD_PORT& own;
+        const LCD_PORT& other;
+    } steps[] = {{4, g_LcdPortHotAir617, g_LcdPortKalderCable},
+                 {2, g_LcdPortKalderCable, g_LcdPortHotAir617},
+                 {4, g_LcdPortHotAir617, g_LcdPortKalderCable}};
+    for (const auto& step : steps) {
+        window->SelectPage(step.shown);
+        // Until its first picture: a program that has not started yet would clear its flag
+        // after the next switch raised it.
+        ASSERT_TRUE(Eventually([&] {
+            const DevicePageWidget* page = DevicePage(*window, step.shown);
+            return window->currentPage() == step.shown && page->programRunning() && !page->panel().frame().isNull();
+        })) << step.shown;
+        EXPECT_EQ(step.own.stopFlag, 0) << step.shown;
+        EXPECT_EQ(step.other.stopFlag, 1) << step.shown;
+        const int other = step.shown == 4 ? 2 : 4;
+        if (DevicePageWidget* page = DevicePage(*window, other); page != nullptr) {
+            EXPECT_FALSE(page->programRunning()) << other;
+        }
+    }
 }
 
 TEST_F(WorkbenchTest, ExitWithAPageRunningSavesItsPanelAndOnTheWelcomePageNothing) {
@@ -243,6 +273,33 @@ TEST_F(PageKeysTest, APressOffTheKeysStartsNoRepeat) {
     for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 50);
     Mouse(&page, QEvent::MouseButtonRelease);
     EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(PageKeysTest, TheCablesFun1ShowsItsMessageAndNoKeyPushesACode) {
+    testing_support::RecordingPrompts prompts;
+    CDialogKalderCable page(nullptr);
+    for (int id : {1055, 1056, 1057}) {
+        ASSERT_NE(page.key(id), nullptr) << id;
+        page.key(id)->click();
+    }
+    EXPECT_TRUE(Queued().empty());
+    ASSERT_EQ(prompts.boxes().size(), 1u);
+    EXPECT_EQ(prompts.boxes()[0].first, "Simple Click F1!");
+}
+
+// The LED of the chosen channel alone is lit, read once F4's choice had time to land.
+TEST_F(PageKeysTest, TheBrannLedsShowTheChannelAfterF4) {
+    g_ScreenIndex = 1;
+    g_BrannChannel = 2;
+    CDialogBrann page(nullptr);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(page.ledOn(i), i == 2) << i;
+    page.key(1121)->click();
+    EXPECT_EQ(Queued(), std::vector<int>{7});
+    g_BrannChannel = 3;  // as the program does on F4
+    ASSERT_TRUE(Eventually([&] { return page.ledOn(3); }));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(page.ledOn(i)) << i;
+    g_ScreenIndex = 0;
+    g_BrannChannel = 0;
 }
 
 TEST_F(PageKeysTest, SpaceOnAFocusedKeyClicksIt) {

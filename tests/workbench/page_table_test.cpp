@@ -43,7 +43,7 @@ TEST(PageTable, ThePagesStartTheirProgramsAtTheirOwnScreens) {
     const struct {
         int index;
         std::uint16_t screen;
-    } cases[] = {{1, 0}, {7, 0}, {8, 6}, {9, 0}};
+    } cases[] = {{1, 0}, {2, 0}, {3, 4}, {4, 0}, {5, 1}, {7, 0}, {8, 6}, {9, 0}};
     for (const auto& c : cases) {
         const DevicePage* page = DevicePageAt(c.index);
         ASSERT_NE(page, nullptr) << c.index;

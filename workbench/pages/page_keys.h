@@ -9,6 +9,8 @@ constexpr int kSoftKeyImage = 158;
 constexpr int kKnobPushImage = 183;
 constexpr int kKnobLeftImage = 184;
 constexpr int kKnobRightImage = 185;
+constexpr int kSmallKeyImage = 182;  // the Brann and cable pages' keys
+constexpr int kDevicePicture = 174;  // the cable, 328 x 590
 
 // Knob 1 (the upper) and knob 2 (the lower): left, push, right click and hold codes.
 struct KnobCodes {
