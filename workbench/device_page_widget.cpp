@@ -142,8 +142,8 @@ void DevicePageWidget::hideEvent(QHideEvent* event) {
 
 // A left press on a key starts its repeat; any left release on the page ends it.
 bool DevicePageWidget::eventFilter(QObject* watched, QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+    const auto leftButton = [event] { return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton; };
+    if (event->type() == QEvent::MouseButtonPress && leftButton()) {
         const PageKey* pressed = nullptr;
         for (std::size_t i = 0; i < keys_.size(); ++i) {
             if (keys_[i] == watched) pressed = &row_.keys[i];
@@ -153,7 +153,7 @@ bool DevicePageWidget::eventFilter(QObject* watched, QEvent* event) {
         } else {
             repeatTimer_.stop();
         }
-    } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+    } else if (event->type() == QEvent::MouseButtonRelease && leftButton()) {
         hold_.released();
         repeatTimer_.stop();
     }
