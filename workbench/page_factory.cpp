@@ -3,6 +3,7 @@
 #include "workbench/nav_buttons.h"
 #include "workbench/pages/device_page_classes.h"
 #include "workbench/tool_pages/cdialog_battery.h"
+#include "workbench/tool_pages/cdialog_welcome.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct PageMaker {
 };
 
 constexpr PageMaker kMakers[] = {
+    {0, Make<CDialogWelcome>},
     {1, Make<CDialogFenn48>},
     {6, Make<CDialogBattery>},
     {7, Make<CDialogBQN5214>},
