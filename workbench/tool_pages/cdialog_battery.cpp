@@ -69,20 +69,10 @@ CDialogBattery::CDialogBattery(QWidget* parent) : CSAPrefsSubDlg(kBatteryDialogI
     QPushButton* readAll = button("Battery Reg Read All", 92, 242, 90, 16);
     auto* bound = new QLineEdit(this);
     bound->setGeometry(place(190, 243, 110, 14));
-    QPushButton* tx = button("Tx", 322, 16, 30, 14);
-    txCode_ = codeCombo(this, place(356, 16, 40, 14), font);
-    QPushButton* txDown = button("<", 400, 16, 14, 14);
-    QPushButton* txUp = button(">", 416, 16, 14, 14);
+    QPushButton* tx = codeRow("Tx", 16, txCode_, font);
     QPushButton* txTemplate = button("*", 434, 16, 14, 14);
-    txDown->setObjectName("txDown");
-    txUp->setObjectName("txUp");
     txData_ = dataEdit(this, place(322, 34, 288, 62), font);
-    QPushButton* rx = button("Rx", 322, 104, 30, 14);
-    rxCode_ = codeCombo(this, place(356, 104, 40, 14), font);
-    QPushButton* rxDown = button("<", 400, 104, 14, 14);
-    QPushButton* rxUp = button(">", 416, 104, 14, 14);
-    rxDown->setObjectName("rxDown");
-    rxUp->setObjectName("rxUp");
+    QPushButton* rx = codeRow("Rx", 104, rxCode_, font);
     rxData_ = dataEdit(this, place(322, 122, 288, 74), font);
     QPushButton* test = button("Test", 315, 210, 70, 16);
     QPushButton* test2 = button("Test2", 390, 210, 70, 16);
@@ -102,13 +92,6 @@ CDialogBattery::CDialogBattery(QWidget* parent) : CSAPrefsSubDlg(kBatteryDialogI
     connect(tx, &QPushButton::clicked, this, &CDialogBattery::OnTx);
     connect(rx, &QPushButton::clicked, this, &CDialogBattery::OnRx);
     connect(test3, &QPushButton::clicked, this, &CDialogBattery::OnCheckImageCrc);
-    const auto step = [](QComboBox* combo, int by) {
-        combo->setEditText(QString::fromStdString(StepCommandCode(text(combo), by)));
-    };
-    connect(txDown, &QPushButton::clicked, this, [this, step] { step(txCode_, -1); });
-    connect(txUp, &QPushButton::clicked, this, [this, step] { step(txCode_, 1); });
-    connect(rxDown, &QPushButton::clicked, this, [this, step] { step(rxCode_, -1); });
-    connect(rxUp, &QPushButton::clicked, this, [this, step] { step(rxCode_, 1); });
     connect(txTemplate, &QPushButton::clicked, this, [this] { txData_->setPlainText(toEdit(kTxDataTemplate)); });
     const std::pair<QPushButton*, int> operations[] = {
         {test, battery_operation::kTxTest},  {test2, battery_operation::kClearRx}, {dump48, battery_operation::kDump48},
@@ -136,6 +119,25 @@ QPushButton* CDialogBattery::button(const char* caption, int x, int y, int w, in
     auto* pushed = new QPushButton(caption, this);
     pushed->setGeometry(place(x, y, w, h));
     pushed->setAutoDefault(false);
+    return pushed;
+}
+
+// The send or read button, its code combo and the two arrows that step the code; the arrows
+// are named "txDown", "txUp", "rxDown", "rxUp".
+QPushButton* CDialogBattery::codeRow(const char* caption, int y, QComboBox*& combo, const QFont& font) {
+    QPushButton* pushed = button(caption, 322, y, 30, 14);
+    combo = codeCombo(this, place(356, y, 40, 14), font);
+    const QString name = QString::fromLatin1(caption).toLower();
+    const std::pair<const char*, int> arrows[] = {{"<", -1}, {">", 1}};
+    int x = 400;
+    for (const auto& [arrow, step] : arrows) {
+        QPushButton* stepper = button(arrow, x, y, 14, 14);
+        stepper->setObjectName(name + (step < 0 ? "Down" : "Up"));
+        connect(stepper, &QPushButton::clicked, this, [edit = combo, by = step] {
+            edit->setEditText(QString::fromStdString(StepCommandCode(text(edit), by)));
+        });
+        x += 16;
+    }
     return pushed;
 }
 

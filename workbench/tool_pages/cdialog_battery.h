@@ -58,6 +58,7 @@ private:
     void showRows(const std::vector<std::optional<std::string>>& texts);
     void runOperation(int operation);
     QPushButton* button(const char* caption, int x, int y, int w, int h);
+    QPushButton* codeRow(const char* caption, int y, QComboBox*& combo, const QFont& font);
 
     CWpListCtrl* list_;
     QStandardItemModel* rows_;
