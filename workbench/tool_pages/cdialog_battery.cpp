@@ -218,16 +218,15 @@ void CDialogBattery::OnTx() {
 void CDialogBattery::OnCheckImageCrc() { CheckImageCrc(); }
 
 bool CDialogBattery::StartOperation(int operation) {
-    return worker_.start(operation, [this, operation] { runOperation(operation); });
+    return worker_.start(operation, [this, operation, box = g_pWorkbenchBox] { runOperation(operation, box); });
 }
 
 // On the worker. Without a box the exchanges fail as with the link down.
-void CDialogBattery::runOperation(int operation) {
+void CDialogBattery::runOperation(int operation, KestrinBox* box) {
     if (operation == battery_operation::kClearRx) {
         QMetaObject::invokeMethod(this, [this] { rxData_->clear(); }, Qt::QueuedConnection);
         return;
     }
-    KestrinBox* box = g_pWorkbenchBox;
     if (box == nullptr) return;
     if (operation == battery_operation::kReadAll) {
         auto texts = RefreshBatteryList(*box);

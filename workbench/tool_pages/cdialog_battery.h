@@ -17,6 +17,8 @@
 #include "workbench/tools/tool_worker.h"
 #include "workbench/widgets/cwp_list_ctrl.h"
 
+class KestrinBox;
+
 // Page 6: the smart battery on the box's SMBus. Every exchange runs off the window's thread:
 // the operations on the page's worker, the monitor's refresh, Rx and Tx on a second thread
 // whose tick is skipped while it runs.
@@ -56,7 +58,7 @@ public:
 private:
     void initRegisterList();
     void showRows(const std::vector<std::optional<std::string>>& texts);
-    void runOperation(int operation);
+    void runOperation(int operation, KestrinBox* box);
     QPushButton* button(const char* caption, int x, int y, int w, int h);
     QPushButton* codeRow(const char* caption, int y, QComboBox*& combo, const QFont& font);
 
