@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "app/device_update_texts.h"
-#include "app/progress_bar_sink.h"
+#include "platform/qt/progress_bar_sink.h"
 #include "link/bulk_transport.h"
 #include "link/hid_transport.h"
 #include "link/kestrin_box.h"

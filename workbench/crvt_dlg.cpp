@@ -109,6 +109,11 @@ CRVTDlg::CRVTDlg(KestrinBox& box)
 
 CRVTDlg::~CRVTDlg() {
     StopPages();
+    // The tool pages' workers use box_: they end before it does.
+    for (CSAPrefsSubDlg*& shown : pages_) {
+        delete shown;
+        shown = nullptr;
+    }
     if (g_pWorkbenchBox == &box_) g_pWorkbenchBox = nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include "workbench/nav_buttons.h"
 #include "workbench/pages/device_page_classes.h"
+#include "workbench/tool_pages/cdialog_battery.h"
+#include "workbench/tool_pages/cdialog_welcome.h"
 
 namespace {
 
@@ -16,11 +18,13 @@ struct PageMaker {
 };
 
 constexpr PageMaker kMakers[] = {
+    {0, Make<CDialogWelcome>},
     {1, Make<CDialogFenn48>},
     {2, Make<CDialogKalderCable>},
     {3, Make<CDialogDrell>},
     {4, Make<CDialogPyrrin>},
     {5, Make<CDialogBrann>},
+    {6, Make<CDialogBattery>},
     {7, Make<CDialogBQN5214>},
     {8, Make<CDialogOssel>},
     {9, Make<CDialogLCD6240>},

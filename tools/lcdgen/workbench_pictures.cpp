@@ -143,7 +143,21 @@ void CableDevice(QPainter& p, QRectF r) {
     p.drawRoundedRect(QRectF(130, 0, 68, 28), 6, 6);
 }
 
+// The welcome page's background, stretched over the page: a light sky with two soft rings.
+void WelcomeBackground(QPainter& p, QRectF r) {
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, QColor(0xF4, 0xF8, 0xFC));
+    sky.setColorAt(1, QColor(0xC8, 0xDC, 0xF0));
+    p.fillRect(r, sky);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0xA8, 0xC4, 0xE4), 18));
+    p.drawEllipse(QPointF(r.width() * 0.78, r.height() * 0.42), 150, 150);
+    p.setPen(QPen(QColor(0xB8, 0xD0, 0xEA), 10));
+    p.drawEllipse(QPointF(r.width() * 0.78, r.height() * 0.42), 200, 200);
+}
+
 const Picture kPictures[] = {
+    {202, 945, 576, WelcomeBackground},
     {158, 100, 36, SoftKey},
     {182, 72, 73, RoundKey},
     {183, 90, 90, KnobPush},

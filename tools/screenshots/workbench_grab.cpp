@@ -1,5 +1,6 @@
 // Writes the workbench window with each device page shown and its program drawn, in English
-// and in Chinese, to <folder>/<index>-<page>-<en|zh>.png, at the window's first size.
+// and in Chinese, to <folder>/<index>-<page>-<en|zh>.png, at the window's first size; and the
+// tool pages to <tools folder>: battery-en.png, welcome-<en|zh>.png, welcome-help-<en|zh>.png.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include "workbench/crvt_dlg.h"
 #include "workbench/device_page_widget.h"
 #include "workbench/device_pages.h"
+#include "workbench/tool_pages/cdialog_welcome.h"
 
 namespace {
 
@@ -27,11 +29,57 @@ void RunEvents(int ms) {
     while (elapsed.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+bool Save(QWidget& window, const std::filesystem::path& file) {
+    if (window.grab().save(QString::fromStdString(file.string()), "PNG")) return true;
+    std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    return false;
+}
+
+// The box stays away: the pages show what they show before one is plugged in.
+struct AbsentBox {
+    AbsentBox() : usb(clock, absentBus()), hid(clock, absentHid()), box(usb, hid) {}
+    static sim::SimBoxConfig absentBus() {
+        sim::SimBoxConfig config;
+        config.state = sim::BusState::Absent;
+        return config;
+    }
+    static sim::SimHidConfig absentHid() {
+        sim::SimHidConfig config;
+        config.present = false;
+        return config;
+    }
+    sim::SimClock clock;
+    sim::SimBox usb;
+    sim::SimHidBox hid;
+    KestrinBox box;
+};
+
+bool GrabToolPages(const std::filesystem::path& folder, const char* language) {
+    AbsentBox peers;
+    CRVTDlg window(peers.box);
+    window.OnInitDialog();
+    window.show();
+    RunEvents(200);
+    bool ok = Save(window, folder / (std::string("welcome-") + language + ".png"));
+    if (auto* welcome = window.findChild<CDialogWelcome*>(); welcome != nullptr) {
+        welcome->OnHelp();
+        RunEvents(200);
+        ok = Save(window, folder / (std::string("welcome-help-") + language + ".png")) && ok;
+    }
+    if (std::string(language) == "en") {
+        window.SelectPage(6);
+        RunEvents(200);
+        ok = Save(window, folder / "battery-en.png") && ok;
+    }
+    window.OnExitApp();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <folder> <tools folder>\n", argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
@@ -39,32 +87,25 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder(argv[1]);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    const std::filesystem::path toolsFolder(argv[2]);
+    std::filesystem::create_directories(toolsFolder, error);
     const struct {
         const char* name;
         QLocale locale;
     } languages[] = {{"en", QLocale(QLocale::English)}, {"zh", QLocale(QLocale::Chinese, QLocale::China)}};
     for (const auto& language : languages) {
         QLocale::setDefault(language.locale);
+        if (!GrabToolPages(toolsFolder, language.name)) return 1;
         for (const DevicePage& row : DevicePages()) {
-            sim::SimClock clock;
-            sim::SimBoxConfig absent;
-            absent.state = sim::BusState::Absent;
-            sim::SimHidConfig noHid;
-            noHid.present = false;
-            sim::SimBox usb(clock, absent);
-            sim::SimHidBox hid(clock, noHid);
-            KestrinBox box(usb, hid);
-            CRVTDlg window(box);
+            AbsentBox peers;
+            CRVTDlg window(peers.box);
             window.OnInitDialog();
             window.show();
             window.SelectPage(row.index);
             RunEvents(kRunMs);
             const std::filesystem::path file =
                 folder / (std::to_string(row.index) + "-" + row.name + "-" + language.name + ".png");
-            if (!window.grab().save(QString::fromStdString(file.string()), "PNG")) {
-                std::fprintf(stderr, "cannot write %s\n", file.c_str());
-                return 1;
-            }
+            if (!Save(window, file)) return 1;
             window.OnExitApp();
         }
     }

@@ -1,4 +1,4 @@
-#include "app/progress_bar_sink.h"
+#include "platform/qt/progress_bar_sink.h"
 
 void ProgressBarSink::setRange(int lower, int upper) {
     QMetaObject::invokeMethod(bar_, [bar = bar_, lower, upper] { bar->setRange(lower, upper); }, Qt::QueuedConnection);

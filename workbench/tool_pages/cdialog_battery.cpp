@@ -1,0 +1,239 @@
+#include "workbench/tool_pages/cdialog_battery.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMetaObject>
+
+#include "link/kestrin_box.h"
+#include "platform/prompts.h"
+#include "workbench/crvt_dlg.h"
+#include "workbench/dialog_units.h"
+#include "workbench/tools/battery_dumps.h"
+#include "workbench/tools/battery_operations.h"
+#include "workbench/tools/battery_tx_test.h"
+
+namespace {
+
+constexpr std::uint32_t kBatteryDialogId = 227;
+constexpr int kRefreshExchange = 1;
+constexpr int kRxExchange = 2;
+constexpr int kTxExchange = 3;
+
+QRect place(int x, int y, int w, int h) {
+    const PixelRect r = DialogToPixels({x, y, w, h});
+    return {r.left, r.top, r.width(), r.height()};
+}
+
+QFont courier() {
+    QFont font("Courier");
+    font.setPixelSize(17);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+QComboBox* codeCombo(QWidget* parent, QRect where, const QFont& font) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setGeometry(where);
+    combo->setFont(font);
+    for (int code = 0; code < 256; ++code) combo->addItem(QString::asprintf("%02X", code));
+    combo->setCurrentIndex(0);
+    return combo;
+}
+
+QPlainTextEdit* dataEdit(QWidget* parent, QRect where, const QFont& font) {
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setGeometry(where);
+    edit->setFont(font);
+    return edit;
+}
+
+std::string text(const QComboBox* combo) { return combo->currentText().toStdString(); }
+
+// The edits hold "\n"; the hex helpers expect the system's "\r\n".
+QString toEdit(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
+
+}  // namespace
+
+CDialogBattery::CDialogBattery(QWidget* parent) : CSAPrefsSubDlg(kBatteryDialogId, parent) {
+    const QFont font = courier();
+    auto* group = new QGroupBox("SMB_Read_Write", this);
+    group->setGeometry(place(315, 3, 302, 200));
+    list_ = new CWpListCtrl(this);
+    list_->setGeometry(place(7, 7, 300, 230));
+    rows_ = new QStandardItemModel(0, 4, list_);
+    list_->setModel(rows_);
+    monitor_ = button("Battery Monitor", 7, 242, 80, 16);
+    QPushButton* readAll = button("Battery Reg Read All", 92, 242, 90, 16);
+    auto* bound = new QLineEdit(this);
+    bound->setGeometry(place(190, 243, 110, 14));
+    QPushButton* tx = codeRow("Tx", 16, txCode_, font);
+    QPushButton* txTemplate = button("*", 434, 16, 14, 14);
+    txData_ = dataEdit(this, place(322, 34, 288, 62), font);
+    QPushButton* rx = codeRow("Rx", 104, rxCode_, font);
+    rxData_ = dataEdit(this, place(322, 122, 288, 74), font);
+    QPushButton* test = button("Test", 315, 210, 70, 16);
+    QPushButton* test2 = button("Test2", 390, 210, 70, 16);
+    QPushButton* test3 = button("Test3", 465, 210, 70, 16);
+    QPushButton* dump48 = button("48_CMD_CONFIG(18000)", 315, 232, 100, 16);
+    QPushButton* dump65 = button("65_CMD_CONFIG", 420, 232, 90, 16);
+    QPushButton* dump67 = button("67_CMD_33000", 515, 232, 95, 16);
+    QPushButton* dumpA1 = button("A1_6C_CMD_DNVD_SRAM", 315, 254, 130, 16);
+    progress_ = new QProgressBar(this);
+    progress_->setGeometry(place(0, 322, 624, 12));
+    progress_->setTextVisible(false);
+    progress_->setValue(0);
+    sink_ = std::make_unique<ProgressBarSink>(progress_);
+
+    connect(monitor_, &QPushButton::clicked, this, &CDialogBattery::OnMonitor);
+    connect(readAll, &QPushButton::clicked, this, &CDialogBattery::OnReadAllRegisters);
+    connect(tx, &QPushButton::clicked, this, &CDialogBattery::OnTx);
+    connect(rx, &QPushButton::clicked, this, &CDialogBattery::OnRx);
+    connect(test3, &QPushButton::clicked, this, &CDialogBattery::OnCheckImageCrc);
+    connect(txTemplate, &QPushButton::clicked, this, [this] { txData_->setPlainText(toEdit(kTxDataTemplate)); });
+    const std::pair<QPushButton*, int> operations[] = {
+        {test, battery_operation::kTxTest},  {test2, battery_operation::kClearRx}, {dump48, battery_operation::kDump48},
+        {dump65, battery_operation::kDump65}, {dump67, battery_operation::kDump67}, {dumpA1, battery_operation::kDumpA1},
+    };
+    for (const auto& [pushed, operation] : operations) {
+        connect(pushed, &QPushButton::clicked, this, [this, op = operation] { StartOperation(op); });
+    }
+    timer_.setInterval(kMonitorMs);
+    connect(&timer_, &QTimer::timeout, this, &CDialogBattery::OnTimer);
+    initRegisterList();
+}
+
+CDialogBattery::~CDialogBattery() {
+    timer_.stop();
+    join();
+}
+
+void CDialogBattery::join() {
+    worker_.join();
+    exchanges_.join();
+}
+
+QPushButton* CDialogBattery::button(const char* caption, int x, int y, int w, int h) {
+    auto* pushed = new QPushButton(caption, this);
+    pushed->setGeometry(place(x, y, w, h));
+    pushed->setAutoDefault(false);
+    return pushed;
+}
+
+// The send or read button, its code combo and the two arrows that step the code; the arrows
+// are named "txDown", "txUp", "rxDown", "rxUp".
+QPushButton* CDialogBattery::codeRow(const char* caption, int y, QComboBox*& combo, const QFont& font) {
+    QPushButton* pushed = button(caption, 322, y, 30, 14);
+    combo = codeCombo(this, place(356, y, 40, 14), font);
+    const QString name = QString::fromLatin1(caption).toLower();
+    const std::pair<const char*, int> arrows[] = {{"<", -1}, {">", 1}};
+    int x = 400;
+    for (const auto& [arrow, step] : arrows) {
+        QPushButton* stepper = button(arrow, x, y, 14, 14);
+        stepper->setObjectName(name + (step < 0 ? "Down" : "Up"));
+        connect(stepper, &QPushButton::clicked, this, [edit = combo, by = step] {
+            edit->setEditText(QString::fromStdString(StepCommandCode(text(edit), by)));
+        });
+        x += 16;
+    }
+    return pushed;
+}
+
+void CDialogBattery::initRegisterList() {
+    list_->setFont(courier());
+    list_->setShowGrid(true);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->verticalHeader()->hide();
+    list_->horizontalHeader()->setSectionsClickable(false);
+    rows_->setHorizontalHeaderLabels({"Reg_ID", "Descriptor", "Data", "UNIT"});
+    const int fractions[] = {4, 12, 9, 4};
+    for (int column = 0; column < 4; ++column) list_->setColumnWidth(column, fractions[column] * list_->width() / 30);
+    for (const BatteryListRow& row : BatteryListRows()) {
+        QList<QStandardItem*> items;
+        for (const std::string* cell : {&row.id, &row.name, static_cast<const std::string*>(nullptr), &row.unit}) {
+            auto* item = new QStandardItem(cell != nullptr ? QString::fromStdString(*cell) : QString());
+            item->setEditable(false);
+            items.append(item);
+        }
+        for (int column = 1; column < 4; ++column) items[column]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rows_->appendRow(items);
+    }
+}
+
+void CDialogBattery::showRows(const std::vector<std::optional<std::string>>& texts) {
+    for (std::size_t row = 0; row < texts.size() && static_cast<int>(row) < rows_->rowCount(); ++row) {
+        if (texts[row]) rows_->item(static_cast<int>(row), 2)->setText(QString::fromStdString(*texts[row]));
+    }
+}
+
+void CDialogBattery::OnMonitor() {
+    if (monitoring_ == 0) {
+        timer_.start();
+        monitoring_ = 1;
+        monitor_->setText("Stop");
+    } else {
+        timer_.stop();
+        monitoring_ = 0;
+        monitor_->setText("Monitor");
+    }
+}
+
+void CDialogBattery::OnReadAllRegisters() { StartOperation(battery_operation::kReadAll); }
+
+// A tick while the last refresh, Rx or Tx still runs is skipped.
+void CDialogBattery::OnTimer() {
+    KestrinBox* box = g_pWorkbenchBox;
+    if (box == nullptr) return;
+    exchanges_.start(kRefreshExchange, [this, box] {
+        auto texts = RefreshBatteryList(*box);
+        QMetaObject::invokeMethod(this, [this, texts = std::move(texts)] { showRows(texts); }, Qt::QueuedConnection);
+    });
+}
+
+void CDialogBattery::OnRx() {
+    KestrinBox* box = g_pWorkbenchBox;
+    if (box == nullptr) {
+        platform::prompts().messageBox("Box is not online", "");
+        return;
+    }
+    exchanges_.start(kRxExchange, [this, box, code = text(rxCode_)] {
+        const auto shown = BatteryRx(*box, code);
+        if (shown) QMetaObject::invokeMethod(this, [this, t = *shown] { rxData_->setPlainText(toEdit(t)); }, Qt::QueuedConnection);
+    });
+}
+
+void CDialogBattery::OnTx() {
+    KestrinBox* box = g_pWorkbenchBox;
+    if (box == nullptr) {
+        platform::prompts().messageBox("Box is not online", "");
+        return;
+    }
+    exchanges_.start(kTxExchange, [box, code = text(txCode_), data = txData_->toPlainText().toStdString()] {
+        BatteryTx(*box, code, data);
+    });
+}
+
+void CDialogBattery::OnCheckImageCrc() { CheckImageCrc(); }
+
+bool CDialogBattery::StartOperation(int operation) {
+    return worker_.start(operation, [this, operation, box = g_pWorkbenchBox] { runOperation(operation, box); });
+}
+
+// On the worker. Without a box the exchanges fail as with the link down.
+void CDialogBattery::runOperation(int operation, KestrinBox* box) {
+    if (operation == battery_operation::kClearRx) {
+        QMetaObject::invokeMethod(this, [this] { rxData_->clear(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (box == nullptr) return;
+    if (operation == battery_operation::kReadAll) {
+        auto texts = RefreshBatteryList(*box);
+        QMetaObject::invokeMethod(this, [this, texts = std::move(texts)] { showRows(texts); }, Qt::QueuedConnection);
+    } else if (operation == battery_operation::kTxTest) {
+        RunTxTest(*box, kBatteryLogName);
+    } else {
+        RunBatteryDump(*box, operation, *sink_);
+    }
+}

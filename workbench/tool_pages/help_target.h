@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The local help page beside the program, by language.
+std::string LocalHelpPath(const std::string& programFolder, bool chinese);
+
+// The online manual under [Developer] ManualAddress: the address followed by "manual/ch" or
+// "manual/en". Nothing when the address is empty or not a plain http or https address with a
+// host, so a settings file cannot hand the desktop another kind of link.
+struct ManualSite {
+    std::string url;
+    std::string host;
+    int port = 80;
+};
+std::optional<ManualSite> OnlineManual(const std::string& address, bool chinese);
