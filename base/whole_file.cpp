@@ -91,15 +91,20 @@ int createTemporary(const fs::path& target, std::string& name) {
     return -1;
 }
 
-// The temporary file written, synced, closed and renamed over the target; `keptMode` is the
-// old file's, or nothing for a new one.
+// Gives the temporary file the old file's owner, so that a run as root does not leave the
+// user a file of root's. False where a normal user may not give the file away: it stays theirs.
+bool keepOwner(int fd, const struct stat& old) { return fchown(fd, old.st_uid, old.st_gid) == 0; }
+
+// The temporary file written, synced, closed and renamed over the target; `kept` is the old
+// file's state, or nothing for a new one.
 FileWriteResult replaceByRename(const fs::path& target, std::span<const std::uint8_t> data,
-                                std::optional<mode_t> keptMode) {
+                                const std::optional<struct stat>& kept) {
     std::string temporary;
     const int fd = createTemporary(target, temporary);
     if (fd < 0) return {FileWriteStep::kCreateTemporary, errno};
+    if (kept) keepOwner(fd, *kept);
     FileWriteResult result;
-    if ((keptMode && fchmod(fd, *keptMode & 07777) != 0) || !writeAll(fd, data) || fsync(fd) != 0) {
+    if ((kept && fchmod(fd, kept->st_mode & 07777) != 0) || !writeAll(fd, data) || fsync(fd) != 0) {
         result = {FileWriteStep::kWrite, errno};
     }
     if (close(fd) != 0 && result.ok()) result = {FileWriteStep::kClose, errno};
@@ -165,7 +170,7 @@ bool WriteWholeFileSafely(const std::string& path, std::span<const std::uint8_t>
     if (exists && (!isRegularFile(old) || faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)) {
         return false;
     }
-    const FileWriteResult result = replaceByRename(*target, data, exists ? std::optional(old.st_mode) : std::nullopt);
+    const FileWriteResult result = replaceByRename(*target, data, exists ? std::optional(old) : std::nullopt);
     const bool folderRefused = result.failed == FileWriteStep::kCreateTemporary &&
                                (result.error == EACCES || result.error == EPERM);
     if (folderRefused) return writeInPlace(target->string(), data);
@@ -175,8 +180,8 @@ bool WriteWholeFileSafely(const std::string& path, std::span<const std::uint8_t>
 FileWriteResult WriteFileByRename(const std::string& path, std::span<const std::uint8_t> data) {
     if (path.empty()) return {FileWriteStep::kCreateTemporary, ENOENT};
     struct stat old {};
-    const bool keepMode = lstat(path.c_str(), &old) == 0 && isRegularFile(old);
-    return replaceByRename(fs::path(path), data, keepMode ? std::optional(old.st_mode) : std::nullopt);
+    const bool keepState = lstat(path.c_str(), &old) == 0 && isRegularFile(old);
+    return replaceByRename(fs::path(path), data, keepState ? std::optional(old) : std::nullopt);
 }
 
 std::string FileWriteFailureText(const std::string& path, const FileWriteResult& result) {

@@ -19,10 +19,11 @@ struct SerialPortEntry {
     std::filesystem::path devicePath;
 };
 
-// The real serial devices, by port number, leaving out the kernel's console. Numbers stay
-// with their port when others come and go: ttyS<n> is COM n+1; the other ports (USB ones)
-// follow the highest ttyS, in the order of their names under dev/serial/by-id, and those
-// without such a name after them in name order.
+// The real serial devices, by port number, leaving out the kernel's console. ttyS<n> is
+// always COM n+1; the other ports (USB ones) follow the highest ttyS, in the order of their
+// names under dev/serial/by-id, and those without such a name after them in name order. So a
+// USB adapter keeps its number whatever the kernel calls it, but one plugged in whose name
+// sorts before it moves it up one.
 std::vector<SerialPortEntry> ListSerialPorts(const SerialPortRoots& roots);
 
 // n of "COM<n>" in any letter case (decimal digits only); nothing for any other text.

@@ -12,6 +12,8 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "tests/support/forked_case.h"
@@ -131,6 +133,29 @@ TEST(WholeFile, SafeWriteReplacesTheFileAndKeepsItsModeAndLinks) {
     const std::filesystem::path fresh = dir.path() / "fresh.bin";
     ASSERT_TRUE(WriteWholeFileSafely(fresh.string(), Bytes("")));
     EXPECT_EQ(FileText(fresh), "");
+}
+
+// A settings file saved once by a run under sudo must stay the user's, or their next save fails.
+TEST(WholeFile, ARewriteByRootKeepsTheFilesOwner) {
+    if (getuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kUser = 65534;
+    constexpr gid_t kGroup = 65534;
+    const std::vector<std::pair<const char*, std::function<bool(const std::string&)>>> writers = {
+        {"WriteWholeFileSafely", [](const std::string& path) { return WriteWholeFileSafely(path, Bytes("new")); }},
+        {"WriteFileByRename", [](const std::string& path) { return WriteFileByRename(path, Bytes("new")).ok(); }},
+    };
+    for (const auto& [name, write] : writers) {
+        TempDir dir;
+        const std::filesystem::path file = dir.path() / "Sperrin.ini";
+        ASSERT_EQ(WriteWholeFile(file.string(), Bytes("old")), 3u);
+        ASSERT_EQ(chown(file.c_str(), kUser, kGroup), 0);
+        ASSERT_TRUE(write(file.string())) << name;
+        struct stat info {};
+        ASSERT_EQ(stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, kUser) << name;
+        EXPECT_EQ(info.st_gid, kGroup) << name;
+        EXPECT_EQ(FileText(file), "new") << name;
+    }
 }
 
 // Runs body in a child whose files may not grow past 4096 bytes: the limit stands in for a
