@@ -158,19 +158,25 @@ int RunBoxUpdate(KestrinBox& box, const BoxUpdateProfile& profile, BoxUpdateHost
         host.setPollEnabled(false);
         platform::sleepMs(kSettleMs);
     }
+    // A failure before the box leaves the bus leaves the screen running, and only a screen that
+    // ends would turn the poll on again: turned on here, or the readings stand still for good.
+    const auto failStillThere = [&](int result) {
+        if (profile.pollGate) host.setPollEnabled(true);
+        return result;
+    };
 
-    if (box.SysGetInfo() != 0) return fail(profile.texts.infoUnreadable, -1);
+    if (box.SysGetInfo() != 0) return failStillThere(fail(profile.texts.infoUnreadable, -1));
     // Looked for while the box still runs its application: one taken into its boot loader with
     // no image to send would stay there.
     const std::string folder = profile.developerIds.empty() ? std::string() : host.developerImageFolder();
     ImageLoad load = loadImage(box, profile, folder);
-    if (load != ImageLoad::Loaded) return failImage(load);
+    if (load != ImageLoad::Loaded) return failStillThere(failImage(load));
     if (box.BoxInfo().Mode() == box_mode::kApplication) {
         const BOX_INFO application = box.BoxInfo();
         const std::uint32_t beforeIap = box.LinkGeneration();
-        if (box.SysEnterIap() != 0) return fail(profile.texts.enterIapFailed, -2);
+        if (box.SysEnterIap() != 0) return failStillThere(fail(profile.texts.enterIapFailed, -2));
         if (!waitForLink(box, beforeIap, Link::Changed, kLeaveChecks, profile.leaveStepMs)) {
-            return fail(profile.texts.neverLeft, -2);
+            return failStillThere(fail(profile.texts.neverLeft, -2));
         }
         if (!waitForLink(box, beforeIap, Link::ChangedAndOpen, kReturnChecks, kReturnStepMs)) {
             return fail(profile.texts.neverReturned, -2);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
         int result;
         bool downloads;
     };
+    // Failures after which the box is still on the bus running its application.
+    const std::set<std::string> stillThere = {"first information read", "enter boot loader refused",
+                                              "enter boot loader transfer error", "never leaves"};
     const Case cases[] = {
         {"first information read", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, sys_command::kInfo}); },
          "Index box failed!", "", -1, false},
@@ -127,8 +131,10 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
         EXPECT_EQ(b.prompts.boxes(), (Boxes{{c.message, c.title}}));
         EXPECT_EQ(b.prompts.kinds(), Kinds{kError});
         EXPECT_EQ(b.sent("OUT sys 2"), c.downloads);
-        // The poll stays off until the screen thread turns it on again.
-        EXPECT_EQ(b.window.pollChanges, std::vector<bool>{false});
+        // Once the box has left, the poll stays off until the screen thread turns it on again;
+        // before that no screen ends, so the update turns it on itself.
+        const bool left = stillThere.count(c.name) == 0;
+        EXPECT_EQ(b.window.pollChanges, (left ? std::vector<bool>{false} : std::vector<bool>{false, true}));
         EXPECT_TRUE(displayCacheIs(0));
     }
 }
@@ -168,6 +174,7 @@ TEST(FirmwareUpdate, WithoutAnImageTheBoxStaysWhereItWas) {
         EXPECT_EQ(b.foldedTrace(), (std::vector<std::string>{"OUT sys 4", "IN ok 64"})) << "only the information read";
         EXPECT_EQ(b.usb.state(), state);
         EXPECT_TRUE(b.box->IsBulkReady());
+        EXPECT_EQ(b.window.pollChanges, (std::vector<bool>{false, true})) << "the readings go on";
     }
 }
 
