@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "lcd/shared_readings.h"
 #include "lcd/tick_flags.h"
@@ -72,6 +73,7 @@ TEST(KestrinBoxHid, HelloFaultsGiveTheirCodes) {
     refused.hid.inject({HidFault::WriteFails, hid_command::kHello});
     EXPECT_EQ(refused.box->HidConnect(), -2);
     EXPECT_EQ(refused.prompts.boxes().at(0).first, "Send command <<BOX_CMD_HELLO>> fail!");
+    EXPECT_EQ(refused.prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
 }
 
 TEST(KestrinBoxHid, BoxInformationIsDecodedAndDescrambled) {
