@@ -9,7 +9,7 @@
 #include "link/hidraw_transport.h"
 #include "base/ini_settings.h"
 #include "link/libusb_bulk_transport.h"
-#include "platform/device_watcher.h"
+#include "platform/box_device_watchers.h"
 #include "platform/prompts.h"
 #include "platform/qt/qt_prompts.h"
 #include "workbench/crvt_dlg.h"
@@ -53,11 +53,11 @@ bool CRVTApp::InitInstance() {
     LibusbBulkTransport bulk;
     HidrawTransport hid;
     KestrinBox box(bulk, hid);
-    std::unique_ptr<platform::DeviceWatcher> watcher;
+    std::unique_ptr<platform::BoxDeviceWatchers> watcher;
     run(
         box,
         [&](platform::DeviceEventSink& events) {
-            watcher = std::make_unique<platform::DeviceWatcher>(events);
+            watcher = std::make_unique<platform::BoxDeviceWatchers>(events);
             watcher->start();
         },
         [&] { watcher->stop(); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "link/hid_records.h"
 #include "link/hidraw_transport.h"
 #include "link/kestrin_box.h"
+#include "platform/box_device_watchers.h"
 #include "platform/hidraw_watcher.h"
 #include "tests/link/box_fixture.h"
 #include "tests/umockdev/emulated_bench.h"
@@ -70,6 +72,26 @@ TEST_F(HidChannel, PullingTheBoxEndsTheReaderAndIsADeparture) {
                                                        {true, hid_usb::kVendorId, hid_usb::kFamilyProduct}}));
     box.HidClose();
     EXPECT_EQ(box.HidConnect(), 1) << "the returned box connects again";
+}
+
+// The program watches both: libusb may report the USB device before its hidraw node can be
+// opened, so the node's own arrival is what the windows connect on.
+TEST_F(HidChannel, TheProgramsWatchersReportTheUsbDeviceAndItsNodeEachWayRound) {
+    RecordingSink sink;
+    platform::BoxDeviceWatchers watchers(sink);
+    watchers.start();
+    bench.hid().unplug();
+    ASSERT_TRUE(sink.waitFor(2));
+    bench.hid().plugIn();
+    ASSERT_TRUE(sink.waitFor(4));
+    watchers.stop();
+    const std::vector<DeviceEvent> seen = sink.events();
+    const DeviceEvent left{false, hid_usb::kVendorId, hid_usb::kFamilyProduct};
+    const DeviceEvent arrived{true, hid_usb::kVendorId, hid_usb::kFamilyProduct};
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(std::count(seen.begin(), seen.begin() + 2, left), 2) << "the USB device and its node, gone";
+    EXPECT_EQ(std::count(seen.begin() + 2, seen.end(), arrived), 2) << "the USB device and its node, back";
+    EXPECT_EQ(box.HidConnect(), 1);
 }
 
 // Reads and failing writes on one node from two threads, then both failing once the box is
