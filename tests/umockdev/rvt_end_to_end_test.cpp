@@ -49,10 +49,19 @@ bool ShowsMeterScreen(const QImage& screen) {
            kWidth * kHeight / 2;
 }
 
+sim::SimBoxConfig BoxSending(bool zeroLengthPackets) {
+    sim::SimBoxConfig config = EmulatedBench::Box();
+    config.zeroLengthPackets = zeroLengthPackets;
+    return config;
+}
+
 // `rvt` itself on an X display of its own, against the box emulated at the kernel's
-// interfaces: the program's own transports and device watcher find it.
-class RvtEndToEnd : public ::testing::Test {
+// interfaces: the program's own transports and device watcher find it. The box ends its
+// replies of whole packets with a zero-length packet, or, as USB allows, without one.
+class RvtEndToEnd : public ::testing::TestWithParam<bool> {
 protected:
+    RvtEndToEnd() : bench(BoxSending(GetParam())) {}
+
     void SetUp() override {
         ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper";
         ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
@@ -84,7 +93,7 @@ protected:
     std::unique_ptr<emulated::ChildProcess> rvt;
 };
 
-TEST_F(RvtEndToEnd, ShowsTheInstrumentFollowsAnUnplugToTheNoDevicePanelAndAReplugBack) {
+TEST_P(RvtEndToEnd, ShowsTheInstrumentFollowsAnUnplugToTheNoDevicePanelAndAReplugBack) {
     ASSERT_TRUE(screenShows(ShowsMeterScreen)) << "the instrument's screen";
     const std::vector<std::string> trace = bench.usb().traceTexts();
     EXPECT_NE(std::find(trace.begin(), trace.end(), "IN 192"), trace.end()) << "its readings were polled";
@@ -98,21 +107,25 @@ TEST_F(RvtEndToEnd, ShowsTheInstrumentFollowsAnUnplugToTheNoDevicePanelAndAReplu
     EXPECT_TRUE(rvt->running());
 }
 
-// The emulated box sends no zero-length packets: each telemetry read ends as its 192 bytes
-// are in, none waits for its time-out.
-TEST_F(RvtEndToEnd, EveryTelemetryPollEndsWithItsRecord) {
+// Each telemetry read ends as its 192 bytes are in, whether a zero-length packet follows or
+// not: none waits for its time-out.
+TEST_P(RvtEndToEnd, EveryTelemetryPollEndsWithItsRecord) {
     ASSERT_TRUE(screenShows(ShowsMeterScreen)) << "the instrument's screen";
     bench.usb().clearTrace();
     std::this_thread::sleep_for(std::chrono::seconds(10));
     const std::vector<std::string> trace = bench.usb().traceTexts();
     const auto polls = std::count(trace.begin(), trace.end(), "OUT sys 7");
     const auto records = std::count(trace.begin(), trace.end(), "IN 192");
-    std::printf("telemetry polls in 10 s: %ld\n", static_cast<long>(polls));
+    std::printf("telemetry polls in 10 s (zero-length packets %s): %ld\n", GetParam() ? "sent" : "not sent",
+                static_cast<long>(polls));
     RecordProperty("telemetry_polls_in_10s", static_cast<int>(polls));
     EXPECT_GT(polls, 0);
     EXPECT_LE(polls - records, 1) << "a poll may still wait for its record as the trace is taken";
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "IN timeout"), 0);
     EXPECT_TRUE(rvt->running());
 }
+
+INSTANTIATE_TEST_SUITE_P(ZeroLengthPackets, RvtEndToEnd, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Sent" : "NotSent"; });
 
 }  // namespace
