@@ -80,8 +80,8 @@ TEST(MirrorSlowUpdate, TheWindowServesItsTimerAndTheGaugeMovesWhileABigImageGoes
         })) << "the download ended";
         const std::int32_t ticksDuring = g_MirrorTicks - ticksAtStart;
         ASSERT_TRUE(Pump([&] { return !window.updateRunning(); }));
-        std::printf("timer ticks served during the %zu-byte download: %d; gauge positions seen: %zu of %d\n",
-                    kImageBytes, ticksDuring, positionsSeen.size(), kBlocks);
+        std::printf("timer ticks served during the %zu-byte download of %d blocks: %d; gauge positions seen: %zu\n",
+                    kImageBytes, kBlocks, ticksDuring, positionsSeen.size());
         RecordProperty("timer_ticks_during_download", ticksDuring);
 
         EXPECT_TRUE(prompts.boxes().empty()) << prompts.boxes().front().first;
