@@ -151,6 +151,7 @@ private:
     int okExchangeLocked(const std::uint8_t* packet, Reply& reply, unsigned timeoutMs);
     int readReplyLocked(Reply& reply, int length, unsigned timeoutMs);
     void drainLocked();
+    void drainIfStrayLocked(const Reply& reply);
     bool readScreenLocked(bool withState);
     int statusCommand(const BulkCommand& command, unsigned timeoutMs);
     int readCommand(const BulkCommand& command, BulkReadData& out, std::uint32_t maxLength = kMaxReadBytes);

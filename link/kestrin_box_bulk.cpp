@@ -112,10 +112,17 @@ int KestrinBox::okExchangeLocked(const std::uint8_t* packet, Reply& reply, unsig
     const int rc = exchangeLocked(packet, reply, static_cast<int>(bulk_reply::kSize), timeoutMs);
     if (rc < 0) return rc;
     if (reply.status() == kReplyOk) return 0;
+    drainIfStrayLocked(reply);
+    return -1;
+}
+
+void KestrinBox::drainIfStrayLocked(const Reply& reply) {
     // A refusal is the box's own answer; any other status may be a stale reply with the real
     // one behind it.
-    if (reply.length == static_cast<int>(bulk_reply::kSize) && reply.status() != kReplyErr) drainLocked();
-    return -1;
+    if (reply.length == static_cast<int>(bulk_reply::kSize) && reply.status() != kReplyOk &&
+        reply.status() != kReplyErr) {
+        drainLocked();
+    }
 }
 
 int KestrinBox::statusCommand(const BulkCommand& command, unsigned timeoutMs) {

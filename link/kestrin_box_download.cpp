@@ -33,6 +33,7 @@ int KestrinBox::downloadLocked(std::string_view name, const std::uint8_t* data, 
         reply.status() == kReplyErr) {
         return 0;
     }
+    drainIfStrayLocked(reply);
     if (progress != nullptr) progress->setPosition(kProgressHeaderSteps);
 
     std::array<std::uint8_t, bulk_packet::kSize> packet{};
@@ -50,12 +51,13 @@ int KestrinBox::downloadLocked(std::string_view name, const std::uint8_t* data, 
             }
             sent += n;
         }
-        // Any acknowledgement but "err" lets the download go on; one of the wrong length has
-        // been drained.
+        // Any acknowledgement but "err" lets the download go on; one of the wrong length or an
+        // unknown status has been drained, so the next block's is its own.
         if (readReplyLocked(reply, static_cast<int>(bulk_reply::kSize), kDataTimeoutMs) < 0 ||
             reply.status() == kReplyErr) {
             return 0;
         }
+        drainIfStrayLocked(reply);
         if (progress != nullptr) progress->setPosition(kProgressHeaderSteps + 1 + static_cast<int>(i));
     }
     return static_cast<int>(length);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "base/byte_order.h"
@@ -117,6 +118,25 @@ TEST(KestrinBoxDownload, FailuresStopWithTheirOwnResults) {
         const auto texts = d.usb.traceTexts();
         EXPECT_EQ(static_cast<std::size_t>(std::count(texts.begin(), texts.end(), "OUT data")), c.dataPackets);
         EXPECT_EQ(progress.calls().back(), c.lastProgress);
+    }
+}
+
+// A reply with a status the box does not send may be a stale one with the real reply behind
+// it: the link drains before it goes on, and the download is still whole.
+TEST(KestrinBoxDownload, AnAcknowledgementOfUnknownStatusIsDrainedAndTheDownloadGoesOn) {
+    const std::pair<const char*, sim::Injection> cases[] = {
+        {"header", {.fault = Fault::StatusWord, .tag = kTagSys, .subCommand = sys_command::kDownload, .status = 0x5A5A5A5A}},
+        {"block 1", {.fault = Fault::StatusWord, .blockAck = true, .occurrence = 1, .status = 0x5A5A5A5A}},
+    };
+    for (const auto& [name, injection] : cases) {
+        SCOPED_TRACE(name);
+        Downloading d;
+        d.usb.inject(injection);
+        const auto data = image(4096);
+        ASSERT_EQ(d.box->SysDownload("APP", data.data(), 4096, nullptr), 4096);
+        EXPECT_EQ(d.usb.downloaded(), data);
+        const auto texts = d.usb.traceTexts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "IN timeout"), 1) << "one drain waited for quiet";
     }
 }
 
