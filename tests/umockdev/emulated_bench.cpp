@@ -73,6 +73,11 @@ std::uint16_t EmulatedBench::usbProductShown() const {
     return usbDevice_ ? usbProduct_ : 0;
 }
 
+std::string EmulatedBench::usbNode() const {
+    std::lock_guard lock(mutex_);
+    return usbDevice_ ? usbNode_ : std::string();
+}
+
 std::set<std::string> EmulatedBench::usbRequestsSeen() const {
     std::lock_guard lock(mutex_);
     std::set<std::string> seen;
@@ -130,8 +135,10 @@ void EmulatedBench::showUsbLocked(std::uint16_t productId) {
     UsbDeviceShape shape;
     shape.vendorId = box_usb::kVendorId;
     shape.productId = productId;
-    usbDevice_ = std::make_unique<EmulatedUsbDevice>(testbed_, usb_, shape, BusPlace{1, nextAddress_++});
+    const BusPlace place{1, nextAddress_++};
+    usbDevice_ = std::make_unique<EmulatedUsbDevice>(testbed_, usb_, shape, place);
     usbProduct_ = productId;
+    usbNode_ = "/dev/" + place.devName();
     usbHandlers_.push_back(usbDevice_->handler());
 }
 

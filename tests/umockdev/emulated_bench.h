@@ -42,6 +42,8 @@ public:
 
     // Whether the testbed shows the bulk device now, and with which product id (0: none).
     std::uint16_t usbProductShown() const;
+    // The bulk device's usbfs node, "/dev/bus/usb/001/002"; empty while none is shown.
+    std::string usbNode() const;
     // How often the bulk device left the testbed so far: a departure and the next arrival can
     // come closer together than a test's polls.
     std::size_t usbDepartures() const;
@@ -69,6 +71,7 @@ private:
     mutable std::mutex mutex_;
     std::unique_ptr<EmulatedUsbDevice> usbDevice_;
     std::uint16_t usbProduct_ = 0;
+    std::string usbNode_;
     std::size_t usbDepartures_ = 0;
     std::unique_ptr<EmulatedHidDevice> hidDevice_;
     // Handlers of devices that left: a client may still hold their nodes.

@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/usbdevice_fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -104,6 +108,40 @@ TEST_F(LibusbWire, AReplyAnEarlierClientLeftUnreadIsDrainedOnOpen) {
     ASSERT_EQ(l.box.SysGetInfo(), 0);
     EXPECT_EQ(l.box.BoxInfo().Mode(), 1);
     EXPECT_EQ(l.box.BoxInfo().BlockSize(), 1024) << "its own reply, not the old telemetry";
+}
+
+// A client killed while its read waits: the kernel kills its URBs with its file, so the wait
+// takes nothing from the next client. Played on the usbfs node itself, as libusb would leave it.
+TEST_F(LibusbWire, AClientKilledWhileItsReadWaitsLeavesNothingWaitingForTheNext) {
+    sim::SimBoxConfig config = WireBox(false);
+    config.replyDelayMs = 100;
+    Link l(config);
+    {
+        const int fd = open(l.bench.usbNode().c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0) << l.bench.usbNode();
+        unsigned int interface = 0;
+        ASSERT_EQ(ioctl(fd, USBDEVFS_CLAIMINTERFACE, &interface), 0);
+        auto poll = BuildBulkPacket({kTagSys, sys_command::kTelemetry});
+        usbdevfs_urb out{};
+        out.type = USBDEVFS_URB_TYPE_BULK;
+        out.endpoint = 0x01;
+        out.buffer = poll.data();
+        out.buffer_length = 64;
+        ASSERT_EQ(ioctl(fd, USBDEVFS_SUBMITURB, &out), 0);
+        // A read far longer than the record: with no short packet it would wait on for more.
+        std::vector<std::uint8_t> buffer(4096);
+        usbdevfs_urb in{};
+        in.type = USBDEVFS_URB_TYPE_BULK;
+        in.endpoint = 0x81;
+        in.buffer = buffer.data();
+        in.buffer_length = static_cast<int>(buffer.size());
+        ASSERT_EQ(ioctl(fd, USBDEVFS_SUBMITURB, &in), 0);
+        close(fd);
+    }
+    ASSERT_TRUE(l.box.OpenBulkLink(true));
+    ASSERT_EQ(l.box.SysGetInfo(), 0) << "its reply went to the dead client's read";
+    EXPECT_EQ(l.box.BoxInfo().BlockSize(), 1024);
+    EXPECT_EQ(l.box.TryReadScreen(), KestrinBox::PollResult::Read);
 }
 
 TEST_F(LibusbWire, AReplyFiftyMillisecondsLateIsDrainedAndTheNextCommandGetsItsOwn) {

@@ -106,6 +106,24 @@ int UsbdevfsHandler::OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, vo
     return TRUE;
 }
 
+void UsbdevfsHandler::forgetVanishedLocked() {
+    // As the kernel does when a file closes: its URBs are killed, an IN one losing what it had
+    // taken, and none is left to take a later client's packets. umockdev sends no signal for a
+    // client that closed its node here, but the client shows it.
+    for (auto* list : {&pending_, &completed_}) {
+        for (auto it = list->begin(); it != list->end();) {
+            if (umockdev_ioctl_client_get_connected(it->client)) {
+                ++it;
+                continue;
+            }
+            if (list == &pending_ && (UrbOf(it->data)->endpoint & 0x80) != 0) device_.inAbandoned();
+            Release(*it);
+            it = list->erase(it);
+        }
+    }
+    updateReadinessLocked();
+}
+
 void UsbdevfsHandler::handle(UMockdevIoctlClient* client) {
     const unsigned long request = umockdev_ioctl_client_get_request(client);
     std::lock_guard lock(mutex_);
@@ -173,6 +191,7 @@ void UsbdevfsHandler::submit(UMockdevIoctlClient* client) {
 
 void UsbdevfsHandler::service() {
     std::lock_guard lock(mutex_);
+    forgetVanishedLocked();
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (advanceLocked(*it)) it = pending_.erase(it);
         else ++it;

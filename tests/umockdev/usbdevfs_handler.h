@@ -23,7 +23,8 @@ namespace emulated {
 // kernel's rules: an IN URB completes when its buffer is full or a short packet came, and
 // waits for the device's packets until then; a discarded URB completes with what it had
 // taken, and those bytes are gone from the device; an OUT URB of a slow device completes
-// when the device takes the packet. A claim is `device`'s open and claim; one it refuses
+// when the device takes the packet; a client that closes its file (or is killed) loses its
+// URBs, and what its IN URBs had taken, while the device keeps what it has not yet sent. A claim is `device`'s open and claim; one it refuses
 // fails with the errno the kernel gives (EBUSY for a busy interface), so a box that refuses
 // its first claims after an arrival is played here too.
 class UsbdevfsHandler {
@@ -54,6 +55,7 @@ private:
 
     static int OnIoctl(UMockdevIoctlBase* base, UMockdevIoctlClient* client, void* self);
     void handle(UMockdevIoctlClient* client);
+    void forgetVanishedLocked();
     void submit(UMockdevIoctlClient* client);
     void reap(UMockdevIoctlClient* client);
     void discard(UMockdevIoctlClient* client);
