@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
 #include "platform/prompts.h"
@@ -207,7 +209,13 @@ void CRVTDlg::resizeEvent(QResizeEvent* event) {
     LayoutPages();
 }
 
-void CRVTDlg::OnTimer(int id) { OnWorkbenchTimer(id, LinkSuppliesReadings(box_)); }
+void CRVTDlg::OnTimer(int id) {
+    if (exitPending_ && !OperationRunning()) {
+        OnExitApp();
+        return;
+    }
+    OnWorkbenchTimer(id, LinkSuppliesReadings(box_));
+}
 
 void CRVTDlg::PostLinkWork(std::function<LinkReport()> work) {
     linkWorker_.post([this, work = std::move(work)] {
@@ -233,6 +241,8 @@ void CRVTDlg::StopPages() {
 // window ends, so neither the picture nor the thread is left behind.
 void CRVTDlg::OnExitApp() {
     if (exited_) return;
+    exitPending_ = OperationRunning();
+    if (exitPending_) return;
     exited_ = true;
     StopPages();
     for (const auto& timer : timers_) timer->stop();
@@ -242,7 +252,15 @@ void CRVTDlg::OnExitApp() {
 
 void CRVTDlg::closeEvent(QCloseEvent* event) {
     OnExitApp();
+    if (exitPending_) {
+        event->ignore();
+        return;
+    }
     QDialog::closeEvent(event);
+}
+
+bool CRVTDlg::OperationRunning() const {
+    return std::any_of(pages_.begin(), pages_.end(), [](const CSAPrefsSubDlg* p) { return p != nullptr && p->OperationRunning(); });
 }
 
 void CRVTDlg::DrawHeader(QPainter& painter) {

@@ -65,6 +65,7 @@ private:
     void ShowLinkReport(const LinkReport& report);
     void PostLinkWork(std::function<LinkReport()> work);
     void StopPages();
+    bool OperationRunning() const;
     Qt::Edges EdgesAt(const QPoint& point) const;
 
     KestrinBox& box_;
@@ -79,6 +80,7 @@ private:
     bool switching_ = false;  // a page is being hidden: a choice made meanwhile waits
     int pendingPage_ = -1;
     bool exited_ = false;
+    bool exitPending_ = false;  // asked for while a page's operation ran: taken when it ends
     std::array<std::unique_ptr<QTimer>, 3> timers_;
     platform::WindowDrag drag_;
     platform::QtDeviceEvents deviceEvents_;

@@ -12,6 +12,9 @@ class CSAPrefsSubDlg : public QWidget {
 public:
     CSAPrefsSubDlg(std::uint32_t dialogId, QWidget* parent);
     std::uint32_t dialogId() const { return dialogId_; }
+    // Whether the page is working a device (an update, a flash, a dump): the workbench does
+    // not end under it, or the device would be left half written.
+    virtual bool OperationRunning() const { return false; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

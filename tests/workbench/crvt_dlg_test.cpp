@@ -7,10 +7,13 @@
 #include <QLocale>
 #include <QMouseEvent>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
@@ -20,6 +23,7 @@
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
 #include "tests/link/box_fixture.h"
+#include "tests/link/forwarding_transport.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
@@ -27,6 +31,8 @@
 #include "workbench/nav_button.h"
 #include "workbench/nav_buttons.h"
 #include "workbench/pages/device_page_classes.h"
+#include "workbench/tool_pages/cdialog_battery.h"
+#include "workbench/tools/battery_dumps.h"
 #include "workbench/widgets/ctra_button.h"
 
 namespace {
@@ -90,6 +96,65 @@ TEST_F(WorkbenchTest, WithoutABoxItIsOfflineAndWithOneOnline) {
     ASSERT_TRUE(Eventually([&] { return window->statusText().startsWith("Online"); }));
     EXPECT_EQ(window->statusText(), QString::fromStdString("Online" + box->UsbDescription()));
     EXPECT_TRUE(prompts.boxes().empty());
+}
+
+// Holds every reply of the box while told to, as a slow device holds an operation.
+class HeldTransport final : public box_testing::ForwardingTransport {
+public:
+    using ForwardingTransport::ForwardingTransport;
+
+    void hold(bool on) {
+        std::lock_guard lock(mutex_);
+        held_ = on;
+        released_.notify_all();
+    }
+    bool waiting() const { return waiting_.load(); }
+
+    int bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) override {
+        {
+            std::unique_lock lock(mutex_);
+            waiting_ = held_;
+            released_.wait(lock, [&] { return !held_; });
+            waiting_ = false;
+        }
+        return ForwardingTransport::bulkIn(endpoint, data, length, timeoutMs);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool held_ = false;
+    std::atomic<bool> waiting_{false};
+};
+
+// Ending the workbench under a page's operation would cut a box update or a flash off midway:
+// Exit and the close button wait for it, and the window then ends by itself.
+TEST_F(WorkbenchTest, ExitWaitsForAPagesOperationAndThenEnds) {
+    usb = std::make_unique<sim::SimBox>(clock, sim::SimBoxConfig{});
+    HeldTransport held(*usb);
+    box = std::make_unique<KestrinBox>(held, hid);
+    window = std::make_unique<CRVTDlg>(*box);
+    window->OnInitDialog();
+    window->show();
+    ASSERT_TRUE(Eventually([&] { return window->statusText().startsWith("Online"); }));
+    window->SelectPage(6);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 6; }));
+    auto* battery = dynamic_cast<CDialogBattery*>(window->page(6));
+    ASSERT_NE(battery, nullptr);
+
+    held.hold(true);
+    ASSERT_TRUE(battery->StartOperation(battery_operation::kReadAll));
+    ASSERT_TRUE(Eventually([&] { return held.waiting(); }));
+    window->OnExitApp();
+    window->close();
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(window->isVisible()) << "it ended under the operation";
+
+    held.hold(false);
+    EXPECT_TRUE(Eventually([&] { return !window->isVisible(); })) << "it ended once the operation had";
+    EXPECT_FALSE(battery->busy());
+    window.reset();
+    box.reset();
 }
 
 TEST_F(WorkbenchTest, UnpluggingTheBoxSaysSoAndPluggingItInAgainIsOnline) {

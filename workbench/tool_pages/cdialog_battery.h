@@ -52,6 +52,7 @@ public:
     QProgressBar* progress() const { return progress_; }
     bool monitoring() const { return monitoring_ != 0; }
     bool busy() const { return worker_.busy() || exchanges_.busy(); }
+    bool OperationRunning() const override { return busy(); }
     // Waits for both threads, for the tests.
     void join();
 

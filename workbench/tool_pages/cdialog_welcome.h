@@ -45,6 +45,7 @@ public:
     QProgressBar* progress() const { return progress_; }
     bool helpShown() const { return helpShown_ != 0; }
     bool busy() const { return worker_.busy(); }
+    bool OperationRunning() const override { return busy(); }
     int operation() const { return worker_.operation(); }
     void join() { worker_.join(); }
     // The page's frame as it stands.
