@@ -46,6 +46,9 @@ public:
     static constexpr unsigned kBusTimeoutMs = 1000;
     // Longer than the box takes to answer: a drain read that waits this long finds it silent.
     static constexpr unsigned kDrainQuietMs = 100;
+    // Before a screen start's state read: what a duplicated reply left is already in the box
+    // and comes at once.
+    static constexpr unsigned kLeftoverQuietMs = 10;
     static constexpr std::uint32_t kMaxReadBytes = bulk_reply::kDataBytes;
     static constexpr std::uint32_t kMaxSmbusReadBytes = bulk_reply::kSmbusBytes;
     // "sys" 1: the box answers with the raw bytes, in IN transfers of at most this many.
@@ -150,7 +153,7 @@ private:
     int exchangeLocked(const std::uint8_t* packet, Reply& reply, int length, unsigned timeoutMs);
     int okExchangeLocked(const std::uint8_t* packet, Reply& reply, unsigned timeoutMs);
     int readReplyLocked(Reply& reply, int length, unsigned timeoutMs);
-    void drainLocked();
+    void drainLocked(unsigned quietMs = kDrainQuietMs);
     void drainIfStrayLocked(const Reply& reply);
     bool readScreenLocked(bool withState);
     int statusCommand(const BulkCommand& command, unsigned timeoutMs);

@@ -75,10 +75,10 @@ BOX_INFO KestrinBox::BoxInfo() const {
     return info_;
 }
 
-void KestrinBox::drainLocked() {
+void KestrinBox::drainLocked(unsigned quietMs) {
     std::array<std::uint8_t, bulk_reply::kSize> scratch{};
     for (int i = 0; i < kMaxDrainReads; ++i) {
-        if (bulk_.bulkIn(kEndpointIn, scratch.data(), static_cast<int>(scratch.size()), kDrainQuietMs) < 0) break;
+        if (bulk_.bulkIn(kEndpointIn, scratch.data(), static_cast<int>(scratch.size()), quietMs) < 0) break;
     }
 }
 

@@ -17,6 +17,9 @@ KestrinBox::PollResult KestrinBox::TryReadScreen() {
 bool KestrinBox::readScreenLocked(bool withState) {
     Reply reply;
     if (withState) {
+        // Polls a duplicated record left one behind still read whole records; the state read
+        // would take the head of the stale one for the state.
+        drainLocked(kLeftoverQuietMs);
         const auto packet = BuildBulkPacket({kTagSys, sys_command::kState, 0, 0, state_record::kSize});
         if (exchangeLocked(packet.data(), reply, static_cast<int>(state_record::kSize), kScreenTimeoutMs) < 0 ||
             reply.length != static_cast<int>(state_record::kSize)) {

@@ -38,7 +38,8 @@ TEST(KestrinBoxWire, EveryReplyIsReadAtItsOwnLengthWithAndWithoutZeroLengthPacke
         ASSERT_EQ(s.box->SysCommand5(1), 0);
         ASSERT_EQ(s.box->SysGetInfo(), 0);
         EXPECT_EQ(s.box->BoxInfo().BlockSize(), 1024);
-        EXPECT_EQ(Count(s.usb.traceTexts(), "IN timeout"), 1) << "the open's drain alone waited";
+        EXPECT_EQ(Count(s.usb.traceTexts(), "IN timeout"), 2)
+            << "only the open's drain and the screen start's leftover check waited";
     }
 }
 
@@ -66,6 +67,24 @@ TEST(KestrinBoxWire, ADuplicatedReplyCostsOneFailedCommandAndNoMore) {
     ASSERT_EQ(s.box->SysGetInfo(), 0);
     EXPECT_EQ(s.box->BoxInfo().BlockSize(), 1024);
     EXPECT_EQ(s.box->TryReadScreen(), KestrinBox::PollResult::Read);
+    EXPECT_EQ(s.usb.pendingInBytes(), 0u);
+}
+
+// Polls left one record behind by a duplicated reply: the state read of the next screen
+// start must still get the state, not the head of a stale record.
+TEST(KestrinBoxWire, AStateReadAfterADuplicatedRecordGetsTheState) {
+    g_Readings.reset();
+    SimulatedBox s;
+    s.usb.instrument().setStateField(state_record::kSetVoltage, 2, 7000);
+    s.usb.instrument().setTelemetryField(telemetry_record::kMeasVoltage, 2, 6999);
+    ASSERT_TRUE(s.box->OpenBulkLink(true));
+    s.usb.inject({Fault::DuplicateReply, kTagSys, sys_command::kTelemetry});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.box->TryReadScreen(), KestrinBox::PollResult::Read);
+    ASSERT_EQ(s.box->SysReadScreen(true), 0);
+    EXPECT_EQ(g_SetVoltage.load(), 7000);
+    EXPECT_EQ(g_MeasVoltage.load(), 6999);
+    EXPECT_EQ(s.box->TryReadScreen(), KestrinBox::PollResult::Read);
+    EXPECT_EQ(g_MeasVoltage.load(), 6999);
     EXPECT_EQ(s.usb.pendingInBytes(), 0u);
 }
 

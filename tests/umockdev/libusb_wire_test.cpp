@@ -57,7 +57,7 @@ protected:
 };
 
 // Every read ends as its reply is in: the only reads that wait for their time-out are the
-// drains of each open, which find the box silent.
+// open's drain and the screen start's leftover check, which find the box silent.
 TEST_P(LibusbWire, InformationStateAndTelemetryEachEndAsTheReplyIsIn) {
     Link l(WireBox(GetParam()));
     l.bench.usb().instrument().setStateField(state_record::kSetVoltage, 2, 12345);
@@ -70,7 +70,7 @@ TEST_P(LibusbWire, InformationStateAndTelemetryEachEndAsTheReplyIsIn) {
     EXPECT_EQ(g_SetVoltage.load(), 12345);
     EXPECT_EQ(g_MeasVoltage.load(), 5010);
     const auto trace = l.bench.usb().traceTexts();
-    EXPECT_EQ(Count(trace, "IN timeout"), 1) << "the open's drain only";
+    EXPECT_EQ(Count(trace, "IN timeout"), 2) << "the open's drain and the screen start's check only";
     EXPECT_EQ(Count(trace, "IN 192"), 21);
     EXPECT_EQ(Count(trace, "IN 128"), 1);
 }
@@ -114,7 +114,9 @@ TEST_F(LibusbWire, AReplyAnEarlierClientLeftUnreadIsDrainedOnOpen) {
 // takes nothing from the next client. Played on the usbfs node itself, as libusb would leave it.
 TEST_F(LibusbWire, AClientKilledWhileItsReadWaitsLeavesNothingWaitingForTheNext) {
     sim::SimBoxConfig config = WireBox(false);
-    config.replyDelayMs = 100;
+    // Late enough that the read still waits when its file closes, and well inside the open's
+    // drain, which must find the reply.
+    config.replyDelayMs = KestrinBox::kDrainQuietMs / 2;
     Link l(config);
     {
         const int fd = open(l.bench.usbNode().c_str(), O_RDWR | O_CLOEXEC);
