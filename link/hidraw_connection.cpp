@@ -73,6 +73,9 @@ public:
         return static_cast<int>(got) + 1;
     }
 
+    // The kernel's hidraw reports its node always writable, and the write waits in the kernel
+    // until the device takes the report or the USB core's own 5 s time-out fails it with
+    // ETIMEDOUT: a shorter time-out cannot cut that wait.
     int write(const std::uint8_t* report, std::size_t length, int timeoutMs) override {
         const int ready = WaitFor(fd_, POLLOUT, timeoutMs);
         if (ready == 0) return hid_io::kTimedOut;
