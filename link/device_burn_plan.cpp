@@ -19,7 +19,7 @@ BurnPlan BurnPlanOf(std::uint32_t boxType) {
     }
 }
 
-int BurnImageByPlan(KestrinBox& box, ProgressSink& progress) {
+BurnResult BurnImageByPlan(KestrinBox& box, ProgressSink& progress) {
     const BurnPlan plan = BurnPlanOf(box.BoxType());
     const auto& image = box.FirmwareImage();
     const auto length = static_cast<std::uint32_t>(image.size());
@@ -27,5 +27,5 @@ int BurnImageByPlan(KestrinBox& box, ProgressSink& progress) {
     const int rc = plan.f40x ? box.HidIapProgramF40x(plan.address, image.data(), length)
                              : box.HidIapProgram(plan.address, image.data(), length);
     box.SetProgress(nullptr);
-    return rc;
+    return {rc, {}};
 }

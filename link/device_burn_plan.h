@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "link/progress_sink.h"
 
@@ -13,6 +14,13 @@ struct BurnPlan {
 };
 BurnPlan BurnPlanOf(std::uint32_t boxType);
 
-// Programs the box's image into the device by the box type's plan, the progress on `progress`
-// while it runs. The programming's result: 0, or its failing step's negative value.
-int BurnImageByPlan(KestrinBox& box, ProgressSink& progress);
+// How a burn ended: 0, or the failing step's negative value, with the text that names the
+// step (the last status text on success).
+struct BurnResult {
+    int code = 0;
+    std::string text;
+};
+
+// Programs the box's image into the device by the box type's plan, the progress and the
+// status texts on `progress` while it runs.
+BurnResult BurnImageByPlan(KestrinBox& box, ProgressSink& progress);

@@ -123,6 +123,24 @@ public:
     const std::array<std::uint8_t, hid_info::kBlockSize>& HidInformation() const { return hidInfo_; }
     const std::array<std::uint8_t, hid_large::kInfoBytes>& LargeInformation() const { return largeInfo_; }
     void SetReaderPause(bool pause) { readerPause_.store(pause ? 1 : 0); }
+    // Rises each time the HID channel opens and each time it closes, as LinkGeneration does
+    // for the bulk link.
+    std::uint32_t HidLinkGeneration() const { return hidGeneration_.load(); }
+    // True while an HidOperation is held (a burn, a dump): the link's own reads wait for it.
+    bool HidOperationRuns() const { return hidOperations_.load() != 0; }
+
+    // The HID channel's one sender: held for all the frames of an operation, so that no other
+    // thread's command and reply fall between them.
+    class HidOperation {
+    public:
+        explicit HidOperation(KestrinBox& box);
+        ~HidOperation();
+        HidOperation(const HidOperation&) = delete;
+        HidOperation& operator=(const HidOperation&) = delete;
+
+    private:
+        KestrinBox& box_;
+    };
 
     bool HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, bool wait);
     bool HidSendRaw(const std::uint8_t* data, std::size_t length);
@@ -192,6 +210,8 @@ private:
     std::atomic<bool> hidInfoValid_{false};
     std::atomic<std::uint8_t> readerPause_{0};
     std::atomic<std::uint32_t> generation_{0};
+    std::atomic<std::uint32_t> hidGeneration_{0};
+    std::atomic<int> hidOperations_{0};
     std::atomic<std::uint32_t> boxType_{0};
     std::uint16_t hidVersionWord_ = 0;
     std::uint8_t hidVersionByte_ = 0;

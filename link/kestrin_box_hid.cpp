@@ -38,6 +38,7 @@ bool KestrinBox::HidOpen() {
         if (small || large) {
             hid_.SetTimeouts(kHidTimeoutMs, kHidTimeoutMs);
             hidConnected_ = 1;
+            ++hidGeneration_;
             return true;
         }
         hid_.Close();
@@ -45,8 +46,12 @@ bool KestrinBox::HidOpen() {
     return false;
 }
 
+KestrinBox::HidOperation::HidOperation(KestrinBox& box) : box_(box) { ++box_.hidOperations_; }
+
+KestrinBox::HidOperation::~HidOperation() { --box_.hidOperations_; }
+
 void KestrinBox::HidClose() {
-    hidConnected_ = 0;
+    if (hidConnected_.exchange(0) != 0) ++hidGeneration_;
     // The reader leaves its loop after its current read; it must be gone before the device is.
     if (reader_.joinable() && reader_.get_id() != std::this_thread::get_id()) reader_.join();
     hid_.FlushQueue();
@@ -112,7 +117,7 @@ void KestrinBox::readerLoop() {
         if (rc != kHidOk) {
             // The box left: nothing will come any more, and the caller must see it gone.
             if (hid_.IsOpen() == 0) {
-                hidConnected_ = 0;
+                if (hidConnected_.exchange(0) != 0) ++hidGeneration_;
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -4,11 +4,13 @@
 
 namespace platform {
 
-// One USB device arriving or leaving, as the device watcher records it.
+// One USB device, or one hidraw node, arriving or leaving, as a device watcher records it.
 struct DeviceEvent {
     bool arrived = false;
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
+    // A hidraw node's change: the identity is that of the HID device the node belongs to.
+    bool hidraw = false;
 
     friend bool operator==(const DeviceEvent&, const DeviceEvent&) = default;
 };

@@ -72,13 +72,13 @@ void HidrawWatcher::handle(udev_device* device) {
         const std::optional<HidrawNode> node = DescribeHidrawNode(device);
         // A node already listed at start was there before: its late "add" is no arrival.
         if (!node || !present_.emplace(sysPath, Identity{node->vendorId, node->productId}).second) return;
-        sink_.deviceChanged(DeviceEvent{true, node->vendorId, node->productId});
+        sink_.deviceChanged(DeviceEvent{true, node->vendorId, node->productId, true});
     } else if (std::strcmp(action, "remove") == 0) {
         const auto found = present_.find(sysPath);
         if (found == present_.end()) return;
         const Identity identity = found->second;
         present_.erase(found);
-        sink_.deviceChanged(DeviceEvent{false, identity.vendorId, identity.productId});
+        sink_.deviceChanged(DeviceEvent{false, identity.vendorId, identity.productId, true});
     }
 }
 

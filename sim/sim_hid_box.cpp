@@ -92,7 +92,7 @@ void SimHidBox::leaveLocked() {
     ++generation_;
     input_.clear();
     loading_ = false;
-    events_.push_back({false, config_.vendorId, config_.productId});
+    events_.push_back({false, config_.vendorId, config_.productId, true});
     cv_.notify_all();
 }
 
@@ -107,7 +107,7 @@ void SimHidBox::plugIn() {
     std::lock_guard lock(mutex_);
     if (config_.present) return;
     config_.present = true;
-    events_.push_back({true, config_.vendorId, config_.productId});
+    events_.push_back({true, config_.vendorId, config_.productId, true});
 }
 
 void SimHidBox::tickLocked() {
@@ -122,7 +122,7 @@ void SimHidBox::tickLocked() {
         returning_ = false;
         config_.present = true;
         config_.mode = nextMode_;
-        events_.push_back({true, config_.vendorId, config_.productId});
+        events_.push_back({true, config_.vendorId, config_.productId, true});
     }
 }
 

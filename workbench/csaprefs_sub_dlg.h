@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <string>
 
 // The base of the workbench's pages: a child widget made from its dialog id. Escape goes no
 // further than the page, and Enter reaches the focused control only: neither closes the
@@ -15,6 +16,10 @@ public:
     // Whether the page is working a device (an update, a flash, a dump): the workbench does
     // not end under it, or the device would be left half written.
     virtual bool OperationRunning() const { return false; }
+    // An exit asks the page to end at once what only reads; what writes a device goes on.
+    virtual void StopReadsForExit() {}
+    // What an exit waits for while OperationRunning(), to be shown in the window.
+    virtual std::string OperationWaitText() const { return {}; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -150,8 +150,9 @@ TEST(KestrinBoxHid, APulledBoxEndsTheReader) {
     EXPECT_FALSE(s.box->HidSendCommand(hid_command::kHello, 0, 0, false));
 
     s.hid.plugIn();
-    EXPECT_EQ(s.hid.takeEvents(), (std::vector<platform::DeviceEvent>{{false, hid_usb::kVendorId, hid_usb::kFamilyProduct},
-                                                                      {true, hid_usb::kVendorId, hid_usb::kFamilyProduct}}));
+    EXPECT_EQ(s.hid.takeEvents(),
+              (std::vector<platform::DeviceEvent>{{false, hid_usb::kVendorId, hid_usb::kFamilyProduct, true},
+                                                  {true, hid_usb::kVendorId, hid_usb::kFamilyProduct, true}}));
     EXPECT_EQ(s.box->HidConnect(), 1);
     EXPECT_TRUE(s.events.texts().empty());
 }

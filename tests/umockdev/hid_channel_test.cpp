@@ -68,8 +68,8 @@ TEST_F(HidChannel, PullingTheBoxEndsTheReaderAndIsADeparture) {
     bench.hid().plugIn();
     ASSERT_TRUE(sink.waitFor(2));
     watcher.stop();
-    EXPECT_EQ(sink.events(), (std::vector<DeviceEvent>{{false, hid_usb::kVendorId, hid_usb::kFamilyProduct},
-                                                       {true, hid_usb::kVendorId, hid_usb::kFamilyProduct}}));
+    EXPECT_EQ(sink.events(), (std::vector<DeviceEvent>{{false, hid_usb::kVendorId, hid_usb::kFamilyProduct, true},
+                                                       {true, hid_usb::kVendorId, hid_usb::kFamilyProduct, true}}));
     box.HidClose();
     EXPECT_EQ(box.HidConnect(), 1) << "the returned box connects again";
 }
@@ -81,16 +81,21 @@ TEST_F(HidChannel, TheProgramsWatchersReportTheUsbDeviceAndItsNode) {
     RecordingSink sink;
     platform::BoxDeviceWatchers watchers(sink);
     watchers.start();
-    const DeviceEvent left{false, hid_usb::kVendorId, hid_usb::kFamilyProduct};
-    const DeviceEvent arrived{true, hid_usb::kVendorId, hid_usb::kFamilyProduct};
+    const DeviceEvent usbLeft{false, hid_usb::kVendorId, hid_usb::kFamilyProduct, false};
+    const DeviceEvent nodeLeft{false, hid_usb::kVendorId, hid_usb::kFamilyProduct, true};
+    const DeviceEvent nodeArrived{true, hid_usb::kVendorId, hid_usb::kFamilyProduct, true};
     bench.hid().unplug();
     ASSERT_TRUE(sink.waitFor(2)) << "the USB device and its node, gone";
     bench.hid().plugIn();
-    ASSERT_TRUE(sink.waitFor(3)) << "the node back";
+    // The node and the USB device come back in either order.
+    ASSERT_TRUE(EmulatedBench::WaitFor([&] {
+        const std::vector<DeviceEvent> seen = sink.events();
+        return std::count(seen.begin(), seen.end(), nodeArrived) >= 1;
+    })) << "the node back";
     watchers.stop();
     const std::vector<DeviceEvent> seen = sink.events();
-    EXPECT_EQ(std::count(seen.begin(), seen.begin() + 2, left), 2);
-    EXPECT_GE(std::count(seen.begin() + 2, seen.end(), arrived), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.begin() + 2, usbLeft), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.begin() + 2, nodeLeft), 1);
     EXPECT_TRUE(EmulatedBench::WaitFor([&] { return box.HidConnect() == 1; })) << "the returned box connects";
 }
 

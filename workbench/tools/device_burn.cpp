@@ -152,5 +152,5 @@ int BurnReports512(KestrinBox& box, ProgressSink& progress) {
 
 int BurnDeviceImage(KestrinBox& box, ProgressSink& progress) {
     if (box.BoxType() == kReportBoxType) return BurnReports512(box, progress);
-    return BurnImageByPlan(box, progress);
+    return BurnImageByPlan(box, progress).code;
 }

@@ -9,6 +9,7 @@ bool ToolWorker::start(int operation, std::function<void()> job) {
     if (operation == 0 || !operation_.compare_exchange_strong(idle, operation)) return false;
     // The last job has cleared the code: its thread is ending, if not gone already.
     join();
+    stop_.store(false);
     thread_ = std::thread([this, job = std::move(job)] {
         job();
         operation_.store(0);

@@ -21,8 +21,12 @@ public:
     bool busy() const { return operation_.load() != 0; }
     // Waits for the running job to end.
     void join();
+    // Asks the running job to end at its next step; the next start clears it.
+    void requestStop() { stop_.store(true); }
+    bool stopRequested() const { return stop_.load(); }
 
 private:
     std::atomic<int> operation_{0};
+    std::atomic<bool> stop_{false};
     std::thread thread_;
 };
