@@ -25,6 +25,13 @@ bool ByteRing::pop(std::uint8_t* out, std::size_t length) {
     return true;
 }
 
+std::uint32_t ByteRing::discard() {
+    const std::uint32_t read = readCount_.load(std::memory_order_relaxed);
+    const std::uint32_t write = writeCount_.load(std::memory_order_acquire);
+    readCount_.store(write, std::memory_order_release);
+    return write - read;
+}
+
 void ByteRing::reset() {
     writeCount_.store(0, std::memory_order_relaxed);
     readCount_.store(0, std::memory_order_relaxed);

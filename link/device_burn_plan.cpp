@@ -1,5 +1,7 @@
 #include "link/device_burn_plan.h"
 
+#include <mutex>
+
 #include "link/kestrin_box.h"
 
 BurnPlan BurnPlanOf(std::uint32_t boxType) {
@@ -20,12 +22,36 @@ BurnPlan BurnPlanOf(std::uint32_t boxType) {
 }
 
 BurnResult BurnImageByPlan(KestrinBox& box, ProgressSink& progress) {
+    KestrinBox::HidOperation operation(box);
     const BurnPlan plan = BurnPlanOf(box.BoxType());
     const auto& image = box.FirmwareImage();
     const auto length = static_cast<std::uint32_t>(image.size());
     box.SetProgress(&progress);
-    const int rc = plan.f40x ? box.HidIapProgramF40x(plan.address, image.data(), length)
-                             : box.HidIapProgram(plan.address, image.data(), length);
+    {
+        std::lock_guard lock(box.callbackMutex_);
+        box.lastText_.clear();
+    }
+    int rc = 0;
+    if (plan.f40x) {
+        const std::uint32_t generation = box.HidLinkGeneration();
+        rc = box.HidIapProgramF40x(plan.address, image.data(), length);
+        // A target in its application was only sent to its boot loader: burn once it is there.
+        if (rc == 0 && box.f40xSentToBootLoader_) {
+            if (box.waitForBootLoader(generation)) {
+                rc = box.HidIapProgramF40x(plan.address, image.data(), length);
+            } else {
+                box.showText("Update box failed when going iap2!");
+                rc = -2;
+            }
+        }
+    } else {
+        rc = box.HidIapProgram(plan.address, image.data(), length);
+    }
+    BurnResult result{rc, {}};
+    {
+        std::lock_guard lock(box.callbackMutex_);
+        result.text = box.lastText_;
+    }
     box.SetProgress(nullptr);
-    return {rc, {}};
+    return result;
 }

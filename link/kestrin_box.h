@@ -16,10 +16,13 @@
 #include "link/box_records.h"
 #include "link/bulk_transport.h"
 #include "link/internal/byte_ring.h"
+#include "link/internal/hid_channel_guard.h"
 #include "link/chid_device.h"
 #include "link/hid_records.h"
 #include "link/hid_transport.h"
 #include "link/progress_sink.h"
+
+struct BurnResult;
 
 // What the status callback receives: an asynchronous HID report, or a status text.
 constexpr int kLinkEventReport = 0;
@@ -33,8 +36,8 @@ struct BulkReadData {
 };
 
 // The adapter box: its USB bulk link and its HID report channel. Each bulk exchange runs
-// under one lock; HID commands come from one thread at a time while the reader thread fills
-// the ring.
+// under one lock; each HID command (its write and its reply), each composite exchange and each
+// HidOperation holds the HID channel's guard while the reader thread fills the ring.
 class KestrinBox {
 public:
     static constexpr std::uint8_t kEndpointOut = 0x01;
@@ -46,6 +49,16 @@ public:
     static constexpr unsigned kBusTimeoutMs = 1000;
     // Longer than the box takes to answer: a drain read that waits this long finds it silent.
     static constexpr unsigned kDrainQuietMs = 100;
+    // After a HID reply that did not come in time: the channel must stay silent this long
+    // before the next command, so a late reply is not taken for that command's; at most the
+    // bound is spent waiting.
+    static constexpr unsigned kHidQuietMs = 100;
+    static constexpr unsigned kHidQuietBoundMs = 1000;
+    // How long a box that was sent to its boot loader has to leave, and then to come back.
+    static constexpr unsigned kLeaveChecks = 500;
+    static constexpr unsigned kLeaveCheckMs = 10;
+    static constexpr unsigned kReturnChecks = 500;
+    static constexpr unsigned kReturnCheckMs = 50;
     // Before a screen start's state read: what a duplicated reply left is already in the box
     // and comes at once.
     static constexpr unsigned kLeftoverQuietMs = 10;
@@ -113,6 +126,8 @@ public:
     // A report that could not be sent: the channel is closed and counts as lost (flag clear,
     // mode -2) until the next HidConnect.
     void MarkHidLost();
+    // The box's mode from its hello; -1 while no box is connected (it left, the channel was
+    // closed or the connect failed), -2 once the channel was lost.
     bool IsHidConnected() const { return hidConnected_.load() != 0; }
     int HidMode() const { return hidMode_.load(); }
     std::uint32_t BoxType() const { return boxType_.load(); }
@@ -126,11 +141,13 @@ public:
     // Rises each time the HID channel opens and each time it closes, as LinkGeneration does
     // for the bulk link.
     std::uint32_t HidLinkGeneration() const { return hidGeneration_.load(); }
-    // True while an HidOperation is held (a burn, a dump): the link's own reads wait for it.
+    // True while an HidOperation is held (a burn, a dump), also while it waits for the box to
+    // come back: HidGetBoxInfo on another thread reads nothing meanwhile.
     bool HidOperationRuns() const { return hidOperations_.load() != 0; }
 
     // The HID channel's one sender: held for all the frames of an operation, so that no other
-    // thread's command and reply fall between them.
+    // thread's command and reply fall between them. Re-entrant for its own thread; an operation
+    // on another thread waits until this one has ended.
     class HidOperation {
     public:
         explicit HidOperation(KestrinBox& box);
@@ -148,6 +165,7 @@ public:
     int HidCheckReply(std::uint8_t* out, std::uint32_t ms);
     bool HidCommandData(std::uint8_t command, const std::uint8_t* data, std::size_t length, std::uint8_t* out,
                         std::size_t outLength);
+    // Reads nothing and shows nothing (false) while another thread's HidOperation runs.
     bool HidGetBoxInfo();
     // Takes the box's readings and keeps the tick flags and clock as a 20 ms timer would.
     bool HidReadTelemetry();
@@ -155,11 +173,18 @@ public:
     bool HidReadReport512(std::uint8_t* report);
     bool HidWriteReport512(const std::uint8_t* report);
     void ApplyStateRecordHid(const std::uint8_t* record);
+    // 0 or the failing step's negative code; the texts go to the status callback and, with the
+    // failing step's own text, to the progress sink. Neither shows a message box: the caller
+    // shows the outcome. Both give the channel away while the box restarts into its boot loader.
     int HidIapProgram(std::uint32_t address, const std::uint8_t* image, std::uint32_t length);
+    // 0 also after it only sent an application-mode target to its boot loader: BurnImageByPlan
+    // then waits for it and calls again.
     int HidIapProgramF40x(std::uint32_t address, const std::uint8_t* image, std::uint32_t length);
     void XorDescramble(std::uint8_t* out, const std::uint8_t* data, std::size_t length) const;
 
 private:
+    friend BurnResult BurnImageByPlan(KestrinBox& box, ProgressSink& progress);
+
     struct Reply {
         std::array<std::uint8_t, telemetry_record::kSize> bytes{};
         int length = 0;
@@ -180,7 +205,17 @@ private:
     void describeDevicesLocked();
     int downloadLocked(std::string_view name, const std::uint8_t* data, std::uint32_t length, ProgressSink* progress);
 
+    // A status text: to the callback, and to the progress sink while one is set.
     void report(const std::string& text);
+    // A text for the progress sink only; the last one names how a burn ended.
+    void showText(const std::string& text);
+    // Before each command: drops the reports no command waits for, and after a reply that did
+    // not come in time, what comes until the channel is quiet.
+    void dropStaleReports();
+    // With the guard given away: the box has left since `generation`, or come back connected
+    // in its boot loader.
+    bool waitForLeave(std::uint32_t generation);
+    bool waitForBootLoader(std::uint32_t generation);
     void readerLoop();
     int hidExchange(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, std::uint8_t* reply, std::uint32_t ms);
     int hidI2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out);
@@ -212,6 +247,10 @@ private:
     std::atomic<std::uint32_t> generation_{0};
     std::atomic<std::uint32_t> hidGeneration_{0};
     std::atomic<int> hidOperations_{0};
+    mutable HidChannelGuard hidGuard_;
+    std::atomic<bool> replyOverdue_{false};
+    // Set when HidIapProgramF40x only sent the target to its boot loader.
+    bool f40xSentToBootLoader_ = false;
     std::atomic<std::uint32_t> boxType_{0};
     std::uint16_t hidVersionWord_ = 0;
     std::uint8_t hidVersionByte_ = 0;
@@ -225,6 +264,7 @@ private:
     mutable std::mutex callbackMutex_;
     LinkCallback callback_;
     ProgressSink* progress_ = nullptr;
+    std::string lastText_;  // under callbackMutex_
 };
 
 // The description text of one listed device; empty for every device but the one it names.

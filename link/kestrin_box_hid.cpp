@@ -23,11 +23,22 @@ void KestrinBox::report(const std::string& text) {
     if (callback) {
         callback(kLinkEventText, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     }
+    showText(text);
+}
+
+void KestrinBox::showText(const std::string& text) {
+    // Another thread's texts while a burn gives the channel away are not the burn's.
+    if (hidGuard_.otherOperationRuns()) return;
+    std::lock_guard lock(callbackMutex_);
+    if (progress_ == nullptr) return;
+    lastText_ = text;
+    progress_->setText(text);
 }
 
 // Keeps the first accepted device with the channel's report lengths: a box may show other
 // HID interfaces (a keyboard) before its channel.
 bool KestrinBox::HidOpen() {
+    std::lock_guard guard(hidGuard_);
     const int count = hid_.CountDevices();
     for (int index = 0; index < count; ++index) {
         if (hid_.Open(index, 0) != kHidOk) continue;
@@ -46,11 +57,19 @@ bool KestrinBox::HidOpen() {
     return false;
 }
 
-KestrinBox::HidOperation::HidOperation(KestrinBox& box) : box_(box) { ++box_.hidOperations_; }
+KestrinBox::HidOperation::HidOperation(KestrinBox& box) : box_(box) {
+    box_.hidGuard_.beginOperation();
+    ++box_.hidOperations_;
+}
 
-KestrinBox::HidOperation::~HidOperation() { --box_.hidOperations_; }
+KestrinBox::HidOperation::~HidOperation() {
+    --box_.hidOperations_;
+    box_.hidGuard_.endOperation();
+}
 
 void KestrinBox::HidClose() {
+    std::lock_guard guard(hidGuard_);
+    hidMode_ = -1;
     if (hidConnected_.exchange(0) != 0) ++hidGeneration_;
     // The reader leaves its loop after its current read; it must be gone before the device is.
     if (reader_.joinable() && reader_.get_id() != std::this_thread::get_id()) reader_.join();
@@ -59,6 +78,8 @@ void KestrinBox::HidClose() {
 }
 
 int KestrinBox::HidConnect() {
+    std::lock_guard guard(hidGuard_);
+    hidMode_ = -1;
     if (reader_.joinable()) {
         // A reader that ended when the box left has stopped by itself.
         if (readerRunning_) report("why did not stop the thread at last time");
@@ -75,6 +96,8 @@ int KestrinBox::HidConnect() {
 
     generation_ = 0;
     ring_.reset();
+    // Nothing of the last connection can come any more.
+    replyOverdue_ = false;
     // A std::thread runs from its creation: no start-up wait is needed before the hello.
     reader_ = std::thread([this] { readerLoop(); });
     if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
@@ -84,10 +107,11 @@ int KestrinBox::HidConnect() {
     std::uint8_t reply[hid_reply::kSize];
     if (!HidWaitReport(reply, kHelloReplyMs)) return -3;
     hidMode_ = reply[hid_reply::kData];
-    return hidMode_.load();
+    return reply[hid_reply::kData];
 }
 
 void KestrinBox::MarkHidLost() {
+    std::lock_guard guard(hidGuard_);
     // Closed too, so that the next HidConnect can open the device again.
     HidClose();
     hidMode_ = -2;
@@ -117,6 +141,7 @@ void KestrinBox::readerLoop() {
         if (rc != kHidOk) {
             // The box left: nothing will come any more, and the caller must see it gone.
             if (hid_.IsOpen() == 0) {
+                hidMode_ = -1;
                 if (hidConnected_.exchange(0) != 0) ++hidGeneration_;
                 break;
             }
@@ -137,8 +162,22 @@ void KestrinBox::readerLoop() {
     readerRunning_ = false;
 }
 
+void KestrinBox::dropStaleReports() {
+    if (replyOverdue_.exchange(false)) {
+        // A reply that missed its time-out may still be on its way: wait until none comes.
+        unsigned quiet = 0;
+        for (unsigned waited = 0; quiet < kHidQuietMs && waited < kHidQuietBoundMs; ++waited) {
+            platform::sleepMs(1);
+            quiet = ring_.discard() != 0 ? 0 : quiet + 1;
+        }
+    }
+    ring_.discard();
+}
+
 bool KestrinBox::HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, bool wait) {
+    std::lock_guard guard(hidGuard_);
     if (hid_.IsOpen() == 0) return false;
+    dropStaleReports();
     std::array<std::uint8_t, hid_report::kSize> r{};
     r[hid_report::kId] = hid_report::kReportId;
     r[hid_report::kCommand] = command;
@@ -149,6 +188,7 @@ bool KestrinBox::HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uin
 }
 
 bool KestrinBox::HidSendRaw(const std::uint8_t* data, std::size_t length) {
+    std::lock_guard guard(hidGuard_);
     if (hid_.IsOpen() == 0 || length > hid_report::kSize - hid_report::kRawData) return false;
     std::array<std::uint8_t, hid_report::kSize> r{};
     r[hid_report::kId] = hid_report::kReportId;
@@ -157,18 +197,23 @@ bool KestrinBox::HidSendRaw(const std::uint8_t* data, std::size_t length) {
 }
 
 bool KestrinBox::HidWaitReport(std::uint8_t* reply, std::uint32_t ms) {
+    std::lock_guard guard(hidGuard_);
     std::uint8_t reportBytes[hid_report::kSize];
     for (std::uint32_t waited = 0;; ++waited) {
         if (ring_.pop(reportBytes, sizeof reportBytes)) {
             std::copy_n(reportBytes + 1, hid_reply::kSize, reply);
             return true;
         }
-        if (waited >= ms) return false;
+        if (waited >= ms) {
+            replyOverdue_ = true;
+            return false;
+        }
         platform::sleepMs(1);
     }
 }
 
 int KestrinBox::HidCheckReply(std::uint8_t* out, std::uint32_t ms) {
+    std::lock_guard guard(hidGuard_);
     std::uint8_t reply[hid_reply::kSize];
     if (!HidWaitReport(reply, ms)) return -1;
     if (out != nullptr) std::copy_n(reply + hid_reply::kData, hid_reply::kDataBytes, out);

@@ -20,7 +20,9 @@ std::uint32_t expand565(std::uint16_t p) {
 
 bool KestrinBox::HidCommandData(std::uint8_t command, const std::uint8_t* data, std::size_t length,
                                 std::uint8_t* out, std::size_t outLength) {
+    std::lock_guard guard(hidGuard_);
     if (hid_.IsOpen() == 0 || length > hid_report::kMaxCommandData || outLength > hid_reply::kDataBytes) return false;
+    dropStaleReports();
     std::array<std::uint8_t, hid_report::kSize> r{};
     r[hid_report::kId] = hid_report::kReportId;
     r[hid_report::kCommand] = command;
@@ -33,6 +35,9 @@ bool KestrinBox::HidCommandData(std::uint8_t command, const std::uint8_t* data, 
 }
 
 bool KestrinBox::HidGetBoxInfo() {
+    std::lock_guard guard(hidGuard_);
+    // A burn that waits for its box to come back owns what the box says meanwhile.
+    if (hidGuard_.otherOperationRuns()) return false;
     std::uint8_t reply[hid_reply::kSize];
     if (!HidSendCommand(hid_command::kInfo, 0, 0, false) || !HidWaitReport(reply, kInfoReplyMs)) {
         platform::prompts().messageBox("Get box information failed!", "");
@@ -53,6 +58,7 @@ bool KestrinBox::HidGetBoxInfo() {
 }
 
 bool KestrinBox::HidReadLcd(std::uint16_t x, std::uint16_t y, std::array<std::uint32_t, 16>& out) {
+    std::lock_guard guard(hidGuard_);
     std::uint8_t reply[hid_reply::kSize];
     const std::uint32_t p1 = x | (static_cast<std::uint32_t>(y) << 16);
     if (!HidSendCommand(hid_command::kReadLcd, p1, 0, false) || !HidWaitReport(reply, kLcdReplyMs)) {

@@ -9,7 +9,9 @@ constexpr std::uint32_t kI2cReplyMs = 1550;
 }  // namespace
 
 int KestrinBox::hidI2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out) {
+    std::lock_guard guard(hidGuard_);
     if (length > kMaxReadBytes || hid_.IsOpen() == 0) return -1;
+    dropStaleReports();
     std::array<std::uint8_t, hid_report::kSize> r{};
     r[hid_report::kId] = hid_report::kReportId;
     r[hid_report::kCommand] = hid_command::kI2cRead;
@@ -26,7 +28,9 @@ int KestrinBox::hidI2cRead(std::uint32_t address, std::uint32_t length, BulkRead
 }
 
 int KestrinBox::hidI2cWrite(std::uint32_t address, std::uint32_t length, const std::uint8_t* data) {
+    std::lock_guard guard(hidGuard_);
     if (length > bulk_packet::kMaxWriteData || (length > 0 && data == nullptr) || hid_.IsOpen() == 0) return -1;
+    dropStaleReports();
     std::array<std::uint8_t, hid_report::kSize> r{};
     r[hid_report::kId] = hid_report::kReportId;
     r[hid_report::kCommand] = hid_command::kI2cWrite;

@@ -4,10 +4,12 @@
 #include "link/kestrin_box.h"
 
 bool KestrinBox::HidWriteReport512(const std::uint8_t* report) {
+    std::lock_guard guard(hidGuard_);
     return hid_.IsOpen() != 0 && hid_.Write(report, hid_report::kLargeSize) == kHidOk;
 }
 
 bool KestrinBox::HidReadReport512(std::uint8_t* report) {
+    std::lock_guard guard(hidGuard_);
     std::size_t got = 0;
     return hid_.IsOpen() != 0 && hid_.Read(report, hid_report::kLargeSize, 1, got) == kHidOk &&
            got == hid_report::kLargeSize;

@@ -14,6 +14,7 @@ std::uint16_t high(std::uint32_t v) { return static_cast<std::uint16_t>(v >> 16)
 }  // namespace
 
 bool KestrinBox::HidReadTelemetry() {
+    std::lock_guard guard(hidGuard_);
     if (!HidSendCommand(hid_command::kReadings, 0, 0, false)) return false;
     std::uint8_t reply[hid_reply::kSize];
     if (!HidWaitReport(reply, 15) || reply[hid_reply::kEcho] != hid_command::kReadings) return false;

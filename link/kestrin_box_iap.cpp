@@ -3,7 +3,6 @@
 
 #include "base/byte_order.h"
 #include "link/kestrin_box.h"
-#include "platform/prompts.h"
 #include "platform/sleep.h"
 
 namespace {
@@ -57,6 +56,24 @@ int KestrinBox::sendDataReports(const std::uint8_t* page, std::size_t bytes) {
     return 0;
 }
 
+bool KestrinBox::waitForLeave(std::uint32_t generation) {
+    // The device-change handling closes the channel meanwhile, on its own thread.
+    HidChannelRelease release(hidGuard_);
+    const auto left = [&] { return !IsHidConnected() || HidLinkGeneration() != generation; };
+    for (unsigned i = 0; i < kLeaveChecks && !left(); ++i) platform::sleepMs(kLeaveCheckMs);
+    return left();
+}
+
+bool KestrinBox::waitForBootLoader(std::uint32_t generation) {
+    // The device-change handling reconnects the channel meanwhile, on its own thread.
+    HidChannelRelease release(hidGuard_);
+    const auto back = [&] {
+        return HidLinkGeneration() != generation && IsHidConnected() && HidMode() == box_mode::kBootLoader;
+    };
+    for (unsigned i = 0; i < kReturnChecks && !back(); ++i) platform::sleepMs(kReturnCheckMs);
+    return back();
+}
+
 // Hello; in application mode also unlock and restart into the boot loader, then wait for the
 // device-change handling to drop and re-establish the channel. 0, or the failing step's code.
 int KestrinBox::enterBootLoader() {
@@ -75,26 +92,25 @@ int KestrinBox::enterBootLoader() {
         return -3;
     }
     if (HidCheckReply(nullptr, kReplyMs) != 0) report("Command <<BOX_CMD_UNLOCK>> response error!");
+    const std::uint32_t generation = HidLinkGeneration();
     if (!HidSendCommand(hid_command::kGoIap, 0, 0, false)) {
         report("Send command <<BOX_CMD_GOIAP>> fail!");
         return -3;
     }
     report("Box return to boot mode!");
-    int i = 0;
-    for (; i < 500 && IsHidConnected(); ++i) platform::sleepMs(10);
-    if (IsHidConnected()) {
-        platform::prompts().messageBox("Update box failed when going iap1!", "");
+    if (!waitForLeave(generation)) {
+        showText("Update box failed when going iap1!");
         return -2;
     }
-    for (i = 0; i < 500 && !(IsHidConnected() && HidMode() == box_mode::kBootLoader); ++i) platform::sleepMs(50);
-    if (!(IsHidConnected() && HidMode() == box_mode::kBootLoader)) {
-        platform::prompts().messageBox("Update box failed when going iap2!", "");
+    if (!waitForBootLoader(generation)) {
+        showText("Update box failed when going iap2!");
         return -2;
     }
     return 0;
 }
 
 int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, std::uint32_t length) {
+    std::lock_guard guard(hidGuard_);
     const std::uint32_t pageSize = IapPageSize(BoxType());
     if (const int rc = enterBootLoader(); rc != 0) return rc;
     if (!HidSendCommand(hid_command::kUnlock, 0, 0, false)) {
@@ -161,10 +177,7 @@ int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, 
         setProgressPosition(static_cast<int>(i + 1));
     }
     setProgressPosition(0);
-    {
-        std::lock_guard lock(callbackMutex_);
-        if (progress_ != nullptr) progress_->setText("Flash sectors success!");
-    }
+    showText("Flash sectors success!");
     if (!HidSendCommand(hid_command::kQuit, 0, 0, false)) {
         report("Send command <<BOX_CMD_QUIT>> fail!");
         return -1;
@@ -178,6 +191,8 @@ int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, 
 }
 
 int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* image, std::uint32_t length) {
+    std::lock_guard guard(hidGuard_);
+    f40xSentToBootLoader_ = false;
     const std::uint32_t type = BoxType();
     std::uint8_t reply[hid_reply::kSize];
     if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
@@ -210,6 +225,7 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
         }
         // The caller repeats the call once the target runs its boot loader.
         report("Box return to boot mode!");
+        f40xSentToBootLoader_ = true;
         return 0;
     }
     if (!HidSendCommand(hid_command::kUnlock, 0, 0, false)) {
@@ -234,7 +250,7 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
             if (code >= 32) platform::sleepMs(500);
             if (!sent || !HidWaitReport(reply, kStepReplyMs) || !isErasedReply(reply)) {
                 report("Response of USB_IAP_Erase comand error!------");
-                platform::prompts().messageBox("Erase Flash sector error!-----", "");
+                showText("Erase Flash sector error!-----");
                 return -6;
             }
         }
@@ -272,8 +288,8 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
     }
     const bool bootMode = HidMode() == box_mode::kBootLoader;
     if ((!bootMode || IsF40xUnlockFamily(type)) && HidCheckReply(nullptr, kReplyMs) != 0) {
-        if (bootMode) platform::prompts().messageBox("No answer after IAP", "");
         report("Response of USB_IAP_Quit comand error!");
+        if (bootMode) showText("No answer after IAP");
         return -10;
     }
     HidClose();

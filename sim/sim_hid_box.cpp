@@ -96,6 +96,28 @@ void SimHidBox::leaveLocked() {
     cv_.notify_all();
 }
 
+void SimHidBox::queueLocked(std::vector<std::uint8_t> report, std::uint64_t extraDelayMs) {
+    input_.push_back({std::move(report), clock_.now() + config_.reportDelayMs + extraDelayMs});
+    cv_.notify_all();
+}
+
+// Reports reach the reader in the order the box made them.
+bool SimHidBox::dueLocked() const { return !input_.empty() && input_.front().dueAt <= clock_.now(); }
+
+void SimHidBox::plugMouse() {
+    std::lock_guard lock(mutex_);
+    if (config_.mousePresent) return;
+    config_.mousePresent = true;
+    events_.push_back({true, kMouseVendorId, kMouseProductId, true});
+}
+
+void SimHidBox::unplugMouse() {
+    std::lock_guard lock(mutex_);
+    if (!config_.mousePresent) return;
+    config_.mousePresent = false;
+    events_.push_back({false, kMouseVendorId, kMouseProductId, true});
+}
+
 void SimHidBox::unplug() {
     std::lock_guard lock(mutex_);
     leaving_ = false;
@@ -138,7 +160,9 @@ std::vector<platform::DeviceEvent> SimHidBox::takeEvents() {
 
 void SimHidBox::waitDelivered() {
     std::unique_lock lock(mutex_);
-    cv_.wait_for(lock, kDeliverBound, [&] { return input_.empty() && !inFlight_; });
+    // The clock moved: a waiting read looks again for reports that have come due.
+    cv_.notify_all();
+    cv_.wait_for(lock, kDeliverBound, [&] { return !dueLocked() && !inFlight_; });
 }
 
 void SimHidBox::pushAsync(const std::vector<std::uint8_t>& payload) {
@@ -147,8 +171,7 @@ void SimHidBox::pushAsync(const std::vector<std::uint8_t>& payload) {
     r[0] = hid_report::kReportId;
     r[1] = hid_report::kAsyncMarker;
     std::copy_n(payload.begin(), std::min(payload.size(), r.size() - 2), r.begin() + 2);
-    input_.push_back(std::move(r));
-    cv_.notify_all();
+    queueLocked(std::move(r));
 }
 
 std::array<std::uint8_t, SimHidBox::kInfoBytes> SimHidBox::plainInfo() const {
@@ -186,10 +209,10 @@ int SimHidBox::read(std::uint64_t generation, std::uint8_t* buffer, std::size_t 
     inFlight_ = false;
     cv_.notify_all();
     cv_.wait_for(lock, std::chrono::milliseconds(std::min(timeoutMs, kReadSliceMs)),
-                 [&] { return !input_.empty() || generation != generation_; });
+                 [&] { return dueLocked() || generation != generation_; });
     if (generation != generation_) return hid_io::kGone;
-    if (input_.empty()) return 0;
-    std::vector<std::uint8_t> r = std::move(input_.front());
+    if (!dueLocked()) return 0;
+    std::vector<std::uint8_t> r = std::move(input_.front().bytes);
     input_.pop_front();
     const std::size_t n = std::min(length, r.size());
     std::copy_n(r.begin(), n, buffer);
@@ -248,11 +271,11 @@ void SimHidBox::queueReplyLocked(std::uint8_t command, std::vector<std::uint8_t>
         reply[hid_reply::kFlag] = 1;
         reply[hid_reply::kStatus] = 1;
     }
+    const bool late = command != 0xFF && takeFaultLocked(HidFault::LateReply, command);
     std::vector<std::uint8_t> r(hid_report::kSize, 0);
     r[0] = hid_report::kReportId;
     std::copy_n(reply.begin(), std::min(reply.size(), hid_reply::kSize), r.begin() + 1);
-    input_.push_back(std::move(r));
-    cv_.notify_all();
+    queueLocked(std::move(r), late ? config_.lateReplyMs : 0);
 }
 
 void SimHidBox::commandLocked(const std::uint8_t* report) {
@@ -269,6 +292,9 @@ void SimHidBox::commandLocked(const std::uint8_t* report) {
         case c::kUnlock:
         case c::kUnlockF40x:
             commands_.push_back(command == c::kUnlock ? "unlock" : "unlock51");
+            if (command == c::kUnlockF40x && config_.mode == box_mode::kApplication) {
+                scheduleLeaveLocked(box_mode::kBootLoader);
+            }
             break;
         case c::kGoIap:
             commands_.push_back("goiap");
@@ -373,8 +399,7 @@ void SimHidBox::burnReplyLocked(std::uint8_t code) {
     r[0] = b::kMarker;
     const auto& tag = fault(HidFault::BadReply) ? b::kRefusalTag : std::array<std::uint8_t, 3>{'A', 'C', 'K'};
     std::copy(tag.begin(), tag.end(), r.begin() + b::kTag);
-    input_.push_back(std::move(r));
-    cv_.notify_all();
+    queueLocked(std::move(r));
 }
 
 void SimHidBox::largeLocked(const std::uint8_t* report) {
@@ -416,8 +441,7 @@ void SimHidBox::largeLocked(const std::uint8_t* report) {
     WriteU32Le(&r[hid_large::kInfoOffset + hid_large::kMode], config_.mode);
     WriteU32Le(&r[hid_large::kInfoOffset + 4], config_.version);
     WriteU32Le(&r[hid_large::kInfoOffset + hid_large::kBoxType], config_.boxType);
-    input_.push_back(std::move(r));
-    cv_.notify_all();
+    queueLocked(std::move(r));
 }
 
 }  // namespace sim

@@ -29,6 +29,12 @@ struct SimHidConfig {
     std::uint64_t leaveDelayMs = 20;  // after restart into the boot loader or quit
     std::uint64_t returnDelayMs = 200;
     bool loadcodeAck = true;  // answers the loadcode command itself
+    // Every input report reaches the reader this much (simulated) time after the box made it.
+    std::uint64_t reportDelayMs = 0;
+    // A LateReply answer comes this long after its command: past every wait of the channel.
+    std::uint64_t lateReplyMs = 1600;
+    // A mouse on the same bus: listed, never an accepted identity.
+    bool mousePresent = false;
     // The readings reply: voltage in the low and current in the high half of each word.
     std::uint32_t mainReading = 12000u | 1500u << 16;
     std::uint32_t qcReading = 9000u | 2000u << 16;
@@ -42,7 +48,13 @@ enum class HidFault {
     WriteTimesOut,  // the command's report is not taken within the write time-out
     NeverLeave,  // restart and quit keep the device on the bus
     NeverReturn, // the device leaves and stays away
+    LateReply,   // the answer comes lateReplyMs after the command, when the caller gave up
 };
+
+// The mouse beside the box.
+inline constexpr std::uint16_t kMouseVendorId = 0x046D;
+inline constexpr std::uint16_t kMouseProductId = 0xC077;
+inline constexpr std::uint16_t kMouseReportLength = 5;
 
 // Armed once for the occurrence-th (from 0) report of a command sent after the injection.
 // For the 512-byte burn reports the command is the burn operation (burn_report::kWritePage,
@@ -60,7 +72,13 @@ struct HidInjection {
 // The rules of the real interface it keeps: a read hands out one report, cut to the caller's
 // buffer (the rest is lost), and waits no longer than its time-out; a write takes only whole
 // reports of the report length; a box that left loses its queued reports, and every read and
-// write of a connection opened before fails as gone, also after the box returns.
+// write of a connection opened before fails as gone, also after the box returns. Input reports
+// come late, reportDelayMs of simulated time after the box made them; a LateReply answer comes
+// after the caller's time-out, and answers that nobody waits for stay queued until read. An
+// F40x target in its application leaves for its boot loader after unlock 51, as after goiap.
+// A mouse can sit on the same bus: listed by enumerate(), opened like any node, its reads
+// bring nothing and its writes fail; it arrives and leaves on its own. Every arrival and
+// leave is a hidraw device event with the device's own identity.
 class SimHidBox final : public HidTransport {
 public:
     static constexpr std::size_t kInfoBytes = 88;
@@ -80,6 +98,8 @@ public:
     // The cable pulled (the box stays away until plugIn) and put back.
     void unplug();
     void plugIn();
+    void plugMouse();
+    void unplugMouse();
     void poll();
     std::vector<platform::DeviceEvent> takeEvents();
     // Waits (bounded) until every queued input report has reached the reader's caller.
@@ -101,6 +121,12 @@ public:
     std::uint16_t reportLength() const { return config_.reportLength; }
 
 private:
+    struct Pending {
+        std::vector<std::uint8_t> bytes;
+        std::uint64_t dueAt = 0;
+    };
+    void queueLocked(std::vector<std::uint8_t> report, std::uint64_t extraDelayMs = 0);
+    bool dueLocked() const;
     void queueReplyLocked(std::uint8_t command, std::vector<std::uint8_t> reply);
     void scheduleLeaveLocked(std::uint8_t nextMode);
     void leaveLocked();
@@ -117,7 +143,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable cv_;
     std::uint64_t generation_ = 0;
-    std::deque<std::vector<std::uint8_t>> input_;
+    std::deque<Pending> input_;
     bool inFlight_ = false;
     std::vector<HidInjection> faults_;
     std::map<std::uint8_t, int> seen_;

@@ -1,10 +1,16 @@
 #include "sim/sim_hid_box.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 // The HidTransport face of the simulated box: enumeration and the open connection.
 namespace sim {
 namespace {
 
 constexpr const char* kPath = "sim:hid/0";
+constexpr const char* kMousePath = "sim:hid/mouse";
+constexpr int kMouseReadSliceMs = 5;
 
 class SimHidConnection final : public HidConnection {
 public:
@@ -30,16 +36,34 @@ private:
     std::uint64_t generation_;
 };
 
+// Nobody moves the mouse: reads wait (briefly) and bring nothing; it takes no output reports.
+class SimMouseConnection final : public HidConnection {
+public:
+    int read(std::uint8_t*, std::size_t, int timeoutMs) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(timeoutMs, kMouseReadSliceMs)));
+        return 0;
+    }
+    int write(const std::uint8_t*, std::size_t, int) override { return hid_io::kFailed; }
+    int getFeature(std::uint8_t*, std::size_t) override { return -1; }
+    int setFeature(const std::uint8_t*, std::size_t) override { return -1; }
+    HidReportLengths reportLengths() const override { return {kMouseReportLength, 0, 0}; }
+    std::wstring serialNumber() override { return {}; }
+};
+
 }  // namespace
 
+// The mouse comes first, as a node of lower number would.
 std::vector<HidInterfaceInfo> SimHidBox::enumerate() {
     std::lock_guard lock(mutex_);
-    if (!config_.present) return {};
-    return {{kPath, config_.vendorId, config_.productId}};
+    std::vector<HidInterfaceInfo> list;
+    if (config_.mousePresent) list.push_back({kMousePath, kMouseVendorId, kMouseProductId});
+    if (config_.present) list.push_back({kPath, config_.vendorId, config_.productId});
+    return list;
 }
 
 std::unique_ptr<HidConnection> SimHidBox::open(const std::string& path) {
     std::lock_guard lock(mutex_);
+    if (path == kMousePath && config_.mousePresent) return std::make_unique<SimMouseConnection>();
     if (!config_.present || path != kPath) return nullptr;
     return std::make_unique<SimHidConnection>(*this, generation_);
 }

@@ -16,6 +16,8 @@ public:
     std::uint32_t available() const;
     // Copies and consumes length bytes; false (nothing consumed) when fewer are there.
     bool pop(std::uint8_t* out, std::size_t length);
+    // The reader's side: drops every byte stored so far; the bytes dropped.
+    std::uint32_t discard();
     // Only while neither thread uses the ring.
     void reset();
 

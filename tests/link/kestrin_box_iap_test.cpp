@@ -62,7 +62,10 @@ TEST(KestrinBoxIap, TwoPagesFromApplicationModeThroughTheBootLoader) {
     EXPECT_TRUE(std::equal(data.begin(), data.begin() + 2048, flash.at(0x08004000).begin()));
     EXPECT_TRUE(std::equal(data.begin() + 2048, data.end(), flash.at(0x08004800).begin()));
     EXPECT_EQ(s.progress.calls(),
-              (std::vector<std::string>{"range 0..2", "pos 1", "pos 2", "pos 0", "text Flash sectors success!"}));
+              (std::vector<std::string>{"text Box return to boot mode!", "text Flashing sectors ...", "range 0..2",
+                                        "text Flash Progress...1/2", "pos 1", "text Flash Progress...2/2", "pos 2",
+                                        "pos 0", "text Flash sectors success!", "text Flash complete,Reconnecting..."}));
+    EXPECT_TRUE(s.prompts.boxes().empty());
     const auto texts = s.events.texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Flash Progress...1/2"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Flash Progress...2/2"), texts.end());
@@ -116,6 +119,8 @@ TEST(KestrinBoxIap, EachFailingStepGivesItsCodeAndText) {
     }
 }
 
+// The sequence shows no message box: the failing step's text goes to the progress window, and
+// the caller shows the outcome.
 TEST(KestrinBoxIap, ABoxThatNeverLeavesOrNeverReturnsFailsTheSwitch) {
     const std::pair<HidFault, const char*> cases[] = {
         {HidFault::NeverLeave, "Update box failed when going iap1!"},
@@ -127,8 +132,9 @@ TEST(KestrinBoxIap, ABoxThatNeverLeavesOrNeverReturnsFailsTheSwitch) {
         s.hid.inject({fault});
         const auto data = image(2048);
         EXPECT_EQ(s.box->HidIapProgram(0x08004000, data.data(), 2048), -2);
-        ASSERT_EQ(s.prompts.boxes().size(), 1u);
-        EXPECT_EQ(s.prompts.boxes()[0].first, text);
+        EXPECT_TRUE(s.prompts.boxes().empty());
+        EXPECT_EQ(s.progress.calls().back(), std::string("text ") + text);
+        EXPECT_EQ(s.events.texts().back(), "Box return to boot mode!") << "not a status text";
     }
 }
 
@@ -146,7 +152,10 @@ TEST(KestrinBoxIapF40x, A32KiBImageErasesSectors0And8AndProgramsThirtyTwoSteps) 
               32);
     EXPECT_EQ(s.hid.flash().size(), 32u);
     EXPECT_EQ(s.hid.dataReports(), 32u * 32u);
-    const auto calls = s.progress.calls();
+    std::vector<std::string> calls;
+    for (const auto& c : s.progress.calls()) {
+        if (c.rfind("text ", 0) != 0) calls.push_back(c);
+    }
     EXPECT_EQ(calls.front(), "range 0..32");
     EXPECT_EQ(calls[calls.size() - 2], "pos 32");
     EXPECT_EQ(calls.back(), "pos 0");
@@ -174,12 +183,14 @@ TEST(KestrinBoxIapF40x, AFailedProgramStepIsAFailure) {
     }
 }
 
-TEST(KestrinBoxIapF40x, AnEraseFailureShowsItsMessage) {
+TEST(KestrinBoxIapF40x, AnEraseFailureShowsItsTextWithoutAMessageBox) {
     IapSession s(hidBox(0x401, box_mode::kBootLoader));
     s.hid.inject({HidFault::BadReply, hid_command::kErase});
     const auto data = image(1024);
     EXPECT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 1024), -6);
-    EXPECT_EQ(s.prompts.boxes().at(0).first, "Erase Flash sector error!-----");
+    EXPECT_TRUE(s.prompts.boxes().empty());
+    EXPECT_EQ(s.events.texts().back(), "Response of USB_IAP_Erase comand error!------");
+    EXPECT_EQ(s.progress.calls().back(), "text Erase Flash sector error!-----");
 }
 
 }  // namespace
