@@ -31,8 +31,9 @@ struct SimHidConfig {
     bool loadcodeAck = true;  // answers the loadcode command itself
     // Every input report reaches the reader this much (simulated) time after the box made it.
     std::uint64_t reportDelayMs = 0;
-    // A LateReply answer comes this long after its command: past every wait of the channel.
-    std::uint64_t lateReplyMs = 1600;
+    // A LateReply answer comes this long after its command: after the caller gave up waiting
+    // (the LCD read, the longest wait but the I2C one, waits 1500 ms).
+    std::uint64_t lateReplyMs = 1550;
     // A mouse on the same bus: listed, never an accepted identity.
     bool mousePresent = false;
     // The readings reply: voltage in the low and current in the high half of each word.
