@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "base/byte_order.h"
 #include "link/hid_records.h"
@@ -95,6 +96,76 @@ TEST(SimHidBox, FaultsAreOneShotPerCommandOccurrence) {
     EXPECT_EQ(channel.send(hid_command::kUnlock)[1 + hid_reply::kFlag], 0);
     EXPECT_EQ(channel.send(hid_command::kUnlock)[1 + hid_reply::kFlag], 1);
     EXPECT_EQ(channel.send(hid_command::kUnlock)[1 + hid_reply::kFlag], 0);
+}
+
+// A report reaches the reader only once its delay has passed: the late reply of a LateReply
+// fault, and every report of a box configured with a delay.
+TEST(SimHidBox, ReportsComeAfterTheirDelay) {
+    struct Case {
+        const char* name;
+        std::uint64_t reportDelayMs;
+        bool late;
+        std::uint64_t dueMs;
+    };
+    sim::SimHidConfig base;
+    const Case cases[] = {
+        {"every report late", 3, false, 3},
+        {"a late reply", 0, true, base.lateReplyMs},
+        {"both", 3, true, 3 + base.lateReplyMs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimHidConfig config;
+        config.reportDelayMs = c.reportDelayMs;
+        Channel channel(config);
+        if (c.late) channel.box.inject({sim::HidFault::LateReply, hid_command::kHello});
+        const auto r = command(hid_command::kHello);
+        ASSERT_EQ(channel.connection->write(r.data(), r.size(), 100), 64);
+        std::array<std::uint8_t, 64> in{};
+        channel.clock.advance(c.dueMs - 1);
+        EXPECT_EQ(channel.connection->read(in.data(), in.size(), 1), 0) << "not yet";
+        channel.clock.advance(1);
+        EXPECT_EQ(channel.connection->read(in.data(), in.size(), 100), 64);
+    }
+}
+
+// A mouse is listed beside the box with its own identity, takes no reports and comes and goes
+// with hidraw events of its own.
+TEST(SimHidBox, AMouseIsListedAndComesAndGoes) {
+    sim::SimHidConfig config;
+    config.mousePresent = true;
+    Channel channel(config);
+    const auto listed = channel.box.enumerate();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].vendorId, sim::kMouseVendorId);
+    EXPECT_EQ(listed[0].productId, sim::kMouseProductId);
+    EXPECT_EQ(listed[1].vendorId, hid_usb::kVendorId);
+    auto mouse = channel.box.open(listed[0].path);
+    ASSERT_NE(mouse, nullptr);
+    EXPECT_EQ(mouse->reportLengths().input, sim::kMouseReportLength);
+    const auto r = command(hid_command::kHello);
+    EXPECT_LT(mouse->write(r.data(), r.size(), 100), 0);
+    std::array<std::uint8_t, 64> in{};
+    EXPECT_EQ(mouse->read(in.data(), in.size(), 1), 0);
+
+    channel.box.unplugMouse();
+    EXPECT_EQ(channel.box.enumerate().size(), 1u);
+    channel.box.plugMouse();
+    EXPECT_EQ(channel.box.takeEvents(),
+              (std::vector<platform::DeviceEvent>{{false, sim::kMouseVendorId, sim::kMouseProductId, true},
+                                                  {true, sim::kMouseVendorId, sim::kMouseProductId, true}}));
+}
+
+// Unlock 51 sends an F40x target in its application to the boot loader, as goiap does.
+TEST(SimHidBox, Unlock51SendsAnApplicationToTheBootLoader) {
+    Channel channel;
+    channel.send(hid_command::kUnlockF40x);
+    channel.clock.advance(20);
+    channel.box.poll();
+    EXPECT_TRUE(channel.box.enumerate().empty());
+    channel.clock.advance(200);
+    channel.box.poll();
+    EXPECT_EQ(channel.box.mode(), box_mode::kBootLoader);
 }
 
 }  // namespace
