@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <optional>
 #include <span>
@@ -36,10 +37,15 @@ std::optional<HidReportLayout> ReadReportLayout(int fd) {
     return ParseHidReportDescriptor(std::span(descriptor.value, descriptor.size));
 }
 
+int SystemPoll(pollfd* fds, nfds_t count, int timeoutMs) { return ::poll(fds, count, timeoutMs); }
+
+std::atomic<HidrawPoll> g_poll{&SystemPoll};
+
 // Waits for `events`; 1 ready, 0 timed out, hid_io::kGone or kFailed.
 int WaitFor(int fd, short events, int timeoutMs) {
     pollfd p{fd, events, 0};
-    const int ready = Retrying([&] { return ::poll(&p, 1, timeoutMs); });
+    const HidrawPoll poll = g_poll.load();
+    const int ready = Retrying([&] { return poll(&p, 1, timeoutMs); });
     if (ready < 0) return hid_io::kFailed;
     if (ready == 0) return 0;
     // A node that left still hands out the reports it queued before.
@@ -108,6 +114,8 @@ private:
 };
 
 }  // namespace
+
+void SetHidrawPoll(HidrawPoll poll) { g_poll = poll != nullptr ? poll : &SystemPoll; }
 
 std::unique_ptr<HidConnection> OpenHidrawNode(const std::string& devNode, std::wstring serial) {
     // Non-blocking, so that a read that poll() found ready but another reader emptied

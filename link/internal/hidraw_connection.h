@@ -1,5 +1,7 @@
 #pragma once
 
+#include <poll.h>
+
 #include <memory>
 #include <string>
 
@@ -13,3 +15,8 @@
 // says otherwise. The transfer itself is bounded by the USB driver's own time-out (5 s for
 // usbhid), whose expiry comes back as ETIMEDOUT and counts as a time-out too.
 std::unique_ptr<HidConnection> OpenHidrawNode(const std::string& devNode, std::wstring serial);
+
+// The poll() every wait of a node goes through, with the wait in milliseconds; a test puts its
+// own in to see the waits asked. Null puts the system's back.
+using HidrawPoll = int (*)(pollfd* fds, nfds_t count, int timeoutMs);
+void SetHidrawPoll(HidrawPoll poll);

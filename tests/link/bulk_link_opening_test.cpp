@@ -31,7 +31,7 @@ TEST(BulkLinkAfterArrival, TriesAgainWhileTheBoxRefusesAsAJustArrivedOneDoes) {
         int code;
         int refusals;
         bool opens;
-        std::size_t sleeps;  // between the tries
+        std::size_t sleeps;  // between the tries, 80 ms each
         std::size_t lines;
     } cases[] = {
         {"access granted late", usb_result::kAccess, 1, true, 1, 0},
@@ -49,7 +49,8 @@ TEST(BulkLinkAfterArrival, TriesAgainWhileTheBoxRefusesAsAJustArrivedOneDoes) {
         EXPECT_EQ(OpenBulkLinkAfterArrival(*a.box, a.notice), c.opens);
         EXPECT_EQ(a.box->IsBulkOpen(), c.opens);
         EXPECT_EQ(a.box->LastOpenError(), c.opens ? 0 : c.code);
-        EXPECT_EQ(a.sleeper.sleeps().size(), c.sleeps);
+        // Each retry waits 80 ms for the system to settle the new device.
+        EXPECT_EQ(a.sleeper.sleeps(), std::vector<std::uint32_t>(c.sleeps, 80));
         EXPECT_EQ(a.lines.size(), c.lines);
     }
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 #include "link/hidraw_transport.h"
+#include "link/internal/hidraw_connection.h"
 #include "link/kestrin_box.h"
 #include "tests/umockdev/emulated_bench.h"
 
@@ -53,6 +55,38 @@ TEST_F(HidrawTransportTest, FindsTheBoxInterfaceAndOpensItWithItsReportLengths) 
     std::uint8_t report[64] = {};
     EXPECT_EQ(connection->read(report, sizeof report, 30), 0) << "nothing was asked";
     EXPECT_EQ(hid.open("/dev/hidraw7"), nullptr);
+}
+
+std::atomic<int> g_lastPollMs{-1};
+
+int RecordingPoll(pollfd* fds, nfds_t count, int timeoutMs) {
+    g_lastPollMs = timeoutMs;
+    return ::poll(fds, count, timeoutMs);
+}
+
+// Every wait is handed to poll() in the milliseconds it was asked in, so a read that would
+// wait seconds instead fails here at once.
+TEST_F(HidrawTransportTest, EachWaitGoesToPollInItsOwnMilliseconds) {
+    SetHidrawPoll(&RecordingPoll);
+    const std::unique_ptr<HidConnection> connection = hid.open(hid.enumerate().at(0).path);
+    ASSERT_TRUE(connection);
+    std::uint8_t report[64] = {hid_report::kReportId};
+    const struct {
+        const char* name;
+        bool read;
+        int timeoutMs;
+    } cases[] = {{"read", true, 30}, {"read at once", true, 0}, {"write", false, 70}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_lastPollMs = -1;
+        if (c.read) {
+            EXPECT_EQ(connection->read(report, sizeof report, c.timeoutMs), 0) << "nothing was asked";
+        } else {
+            EXPECT_EQ(connection->write(report, sizeof report, c.timeoutMs), 64);
+        }
+        EXPECT_EQ(g_lastPollMs, c.timeoutMs);
+    }
+    SetHidrawPoll(nullptr);
 }
 
 TEST_F(HidrawTransportTest, HelloAndTheBoxInformationGoThroughHidraw) {
