@@ -282,11 +282,12 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
         report(progressText(s + 1, steps));
         setProgressPosition(static_cast<int>(s + 1));
     }
+    // The mode the target was programmed in: once the quit is sent it may leave (mode -1).
+    const bool bootMode = HidMode() == box_mode::kBootLoader;
     if (!HidSendCommand(hid_command::kQuit, 0, 0, false)) {
         report("Send command <<BOX_CMD_QUIT>> fail!");
         return -1;
     }
-    const bool bootMode = HidMode() == box_mode::kBootLoader;
     if ((!bootMode || IsF40xUnlockFamily(type)) && HidCheckReply(nullptr, kReplyMs) != 0) {
         report("Response of USB_IAP_Quit comand error!");
         if (bootMode) showText("No answer after IAP");
