@@ -149,6 +149,9 @@ TEST_F(WorkbenchTest, ExitWaitsForAPagesOperationAndThenEnds) {
     window->close();
     QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(window->isVisible()) << "it ended under the operation";
+    const std::string waitText = battery->OperationWaitText();
+    EXPECT_EQ(window->statusText().toStdString(), waitText.empty() ? CRVTDlg::kExitWaitText : waitText)
+        << "the exit does not wait silently";
 
     held.hold(false);
     EXPECT_TRUE(Eventually([&] { return !window->isVisible(); })) << "it ended once the operation had";
