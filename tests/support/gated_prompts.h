@@ -49,6 +49,11 @@ public:
         changed_.wait_for(lock, std::chrono::seconds(20), [this] { return !waiting_.empty(); });
         return waiting_;
     }
+    // Whether a worker box has reached the gate.
+    bool reached() {
+        std::lock_guard lock(mutex_);
+        return !waiting_.empty();
+    }
     // Lets every worker box through, now and from now on.
     void open() {
         std::lock_guard lock(mutex_);
