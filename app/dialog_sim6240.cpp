@@ -1,5 +1,8 @@
 #include "app/dialog_sim6240.h"
 
+#include <chrono>
+#include <thread>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -85,7 +88,9 @@ CDialogSim6240::CDialogSim6240(KestrinBox& box, std::string developerImageFolder
 
 CDialogSim6240::~CDialogSim6240() {
     timer_.stop();
-    StopScreenThread();
+    // No events run inside the destructor: a queued close would stop the thread a second time
+    // on a window half gone. The thread waits for nothing of this thread (boxes are queued).
+    screenThread_.stop([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     if (updateThread_.joinable()) updateThread_.join();
     if (g_pBox == &box_) g_pBox = nullptr;
 }
