@@ -1,8 +1,5 @@
 #include "app/dialog_sim6240.h"
 
-#include <chrono>
-#include <thread>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,6 +14,7 @@
 
 #include <array>
 #include <chrono>
+#include <thread>
 
 #include "app/circular_progress.h"
 #include "app/mirror_context_menu.h"
