@@ -14,6 +14,7 @@
 
 #include <array>
 #include <chrono>
+#include <thread>
 
 #include "app/circular_progress.h"
 #include "app/mirror_context_menu.h"
@@ -85,7 +86,9 @@ CDialogSim6240::CDialogSim6240(KestrinBox& box, std::string developerImageFolder
 
 CDialogSim6240::~CDialogSim6240() {
     timer_.stop();
-    StopScreenThread();
+    // No events run inside the destructor: a queued close would stop the thread a second time
+    // on a window half gone. The thread waits for nothing of this thread (boxes are queued).
+    screenThread_.stop([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     if (updateThread_.joinable()) updateThread_.join();
     if (g_pBox == &box_) g_pBox = nullptr;
 }

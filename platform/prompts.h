@@ -10,6 +10,8 @@ enum class MessageKind { Information, Warning, Error };
 
 // The modal questions and notices of the program. The windows install a Qt
 // implementation; without one, notices go to the standard error stream; tests record them.
+// Any thread may call messageBox; a worker's call never waits for the window's thread, so it
+// cannot hold up a window that joins that worker (the box shows later, on the window's thread).
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -19,7 +21,9 @@ public:
         messageBox(text, title, MessageKind::Information);
     }
     // An open-file dialog; the filter is in Qt's form ("CSV (*.csv);;All files (*)"). The
-    // chosen path, or nothing on Cancel. Without a window there is no dialog: nothing.
+    // chosen path, or nothing on Cancel. Without a window there is no dialog: nothing. Asked
+    // from a worker it is nothing too: an answer would make the worker wait for the window's
+    // thread, which may be waiting for that worker; ask on the window's thread and hand the path over.
     virtual std::optional<std::string> openFileName(const std::string& /*title*/, const std::string& /*filter*/) {
         return std::nullopt;
     }

@@ -210,9 +210,12 @@ void CRVTDlg::resizeEvent(QResizeEvent* event) {
 }
 
 void CRVTDlg::OnTimer(int id) {
-    if (exitPending_ && !OperationRunning()) {
-        OnExitApp();
-        return;
+    if (exitPending_) {
+        if (!OperationRunning()) {
+            OnExitApp();
+            return;
+        }
+        ShowExitWait();
     }
     OnWorkbenchTimer(id, LinkSuppliesReadings(box_));
 }
@@ -225,7 +228,8 @@ void CRVTDlg::PostLinkWork(std::function<LinkReport()> work) {
 }
 
 void CRVTDlg::ShowLinkReport(const LinkReport& report) {
-    if (report.status) status_->setText(QString::fromStdString(LinkStatusText(*report.status, chinese_, report.description)));
+    // While the exit waits, the status line says what for.
+    if (report.status && !exitPending_) status_->setText(QString::fromStdString(LinkStatusText(*report.status, chinese_, report.description)));
     if (report.infoFailed) platform::prompts().messageBox("Update box failed cause handing!", kTitle);
 }
 
@@ -239,10 +243,17 @@ void CRVTDlg::StopPages() {
 
 // The screenshot is asked for before the run drops, and the thread is joined before the
 // window ends, so neither the picture nor the thread is left behind.
+// What only reads ends at once; a write or a burn is waited for, and the status line says so.
 void CRVTDlg::OnExitApp() {
     if (exited_) return;
+    for (CSAPrefsSubDlg* p : pages_) {
+        if (p != nullptr) p->StopReadsForExit();
+    }
     exitPending_ = OperationRunning();
-    if (exitPending_) return;
+    if (exitPending_) {
+        ShowExitWait();
+        return;
+    }
     exited_ = true;
     StopPages();
     for (const auto& timer : timers_) timer->stop();
@@ -257,6 +268,17 @@ void CRVTDlg::closeEvent(QCloseEvent* event) {
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void CRVTDlg::ShowExitWait() {
+    std::string text;
+    for (const CSAPrefsSubDlg* p : pages_) {
+        if (p != nullptr && p->OperationRunning()) text = p->OperationWaitText();
+        if (!text.empty()) break;
+    }
+    if (text.empty()) text = chinese_ ? kExitWaitTextChinese : kExitWaitText;
+    const QString shown = QString::fromStdString(text);
+    if (status_->text() != shown) status_->setText(shown);
 }
 
 bool CRVTDlg::OperationRunning() const {

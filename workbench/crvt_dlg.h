@@ -26,6 +26,9 @@ class CRVTDlg final : public QDialog {
 
 public:
     static constexpr int kPageCount = 10;
+    // The status line while an exit waits for a page that names nothing it waits for.
+    static constexpr const char* kExitWaitText = "Exit waits for the device operation to end...";
+    static constexpr const char* kExitWaitTextChinese = "等待设备操作结束后退出...";
 
     explicit CRVTDlg(KestrinBox& box);
     ~CRVTDlg() override;
@@ -44,6 +47,7 @@ public:
     QRect pageRect() const { return pageRect_; }
     QMenu* buildSystemMenu();
 
+    // Ends the workbench; while a page's device operation runs it waits, showing what for.
     void OnExitApp();
     void OnTimer(int id);
     void OnDeviceChange(const platform::DeviceEvent& event);
@@ -65,6 +69,7 @@ private:
     void ShowLinkReport(const LinkReport& report);
     void PostLinkWork(std::function<LinkReport()> work);
     void StopPages();
+    void ShowExitWait();
     bool OperationRunning() const;
     Qt::Edges EdgesAt(const QPoint& point) const;
 

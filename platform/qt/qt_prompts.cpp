@@ -10,15 +10,7 @@
 namespace platform {
 namespace {
 
-// Runs the prompt on the UI thread; another thread waits for it.
-template <typename Show>
-void OnUiThread(QApplication* app, Show show) {
-    if (QThread::currentThread() == app->thread()) {
-        show();
-    } else {
-        QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
-    }
-}
+bool OnUiThread(const QApplication* app) { return QThread::currentThread() == app->thread(); }
 
 QMessageBox::Icon IconOf(MessageKind kind) {
     switch (kind) {
@@ -36,11 +28,25 @@ void QtPrompts::messageBox(const std::string& text, const std::string& title, Me
     if (app == nullptr) return;
     const QString message = QString::fromStdString(text);
     const QString caption = title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title);
-    auto show = [this, message, caption, kind] {
+    if (OnUiThread(app)) {
         QMessageBox box(IconOf(kind), caption, message, QMessageBox::Ok, parent_.data());
         box.exec();
-    };
-    OnUiThread(app, show);
+        return;
+    }
+    // A worker's box: shown modal on the UI thread while the worker goes on, so a window that
+    // joins its worker on close never waits for a box that waits for that window's thread.
+    const bool hadParent = !parent_.isNull();
+    QMetaObject::invokeMethod(
+        app,
+        [parent = parent_, hadParent, message, caption, kind] {
+            // The window it was meant for has gone: nothing left to show it over.
+            if (hadParent && parent.isNull()) return;
+            auto* box = new QMessageBox(IconOf(kind), caption, message, QMessageBox::Ok, parent.data());
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setWindowModality(Qt::ApplicationModal);
+            box->show();
+        },
+        Qt::QueuedConnection);
 }
 
 std::optional<std::string> QtPrompts::openFileName(const std::string& title, const std::string& filter) {
@@ -53,14 +59,12 @@ std::optional<std::string> QtPrompts::saveFileName(const std::string& title, con
 
 std::optional<std::string> QtPrompts::fileName(const std::string& title, const std::string& filter, bool save) {
     QApplication* app = qApp;
-    if (app == nullptr) return std::nullopt;
-    QString chosen;
-    auto show = [this, &chosen, save, caption = QString::fromStdString(title), filters = QString::fromStdString(filter)] {
-        // Qt's save dialog asks before overwriting and adds no extension of its own.
-        chosen = save ? QFileDialog::getSaveFileName(parent_.data(), caption, QString(), filters)
-                      : QFileDialog::getOpenFileName(parent_.data(), caption, QString(), filters);
-    };
-    OnUiThread(app, show);
+    if (app == nullptr || !OnUiThread(app)) return std::nullopt;
+    const QString caption = QString::fromStdString(title);
+    const QString filters = QString::fromStdString(filter);
+    // Qt's save dialog asks before overwriting and adds no extension of its own.
+    const QString chosen = save ? QFileDialog::getSaveFileName(parent_.data(), caption, QString(), filters)
+                                : QFileDialog::getOpenFileName(parent_.data(), caption, QString(), filters);
     if (chosen.isEmpty()) return std::nullopt;
     return QFile::encodeName(chosen).toStdString();
 }

@@ -7,9 +7,10 @@
 
 namespace platform {
 
-// Message boxes and file dialogs over a window; one without a title of its own takes the program's name. From
-// another thread the box or dialog is shown on the UI thread and the caller waits for it to be closed;
-// the UI thread keeps its event loop alive meanwhile.
+// Message boxes and file dialogs over a window; one without a title of its own takes the program's name. On
+// the UI thread a box runs modally until closed. From another thread the box is queued to the UI thread,
+// shown modal there, and the caller goes on at once; a box for a window that has gone by then is dropped.
+// A file dialog is only shown on the UI thread (see Prompts).
 class QtPrompts final : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent) : parent_(parent) {}

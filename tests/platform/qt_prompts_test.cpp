@@ -4,10 +4,17 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+
+#include "tests/support/qt_eventually.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 
@@ -56,18 +63,56 @@ TEST(QtPrompts, EachKindHasItsIconAndAnEmptyTitleIsTheProgramsName) {
         EXPECT_EQ(shown.text, "Load source code failed!");
     }
 
-    // From a worker, the box shows on the UI thread and the worker waits for it.
-    Shown shown;
-    CloseTheBoxWhenShown(shown);
-    bool returned = false;
-    std::thread worker([&] {
-        prompts.messageBox("Reset box failed!", "", platform::MessageKind::Error);
-        returned = true;
-    });
-    while (shown.text.isEmpty()) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    worker.join();
-    EXPECT_TRUE(returned);
-    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+}
+
+QMessageBox* ShownBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+
+TEST(QtPrompts, AWorkersBoxDoesNotWaitAndShowsModalOnTheUiThread) {
+    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    QWidget window;
+    platform::QtPrompts prompts(&window);
+    {
+        // The UI thread pumps nothing while it joins: a worker that waited for it would hang here.
+        testing_support::Watchdog watchdog("a worker's message box", std::chrono::seconds(20));
+        std::thread worker([&] { prompts.messageBox("Reset box failed!", "", platform::MessageKind::Error); });
+        worker.join();
+    }
+    ASSERT_TRUE(testing_support::Eventually([] { return ShownBox() != nullptr; }));
+    QMessageBox* box = ShownBox();
+    EXPECT_EQ(box->thread(), QApplication::instance()->thread());
+    EXPECT_TRUE(box->isModal());
+    EXPECT_EQ(box->parentWidget(), &window);
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->text(), "Reset box failed!");
+    QPointer<QMessageBox> closed(box);
+    box->accept();
+    EXPECT_TRUE(testing_support::Eventually([&] { return closed.isNull(); })) << "a shown box is freed once closed";
+}
+
+TEST(QtPrompts, AWorkersBoxForAWindowThatHasGoneIsDropped) {
+    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    auto window = std::make_unique<QWidget>();
+    platform::QtPrompts prompts(window.get());
+    std::thread([&] { prompts.messageBox("Get box information failed!", ""); }).join();
+    window.reset();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(ShownBox(), nullptr);
+}
+
+TEST(QtPrompts, AWorkerGetsNoFileDialog) {
+    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    platform::QtPrompts prompts(nullptr);
+    testing_support::Watchdog watchdog("a worker's file dialog", std::chrono::seconds(20));
+    std::optional<std::string> open = "unset";
+    std::optional<std::string> save = "unset";
+    std::thread([&] {
+        open = prompts.openFileName("Open", "CSV (*.csv)");
+        save = prompts.saveFileName("Save", "BIN (*.bin)");
+    }).join();
+    EXPECT_FALSE(open);
+    EXPECT_FALSE(save);
+    EXPECT_EQ(ShownBox(), nullptr);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
+#include "link/hid_records.h"
 #include "tests/link/box_fixture.h"
 #include "tests/link/forwarding_transport.h"
+#include "tests/support/gated_prompts.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
@@ -149,12 +151,34 @@ TEST_F(WorkbenchTest, ExitWaitsForAPagesOperationAndThenEnds) {
     window->close();
     QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(window->isVisible()) << "it ended under the operation";
+    const std::string waitText = battery->OperationWaitText();
+    EXPECT_EQ(window->statusText().toStdString(), waitText.empty() ? CRVTDlg::kExitWaitText : waitText)
+        << "the exit does not wait silently";
 
     held.hold(false);
     EXPECT_TRUE(Eventually([&] { return !window->isVisible(); })) << "it ended once the operation had";
     EXPECT_FALSE(battery->busy());
     window.reset();
     box.reset();
+}
+
+// The link worker's box must not hold up the exit: the window joins that worker as it ends.
+TEST_F(WorkbenchTest, ExitEndsWhileTheLinkWorkerShowsABox) {
+    sim::SimHidBox presentHid(clock, sim::SimHidConfig{});
+    presentHid.inject({sim::HidFault::NoReply, hid_command::kInfo});
+    usb = std::make_unique<sim::SimBox>(clock, sim::SimBoxConfig{.state = sim::BusState::Absent});
+    box = std::make_unique<KestrinBox>(*usb, presentHid);
+    window = std::make_unique<CRVTDlg>(*box);
+    testing_support::GatedPrompts gated(window.get());
+    window->OnInitDialog();
+    window->show();
+    ASSERT_EQ(gated.waitForWorkerBox(), "Get box information failed!");
+    gated.open();
+    window->OnExitApp();
+    window.reset();
+    box.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a box for the window that has gone is dropped";
 }
 
 TEST_F(WorkbenchTest, UnpluggingTheBoxSaysSoAndPluggingItInAgainIsOnline) {

@@ -28,10 +28,13 @@ std::int32_t scanInt(std::string_view text) {
     return error == std::errc() ? value : 0;
 }
 
+// False when the step failed (after its message) or a stop ended it.
 bool setStep(KestrinBox& box, std::uint8_t command, std::span<const std::uint8_t> payload, std::uint32_t waitMs,
-             std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply) {
+             std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply, const IapStopCheck& stopped) {
+    const auto step = IapExchange(box, kCh103Address, command, payload, waitMs, replyBytes, dataNeeded, reply, stopped);
+    if (!step) return false;
     const char* text = nullptr;
-    switch (IapExchange(box, kCh103Address, command, payload, waitMs, replyBytes, dataNeeded, reply)) {
+    switch (*step) {
         case IapStep::Ok: return true;
         case IapStep::WriteFailed: text = "I2C Send failed!"; break;
         case IapStep::ReadFailed: text = "I2C receive failed!"; break;
@@ -54,25 +57,26 @@ std::array<std::uint8_t, 16> ConsoleSettingsBlock(const ConsoleSettings& s) {
     return block;
 }
 
-int ConsoleSet(KestrinBox& box, const ConsoleSettings& settings) {
+int ConsoleSet(KestrinBox& box, const ConsoleSettings& settings, const IapStopCheck& stopped) {
     if (!box.IsBulkOpen()) return -1;
     const auto block = ConsoleSettingsBlock(settings);
     IapReply reply;
-    if (!setStep(box, iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 0, reply)) return -1;
-    if (!setStep(box, iap_command::kWorkMode, {}, kStepWaitMs, iap_reply_bytes::kWorkMode, 1, reply)) return -1;
+    if (!setStep(box, iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 0, reply, stopped)) return -1;
+    if (!setStep(box, iap_command::kWorkMode, {}, kStepWaitMs, iap_reply_bytes::kWorkMode, 1, reply, stopped)) return -1;
     if (reply.data[0] != kCoprocessorApplication) {
         platform::prompts().messageBox("CH103 is not in APP mode", "");
         return -1;
     }
-    if (!setStep(box, iap_command::kConsoleSet, block, kStepWaitMs, iap_reply_bytes::kAck, 0, reply)) return -1;
+    if (!setStep(box, iap_command::kConsoleSet, block, kStepWaitMs, iap_reply_bytes::kAck, 0, reply, stopped)) return -1;
     return 0;
 }
 
-std::optional<ConsolePollResult> ConsolePoll(KestrinBox& box, bool readEnabled, bool setRunning) {
+std::optional<ConsolePollResult> ConsolePoll(KestrinBox& box, bool readEnabled, bool setRunning,
+                                             const IapStopCheck& stopped) {
     if (!box.IsBulkOpen() || setRunning || !readEnabled) return std::nullopt;
     IapReply reply;
     const auto step = TryIapExchange(box, kCh103Address, iap_command::kConsoleRead, {}, kPollWaitMs,
-                                     iap_reply_bytes::kConsoleRead, kValueAt + 4, reply);
+                                     iap_reply_bytes::kConsoleRead, kValueAt + 4, reply, stopped);
     if (!step) return std::nullopt;
     switch (*step) {
         case IapStep::WriteFailed: return ConsolePollResult{"Tx failed!", {}};

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "workbench/tools/iap_frame.h"
+
 class KestrinBox;
 
 // What the console's controls hold.
@@ -23,14 +25,16 @@ struct ConsoleSettings {
 std::array<std::uint8_t, 16> ConsoleSettingsBlock(const ConsoleSettings& settings);
 
 // Sends the block to the CH103 after checking it runs its application; only with the bulk
-// link open. 0, or -1 after the failing step's message.
-int ConsoleSet(KestrinBox& box, const ConsoleSettings& settings);
+// link open. 0, or -1 after the failing step's message. A stop ends it at its next step with
+// -1 and no message: the window that asked is closing.
+int ConsoleSet(KestrinBox& box, const ConsoleSettings& settings, const IapStopCheck& stopped = {});
 
 // One tick of the poll: the status text and, on success, the value for the edit. Nothing when
-// the poll does not run (no link, not enabled, a Set running) or another frame holds the
-// co-processor.
+// the poll does not run (no link, not enabled, a Set running), another frame holds the
+// co-processor or a stop ended it.
 struct ConsolePollResult {
     std::string status;
     std::optional<std::string> value;
 };
-std::optional<ConsolePollResult> ConsolePoll(KestrinBox& box, bool readEnabled, bool setRunning);
+std::optional<ConsolePollResult> ConsolePoll(KestrinBox& box, bool readEnabled, bool setRunning,
+                                             const IapStopCheck& stopped = {});

@@ -17,12 +17,32 @@ std::uint8_t checksum(std::uint8_t first, std::span<const std::uint8_t> bytes) {
     return static_cast<std::uint8_t>(std::accumulate(bytes.begin(), bytes.end(), static_cast<unsigned>(first)));
 }
 
-IapStep exchangeHeld(KestrinBox& box, std::uint8_t address, std::uint8_t command, std::span<const std::uint8_t> payload,
-                     std::uint32_t waitMs, std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply) {
+constexpr std::uint32_t kWaitSliceMs = 10;
+
+// The frame's wait; false when a stop ended it.
+bool waitFor(std::uint32_t waitMs, const IapStopCheck& stopped) {
+    if (!stopped) {
+        platform::sleepMs(waitMs);
+        return true;
+    }
+    while (waitMs > 0) {
+        if (stopped()) return false;
+        const std::uint32_t slice = std::min(waitMs, kWaitSliceMs);
+        platform::sleepMs(slice);
+        waitMs -= slice;
+    }
+    return !stopped();
+}
+
+std::optional<IapStep> exchangeHeld(KestrinBox& box, std::uint8_t address, std::uint8_t command,
+                                    std::span<const std::uint8_t> payload, std::uint32_t waitMs,
+                                    std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply,
+                                    const IapStopCheck& stopped = {}) {
+    if (stopped && stopped()) return std::nullopt;
     std::array<std::uint8_t, bulk_packet::kMaxWriteData> request{};
     const std::size_t n = PackIapFrame(request, command, payload);
     if (n == 0 || box.I2cWrite(address, static_cast<std::uint32_t>(n), request.data()) != 0) return IapStep::WriteFailed;
-    platform::sleepMs(waitMs);
+    if (!waitFor(waitMs, stopped)) return std::nullopt;
     if (replyBytes == 0) return IapStep::Ok;
     BulkReadData in;
     if (box.I2cRead(address, replyBytes, in) != 0) return IapStep::ReadFailed;
@@ -59,13 +79,22 @@ int CheckIapFrame(std::span<const std::uint8_t> reply, IapReply& out) {
 IapStep IapExchange(KestrinBox& box, std::uint8_t address, std::uint8_t command, std::span<const std::uint8_t> payload,
                     std::uint32_t waitMs, std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply) {
     std::lock_guard lock(g_coprocessorGuard);
-    return exchangeHeld(box, address, command, payload, waitMs, replyBytes, dataNeeded, reply);
+    // Without a stop check the frame always ends with a step.
+    return *exchangeHeld(box, address, command, payload, waitMs, replyBytes, dataNeeded, reply);
+}
+
+std::optional<IapStep> IapExchange(KestrinBox& box, std::uint8_t address, std::uint8_t command,
+                                   std::span<const std::uint8_t> payload, std::uint32_t waitMs, std::uint32_t replyBytes,
+                                   std::size_t dataNeeded, IapReply& reply, const IapStopCheck& stopped) {
+    std::lock_guard lock(g_coprocessorGuard);
+    return exchangeHeld(box, address, command, payload, waitMs, replyBytes, dataNeeded, reply, stopped);
 }
 
 std::optional<IapStep> TryIapExchange(KestrinBox& box, std::uint8_t address, std::uint8_t command,
                                       std::span<const std::uint8_t> payload, std::uint32_t waitMs,
-                                      std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply) {
+                                      std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply,
+                                      const IapStopCheck& stopped) {
     std::unique_lock lock(g_coprocessorGuard, std::try_to_lock);
     if (!lock.owns_lock()) return std::nullopt;
-    return exchangeHeld(box, address, command, payload, waitMs, replyBytes, dataNeeded, reply);
+    return exchangeHeld(box, address, command, payload, waitMs, replyBytes, dataNeeded, reply, stopped);
 }

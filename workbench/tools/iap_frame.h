@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,7 +32,16 @@ enum class IapStep { Ok, WriteFailed, ReadFailed, BadReply };
 // co-processor guard, so that no other frame's reply is read in between.
 IapStep IapExchange(KestrinBox& box, std::uint8_t address, std::uint8_t command, std::span<const std::uint8_t> payload,
                     std::uint32_t waitMs, std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply);
-// The same, skipped (nothing) while another frame holds the guard.
+
+// Asked before each step of a frame and between the slices of its wait: true ends the frame
+// there, so that a closing window does not sit out a wait or a read it no longer needs.
+using IapStopCheck = std::function<bool()>;
+// IapExchange that a stop ends early (nothing then); the wait is slept in short slices.
+std::optional<IapStep> IapExchange(KestrinBox& box, std::uint8_t address, std::uint8_t command,
+                                   std::span<const std::uint8_t> payload, std::uint32_t waitMs, std::uint32_t replyBytes,
+                                   std::size_t dataNeeded, IapReply& reply, const IapStopCheck& stopped);
+// The same, skipped (nothing) while another frame holds the guard, or ended by a stop.
 std::optional<IapStep> TryIapExchange(KestrinBox& box, std::uint8_t address, std::uint8_t command,
                                       std::span<const std::uint8_t> payload, std::uint32_t waitMs,
-                                      std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply);
+                                      std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply,
+                                      const IapStopCheck& stopped = {});

@@ -4,9 +4,13 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "base/byte_order.h"
+#include "tests/support/gated_prompts.h"
 #include "tests/support/qt_eventually.h"
+#include "tests/support/watchdog.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/qt/cdialog_t113.h"
 
@@ -34,10 +38,12 @@ TEST_F(ConsoleDialog, StartsWithItsValuesAndPollsOnlyWithReadChecked) {
     EXPECT_EQ(dialog.numberB()->text(), "9000");
     EXPECT_EQ(dialog.numberC()->text(), "3000");
     EXPECT_EQ(dialog.status()->text(), "Static");
-    // Ticks pass with Read unchecked: nothing goes to the co-processor.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-    while (std::chrono::steady_clock::now() < end) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_TRUE(bench.ch103.commands().empty());
+    // Ticks with Read unchecked start no poll. A Set after them runs on the same worker, so a
+    // poll one of them started would have gone to the co-processor before the Set's frames.
+    for (int tick = 0; tick < 5; ++tick) dialog.OnTimer();
+    dialog.setButton()->click();
+    ASSERT_TRUE(Eventually([&] { return bench.ch103.commands().size() >= 3 && !dialog.busy(); }));
+    EXPECT_EQ(bench.ch103.commands(), (std::vector<std::uint8_t>{0, 1, 17}));
     dialog.readCheck()->click();
     EXPECT_TRUE(Eventually([&] { return dialog.value()->text() == "1234"; }));
     EXPECT_EQ(dialog.status()->text(), "Success!");
@@ -50,6 +56,20 @@ TEST_F(ConsoleDialog, SetSendsTheBlockOffTheWindowsThread) {
     EXPECT_TRUE(Eventually([&] { return !dialog.busy() && bench.ch103.settings()[1] == 1; }));
     EXPECT_EQ(static_cast<std::int32_t>(ReadU32Le(&bench.ch103.settings()[4])), -7);
     EXPECT_TRUE(bench.boxTexts().empty());
+}
+
+TEST_F(ConsoleDialog, ClosingDuringAFailingSetEndsWhileTheWorkerShowsItsBox) {
+    testing_support::Watchdog watchdog("closing the console during a failing Set", std::chrono::seconds(30));
+    auto dialog = std::make_unique<CDialogT113>(*bench.box);
+    testing_support::GatedPrompts prompts(dialog.get());
+    bench.ch103.inject({sim::CoprocessorFault::NoReply, 0});
+    dialog->setButton()->click();
+    ASSERT_EQ(prompts.waitForWorkerBox(), "I2C receive failed!");
+    prompts.open();
+    dialog.reset();
+    // The box was queued for a window that is gone: it is dropped, not left waiting.
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

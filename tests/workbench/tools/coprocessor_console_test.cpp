@@ -56,6 +56,34 @@ TEST(ConsoleSet, StopsBeforeTheBlockWhenTheChipIsInIapMode) {
     EXPECT_EQ(b.boxTexts().back(), "I2C receive failed!");
 }
 
+TEST(ConsoleSet, AStopEndsItAtTheNextStepWithoutAMessage) {
+    // Stopped once this many request frames have gone out.
+    const struct {
+        std::size_t framesSent;
+        std::vector<std::uint8_t> commands;
+        std::vector<std::uint32_t> waits;
+    } cases[] = {{0, {}, {}}, {1, {0}, {}}, {2, {0, 1}, std::vector<std::uint32_t>(10, 10)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.framesSent);
+        ToolBench b;
+        const auto stopped = [&] { return b.ch103.commands().size() >= c.framesSent; };
+        EXPECT_EQ(ConsoleSet(*b.box, ConsoleSettings{}, stopped), -1);
+        EXPECT_EQ(b.ch103.commands(), c.commands);
+        EXPECT_EQ(b.sleeper.waits(), c.waits) << "a stopped frame does not sit out its wait";
+        EXPECT_TRUE(b.boxTexts().empty());
+    }
+}
+
+TEST(ConsoleSet, AStopDuringTheStatusWaitEndsItBeforeTheRead) {
+    ToolBench b;
+    // Asked once before the write and once before each 10 ms slice: the third ask stops it.
+    int asks = 0;
+    EXPECT_EQ(ConsoleSet(*b.box, ConsoleSettings{}, [&] { return ++asks > 2; }), -1);
+    EXPECT_EQ(b.ch103.commands(), (std::vector<std::uint8_t>{0}));
+    EXPECT_EQ(b.sleeper.waits(), (std::vector<std::uint32_t>{10}));
+    EXPECT_TRUE(b.boxTexts().empty());
+}
+
 TEST(ConsolePoll, ShowsTheValueOrWhyNot) {
     ToolBench b;
     EXPECT_FALSE(ConsolePoll(*b.box, false, false)) << "Read unchecked";
@@ -79,6 +107,9 @@ TEST(ConsolePoll, ShowsTheValueOrWhyNot) {
         EXPECT_EQ(r->status, c.status);
         EXPECT_FALSE(r->value);
     }
+    const auto sent = b.ch103.commands().size();
+    EXPECT_FALSE(ConsolePoll(*b.box, true, false, [] { return true; })) << "stopped";
+    EXPECT_EQ(b.ch103.commands().size(), sent);
     b.box->OpenBulkLink(false);
     EXPECT_FALSE(ConsolePoll(*b.box, true, false));
 }

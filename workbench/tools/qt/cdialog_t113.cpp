@@ -56,10 +56,7 @@ CDialogT113::CDialogT113(KestrinBox& box, QWidget* parent) : QDialog(parent), bo
     ok_->setDefault(true);
     connect(set_, &QPushButton::clicked, this, &CDialogT113::OnSet);
     connect(read_, &QCheckBox::clicked, this, &CDialogT113::OnReadCheck);
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        timer_.stop();
-        accept();
-    });
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     timer_.setInterval(kPollMs);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &CDialogT113::OnTimer);
@@ -68,7 +65,19 @@ CDialogT113::CDialogT113(KestrinBox& box, QWidget* parent) : QDialog(parent), bo
 
 CDialogT113::~CDialogT113() {
     timer_.stop();
+    // The worker never waits on this thread, so once asked it ends within its current step.
+    worker_.requestStop();
     worker_.join();
+}
+
+void CDialogT113::done(int result) {
+    timer_.stop();
+    worker_.requestStop();
+    QDialog::done(result);
+}
+
+IapStopCheck CDialogT113::stopCheck() {
+    return [this] { return worker_.stopRequested(); };
 }
 
 ConsoleSettings CDialogT113::settings() const {
@@ -88,7 +97,7 @@ void CDialogT113::startSet() {
     busy_ = 1;
     // Queued to the dialog: the destructor joins the worker first, so the dialog is there.
     worker_.start(kSetOperation, [this, block = settings()] {
-        ConsoleSet(box_, block);
+        ConsoleSet(box_, block, stopCheck());
         QMetaObject::invokeMethod(this, [this] { busy_ = 0; }, Qt::QueuedConnection);
     });
 }
@@ -103,7 +112,7 @@ void CDialogT113::OnTimer() {
     }
     if (!box_.IsBulkOpen() || busy_.load() != 0 || readEnabled_ == 0) return;
     worker_.start(kPollOperation, [this] {
-        const auto result = ConsolePoll(box_, true, false);
+        const auto result = ConsolePoll(box_, true, false, stopCheck());
         if (result) QMetaObject::invokeMethod(this, [this, r = *result] { showPoll(r); }, Qt::QueuedConnection);
     });
 }

@@ -17,6 +17,7 @@ class KestrinBox;
 // The CH103 console: sends the settings block on Set and, while Read is checked, polls the
 // co-processor every 20 ms. Its exchanges run on the dialog's worker, never on the window's
 // thread; a tick while one runs is skipped, and a Set clicked during a poll runs after it.
+// Closing the dialog stops its exchange at the next step of a frame.
 class CDialogT113 final : public QDialog {
     Q_OBJECT
 public:
@@ -39,9 +40,11 @@ public:
     void OnSet();
     void OnReadCheck();
     void OnTimer();
+    void done(int result) override;
 
 private:
     void startSet();
+    IapStopCheck stopCheck();
     void showPoll(const ConsolePollResult& result);
     ConsoleSettings settings() const;
 
