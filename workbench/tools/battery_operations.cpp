@@ -25,6 +25,10 @@ void sayError(const std::string& text) { platform::prompts().messageBox(text, ""
 
 bool isStopped(const std::function<bool()>& stopped) { return stopped && stopped(); }
 
+std::string tooManyTxBytesText(std::size_t n) {
+    return "Too many Tx bytes: " + std::to_string(n) + ", at most " + std::to_string(kMaxTxPayload) + ".";
+}
+
 std::optional<std::uint8_t> codeOrSay(std::string_view codeText) {
     const auto code = ParseCommandCode(codeText);
     if (!code) say("Not a command code: " + std::string(codeText));
@@ -146,7 +150,7 @@ std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std:
         return std::nullopt;
     }
     if (data.bytes.size() > kMaxTxPayload) {
-        say("Too many Tx bytes: " + std::to_string(data.bytes.size()) + ", at most " + std::to_string(kMaxTxPayload) + ".");
+        say(tooManyTxBytesText(data.bytes.size()));
         return std::nullopt;
     }
     return BatteryTxRequest{*code, std::move(data.bytes)};
@@ -157,8 +161,12 @@ int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request) {
         say("Box is not online");
         return -1;
     }
+    const std::size_t n = request.payload.size();
+    if (n > kMaxTxPayload) {
+        sayError(tooManyTxBytesText(n));
+        return -1;
+    }
     std::array<std::uint8_t, kMaxTxPayload + 1> buffer{};
-    const std::size_t n = std::min(request.payload.size(), kMaxTxPayload);
     std::copy_n(request.payload.begin(), n, buffer.begin());
     const std::size_t total = AppendSmbusPec(request.command, buffer, n);
     if (SbsWriteBlock(box, request.command, static_cast<std::uint32_t>(total), buffer.data()) != 0) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +54,6 @@ inline constexpr std::size_t kMaxTxPayload = 35;
 // tabs, line ends or commas) is one hex byte, "0x" optional. Nothing, after a message naming
 // the fault, for a bad code or token, no bytes, or more than kMaxTxPayload.
 std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std::string_view dataText);
-// Writes the payload and its PEC; "Box is not online" or "I2C send failed!" when it is not
-// written. 0 or -1.
+// Writes the payload and its PEC; "Box is not online", "I2C send failed!" or, for a payload
+// past kMaxTxPayload, its size when it is not written. 0 or -1.
 int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request);

@@ -192,18 +192,6 @@ TEST_F(BatteryPage, ArrowsStepTheCodeWithinItsRange) {
     }
 }
 
-TEST_F(BatteryPage, ADumpRunsOnTheWorkerAndASecondOperationWaits) {
-    CDialogBattery page(nullptr);
-    bench.prompts.saveAnswer = (bench.dir.path() / "a1.bin").string();
-    ASSERT_TRUE(page.StartOperation(battery_operation::kDumpA1));
-    EXPECT_FALSE(page.StartOperation(battery_operation::kDump48));
-    page.join();
-    // The worker hands the blocks to the window's thread, which asks for the file.
-    EXPECT_TRUE(Eventually([&] { return tool_testing::readFile(bench.dir.path() / "a1.bin").size() == 9600u; }));
-    EXPECT_TRUE(Eventually([&] { return page.StartOperation(battery_operation::kClearRx); }));
-    page.join();
-}
-
 TEST_F(BatteryPage, TxSaysWhyItWritesNothing) {
     CDialogBattery page(nullptr);
     page.txData()->setPlainText("20 2g");
@@ -213,6 +201,19 @@ TEST_F(BatteryPage, TxSaysWhyItWritesNothing) {
     page.join();
     EXPECT_TRUE(bench.battery.writes().empty());
     EXPECT_EQ(bench.boxTexts(), (std::vector<std::string>{"Not a hex byte: 2g", "No Tx data to send."}));
+}
+
+TEST_F(SlowBusPage, ADumpRunsOnTheWorkerAndASecondOperationWaits) {
+    CDialogBattery page(nullptr);
+    bench.prompts.saveAnswer = (bench.dir.path() / "a1.bin").string();
+    startHeld([&] { ASSERT_TRUE(page.StartOperation(battery_operation::kDumpA1)); });
+    EXPECT_FALSE(page.StartOperation(battery_operation::kDump48));
+    releaseAndSettle(page);
+    // The worker hands the blocks to the window's thread, which asks for the file.
+    EXPECT_TRUE(Eventually([&] { return tool_testing::readFile(bench.dir.path() / "a1.bin").size() == 9600u; }));
+    EXPECT_TRUE(Eventually([&] { return page.StartOperation(battery_operation::kClearRx); }));
+    page.join();
+    EXPECT_EQ(bench.prompts.dialogs().size(), 1u);
 }
 
 TEST_F(SlowBusPage, ClicksDuringARefreshWaitTheirTurnAndTheTickIsSkipped) {

@@ -128,6 +128,10 @@ TEST(BatteryTx, ARefusedOrUnsentWriteIsAnError) {
     EXPECT_EQ(SendBatteryTx(*b.box, *request), -1);
     EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"I2C send failed!"}));
     EXPECT_EQ(b.prompts.kinds().back(), platform::MessageKind::Error);
+    const auto writes = b.battery.writes().size();
+    EXPECT_EQ(SendBatteryTx(*b.box, {0x3A, std::vector<std::uint8_t>(36, 1)}), -1);
+    EXPECT_EQ(b.boxTexts().back(), "Too many Tx bytes: 36, at most 35.");
+    EXPECT_EQ(b.battery.writes().size(), writes);
     b.box->OpenBulkLink(false);
     EXPECT_EQ(SendBatteryTx(*b.box, *request), -1);
     EXPECT_EQ(b.boxTexts().back(), "Box is not online");
