@@ -65,6 +65,31 @@ int HexTextToBytes(std::span<std::uint8_t> out, std::string_view text) {
     return HexPairsToBytes(out, digits, static_cast<int>(pairs));
 }
 
+HexTokenBytes HexTokensToBytes(std::string_view text) {
+    constexpr std::string_view kSeparators = " \t\r\n,";
+    HexTokenBytes result;
+    for (std::size_t at = text.find_first_not_of(kSeparators); at != std::string_view::npos;
+         at = text.find_first_not_of(kSeparators, at)) {
+        const std::size_t end = std::min(text.find_first_of(kSeparators, at), text.size());
+        const std::string_view token = text.substr(at, end - at);
+        at = end;
+        std::string_view digits = token;
+        if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits.remove_prefix(2);
+        const bool valid = digits.size() <= 2 && std::all_of(digits.begin(), digits.end(), [](char c) {
+            return HexDigitValue(c) >= 0;
+        });
+        if (!valid) {
+            result.bytes.clear();
+            result.badToken = std::string(token);
+            return result;
+        }
+        int value = 0;
+        for (const char c : digits) value = value * 16 + HexDigitValue(c);
+        result.bytes.push_back(static_cast<std::uint8_t>(value));
+    }
+    return result;
+}
+
 std::string PrintableText(std::span<const std::uint8_t> bytes) {
     std::string text;
     for (std::uint8_t b : bytes) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The value of a hex digit of either case; -1 for any other character.
 int HexDigitValue(char c);
@@ -23,6 +24,16 @@ int HexPairsToBytes(std::span<std::uint8_t> out, std::string_view text, int coun
 // Removes blanks and tabs, upper-cases, then converts every pair of digits like
 // HexPairsToBytes; the number of bytes, or -1.
 int HexTextToBytes(std::span<std::uint8_t> out, std::string_view text);
+
+// A text of hex bytes, one per token: tokens are separated by blanks, tabs, CR, LF or commas,
+// and each is one or two hex digits of either case, with or without a "0x" prefix. The bytes,
+// or the first token that is no such byte (and no bytes).
+struct HexTokenBytes {
+    std::vector<std::uint8_t> bytes;
+    std::string badToken;
+    bool ok() const { return badToken.empty(); }
+};
+HexTokenBytes HexTokensToBytes(std::string_view text);
 
 // The printable ASCII characters (32..126) of the bytes before the first zero byte.
 std::string PrintableText(std::span<const std::uint8_t> bytes);

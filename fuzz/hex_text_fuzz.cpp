@@ -8,8 +8,8 @@
 #include "base/hex_text.h"
 
 // Input: the output size, the pair count and the spacing, then the text. Conversions never
-// give more bytes than fit or were asked for, and the upper-case writer's text reads back as
-// the same bytes.
+// give more bytes than fit or were asked for, the upper-case writer's text reads back as the
+// same bytes, and so does the spaced writer's as tokens.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
     std::vector<std::uint8_t> out(data[0]);
@@ -29,6 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
     BytesToHexText(raw, data[0]);
+
+    const HexTokenBytes tokens = HexTokensToBytes(text);
+    if (!tokens.ok() && !tokens.bytes.empty()) __builtin_trap();
+    if (tokens.bytes.size() > text.size() / 2 + 1) __builtin_trap();
+    const HexTokenBytes spacedBack = HexTokensToBytes(BytesToHexText(raw, data[0]));
+    if (!spacedBack.ok() || !std::equal(spacedBack.bytes.begin(), spacedBack.bytes.end(), raw.begin(), raw.end())) {
+        __builtin_trap();
+    }
 
     for (const char c : PrintableText(raw)) {
         if (c < 32 || c > 126) __builtin_trap();

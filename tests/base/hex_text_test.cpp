@@ -38,6 +38,36 @@ TEST(HexText, ConvertersRejectBadDigitsAndOverflow) {
     }
 }
 
+TEST(HexText, TokensAreOneByteEachOrNameTheFirstBadOne) {
+    struct Case {
+        const char* text;
+        std::vector<std::uint8_t> bytes;
+        const char* badToken;
+    };
+    const Case cases[] = {
+        {"1 2 3", {0x01, 0x02, 0x03}, ""},
+        {"20 01 5", {0x20, 0x01, 0x05}, ""},
+        {"0x20, 0x01\r\n", {0x20, 0x01}, ""},
+        {"\tFf,,0Xa\n\r 00", {0xFF, 0x0A, 0x00}, ""},
+        {"", {}, ""},
+        {" ,\r\n", {}, ""},
+        {"2g", {}, "2g"},
+        {"01 123 45", {}, "123"},
+        {"0x", {}, "0x"},
+        {"0x123", {}, "0x123"},
+        {"0x0x1", {}, "0x0x1"},
+        {"x1", {}, "x1"},
+        {"01;02", {}, "01;02"},
+        {"01 \xA1\xBE", {}, "\xA1\xBE"},
+    };
+    for (const Case& c : cases) {
+        const HexTokenBytes parsed = HexTokensToBytes(c.text);
+        EXPECT_EQ(parsed.bytes, c.bytes) << c.text;
+        EXPECT_EQ(parsed.badToken, c.badToken) << c.text;
+        EXPECT_EQ(parsed.ok(), std::string(c.badToken).empty()) << c.text;
+    }
+}
+
 TEST(HexText, PairsTakeUpperCaseOnlyAndStopAtCountOrZero) {
     std::array<std::uint8_t, 4> out{};
     EXPECT_EQ(HexPairsToBytes(out, "A1B2C3", 2), 2);

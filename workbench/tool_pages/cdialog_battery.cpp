@@ -17,9 +17,7 @@
 namespace {
 
 constexpr std::uint32_t kBatteryDialogId = 227;
-constexpr int kRefreshExchange = 1;
-constexpr int kRxExchange = 2;
-constexpr int kTxExchange = 3;
+using Exchange = BatteryExchangeQueue::Kind;
 
 QRect place(int x, int y, int w, int h) {
     const PixelRect r = DialogToPixels({x, y, w, h});
@@ -97,8 +95,10 @@ CDialogBattery::CDialogBattery(QWidget* parent) : CSAPrefsSubDlg(kBatteryDialogI
         {test, battery_operation::kTxTest},  {test2, battery_operation::kClearRx}, {dump48, battery_operation::kDump48},
         {dump65, battery_operation::kDump65}, {dump67, battery_operation::kDump67}, {dumpA1, battery_operation::kDumpA1},
     };
+    operationButtons_.push_back(readAll);
     for (const auto& [pushed, operation] : operations) {
         connect(pushed, &QPushButton::clicked, this, [this, op = operation] { StartOperation(op); });
+        operationButtons_.push_back(pushed);
     }
     timer_.setInterval(kMonitorMs);
     connect(&timer_, &QTimer::timeout, this, &CDialogBattery::OnTimer);
@@ -106,13 +106,27 @@ CDialogBattery::CDialogBattery(QWidget* parent) : CSAPrefsSubDlg(kBatteryDialogI
 }
 
 CDialogBattery::~CDialogBattery() {
-    timer_.stop();
+    StopReadsForExit();
     join();
 }
 
 void CDialogBattery::join() {
     worker_.join();
-    exchanges_.join();
+    exchanges_.waitIdle();
+}
+
+void CDialogBattery::StopReadsForExit() {
+    exiting_ = true;
+    timer_.stop();
+    worker_.requestStop();
+    exchanges_.stopReads();
+}
+
+std::string CDialogBattery::OperationWaitText() const {
+    if (exchanges_.writing()) return "Waiting for the battery write (Tx) to finish.";
+    if (worker_.operation() == battery_operation::kTxTest) return "Waiting for the battery test to finish its pass.";
+    if (busy()) return "Stopping the battery reads.";
+    return {};
 }
 
 QPushButton* CDialogBattery::button(const char* caption, int x, int y, int w, int h) {
@@ -182,12 +196,12 @@ void CDialogBattery::OnMonitor() {
 
 void CDialogBattery::OnReadAllRegisters() { StartOperation(battery_operation::kReadAll); }
 
-// A tick while the last refresh, Rx or Tx still runs is skipped.
+// A tick while a refresh, Rx or Tx runs or waits is skipped.
 void CDialogBattery::OnTimer() {
     KestrinBox* box = g_pWorkbenchBox;
     if (box == nullptr) return;
-    exchanges_.start(kRefreshExchange, [this, box] {
-        auto texts = RefreshBatteryList(*box);
+    exchanges_.startIfIdle(Exchange::Read, [this, box] {
+        auto texts = RefreshBatteryList(*box, [this] { return exchanges_.readsStopped(); });
         QMetaObject::invokeMethod(this, [this, texts = std::move(texts)] { showRows(texts); }, Qt::QueuedConnection);
     });
 }
@@ -198,27 +212,48 @@ void CDialogBattery::OnRx() {
         platform::prompts().messageBox("Box is not online", "");
         return;
     }
-    exchanges_.start(kRxExchange, [this, box, code = text(rxCode_)] {
-        const auto shown = BatteryRx(*box, code);
+    exchanges_.queue(Exchange::Read, [this, box, code = text(rxCode_)] {
+        const auto shown = BatteryRx(*box, code, [this] { return exchanges_.readsStopped(); });
         if (shown) QMetaObject::invokeMethod(this, [this, t = *shown] { rxData_->setPlainText(toEdit(t)); }, Qt::QueuedConnection);
     });
 }
 
+// The data are checked here, so a text that is not bytes is said at once and nothing queued.
 void CDialogBattery::OnTx() {
     KestrinBox* box = g_pWorkbenchBox;
     if (box == nullptr) {
         platform::prompts().messageBox("Box is not online", "");
         return;
     }
-    exchanges_.start(kTxExchange, [box, code = text(txCode_), data = txData_->toPlainText().toStdString()] {
-        BatteryTx(*box, code, data);
-    });
+    auto request = PrepareBatteryTx(text(txCode_), txData_->toPlainText().toStdString());
+    if (!request) return;
+    exchanges_.queue(Exchange::Write, [box, request = std::move(*request)] { SendBatteryTx(*box, request); });
 }
 
 void CDialogBattery::OnCheckImageCrc() { CheckImageCrc(); }
 
 bool CDialogBattery::StartOperation(int operation) {
-    return worker_.start(operation, [this, operation, box = g_pWorkbenchBox] { runOperation(operation, box); });
+    const unsigned serial = operationSerial_ + 1;
+    const bool started = worker_.start(operation, [this, operation, serial, box = g_pWorkbenchBox] {
+        runOperation(operation, box);
+        QMetaObject::invokeMethod(this, [this, serial] { operationEnded(serial); }, Qt::QueuedConnection);
+    });
+    if (!started) return false;
+    operationSerial_ = serial;
+    for (QPushButton* pushed : operationButtons_) pushed->setEnabled(false);
+    return true;
+}
+
+// The job's last step was to send this, so its thread is ending: the join does not wait on
+// the box. An earlier operation's end, after a later one started, changes nothing.
+void CDialogBattery::operationEnded(unsigned serial) {
+    if (serial != operationSerial_) return;
+    worker_.join();
+    for (QPushButton* pushed : operationButtons_) pushed->setEnabled(true);
+}
+
+void CDialogBattery::saveDump(const BatteryDump& dump) {
+    if (!exiting_) SaveBatteryDump(dump);
 }
 
 // On the worker. Without a box the exchanges fail as with the link down.
@@ -228,12 +263,13 @@ void CDialogBattery::runOperation(int operation, KestrinBox* box) {
         return;
     }
     if (box == nullptr) return;
+    const auto stopped = [this] { return worker_.stopRequested(); };
     if (operation == battery_operation::kReadAll) {
-        auto texts = RefreshBatteryList(*box);
+        auto texts = RefreshBatteryList(*box, stopped);
         QMetaObject::invokeMethod(this, [this, texts = std::move(texts)] { showRows(texts); }, Qt::QueuedConnection);
     } else if (operation == battery_operation::kTxTest) {
-        RunTxTest(*box, kBatteryLogName);
-    } else {
-        RunBatteryDump(*box, operation, *sink_);
+        RunTxTest(*box, kBatteryLogName, stopped);
+    } else if (auto dump = ReadBatteryDump(*box, operation, *sink_, stopped)) {
+        QMetaObject::invokeMethod(this, [this, dump = std::move(*dump)] { saveDump(dump); }, Qt::QueuedConnection);
     }
 }

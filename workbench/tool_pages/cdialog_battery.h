@@ -14,14 +14,19 @@
 
 #include "platform/qt/progress_bar_sink.h"
 #include "workbench/csaprefs_sub_dlg.h"
+#include "workbench/tools/battery_exchange_queue.h"
 #include "workbench/tools/tool_worker.h"
 #include "workbench/widgets/cwp_list_ctrl.h"
 
 class KestrinBox;
 
+struct BatteryDump;
+
 // Page 6: the smart battery on the box's SMBus. Every exchange runs off the window's thread:
-// the operations on the page's worker, the monitor's refresh, Rx and Tx on a second thread
-// whose tick is skipped while it runs.
+// the operations on the page's worker (their buttons disabled while one runs), the monitor's
+// refresh, Rx and Tx in turn on a second thread (a click waits its turn, a tick is skipped
+// while anything runs or waits). An exit stops the reads at their next exchange and the
+// logged test after its pass; a Tx goes on.
 class CDialogBattery final : public CSAPrefsSubDlg {
     Q_OBJECT
 
@@ -38,7 +43,7 @@ public:
     void OnRx();
     void OnCheckImageCrc();
     void OnTimer();
-    // The buttons of the worker's operations.
+    // The buttons of the worker's operations; false while one runs.
     bool StartOperation(int operation);
 
     // The controls, for the tests.
@@ -53,6 +58,8 @@ public:
     bool monitoring() const { return monitoring_ != 0; }
     bool busy() const { return worker_.busy() || exchanges_.busy(); }
     bool OperationRunning() const override { return busy(); }
+    void StopReadsForExit() override;
+    std::string OperationWaitText() const override;
     // Waits for both threads, for the tests.
     void join();
 
@@ -60,6 +67,8 @@ private:
     void initRegisterList();
     void showRows(const std::vector<std::optional<std::string>>& texts);
     void runOperation(int operation, KestrinBox* box);
+    void operationEnded(unsigned serial);
+    void saveDump(const BatteryDump& dump);
     QPushButton* button(const char* caption, int x, int y, int w, int h);
     QPushButton* codeRow(const char* caption, int y, QComboBox*& combo, const QFont& font);
 
@@ -74,6 +83,10 @@ private:
     std::unique_ptr<ProgressBarSink> sink_;
     QTimer timer_;
     std::uint32_t monitoring_ = 0;
+    std::vector<QPushButton*> operationButtons_;
+    // Tells the end of the latest operation from that of an earlier one.
+    unsigned operationSerial_ = 0;
+    bool exiting_ = false;
     ToolWorker worker_;
-    ToolWorker exchanges_;
+    BatteryExchangeQueue exchanges_;
 };

@@ -58,7 +58,8 @@ bool readBlock(KestrinBox& box, const DumpRun& run, int block, std::uint8_t* out
 
 }  // namespace
 
-std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress) {
+std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress,
+                                           const std::function<bool()>& stopped) {
     const auto layout = std::find_if(std::begin(kLayouts), std::end(kLayouts),
                                      [&](const DumpLayout& l) { return l.operation == operation; });
     if (layout == std::end(kLayouts)) return std::nullopt;
@@ -67,6 +68,10 @@ std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, Progr
     for (int r = 0; r < layout->runCount; ++r) {
         const DumpRun& run = layout->runs[static_cast<std::size_t>(r)];
         for (int block = 0; block < run.blocks; ++block) {
+            if (stopped && stopped()) {
+                progress.setPosition(0);
+                return std::nullopt;
+            }
             std::uint8_t* out = dump.bytes.data() + run.fileOffset + kBlockBytes * static_cast<std::size_t>(block);
             if (!readBlock(box, run, block, out)) {
                 std::fill_n(out, kBlockBytes, 0);
@@ -79,14 +84,12 @@ std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, Progr
     return dump;
 }
 
-int RunBatteryDump(KestrinBox& box, int operation, ProgressSink& progress) {
-    auto dump = ReadBatteryDump(box, operation, progress);
-    if (!dump) return -1;
+int SaveBatteryDump(const BatteryDump& dump) {
     // Failed blocks are zeros, not data: say so before they can be saved.
-    if (dump->anyFailed) platform::prompts().messageBox(kReceiveFailedText, "");
+    if (dump.anyFailed) platform::prompts().messageBox(kReceiveFailedText, "");
     const auto path = platform::prompts().saveFileName("保存数据文件", "BIN (*.bin);;All files (*)");
     if (!path) return -1;
-    if (WriteWholeFile(*path, dump->bytes) != dump->bytes.size()) {
+    if (WriteWholeFile(*path, dump.bytes) != dump.bytes.size()) {
         platform::prompts().messageBox("Save file failed!", "");
         return -1;
     }

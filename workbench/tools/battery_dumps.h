@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,13 +21,14 @@ constexpr int kDumpA1 = 161;
 }  // namespace battery_operation
 
 // The dump's file bytes (failed blocks zero) and whether any block failed; nothing for an
-// operation that is no dump.
+// operation that is no dump, or when stopped (asked before each block).
 struct BatteryDump {
     std::vector<std::uint8_t> bytes;
     bool anyFailed = false;
 };
-std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress);
+std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress,
+                                           const std::function<bool()>& stopped = {});
 
-// Reads the dump, says so when a block failed, then offers the save dialog and writes the
-// file. 0, or -1 when cancelled or not saved.
-int RunBatteryDump(KestrinBox& box, int operation, ProgressSink& progress);
+// On the window's thread: says so when a block failed, then offers the save dialog and writes
+// the file. 0, or -1 when cancelled or not saved.
+int SaveBatteryDump(const BatteryDump& dump);

@@ -16,10 +16,24 @@
 namespace {
 
 constexpr int kRxLineWidth = 24;
-constexpr std::size_t kTxBuffer = 36;  // payload and PEC
 constexpr std::uint8_t kMaxRxCount = 32;
+// A token pasted by mistake can be long; the message shows its start.
+constexpr std::size_t kShownTokenChars = 24;
 
-void say(const char* text) { platform::prompts().messageBox(text, ""); }
+void say(const std::string& text) { platform::prompts().messageBox(text, ""); }
+void sayError(const std::string& text) { platform::prompts().messageBox(text, "", platform::MessageKind::Error); }
+
+bool isStopped(const std::function<bool()>& stopped) { return stopped && stopped(); }
+
+std::string tooManyTxBytesText(std::size_t n) {
+    return "Too many Tx bytes: " + std::to_string(n) + ", at most " + std::to_string(kMaxTxPayload) + ".";
+}
+
+std::optional<std::uint8_t> codeOrSay(std::string_view codeText) {
+    const auto code = ParseCommandCode(codeText);
+    if (!code) say("Not a command code: " + std::string(codeText));
+    return code;
+}
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -61,9 +75,10 @@ std::vector<BatteryListRow> BatteryListRows() {
     return rows;
 }
 
-std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box) {
+std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box, const std::function<bool()>& stopped) {
     std::vector<std::optional<std::string>> texts;
     for (const std::uint8_t command : BATTERY_LIST_COMMANDS) {
+        if (isStopped(stopped)) break;
         SBS_REGISTER* reg = FindSbsRegister(command, 0);
         if (reg == nullptr) break;
         std::lock_guard lock(g_SbsRegistersMutex);
@@ -89,23 +104,24 @@ std::string StepCommandCode(std::string_view text, int step) {
     return std::string(text);
 }
 
-std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText) {
+std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText, const std::function<bool()>& stopped) {
     namespace a = sbs_access;
     if (!box.IsBulkOpen()) {
         say("Box is not online");
         return std::nullopt;
     }
-    const auto code = ParseCommandCode(codeText);
-    if (!code) return std::nullopt;
+    const auto code = codeOrSay(codeText);
+    if (!code || isStopped(stopped)) return std::nullopt;
     const SBS_REGISTER* reg = FindSbsRegisterAnyIndex(*code);
     const std::uint8_t kind = reg == nullptr ? a::kCountedBlock : reg->accessKind;
     switch (kind) {
         case a::kCountedBlock: {
             std::array<std::uint8_t, kSbsReplyBytes> count{};
             if (SbsReadBlock(box, *code, 1, count) != 0) {
-                say(kReceiveFailedText);
+                if (!isStopped(stopped)) say(kReceiveFailedText);
                 return std::nullopt;
             }
+            if (isStopped(stopped)) return std::nullopt;
             const std::uint8_t n = count[0];
             if (n == 0 || n > kMaxRxCount) {
                 say("len is not correct!");
@@ -120,19 +136,42 @@ std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText)
     }
 }
 
-int BatteryTx(KestrinBox& box, std::string_view codeText, std::string_view dataText) {
+std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std::string_view dataText) {
+    const auto code = codeOrSay(codeText);
+    if (!code) return std::nullopt;
+    HexTokenBytes data = HexTokensToBytes(dataText);
+    if (!data.ok()) {
+        const bool cut = data.badToken.size() > kShownTokenChars;
+        say("Not a hex byte: " + data.badToken.substr(0, kShownTokenChars) + (cut ? "..." : ""));
+        return std::nullopt;
+    }
+    if (data.bytes.empty()) {
+        say("No Tx data to send.");
+        return std::nullopt;
+    }
+    if (data.bytes.size() > kMaxTxPayload) {
+        say(tooManyTxBytesText(data.bytes.size()));
+        return std::nullopt;
+    }
+    return BatteryTxRequest{*code, std::move(data.bytes)};
+}
+
+int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request) {
     if (!box.IsBulkOpen()) {
         say("Box is not online");
         return -1;
     }
-    const auto code = ParseCommandCode(codeText);
-    if (!code) return -1;
-    std::string hex = lower(dataText);
-    eraseAll(hex, "0x");
-    std::erase_if(hex, [](char c) { return c == '\r' || c == '\n' || c == ' ' || c == ','; });
-    std::array<std::uint8_t, kTxBuffer> buffer{};
-    const int n = HexTextToBytes(std::span(buffer).first(kTxBuffer - 1), hex);
-    if (n < 0) return -1;
-    const std::size_t total = AppendSmbusPec(*code, buffer, static_cast<std::size_t>(n));
-    return SbsWriteBlock(box, *code, static_cast<std::uint32_t>(total), buffer.data());
+    const std::size_t n = request.payload.size();
+    if (n > kMaxTxPayload) {
+        sayError(tooManyTxBytesText(n));
+        return -1;
+    }
+    std::array<std::uint8_t, kMaxTxPayload + 1> buffer{};
+    std::copy_n(request.payload.begin(), n, buffer.begin());
+    const std::size_t total = AppendSmbusPec(request.command, buffer, n);
+    if (SbsWriteBlock(box, request.command, static_cast<std::uint32_t>(total), buffer.data()) != 0) {
+        sayError("I2C send failed!");
+        return -1;
+    }
+    return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,9 +25,12 @@ struct BatteryListRow {
 };
 std::vector<BatteryListRow> BatteryListRows();
 
-// Reads and formats each list register; a row whose read failed has no text (it keeps its old
-// one). Safe beside the monitor's timer: each read and format holds g_SbsRegistersMutex.
-std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box);
+// The reads below ask `stopped` (when given) before each exchange and end at once on true.
+
+// Reads and formats each list register; a row whose read failed, or that a stop left unread,
+// has no text (it keeps its old one). Safe beside the monitor's timer: each read and format
+// holds g_SbsRegistersMutex.
+std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box, const std::function<bool()>& stopped = {});
 
 // A combo's code text: lower-cased, every "x" removed, read as hex; nothing when it is not a
 // code 00..FF.
@@ -35,8 +39,21 @@ std::optional<std::uint8_t> ParseCommandCode(std::string_view text);
 // is not a code.
 std::string StepCommandCode(std::string_view text, int step);
 
-// Rx: the new text of the Rx data edit, or nothing to keep the old one (after its message).
-std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText);
-// Tx: writes the hex data and its PEC to the command; no message but "Box is not online".
-// 0, or -1 when nothing or a refused block was sent.
-int BatteryTx(KestrinBox& box, std::string_view codeText, std::string_view dataText);
+// Rx: the new text of the Rx data edit, or nothing to keep the old one (after its message; a
+// stopped Rx says nothing).
+std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText, const std::function<bool()>& stopped = {});
+
+// What Tx is to write: the command and the payload its PEC follows.
+struct BatteryTxRequest {
+    std::uint8_t command = 0;
+    std::vector<std::uint8_t> payload;
+};
+// The Tx payload holds at most 35 bytes: the PEC fills the box's 36.
+inline constexpr std::size_t kMaxTxPayload = 35;
+// The code and the Tx data edit's text as a request: each token of the data (between blanks,
+// tabs, line ends or commas) is one hex byte, "0x" optional. Nothing, after a message naming
+// the fault, for a bad code or token, no bytes, or more than kMaxTxPayload.
+std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std::string_view dataText);
+// Writes the payload and its PEC; "Box is not online", "I2C send failed!" or, for a payload
+// past kMaxTxPayload, its size when it is not written. 0 or -1.
+int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request);

@@ -48,10 +48,13 @@ void logRead(std::FILE* log, KestrinBox& box, std::uint8_t command, std::uint32_
 
 }  // namespace
 
-int RunTxTest(KestrinBox& box, const std::string& logPath) {
+int RunTxTest(KestrinBox& box, const std::string& logPath, const std::function<bool()>& stopped) {
     std::unique_ptr<std::FILE, FileCloser> log(std::fopen(logPath.c_str(), "ab"));
-    if (!log) return -1;
-    for (int r = 0; r < kPasses; ++r) {
+    if (!log) {
+        platform::prompts().messageBox("Cannot open " + logPath, "", platform::MessageKind::Error);
+        return -1;
+    }
+    for (int r = 0; r < kPasses && !(stopped && stopped()); ++r) {
         std::fprintf(log.get(), "======================%02x===============================\n", r);
         std::array<std::uint8_t, kPayloadBytes + 1> payload{};
         payload[0] = 0x20;

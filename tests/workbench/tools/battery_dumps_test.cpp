@@ -11,13 +11,20 @@
 namespace {
 
 using sim::SimSmartBattery;
+
 using tool_testing::readFile;
 using tool_testing::ToolBench;
+
+// Reads the dump off the box and saves it, as the page's worker and window do in turn.
+int readAndSave(ToolBench& b, int operation) {
+    const auto dump = ReadBatteryDump(*b.box, operation, b.progress);
+    return dump ? SaveBatteryDump(*dump) : -1;
+}
 
 TEST(BatteryDump, A1And6CFillTheirPlacesWithZerosBetween) {
     ToolBench b;
     b.prompts.saveAnswer = (b.dir.path() / "a1.bin").string();
-    ASSERT_EQ(RunBatteryDump(*b.box, 161, b.progress), 0);
+    ASSERT_EQ(readAndSave(b, 161), 0);
     const auto file = readFile(b.dir.path() / "a1.bin");
     ASSERT_EQ(file.size(), 9600u);
     for (std::size_t i = 0; i < 4096; ++i) ASSERT_EQ(file[i], SimSmartBattery::areaByte(0xA1, i)) << i;
@@ -35,7 +42,7 @@ TEST(BatteryDump, A1And6CFillTheirPlacesWithZerosBetween) {
 TEST(BatteryDump, Area65IsWrittenAs2048BytesZeroPastTheBlocks) {
     ToolBench b;
     b.prompts.saveAnswer = (b.dir.path() / "65.bin").string();
-    ASSERT_EQ(RunBatteryDump(*b.box, 101, b.progress), 0);
+    ASSERT_EQ(readAndSave(b, 101), 0);
     const auto file = readFile(b.dir.path() / "65.bin");
     ASSERT_EQ(file.size(), 2048u);
     EXPECT_EQ(file[511], SimSmartBattery::areaByte(0x66, 511));
@@ -53,7 +60,7 @@ TEST(BatteryDump, AFailedBlockIsZeroAndSaidBeforeTheDialog) {
     EXPECT_EQ(dump->bytes[32], SimSmartBattery::areaByte(0x49, 32));
 
     b.battery.inject(sim::BatteryFault::NoReply);
-    EXPECT_EQ(RunBatteryDump(*b.box, 103, b.progress), -1) << "cancelled";
+    EXPECT_EQ(readAndSave(b, 103), -1) << "cancelled";
     EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"I2C receive failed!"}));
     EXPECT_EQ(b.prompts.dialogs().size(), 1u);
 }
@@ -61,8 +68,36 @@ TEST(BatteryDump, AFailedBlockIsZeroAndSaidBeforeTheDialog) {
 TEST(BatteryDump, AFileThatCannotBeWrittenIsSaid) {
     ToolBench b;
     b.prompts.saveAnswer = b.dir.path().string();  // a folder
-    EXPECT_EQ(RunBatteryDump(*b.box, 101, b.progress), -1);
+    EXPECT_EQ(readAndSave(b, 101), -1);
     EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Save file failed!"}));
+}
+
+TEST(BatteryDump, AStopBeforeABlockEndsItWithNoDumpAndNoQuestion) {
+    ToolBench b;
+    int blocks = 0;
+    b.usb.clearTrace();
+    EXPECT_FALSE(ReadBatteryDump(*b.box, 72, b.progress, [&] { return ++blocks > 3; }));
+    EXPECT_EQ(b.usb.trace().size(), 3u * 4) << "three blocks of a select and a read, each answered";
+    EXPECT_EQ(b.progress.calls().back(), "pos 0");
+    EXPECT_TRUE(b.prompts.dialogs().empty());
+    EXPECT_TRUE(b.boxTexts().empty());
+}
+
+TEST(BatteryTxTest, AStopEndsItBetweenPassesAndAMissingLogIsSaid) {
+    ToolBench b;
+    const auto log = b.dir.path() / "battery_log.txt";
+    int passes = 0;
+    ASSERT_EQ(RunTxTest(*b.box, log.string(), [&] { return ++passes > 2; }), 0);
+    const auto writes = b.battery.writes();
+    ASSERT_EQ(writes.size(), 2u);
+    const auto bytes = readFile(log);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("\xA1\xBE" "64\xA1\xBF:"), std::string::npos) << "the last pass's reads were made";
+    EXPECT_EQ(text.find("======================02"), std::string::npos);
+
+    EXPECT_EQ(RunTxTest(*b.box, (b.dir.path() / "no" / "log.txt").string()), -1);
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Cannot open " + (b.dir.path() / "no" / "log.txt").string()}));
+    EXPECT_EQ(b.battery.writes().size(), 2u);
 }
 
 TEST(BatteryWorker, ASecondOperationDoesNothingWhileOneRuns) {

@@ -4,6 +4,7 @@
 
 #include "base/byte_order.h"
 #include "base/checksums.h"
+#include "link/box_records.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/battery_operations.h"
 
@@ -65,7 +66,9 @@ TEST(BatteryRx, RefusesBadCountsAndFailedReadsWithTheirTexts) {
 TEST(BatteryTx, SendsTheHexBytesAndTheirPec) {
     ToolBench b;
     b.usb.clearTrace();
-    EXPECT_EQ(BatteryTx(*b.box, "3A", "0x20, 0x01\r\n"), 0);
+    const auto request = PrepareBatteryTx("3A", "0x20, 0x01\r\n");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(SendBatteryTx(*b.box, *request), 0);
     ASSERT_EQ(b.battery.writes().size(), 1u);
     EXPECT_EQ(b.battery.writes()[0].first, 0x3A);
     EXPECT_EQ(b.battery.writes()[0].second, (std::vector<std::uint8_t>{0x20, 0x01}));
@@ -73,13 +76,81 @@ TEST(BatteryTx, SendsTheHexBytesAndTheirPec) {
     EXPECT_EQ(ReadU32Le(&packet[16]), 3u);
     const std::uint8_t covered[] = {0x16, 0x3A, 0x20, 0x01};
     EXPECT_EQ(packet[30], Crc8Table(covered));
+    EXPECT_TRUE(b.boxTexts().empty()) << "a write made says nothing";
+}
 
+// Each typed token is one byte, or the text is refused with a message and nothing is written.
+TEST(BatteryTx, WritesEveryTypedByteOrSaysWhyNone) {
+    std::string spaced35;
+    for (int i = 0; i < 35; ++i) spaced35 += "1 ";
+    struct Case {
+        std::string code;
+        std::string data;
+        std::vector<std::uint8_t> written;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"3A", "1 2 3", {0x01, 0x02, 0x03}, nullptr},
+        {"3A", "20 01 5", {0x20, 0x01, 0x05}, nullptr},
+        {"3A", "0x20, 0x01\r\n", {0x20, 0x01}, nullptr},
+        {"3A", spaced35, std::vector<std::uint8_t>(35, 0x01), nullptr},
+        {"3A", "", {}, "No Tx data to send."},
+        {"3A", " \r\n", {}, "No Tx data to send."},
+        {"3A", "2g", {}, "Not a hex byte: 2g"},
+        {"3A", "01 0x2g", {}, "Not a hex byte: 0x2g"},
+        {"3A", "123", {}, "Not a hex byte: 123"},
+        {"3A", std::string(72, '1'), {}, "Not a hex byte: 111111111111111111111111..."},
+        {"3A", spaced35 + "1", {}, "Too many Tx bytes: 36, at most 35."},
+        {"1FF", "01", {}, "Not a command code: 1FF"},
+    };
+    for (const Case& c : cases) {
+        ToolBench b;
+        const auto request = PrepareBatteryTx(c.code, c.data);
+        if (request) SendBatteryTx(*b.box, *request);
+        const auto writes = b.battery.writes();
+        if (c.message == nullptr) {
+            ASSERT_EQ(writes.size(), 1u) << c.data;
+            EXPECT_EQ(writes[0].second, c.written) << c.data;
+            EXPECT_TRUE(b.boxTexts().empty()) << c.data;
+        } else {
+            EXPECT_FALSE(request) << c.data;
+            EXPECT_TRUE(writes.empty()) << c.data;
+            EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{c.message})) << c.data;
+        }
+    }
+}
+
+TEST(BatteryTx, ARefusedOrUnsentWriteIsAnError) {
+    ToolBench b;
+    const auto request = PrepareBatteryTx("3A", "01");
+    ASSERT_TRUE(request);
+    b.usb.inject({.fault = sim::Fault::Err, .tag = kTagI2c, .subCommand = i2c_command::kSmbusBlockWrite});
+    EXPECT_EQ(SendBatteryTx(*b.box, *request), -1);
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"I2C send failed!"}));
+    EXPECT_EQ(b.prompts.kinds().back(), platform::MessageKind::Error);
+    const auto writes = b.battery.writes().size();
+    EXPECT_EQ(SendBatteryTx(*b.box, {0x3A, std::vector<std::uint8_t>(36, 1)}), -1);
+    EXPECT_EQ(b.boxTexts().back(), "Too many Tx bytes: 36, at most 35.");
+    EXPECT_EQ(b.battery.writes().size(), writes);
+    b.box->OpenBulkLink(false);
+    EXPECT_EQ(SendBatteryTx(*b.box, *request), -1);
+    EXPECT_EQ(b.boxTexts().back(), "Box is not online");
+}
+
+TEST(BatteryReads, AStopEndsThemBeforeTheirNextExchange) {
+    ToolBench b;
+    int asked = 0;
+    // Stops after the first exchange.
+    const auto stopAfterOne = [&] { return asked++ > 0; };
     b.usb.clearTrace();
-    EXPECT_EQ(BatteryTx(*b.box, "3A", "0x2g"), -1) << "not hex";
-    EXPECT_EQ(BatteryTx(*b.box, "3A", std::string(72, '1')), -1) << "36 bytes leave no room for the PEC";
-    EXPECT_EQ(BatteryTx(*b.box, "1FF", "01"), -1) << "no such code";
-    EXPECT_TRUE(b.usb.trace().empty());
-    EXPECT_EQ(BatteryTx(*b.box, "3A", std::string(70, '1')), 0) << "35 bytes and the PEC";
+    const auto texts = RefreshBatteryList(*b.box, stopAfterOne);
+    EXPECT_EQ(texts.size(), 1u);
+    EXPECT_EQ(b.usb.trace().size(), 2u) << "one command and its reply";
+    asked = 0;
+    b.usb.clearTrace();
+    EXPECT_FALSE(BatteryRx(*b.box, "20", stopAfterOne)) << "a counted block stopped after its count";
+    EXPECT_EQ(b.usb.trace().size(), 2u);
+    EXPECT_TRUE(b.boxTexts().empty());
 }
 
 }  // namespace
