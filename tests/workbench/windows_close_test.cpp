@@ -10,14 +10,12 @@
 #include <memory>
 
 #include "sim/sim_coprocessor.h"
-#include "sim/sim_smart_battery.h"
 #include "tests/support/gated_prompts.h"
 #include "tests/support/watchdog.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/crvt_dlg.h"
 #include "workbench/tool_pages/cdialog_battery.h"
 #include "workbench/tool_pages/cdialog_welcome.h"
-#include "workbench/tools/battery_dumps.h"
 
 namespace {
 
@@ -62,10 +60,14 @@ TEST_F(WindowClose, TheWelcomePageDuringAFailingFlash) {
     });
 }
 
-TEST_F(WindowClose, TheBatteryPageDuringAFailingDump) {
-    bench.battery.inject(sim::BatteryFault::NoReply);
+// The write is checked on the window's thread and sent on the exchange thread, which finds
+// the link gone and says so.
+TEST_F(WindowClose, TheBatteryPageDuringAFailingTx) {
+    bench.box->OpenBulkLink(false);
     closeWhileTheWorkerShowsABox<CDialogBattery>(std::make_unique<CDialogBattery>(nullptr), [](CDialogBattery& page) {
-        return page.StartOperation(battery_operation::kDump48);
+        page.txData()->setPlainText("20 01");
+        page.OnTx();
+        return page.busy();
     });
 }
 
