@@ -45,9 +45,10 @@ std::optional<std::string> FollowDeviceUpdateChange(KestrinBox& box, const platf
                                                     const DeviceUpdateTexts& texts, bool operationRuns,
                                                     UsbAccessNotice& notice) {
     if (IsBoxHidNode(event)) {
-        // A running operation owns the channel, and follows a box that re-enumerates itself.
+        // A programming sequence waits for the box to come back in its boot loader on this link.
+        if (event.arrived) return UpdateLinkStatus(box, false, texts, operationRuns);
+        // A running operation sees the box leave on its own; closing under it would race its frames.
         if (operationRuns || box.HidOperationRuns()) return std::nullopt;
-        if (event.arrived) return UpdateLinkStatus(box, false, texts, false);
         box.HidClose();
         if (box.IsBulkOpen()) return std::nullopt;
         return texts.removed;

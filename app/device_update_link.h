@@ -28,8 +28,9 @@ std::optional<std::string> OpenDeviceUpdateLinks(KestrinBox& box, const DeviceUp
                                                  UsbAccessNotice& notice = ProcessUsbAccessNotice());
 
 // One device arriving or leaving: the bulk box's USB device opens or closes the bulk link; the
-// box's own hidraw node arriving tries the HID link, leaving closes it ("Device Offline!" unless
-// the bulk link is open), neither while an operation runs; any other device changes nothing.
+// box's own hidraw node arriving tries the HID link (a burn waits for that), leaving closes it
+// ("Device Offline!" unless the bulk link is open) but not under a running operation, which
+// sees the box leave by itself; any other device changes nothing.
 std::optional<std::string> FollowDeviceUpdateChange(KestrinBox& box, const platform::DeviceEvent& event,
                                                     const DeviceUpdateTexts& texts, bool operationRuns,
                                                     UsbAccessNotice& notice = ProcessUsbAccessNotice());

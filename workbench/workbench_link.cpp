@@ -30,9 +30,10 @@ LinkReport UpdateLinkStatus(KestrinBox& box, bool expectOpen) {
 }
 
 LinkReport FollowBoxHidNode(KestrinBox& box, bool arrived) {
-    // A running operation owns the channel, and follows a box that re-enumerates itself.
-    if (box.HidOperationRuns()) return {};
+    // A programming sequence waits for the box to come back in its boot loader on this link.
     if (arrived) return UpdateLinkStatus(box, false);
+    // A running operation sees the box leave on its own; closing under it would race its frames.
+    if (box.HidOperationRuns()) return {};
     box.HidClose();
     if (box.IsBulkOpen()) return {};
     return {LinkStatus::kDeviceOffline, {}, false};

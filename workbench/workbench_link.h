@@ -24,8 +24,9 @@ LinkReport UpdateLinkStatus(KestrinBox& box, bool expectOpen);
 // True for the box's own hidraw node: a hidraw change of an accepted HID identity.
 bool IsBoxHidNode(const platform::DeviceEvent& event);
 
-// The box's hidraw node arriving tries the HID link; leaving closes it, "Device Offline!"
-// unless the bulk link is open. Nothing while an HID operation runs: it owns the channel.
+// The box's hidraw node arriving tries the HID link (a programming sequence waits for that);
+// leaving closes it, "Device Offline!" unless the bulk link is open, but not under a running
+// HID operation, which sees the box leave by itself.
 LinkReport FollowBoxHidNode(KestrinBox& box, bool arrived);
 
 // A device arriving or leaving: the bulk box's USB device opens or closes the bulk link, the
