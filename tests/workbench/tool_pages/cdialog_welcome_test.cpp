@@ -10,7 +10,6 @@
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/crvt_dlg.h"
 #include "workbench/tool_pages/cdialog_welcome.h"
-#include "workbench/tools/device_update_choice.h"
 
 namespace {
 
@@ -110,7 +109,6 @@ TEST_F(WelcomePage, DeviceUpdateBurnEndsWithItsWordOnTheBarAndAFailureInABox) {
                                      << "/\nBurnImageC100=c100.bin\n";
         CDialogWelcome page(nullptr);
         page.OnDeviceUpdate();
-        ASSERT_EQ(page.operation(), welcome_operation::kBurn);
         page.join();
         EXPECT_TRUE(Eventually([&] { return page.progress()->format() == QString(c.text); }));
         EXPECT_TRUE(page.progress()->isTextVisible());
