@@ -2,6 +2,7 @@
 
 #include "app/mirror_device_change.h"
 #include "platform/usb_interface_name.h"
+#include "workbench/workbench_link.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::optional<std::string> UpdateLinkStatus(KestrinBox& box, bool removal, const
     box.HidConnect();
     if (!box.IsHidConnected()) return texts.offline;
     // The 512-byte report generation carries its information in the hello.
-    if (!operationRuns && box.ReportGeneration() == 0) box.HidGetBoxInfo();
+    if (!operationRuns && !box.HidOperationRuns() && box.ReportGeneration() == 0) box.HidGetBoxInfo();
     if (box.HidMode() == box_mode::kBootLoader) return texts.iapMode;
     if (box.HidMode() == box_mode::kApplication) return texts.online;
     return std::nullopt;
@@ -43,9 +44,17 @@ std::optional<std::string> OpenDeviceUpdateLinks(KestrinBox& box, const DeviceUp
 std::optional<std::string> FollowDeviceUpdateChange(KestrinBox& box, const platform::DeviceEvent& event,
                                                     const DeviceUpdateTexts& texts, bool operationRuns,
                                                     UsbAccessNotice& notice) {
-    if (!IsDeviceUpdateBox(platform::DeviceInterfaceName(event))) {
-        return UpdateLinkStatus(box, !event.arrived, texts, operationRuns);
+    if (IsBoxHidNode(event)) {
+        // A programming sequence waits for the box to come back in its boot loader on this link.
+        if (event.arrived) return UpdateLinkStatus(box, false, texts, operationRuns);
+        // A running operation sees the box leave on its own; closing under it would race its frames.
+        if (operationRuns || box.HidOperationRuns()) return std::nullopt;
+        box.HidClose();
+        if (box.IsBulkOpen()) return std::nullopt;
+        return texts.removed;
     }
+    // Another device's coming and going is no news of the box.
+    if (event.hidraw || !IsDeviceUpdateBox(platform::DeviceInterfaceName(event))) return std::nullopt;
     if (!event.arrived) {
         box.OpenBulkLink(false);
         return texts.removed;

@@ -18,8 +18,8 @@ bool IsDeviceUpdateBox(std::string_view interfaceName);
 
 // An arrival while the HID link is up changes nothing, and so does a removal while it is down
 // (but for "Offline" when no link is left); otherwise the HID link is tried again and its
-// mode shown. The box information is read too,
-// unless an operation runs: its exchanges on the channel would take each other's replies.
+// mode shown. The box information is read too, unless an operation runs (the window's or an
+// HID operation on the box): its exchanges on the channel would take each other's replies.
 std::optional<std::string> UpdateLinkStatus(KestrinBox& box, bool removal, const DeviceUpdateTexts& texts,
                                             bool operationRuns);
 
@@ -27,8 +27,10 @@ std::optional<std::string> UpdateLinkStatus(KestrinBox& box, bool removal, const
 std::optional<std::string> OpenDeviceUpdateLinks(KestrinBox& box, const DeviceUpdateTexts& texts,
                                                  UsbAccessNotice& notice = ProcessUsbAccessNotice());
 
-// One device arriving or leaving: the box's bulk link opened or closed, any other device's
-// change a new look at the HID link.
+// One device arriving or leaving: the bulk box's USB device opens or closes the bulk link; the
+// box's own hidraw node arriving tries the HID link (a burn waits for that), leaving closes it
+// ("Device Offline!" unless the bulk link is open) but not under a running operation, which
+// sees the box leave by itself; any other device changes nothing.
 std::optional<std::string> FollowDeviceUpdateChange(KestrinBox& box, const platform::DeviceEvent& event,
                                                     const DeviceUpdateTexts& texts, bool operationRuns,
                                                     UsbAccessNotice& notice = ProcessUsbAccessNotice());

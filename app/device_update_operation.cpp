@@ -4,6 +4,8 @@
 #include "link/code_rom.h"
 #include "link/device_burn_plan.h"
 #include "platform/prompts.h"
+#include "workbench/tools/device_burn.h"
+#include "workbench/tools/device_update_choice.h"
 
 namespace {
 
@@ -19,9 +21,11 @@ private:
 }  // namespace
 
 std::uint32_t ChooseDeviceUpdate(KestrinBox& box) {
-    const bool bulk = box.IsBulkOpen();
-    if (!bulk && box.HidMode() < 0) return device_update_op::kNone;
-    if (bulk) return device_update_op::kBoxUpdate;
+    if (box.IsBulkOpen()) return device_update_op::kBoxUpdate;
+    if (DeviceUpdateHasNoLink(box)) {
+        SayBoxNotOnline();
+        return device_update_op::kNone;
+    }
     if (!LoadCodeRom(box, 0)) {
         platform::prompts().messageBox("Load source code failed!", "Error", platform::MessageKind::Error);
         return device_update_op::kNone;
@@ -32,7 +36,7 @@ std::uint32_t ChooseDeviceUpdate(KestrinBox& box) {
 void RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress) {
     if (operation == device_update_op::kBurn) {
         // The 0xC100 generation too: this dialog knows no other burn.
-        BurnImageByPlan(box, progress);
+        ReportBurnEnd(BurnImageByPlan(box, progress), progress);
     } else if (operation == device_update_op::kBoxUpdate) {
         DialogUpdateHost host(progress);
         RunBoxUpdate(box, kDialogUpdateProfile, host);

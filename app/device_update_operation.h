@@ -13,9 +13,10 @@ constexpr std::uint32_t kBoxUpdate = 3;  // the box's own firmware through the b
 }  // namespace device_update_op
 
 // The Update button's choice, on the UI thread while no operation runs. Without the bulk link
-// the built-in image is loaded first; none when there is no link, or no image (after its
-// error box).
+// the built-in image is loaded first; none when there is no link ("Box is not online"), or no
+// image (after its error box).
 std::uint32_t ChooseDeviceUpdate(KestrinBox& box);
 
-// One operation, on the worker thread; its results are shown in its own boxes.
+// One operation, on the worker thread. A burn ends with its text on `progress` and, when it
+// failed, one error box naming the step; the box update shows its own boxes.
 void RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress);

@@ -2,6 +2,7 @@
 
 #include "link/box_records.h"
 #include "link/bulk_link_opening.h"
+#include "link/chid_device.h"
 #include "platform/usb_interface_name.h"
 
 namespace {
@@ -23,8 +24,19 @@ LinkReport UpdateLinkStatus(KestrinBox& box, bool expectOpen) {
     LinkReport report;
     if (box.HidMode() == kHidBootLoaderMode) report.status = LinkStatus::kIapMode;
     if (box.HidMode() == kHidApplicationMode) report.status = LinkStatus::kOnline;
-    if (box.ReportGeneration() == 0) box.HidGetBoxInfo();
+    // An operation's exchanges on the channel would take the information read's replies.
+    if (box.ReportGeneration() == 0 && !box.HidOperationRuns()) box.HidGetBoxInfo();
     return report;
+}
+
+LinkReport FollowBoxHidNode(KestrinBox& box, bool arrived) {
+    // A programming sequence waits for the box to come back in its boot loader on this link.
+    if (arrived) return UpdateLinkStatus(box, false);
+    // A running operation sees the box leave on its own; closing under it would race its frames.
+    if (box.HidOperationRuns()) return {};
+    box.HidClose();
+    if (box.IsBulkOpen()) return {};
+    return {LinkStatus::kDeviceOffline, {}, false};
 }
 
 LinkReport StartWorkbenchLink(KestrinBox& box) {
@@ -33,10 +45,16 @@ LinkReport StartWorkbenchLink(KestrinBox& box) {
     return report;
 }
 
+bool IsBoxHidNode(const platform::DeviceEvent& event) {
+    return event.hidraw && CHIDDevice::IsAcceptedIdentity(event.vendorId, event.productId);
+}
+
 LinkReport FollowWorkbenchDeviceChange(KestrinBox& box, const platform::DeviceEvent& event) {
-    const bool isBox = platform::IsBoxInterface(platform::DeviceInterfaceName(event), box_usb::kVendorId,
-                                                {box_usb::kApplicationProduct, box_usb::kBootLoaderProduct});
-    if (!isBox) return UpdateLinkStatus(box, !event.arrived);
+    if (IsBoxHidNode(event)) return FollowBoxHidNode(box, event.arrived);
+    const bool isBox = !event.hidraw && platform::IsBoxInterface(platform::DeviceInterfaceName(event), box_usb::kVendorId,
+                                                                 {box_usb::kApplicationProduct, box_usb::kBootLoaderProduct});
+    // Another device's coming and going is no news of the box.
+    if (!isBox) return {};
     if (!event.arrived) {
         box.OpenBulkLink(false);
         return {LinkStatus::kDeviceOffline, {}, false};

@@ -21,8 +21,16 @@ LinkReport StartWorkbenchLink(KestrinBox& box);
 // The HID link tried again unless its state already differs from `expectOpen`.
 LinkReport UpdateLinkStatus(KestrinBox& box, bool expectOpen);
 
-// A device arriving or leaving: the box's bulk link follows the box, any other device makes
-// the HID link be tried again.
+// True for the box's own hidraw node: a hidraw change of an accepted HID identity.
+bool IsBoxHidNode(const platform::DeviceEvent& event);
+
+// The box's hidraw node arriving tries the HID link (a programming sequence waits for that);
+// leaving closes it, "Device Offline!" unless the bulk link is open, but not under a running
+// HID operation, which sees the box leave by itself.
+LinkReport FollowBoxHidNode(KestrinBox& box, bool arrived);
+
+// A device arriving or leaving: the bulk box's USB device opens or closes the bulk link, the
+// box's hidraw node the HID link (FollowBoxHidNode); any other device leaves both alone.
 LinkReport FollowWorkbenchDeviceChange(KestrinBox& box, const platform::DeviceEvent& event);
 
 // True while the HID link is open in mode 1, where the box supplies the readings.

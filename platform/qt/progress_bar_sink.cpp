@@ -7,3 +7,14 @@ void ProgressBarSink::setRange(int lower, int upper) {
 void ProgressBarSink::setPosition(int position) {
     QMetaObject::invokeMethod(bar_, [bar = bar_, position] { bar->setValue(position); }, Qt::QueuedConnection);
 }
+
+void ProgressBarSink::setText(const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    QMetaObject::invokeMethod(
+        bar_,
+        [bar = bar_, shown] {
+            bar->setFormat(shown);
+            bar->setTextVisible(true);
+        },
+        Qt::QueuedConnection);
+}

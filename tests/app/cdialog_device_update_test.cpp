@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "app/mirror_device_change.h"
 #include "platform/usb_interface_name.h"
 #include "app/mirror_ui_language.h"
+#include "link/hid_records.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
@@ -220,26 +222,81 @@ TEST_F(DeviceUpdateDialog, WithoutALinkOrAnImageUpdateStartsNothing) {
     ASSERT_TRUE(statusBecomes("Offline"));
     dialog->OnUpdate();
     EXPECT_FALSE(dialog->operationRunning());
-    EXPECT_TRUE(prompts.boxes().empty()) << "no link: nothing at all";
+    EXPECT_EQ(prompts.boxes(), (std::vector<std::pair<std::string, std::string>>{{"Box is not online", ""}}))
+        << "no link: it says so";
+    EXPECT_EQ(roms.loads, 0);
     dialog.reset();
 
     open(bulkBox(sim::BusState::Absent), hidBox(true, 0x999));  // a type without a built-in image
     ASSERT_TRUE(Eventually([&] { return dialog->box().BoxType() == 0x999; }));
     dialog->OnUpdate();
     EXPECT_FALSE(dialog->operationRunning());
-    EXPECT_EQ(prompts.boxes(), (std::vector<std::pair<std::string, std::string>>{{"Load source code failed!", "Error"}}));
-    EXPECT_EQ(prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
+    EXPECT_EQ(prompts.boxes(), (std::vector<std::pair<std::string, std::string>>{{"Box is not online", ""},
+                                                                               {"Load source code failed!", "Error"}}));
+    EXPECT_EQ(prompts.kinds(), (std::vector<platform::MessageKind>{platform::MessageKind::Warning,
+                                                                   platform::MessageKind::Error}));
     EXPECT_TRUE(hid->flash().empty());
 }
 
-TEST_F(DeviceUpdateDialog, AHidBoxInItsBootLoaderShowsIapModeAndLeavingShowsOffline) {
+TEST_F(DeviceUpdateDialog, AHidBoxInItsBootLoaderShowsIapModeAndLeavingShowsDeviceOffline) {
     open(bulkBox(sim::BusState::Absent), hidBox(true, 0x113, box_mode::kBootLoader));
     ASSERT_TRUE(statusBecomes("IAP Mode"));
     hid->unplug();
     ASSERT_TRUE(Eventually([&] {
         letTimePass();
-        return status() == "Offline";
+        return status() == "Device Offline!";
     }));
+    EXPECT_FALSE(dialog->box().IsHidConnected());
+    dialog->OnUpdate();
+    EXPECT_FALSE(dialog->operationRunning());
+    EXPECT_EQ(prompts.boxes(), (std::vector<std::pair<std::string, std::string>>{{"Box is not online", ""}}));
+}
+
+TEST_F(DeviceUpdateDialog, AnotherDevicesNodeOrUsbDeviceLeavesTheHidLinkAlone) {
+    open(bulkBox(sim::BusState::Absent), hidBox(true, 0x113));
+    ASSERT_TRUE(statusBecomes("Online"));
+    const auto hellos = [&] {
+        const auto commands = hid->commands();
+        return std::count(commands.begin(), commands.end(), "hello");
+    };
+    const auto connects = hellos();
+    for (const bool arrived : {true, false}) {
+        for (const bool hidraw : {true, false}) dialog->OnDeviceChange({arrived, 0x046D, 0xC077, hidraw});
+        dialog->OnDeviceChange({arrived, hid_usb::kVendorId, hid_usb::kFamilyProduct, false});
+    }
+    EXPECT_EQ(status(), "Online");
+    // The link worker takes the changes in order: once the box's own leaving shows, the
+    // others are done.
+    hid->unplug();
+    letTimePass();
+    ASSERT_TRUE(statusBecomes("Device Offline!"));
+    EXPECT_EQ(hellos(), connects) << "no other device made the link connect again";
+}
+
+TEST_F(DeviceUpdateDialog, ABurnEndsWithItsTextOnTheBarAndAFailureInOneErrorBox) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "refused erase" : "success");
+        SmallCodeRoms roms;
+        roms.images[206] = bytes(4096);
+        open(bulkBox(sim::BusState::Absent), hidBox(true, 0xC100));
+        ASSERT_TRUE(Eventually([&] { return dialog->box().BoxType() == 0xC100; }));
+        if (fails) hid->inject({sim::HidFault::BadReply, hid_command::kErase, 0});
+        dialog->OnUpdate();
+        ASSERT_TRUE(dialog->operationRunning());
+        ASSERT_TRUE(runToEnd());
+        ASSERT_TRUE(Eventually([&] { return progress()->isTextVisible() && !progress()->format().isEmpty(); }))
+            << "the burn's last word is on the bar";
+        if (fails) {
+            ASSERT_EQ(prompts.boxes().size(), 1u);
+            EXPECT_EQ(QString::fromStdString(prompts.boxes()[0].first), progress()->format());
+            EXPECT_EQ(prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
+            EXPECT_TRUE(hid->flash().empty()) << "nothing burned past the refused erase";
+        } else {
+            EXPECT_TRUE(prompts.boxes().empty());
+            EXPECT_FALSE(hid->flash().empty());
+        }
+        dialog.reset();
+    }
 }
 
 TEST_F(DeviceUpdateDialog, EnterAndEscapeDoNotCloseIt) {

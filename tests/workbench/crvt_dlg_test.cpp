@@ -195,8 +195,8 @@ TEST_F(WorkbenchTest, UnpluggingTheBoxSaysSoAndPluggingItInAgainIsOnline) {
     deliver();
     ASSERT_TRUE(Eventually([&] { return window->statusText().startsWith("Online"); }));
     EXPECT_TRUE(box->IsBulkOpen());
-    // Any other device makes the closed HID link be tried again: still none, so offline.
-    window->OnDeviceChange({true, 0x1234, 0x5678});
+    // The HID box's own node arriving makes the closed HID link be tried again: none, so offline.
+    window->OnDeviceChange({true, hid_usb::kVendorId, hid_usb::kFamilyProduct, true});
     ASSERT_TRUE(Eventually([&] { return window->statusText() == "Offline"; }));
 }
 

@@ -212,8 +212,24 @@ void CDialogWelcome::OnFlash030() {
 }
 
 void CDialogWelcome::OnDumpSysconfig() {
-    startOperation(welcome_operation::kDump,
-                   [](KestrinBox& box, const DeveloperFiles& files) { DumpBoxMemory(box, files.dumpFile); });
+    startOperation(welcome_operation::kDump, [this](KestrinBox& box, const DeveloperFiles& files) {
+        DumpBoxMemory(box, files.dumpFile, [this] { return worker_.stopRequested(); });
+    });
+}
+
+void CDialogWelcome::StopReadsForExit() {
+    if (worker_.operation() == welcome_operation::kDump) worker_.requestStop();
+}
+
+std::string CDialogWelcome::OperationWaitText() const {
+    switch (worker_.operation()) {
+        case welcome_operation::kBurn:
+        case welcome_operation::kBoxUpdate: return "Waiting for the device update to end...";
+        case welcome_operation::kFlashCh103:
+        case welcome_operation::kFlash030: return "Waiting for the co-processor flash to end...";
+        case welcome_operation::kDump: return "Waiting for the memory dump to end...";
+        default: return {};
+    }
 }
 
 void CDialogWelcome::OnCh103Console() {

@@ -46,6 +46,9 @@ public:
     bool helpShown() const { return helpShown_ != 0; }
     bool busy() const { return worker_.busy(); }
     bool OperationRunning() const override { return busy(); }
+    // The dump only reads: an exit ends it at its next exchange.
+    void StopReadsForExit() override;
+    std::string OperationWaitText() const override;
     int operation() const { return worker_.operation(); }
     void join() { worker_.join(); }
     // The page's frame as it stands.

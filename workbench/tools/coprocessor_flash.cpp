@@ -146,10 +146,10 @@ bool writeImage(KestrinBox& box, const FlashProfile& p, const std::vector<std::u
     return true;
 }
 
-// Sends run; the application's reply is not read.
+// Sends run; the application's reply is not read. False after the message when it cannot be sent.
 bool sendRun(KestrinBox& box, std::uint8_t address, std::uint32_t waitMs) {
     IapReply reply;
-    return IapExchange(box, address, iap_command::kRun, {}, waitMs, 0, 0, reply) == IapStep::Ok;
+    return step(box, address, iap_command::kRun, {}, waitMs, 0, 0, reply);
 }
 
 int flash030Steps(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
@@ -171,8 +171,7 @@ int flash030Steps(KestrinBox& box, const DeveloperFiles& files, ProgressSink& pr
     finish.check = "CH103 unlock failed5!";
     if (!step(box, k030Address, iap_command::kFinish, {}, kStepWaitMs, iap_reply_bytes::kAck, 0, reply, finish)) return -1;
     constexpr std::uint32_t kRunSettleMs = 200;
-    sendRun(box, k030Address, kRunSettleMs);
-    return 0;
+    return sendRun(box, k030Address, kRunSettleMs) ? 0 : -1;
 }
 
 }  // namespace
@@ -186,7 +185,7 @@ int FlashCh103(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progr
     constexpr std::uint32_t kBeforeRunMs = 100;
     constexpr std::uint32_t kAfterRunMs = 5;
     platform::sleepMs(kBeforeRunMs);
-    sendRun(box, kCh103Address, kAfterRunMs);
+    if (!sendRun(box, kCh103Address, kAfterRunMs)) return -1;
     say("ok!");
     return 0;
 }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::uint32_t kReportBoxType = 0xC100;
 constexpr std::uint32_t kSmallPageType = 0x102;
+constexpr const char* kBurnDoneText = "Burn ok!";
 
 void fail(const std::string& text) { platform::prompts().messageBox(text, "Error", platform::MessageKind::Error); }
 
@@ -70,26 +71,27 @@ bool isRefusal(const std::array<std::uint8_t, hid_report::kLargeSize>& r) {
 }
 
 // The page's head report and its eight data reports.
-int sendPage(KestrinBox& box, const std::uint8_t* page, std::uint32_t address) {
+BurnResult sendPage(KestrinBox& box, const std::uint8_t* page, std::uint32_t address) {
     namespace b = burn_report;
     auto head = commandReport(b::kWritePage);
     WriteU32Le(&head[b::kAddress], address);
     std::copy_n(page, b::kPageHeadBytes, head.begin() + b::kPageHead);
-    if (!box.HidWriteReport512(head.data())) {
-        fail("Send command to write chip failed!");
-        return -1;
-    }
+    if (!box.HidWriteReport512(head.data())) return {-1, "Send command to write chip failed!"};
     for (std::size_t offset = b::kPageHeadBytes; offset < b::kPageBytes; offset += b::kDataBytes) {
         std::array<std::uint8_t, hid_report::kLargeSize> data{};
         data[0] = b::kMarker;
         std::copy(b::kDataTag.begin(), b::kDataTag.end(), data.begin() + b::kTag);
         std::copy_n(page + offset, std::min(b::kDataBytes, b::kPageBytes - offset), data.begin() + b::kData);
-        if (!box.HidWriteReport512(data.data())) {
-            fail("Can't send data to box!");
-            return -2;
-        }
+        if (!box.HidWriteReport512(data.data())) return {-2, "Can't send data to box!"};
     }
-    return 0;
+    return {};
+}
+
+// A command report the box must get, or the link counts as lost.
+bool sendCommand(KestrinBox& box, std::uint8_t operation) {
+    if (box.HidWriteReport512(commandReport(operation).data())) return true;
+    box.MarkHidLost();
+    return false;
 }
 
 }  // namespace
@@ -113,8 +115,9 @@ bool LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files) {
     return true;
 }
 
-int BurnReports512(KestrinBox& box, ProgressSink& progress) {
+BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress) {
     namespace b = burn_report;
+    const KestrinBox::HidOperation operation(box);
     const auto& image = box.FirmwareImage();
     const auto pages = static_cast<std::uint32_t>(image.size() / b::kPageBytes);
     progress.setRange(0, static_cast<int>(pages));
@@ -122,35 +125,33 @@ int BurnReports512(KestrinBox& box, ProgressSink& progress) {
     std::array<std::uint8_t, hid_report::kLargeSize> reply{};
     for (std::uint32_t p = 0; p < pages; ++p) {
         const std::uint32_t address = b::kTargetBase + p * static_cast<std::uint32_t>(b::kPageBytes);
-        if (const int rc = sendPage(box, image.data() + p * b::kPageBytes, address); rc != 0) return rc;
-        if (!box.HidReadReport512(reply.data())) {
-            fail(at("Burn data failed-5!", address));
-            return -3;
-        }
-        if (isRefusal(reply)) {
-            fail(at("Burn data failed-6!", address));
-            return -4;
-        }
+        if (BurnResult sent = sendPage(box, image.data() + p * b::kPageBytes, address); sent.code != 0) return sent;
+        if (!box.HidReadReport512(reply.data())) return {-3, at("Burn data failed-5!", address)};
+        if (isRefusal(reply)) return {-4, at("Burn data failed-6!", address)};
         progress.setPosition(static_cast<int>(p + 1));
     }
     progress.setPosition(0);
-    if (!box.HidWriteReport512(commandReport(b::kFinish).data())) {
-        box.MarkHidLost();
-        return -2;
-    }
-    if (!box.HidReadReport512(reply.data())) return -3;
-    if (isRefusal(reply)) {
-        fail(at("Burn data failed-7!", 0));
-        return -4;
-    }
-    if (!box.HidWriteReport512(commandReport(b::kRun).data())) {
-        box.MarkHidLost();
-        return -2;
-    }
-    return 0;
+    if (!sendCommand(box, b::kFinish)) return {-2, "Send finish command failed!"};
+    if (!box.HidReadReport512(reply.data())) return {-3, "The box did not answer the finish command!"};
+    if (isRefusal(reply)) return {-4, at("Burn data failed-7!", 0)};
+    if (!sendCommand(box, b::kRun)) return {-2, "Send run command failed!"};
+    return {0, kBurnDoneText};
+}
+
+std::string BurnEndText(const BurnResult& result) {
+    if (!result.text.empty()) return result.text;
+    if (result.code == 0) return kBurnDoneText;
+    return "Burn failed with result " + std::to_string(result.code) + "!";
+}
+
+int ReportBurnEnd(const BurnResult& result, ProgressSink& progress) {
+    const std::string text = BurnEndText(result);
+    progress.setText(text);
+    if (result.code != 0) fail(text);
+    return result.code;
 }
 
 int BurnDeviceImage(KestrinBox& box, ProgressSink& progress) {
-    if (box.BoxType() == kReportBoxType) return BurnReports512(box, progress);
-    return BurnImageByPlan(box, progress).code;
+    return ReportBurnEnd(box.BoxType() == kReportBoxType ? BurnReports512(box, progress) : BurnImageByPlan(box, progress),
+                         progress);
 }

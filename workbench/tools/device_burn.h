@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "link/device_burn_plan.h"
 #include "link/progress_sink.h"
 #include "workbench/tools/developer_files.h"
 
@@ -12,9 +14,18 @@ class KestrinBox;
 // image. False after the message when there is none.
 bool LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files);
 
-// Burns the box's image into the device behind it by box type, the progress on `progress`.
-// 0, or the failing step's negative result.
+// Burns the box's image into the device behind it by box type, the progress and the status
+// texts on `progress`, and ends with its word: the final text on the bar, and on failure one
+// error box naming the step. 0, or the failing step's negative result.
 int BurnDeviceImage(KestrinBox& box, ProgressSink& progress);
 
-// The 512-byte report burn of box type 0xC100, to target 0x200000. 0, or -1 .. -4 by the step.
-int BurnReports512(KestrinBox& box, ProgressSink& progress);
+// The 512-byte report burn of box type 0xC100, to target 0x200000, holding the HID channel for
+// all its frames. 0, or -1 .. -4 by the step, with the text naming it; it shows nothing.
+BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress);
+
+// What a burn's end says: its text, else "Burn ok!" for a success and the result for a failure.
+std::string BurnEndText(const BurnResult& result);
+
+// How a burn ended, told: BurnEndText on `progress`, and a failure's in one error box.
+// Returns the result's code.
+int ReportBurnEnd(const BurnResult& result, ProgressSink& progress);

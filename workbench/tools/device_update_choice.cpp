@@ -3,7 +3,14 @@
 #include <utility>
 
 #include "link/kestrin_box.h"
+#include "platform/prompts.h"
 #include "workbench/tools/device_burn.h"
+
+bool DeviceUpdateHasNoLink(const KestrinBox& box) {
+    return !box.IsBulkOpen() && (!box.IsHidConnected() || box.HidMode() < 0);
+}
+
+void SayBoxNotOnline() { platform::prompts().messageBox(kBoxNotOnlineText, "", platform::MessageKind::Warning); }
 
 DeviceUpdateStart StartDeviceUpdate(KestrinBox& box, ToolWorker& worker, const DeveloperFiles& files,
                                     ProgressSink& progress, std::function<void()> boxUpdate) {
@@ -12,7 +19,16 @@ DeviceUpdateStart StartDeviceUpdate(KestrinBox& box, ToolWorker& worker, const D
         return worker.start(welcome_operation::kBoxUpdate, std::move(boxUpdate)) ? DeviceUpdateStart::BoxUpdate
                                                                                  : DeviceUpdateStart::Nothing;
     }
-    if (box.HidMode() < 0 || !LoadDeviceImage(box, files) || box.HidMode() < 0) return DeviceUpdateStart::Nothing;
+    if (DeviceUpdateHasNoLink(box)) {
+        SayBoxNotOnline();
+        return DeviceUpdateStart::Nothing;
+    }
+    if (!LoadDeviceImage(box, files)) return DeviceUpdateStart::Nothing;
+    // The box may have left while the image loaded.
+    if (DeviceUpdateHasNoLink(box)) {
+        SayBoxNotOnline();
+        return DeviceUpdateStart::Nothing;
+    }
     const bool started = worker.start(welcome_operation::kBurn, [&box, &progress] { BurnDeviceImage(box, progress); });
     return started ? DeviceUpdateStart::Burn : DeviceUpdateStart::Nothing;
 }

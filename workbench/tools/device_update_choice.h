@@ -19,9 +19,17 @@ constexpr int kDump = 7;
 
 enum class DeviceUpdateStart { Nothing, BoxUpdate, Burn };
 
+inline constexpr const char* kBoxNotOnlineText = "Box is not online";
+
+// Neither the bulk link open nor the HID link up: there is no box to update or burn through.
+bool DeviceUpdateHasNoLink(const KestrinBox& box);
+// "Box is not online", in a warning box.
+void SayBoxNotOnline();
+
 // "Device Update", on the window's thread. Nothing while any operation runs: the burn reads
 // the image buffer a load would replace. With the bulk link open it starts the box update
 // (boxUpdate, operation 3); else, with the HID link up, it loads the image by box type and
-// starts the burn (operation 1), whose progress goes to `progress`.
+// starts the burn (operation 1), whose progress goes to `progress`. With no link at all it
+// says the box is not online.
 DeviceUpdateStart StartDeviceUpdate(KestrinBox& box, ToolWorker& worker, const DeveloperFiles& files,
                                     ProgressSink& progress, std::function<void()> boxUpdate);

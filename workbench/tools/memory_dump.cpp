@@ -26,7 +26,7 @@ int dumpBulk(KestrinBox& box, const std::string& path) {
     return WriteWholeFile(path, std::span(buffer.data(), static_cast<std::size_t>(got))) != 0 ? 0 : -1;
 }
 
-int dumpHid(KestrinBox& box, const std::string& path) {
+int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()>& stopRequested) {
     std::uint32_t base = 0;
     if (box.BoxType() == 0x433) base = 0x0803F800;
     else if (box.BoxType() == 0x102) base = 0x0800F800;
@@ -36,7 +36,10 @@ int dumpHid(KestrinBox& box, const std::string& path) {
     }
     std::array<std::uint8_t, kHidReads * kHidReadBytes> buffer{};
     std::uint8_t reply[hid_reply::kSize];
+    const KestrinBox::HidOperation operation(box);
     for (std::size_t i = 0; i < kHidReads; ++i) {
+        // Asked to stop (the workbench ends): a dump only reads, so half of one is dropped.
+        if (stopRequested && stopRequested()) return -1;
         if (!box.HidSendCommand(hid_command::kReadMemory, base + static_cast<std::uint32_t>(kHidReadBytes * i), 1, false)) {
             say("Send check command fail!");
             return -1;
@@ -52,7 +55,7 @@ int dumpHid(KestrinBox& box, const std::string& path) {
 
 }  // namespace
 
-int DumpBoxMemory(KestrinBox& box, const std::string& dumpPath) {
+int DumpBoxMemory(KestrinBox& box, const std::string& dumpPath, const std::function<bool()>& stopRequested) {
     if (dumpPath.empty()) return -1;
-    return box.IsBulkOpen() ? dumpBulk(box, dumpPath) : dumpHid(box, dumpPath);
+    return box.IsBulkOpen() ? dumpBulk(box, dumpPath) : dumpHid(box, dumpPath, stopRequested);
 }

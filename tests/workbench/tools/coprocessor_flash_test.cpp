@@ -98,6 +98,7 @@ TEST(FlashCh103, FailuresSayTheirStepAndStop) {
         {CoprocessorFault::BadStatus, 5, "ch103 erase flash failed!"},
         {CoprocessorFault::ShortFrame, 1, "I2C receive data error!"},
         {CoprocessorFault::CountByte, 1, "I2C receive data error!"},
+        {CoprocessorFault::NoAck, 3, "I2C Send failed!"},  // run not sent: no "ok!"
     };
     for (const auto& c : cases) {
         ToolBench b;
@@ -159,6 +160,14 @@ TEST(Flash030, FailuresStillEndWithCommand5Zero) {
     EXPECT_EQ(Flash030(*f.box, f.files, f.progress), -1);
     EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"CH103 unlock failed5!"}));
     EXPECT_EQ(sysCommand5Values(f), (std::vector<std::uint32_t>{1, 0}));
+
+    ToolBench run;
+    run.files.chipImages[0x0181] = "chip0181.bin";
+    run.writeImage("chip0181.bin", 100);
+    run.c030.inject({CoprocessorFault::NoAck, 3});
+    EXPECT_EQ(Flash030(*run.box, run.files, run.progress), -1);
+    EXPECT_EQ(run.boxTexts(), (std::vector<std::string>{"I2C Send failed!"})) << "no \"ok!\" when run was not sent";
+    EXPECT_EQ(sysCommand5Values(run), (std::vector<std::uint32_t>{1, 0}));
 }
 
 TEST(Flash030, WithoutTheBulkLinkOnlyBoxType0x436FlashesOverHid) {

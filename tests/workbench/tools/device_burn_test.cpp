@@ -52,7 +52,34 @@ TEST(BurnReports512, SendsEachPageAsAHeadAndEightDataReports) {
     ASSERT_EQ(burned.size(), 8192u) << "the eighth data report carries the page's last 284 bytes";
     EXPECT_TRUE(std::equal(image.begin(), image.end(), burned.begin()));
     EXPECT_TRUE(std::all_of(burned.begin() + 8000, burned.end(), [](std::uint8_t v) { return v == 0xFF; }));
-    EXPECT_EQ(b.progress.calls(), (std::vector<std::string>{"range 0..2", "pos 0", "pos 1", "pos 2", "pos 0"}));
+    EXPECT_EQ(b.progress.calls(),
+              (std::vector<std::string>{"range 0..2", "pos 0", "pos 1", "pos 2", "pos 0", "text Burn ok!"}));
+    EXPECT_TRUE(b.boxTexts().empty()) << "a success says so on the bar, with no box";
+}
+
+// Sees, at every step of the progress, whether the burn holds the HID channel.
+class ChannelWatch final : public ProgressSink {
+public:
+    explicit ChannelWatch(const KestrinBox& box) : box_(box) {}
+    void setRange(int, int) override { note(); }
+    void setPosition(int) override { note(); }
+    void setText(const std::string&) override {}
+    bool heldThroughout() const { return seen_ > 0 && free_ == 0; }
+
+private:
+    void note() { ++(box_.HidOperationRuns() ? seen_ : free_); }
+    const KestrinBox& box_;
+    int seen_ = 0;
+    int free_ = 0;
+};
+
+TEST(BurnReports512, HoldsTheHidChannelForAllItsFrames) {
+    HidBench b(0xC100, 512);
+    b.box->SetFirmwareImage(std::vector<std::uint8_t>(3 * burn_report::kPageBytes, 0x3C));
+    ChannelWatch watch(*b.box);
+    EXPECT_EQ(BurnReports512(*b.box, watch).code, 0);
+    EXPECT_TRUE(watch.heldThroughout());
+    EXPECT_FALSE(b.box->HidOperationRuns()) << "let go at the end";
 }
 
 TEST(BurnReports512, EachFailureSaysItsStep) {
@@ -62,41 +89,71 @@ TEST(BurnReports512, EachFailureSaysItsStep) {
         int occurrence;
         int result;
         const char* text;
+        const char* bar;  // the progress calls after the range
+        bool linkKept;
     };
     const Case cases[] = {
-        {HidFault::BadReply, burn_report::kWritePage, 1, -4, "Burn data failed-6! at:0x00201000"},
-        {HidFault::NoReply, burn_report::kWritePage, 0, -3, "Burn data failed-5! at:0x00200000"},
-        {HidFault::WriteFails, burn_report::kWritePage, 1, -1, "Send command to write chip failed!"},
-        {HidFault::WriteFails, SimHidBox::kBurnDataReport, 3, -2, "Can't send data to box!"},
-        {HidFault::BadReply, burn_report::kFinish, 0, -4, "Burn data failed-7! at:0x00000000"},
-        {HidFault::NoReply, burn_report::kFinish, 0, -3, nullptr},
+        {HidFault::BadReply, burn_report::kWritePage, 1, -4, "Burn data failed-6! at:0x00201000", "pos 0,pos 1", true},
+        {HidFault::NoReply, burn_report::kWritePage, 0, -3, "Burn data failed-5! at:0x00200000", "pos 0", true},
+        {HidFault::WriteFails, burn_report::kWritePage, 1, -1, "Send command to write chip failed!", "pos 0,pos 1", true},
+        {HidFault::WriteFails, SimHidBox::kBurnDataReport, 3, -2, "Can't send data to box!", "pos 0", true},
+        {HidFault::BadReply, burn_report::kFinish, 0, -4, "Burn data failed-7! at:0x00000000", "pos 0,pos 1,pos 2,pos 0",
+         true},
+        {HidFault::NoReply, burn_report::kFinish, 0, -3, "The box did not answer the finish command!",
+         "pos 0,pos 1,pos 2,pos 0", true},
+        // A finish or run that cannot be sent loses the link (flag clear, mode -2).
+        {HidFault::WriteFails, burn_report::kFinish, 0, -2, "Send finish command failed!", "pos 0,pos 1,pos 2,pos 0", false},
+        {HidFault::WriteFails, burn_report::kRun, 0, -2, "Send run command failed!", "pos 0,pos 1,pos 2,pos 0", false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         HidBench b(0xC100, 512);
         b.files.burnImages[0xC100] = "c100.bin";
         b.writeImage("c100.bin", 8192);
         ASSERT_TRUE(LoadDeviceImage(*b.box, b.files));
         b.hid.inject({c.fault, c.command, c.occurrence});
         EXPECT_EQ(BurnDeviceImage(*b.box, b.progress), c.result);
-        EXPECT_EQ(b.boxTexts(), c.text ? std::vector<std::string>{c.text} : std::vector<std::string>{});
-        if (c.text) {
-            EXPECT_EQ(b.prompts.boxes()[0].second, "Error");
+        ASSERT_EQ(b.prompts.boxes().size(), 1u) << "one box says how it failed";
+        EXPECT_EQ(b.prompts.boxes()[0].first, c.text);
+        EXPECT_EQ(b.prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
+        std::string bar;
+        for (const auto& call : b.progress.calls()) {
+            if (call.rfind("pos", 0) == 0) bar += (bar.empty() ? "" : ",") + call;
         }
-        EXPECT_TRUE(b.box->IsHidConnected());
+        EXPECT_EQ(bar, c.bar) << "the bar stays where the burn stopped";
+        EXPECT_EQ(b.progress.calls().back(), std::string("text ") + c.text);
+        EXPECT_EQ(b.box->IsHidConnected(), c.linkKept);
+        if (!c.linkKept) {
+            EXPECT_EQ(b.box->HidMode(), -2);
+        }
     }
 }
 
-TEST(BurnReports512, AFinishOrRunThatCannotBeSentLosesTheLink) {
-    for (const std::uint8_t operation : {burn_report::kFinish, burn_report::kRun}) {
-        HidBench b(0xC100, 512);
-        b.files.burnImages[0xC100] = "c100.bin";
-        b.writeImage("c100.bin", 4096);
-        ASSERT_TRUE(LoadDeviceImage(*b.box, b.files));
-        b.hid.inject({HidFault::WriteFails, operation, 0});
-        EXPECT_EQ(BurnDeviceImage(*b.box, b.progress), -2);
-        EXPECT_FALSE(b.box->IsHidConnected());
-        EXPECT_EQ(b.box->HidMode(), -2);
-        EXPECT_TRUE(b.boxTexts().empty());
+TEST(ReportBurnEnd, ShowsTheTextOnTheBarAndAFailureInOneErrorBox) {
+    struct Case {
+        BurnResult result;
+        const char* text;
+        bool box;
+    };
+    const Case cases[] = {
+        {{-7, "Burn data failed-7! at:0x08004000"}, "Burn data failed-7! at:0x08004000", true},
+        {{-3, ""}, "Burn failed with result -3!", true},
+        {{0, "Program done"}, "Program done", false},
+        {{0, ""}, "Burn ok!", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        testing_support::RecordingPrompts prompts;
+        box_testing::RecordingProgress progress;
+        EXPECT_EQ(ReportBurnEnd(c.result, progress), c.result.code);
+        EXPECT_EQ(progress.calls(), std::vector<std::string>{std::string("text ") + c.text});
+        if (c.box) {
+            ASSERT_EQ(prompts.boxes().size(), 1u);
+            EXPECT_EQ(prompts.boxes()[0].first, c.text);
+            EXPECT_EQ(prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
+        } else {
+            EXPECT_TRUE(prompts.boxes().empty());
+        }
     }
 }
 
@@ -170,6 +227,23 @@ TEST(DumpBoxMemory, HidReads32BlocksOrSaysWhy) {
     EXPECT_EQ(other.boxTexts(), (std::vector<std::string>{"device is not supported!"}));
 }
 
+TEST(DumpBoxMemory, HidHoldsTheChannelAndAStopEndsItBetweenExchanges) {
+    HidBench b(0x102);
+    int asked = 0;
+    bool held = true;
+    const auto stopAfterFive = [&] {
+        held = held && b.box->HidOperationRuns();
+        return ++asked > 5;
+    };
+    EXPECT_EQ(DumpBoxMemory(*b.box, b.files.dumpFile, stopAfterFive), -1);
+    EXPECT_TRUE(held) << "the channel is held for the exchanges";
+    EXPECT_FALSE(b.box->HidOperationRuns());
+    const auto commands = b.hid.commands();
+    EXPECT_EQ(std::count_if(commands.begin(), commands.end(), [](const std::string& s) { return s.rfind("read ", 0) == 0; }), 5);
+    EXPECT_TRUE(b.boxTexts().empty()) << "a stop is no failure to tell";
+    EXPECT_FALSE(std::filesystem::exists(b.files.dumpFile)) << "half a dump is not written";
+}
+
 }  // namespace
 
 namespace {
@@ -200,6 +274,8 @@ TEST(StartDeviceUpdate, ChoosesByLinkAndDoesNothingWhileAnOperationRuns) {
 
     ToolBench none(false);
     EXPECT_EQ(StartDeviceUpdate(*none.box, worker, none.files, none.progress, [] {}), DeviceUpdateStart::Nothing);
+    EXPECT_EQ(none.boxTexts(), std::vector<std::string>{"Box is not online"}) << "no link at all says so";
+    EXPECT_TRUE(none.box->FirmwareImage().empty());
 }
 
 }  // namespace
