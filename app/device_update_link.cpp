@@ -47,8 +47,8 @@ std::optional<std::string> FollowDeviceUpdateChange(KestrinBox& box, const platf
     if (IsBoxHidNode(event)) {
         // A programming sequence waits for the box to come back in its boot loader on this link.
         if (event.arrived) return UpdateLinkStatus(box, false, texts, operationRuns);
-        // A running operation sees the box leave on its own; closing under it would race its frames.
-        if (operationRuns || box.HidOperationRuns()) return std::nullopt;
+        // A running operation keeps the channel until its current frame has failed: the close
+        // waits for that, and the operation ends at its next step.
         box.HidClose();
         if (box.IsBulkOpen()) return std::nullopt;
         return texts.removed;

@@ -32,8 +32,8 @@ LinkReport UpdateLinkStatus(KestrinBox& box, bool expectOpen) {
 LinkReport FollowBoxHidNode(KestrinBox& box, bool arrived) {
     // A programming sequence waits for the box to come back in its boot loader on this link.
     if (arrived) return UpdateLinkStatus(box, false);
-    // A running operation sees the box leave on its own; closing under it would race its frames.
-    if (box.HidOperationRuns()) return {};
+    // A running operation keeps the channel until its current frame has failed: the close
+    // waits for that, and the operation ends at its next step.
     box.HidClose();
     if (box.IsBulkOpen()) return {};
     return {LinkStatus::kDeviceOffline, {}, false};

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
+#include <atomic>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -16,19 +19,21 @@ namespace {
 
 using tool_testing::ToolBench;
 
-sim::SimHidConfig hidBox(std::uint32_t type, std::uint16_t reportLength) {
+sim::SimHidConfig hidBox(std::uint32_t type, std::uint16_t reportLength, std::uint8_t mode) {
     sim::SimHidConfig c;
     c.boxType = type;
     c.reportLength = reportLength;
-    c.mode = box_mode::kApplication;
+    c.mode = mode;
     return c;
 }
 
 // A HID-only box on the workbench's link, opened as the workbench starts it.
 struct HidWorkbench : ToolBench {
-    explicit HidWorkbench(std::uint32_t type = 0x113, std::uint16_t reportLength = 64)
-        : ToolBench(false, hidBox(type, reportLength)) {
-        EXPECT_EQ(StartWorkbenchLink(*box).status, LinkStatus::kOnline);
+    explicit HidWorkbench(std::uint32_t type = 0x113, std::uint16_t reportLength = 64,
+                          std::uint8_t mode = box_mode::kApplication)
+        : ToolBench(false, hidBox(type, reportLength, mode)) {
+        EXPECT_EQ(StartWorkbenchLink(*box).status,
+                  mode == box_mode::kApplication ? LinkStatus::kOnline : LinkStatus::kIapMode);
         EXPECT_TRUE(box->IsHidConnected());
     }
     std::vector<LinkReport> deliver() {
@@ -117,6 +122,119 @@ TEST(WorkbenchLink, ABurnRunsOnWhileOtherDevicesComeAndGo) {
     EXPECT_TRUE(b.boxTexts().empty());
     EXPECT_EQ(b.hid.flash().size(), 4u) << "every page burned";
     EXPECT_EQ(b.box->HidLinkGeneration(), generation);
+}
+
+// The workbench's link worker, as a thread beside the burn: it takes the box's changes as
+// they come and keeps what it would show.
+class LinkWorker {
+public:
+    explicit LinkWorker(HidWorkbench& bench)
+        : thread_([this, &bench] {
+              while (!done_.load()) {
+                  for (const LinkReport& r : bench.deliver()) {
+                      if (!r.status) continue;
+                      std::lock_guard lock(mutex_);
+                      shown_.push_back(*r.status);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          }) {}
+    ~LinkWorker() { stop(); }
+    void stop() {
+        done_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    std::vector<LinkStatus> shown() {
+        std::lock_guard lock(mutex_);
+        return shown_;
+    }
+
+private:
+    std::atomic<bool> done_{false};
+    std::mutex mutex_;
+    std::vector<LinkStatus> shown_;
+    std::thread thread_;
+};
+
+// The burn's waits move the simulated clock on as the bench's do, and give the link worker a
+// moment of real time, as a real wait gives the device-change handling.
+class PacedSleeper final : public platform::Sleeper {
+public:
+    explicit PacedSleeper(HidWorkbench& bench) : bench_(bench) { platform::setSleeper(this); }
+    ~PacedSleeper() override { platform::setSleeper(&bench_.sleeper); }
+    void sleepMs(std::uint32_t ms) override {
+        if (ms >= 10) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        bench_.sleeper.sleepMs(ms);
+    }
+
+private:
+    HidWorkbench& bench_;
+};
+
+// An F40x target in its application is sent to its boot loader; the link worker sees it go
+// and come back, and the burn then programs the image: no information read falls inside it.
+TEST(WorkbenchLink, AnF40xBurnFromTheApplicationEndsOnceTheWorkerHasTheBootLoader) {
+    HidWorkbench b(0x401);
+    testing_support::Watchdog watchdog("the F40x burn through the link worker", std::chrono::seconds(60));
+    b.box->SetFirmwareImage(std::vector<std::uint8_t>(4 * 1024, 0x3C));
+    int result = 1;
+    {
+        PacedSleeper paced(b);
+        LinkWorker worker(b);
+        result = BurnDeviceImage(*b.box, b.progress);
+        worker.stop();
+        const auto shown = worker.shown();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), LinkStatus::kDeviceOffline), shown.end()) << "the box left";
+        EXPECT_NE(std::find(shown.begin(), shown.end(), LinkStatus::kIapMode), shown.end()) << "and came back";
+    }
+    EXPECT_EQ(result, 0) << (b.boxTexts().empty() ? "" : b.boxTexts()[0]);
+    EXPECT_TRUE(b.boxTexts().empty());
+    EXPECT_EQ(b.box->BoxType(), 0x401u) << "no reply of the burn was taken for the information";
+    std::size_t burned = 0;
+    for (const auto& [address, bytes] : b.hid.flash()) burned += bytes.size();
+    EXPECT_EQ(burned, 4u * 1024u);
+}
+
+// The cable pulled mid-burn: the burn ends at its next step with one box naming that step,
+// and the link is closed, so the status line and Device Update say the box is gone.
+TEST(WorkbenchLink, TheBoxPulledMidBurnIsOfflineAndTheBurnSaysWhichStepFailed) {
+    HidWorkbench b(0x113, 64, box_mode::kBootLoader);
+    b.box->SetFirmwareImage(std::vector<std::uint8_t>(8 * 4096, 0x5A));
+    testing_support::Watchdog watchdog("the burn of a pulled box", std::chrono::seconds(60));
+    class HeldAtPage final : public ProgressSink {
+    public:
+        void setRange(int, int) override {}
+        void setPosition(int position) override {
+            if (position != 2) return;
+            reached.set_value();
+            release.get_future().wait();
+        }
+        void setText(const std::string& text) override { last = text; }
+        std::promise<void> reached;
+        std::promise<void> release;
+        std::string last;
+    } held;
+    auto reached = held.reached.get_future();
+    int result = 0;
+    std::thread burn([&] { result = BurnDeviceImage(*b.box, held); });
+    if (reached.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        burn.join();
+        FAIL() << "the burn ended before its second page: " << held.last;
+    }
+    b.hid.unplug();
+    // On the link worker's thread: its close waits until the burn's frame has failed.
+    auto leaving = std::async(std::launch::async, [&] { return b.deliver(); });
+    held.release.set_value();
+    burn.join();
+    const auto left = leaving.get();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].status, LinkStatus::kDeviceOffline);
+
+    EXPECT_LT(result, 0);
+    ASSERT_EQ(b.boxTexts().size(), 1u);
+    EXPECT_EQ(b.boxTexts()[0], held.last);
+    EXPECT_NE(held.last.find("USB_IAP_Erase"), std::string::npos) << held.last;
+    EXPECT_LT(b.box->HidMode(), 0) << "Device Update finds no box";
 }
 
 }  // namespace
