@@ -58,6 +58,25 @@ std::vector<platform::DeviceEvent> otherDevices() {
     return events;
 }
 
+// Holds a burn once the progress reaches a page, until the test lets it go on.
+class HeldAtPage final : public ProgressSink {
+public:
+    explicit HeldAtPage(int page) : page_(page) {}
+    void setRange(int, int) override {}
+    void setPosition(int position) override {
+        if (position != page_) return;
+        reached.set_value();
+        release.get_future().wait();
+    }
+    void setText(const std::string& text) override { last = text; }
+    std::promise<void> reached;
+    std::promise<void> release;
+    std::string last;
+
+private:
+    int page_;
+};
+
 TEST(WorkbenchLink, AnotherDeviceComingOrGoingLeavesTheBoxsLinkAlone) {
     HidWorkbench b;
     const std::uint32_t generation = b.box->HidLinkGeneration();
@@ -96,19 +115,7 @@ TEST(WorkbenchLink, ABurnRunsOnWhileOtherDevicesComeAndGo) {
     testing_support::Watchdog watchdog("the burn with devices coming and going", std::chrono::seconds(60));
 
     // Holds the burn after its first page until the other devices have come and gone.
-    class HeldAfterFirstPage final : public ProgressSink {
-    public:
-        void setRange(int, int) override {}
-        void setPosition(int position) override {
-            if (position != 1) return;
-            reached.set_value();
-            release.get_future().wait();
-        }
-        void setText(const std::string& text) override { last = text; }
-        std::promise<void> reached;
-        std::promise<void> release;
-        std::string last;
-    } held;
+    HeldAtPage held(1);
     auto reached = held.reached.get_future();
     int result = 1;
     std::thread burn([&] { result = BurnDeviceImage(*b.box, held); });
@@ -201,19 +208,7 @@ TEST(WorkbenchLink, TheBoxPulledMidBurnIsOfflineAndTheBurnSaysWhichStepFailed) {
     HidWorkbench b(0x113, 64, box_mode::kBootLoader);
     b.box->SetFirmwareImage(std::vector<std::uint8_t>(8 * 4096, 0x5A));
     testing_support::Watchdog watchdog("the burn of a pulled box", std::chrono::seconds(60));
-    class HeldAtPage final : public ProgressSink {
-    public:
-        void setRange(int, int) override {}
-        void setPosition(int position) override {
-            if (position != 2) return;
-            reached.set_value();
-            release.get_future().wait();
-        }
-        void setText(const std::string& text) override { last = text; }
-        std::promise<void> reached;
-        std::promise<void> release;
-        std::string last;
-    } held;
+    HeldAtPage held(2);
     auto reached = held.reached.get_future();
     int result = 0;
     std::thread burn([&] { result = BurnDeviceImage(*b.box, held); });
