@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -10,6 +11,7 @@
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
+#include "tests/support/recording_services.h"
 
 namespace box_testing {
 
@@ -73,6 +75,40 @@ struct SimulatedBox {
     sim::SimBox usb;
     sim::SimHidBox hid;
     std::unique_ptr<KestrinBox> box;
+};
+
+// A HID box of one type in one mode, its reports `reportDelayMs` late.
+inline sim::SimHidConfig HidBoxOf(std::uint32_t type, std::uint8_t mode, std::uint64_t reportDelayMs = 0) {
+    sim::SimHidConfig c;
+    c.boxType = type;
+    c.mode = mode;
+    c.reportDelayMs = reportDelayMs;
+    return c;
+}
+
+// A HID box whose leaving and returning the windows' device-change handling follows, played in
+// the sleeps of whichever thread sleeps: a departure closes the channel, an arrival connects it.
+struct ReconnectingHidBox : SimulatedBox {
+    explicit ReconnectingHidBox(sim::SimHidConfig config) : SimulatedBox({}, config), sleeper(clock) {
+        sleeper.setPacer([this] { hid.waitDelivered(); });
+        sleeper.setHook([this] {
+            if (beforeEvents) beforeEvents();
+            hid.poll();
+            for (const auto& e : hid.takeEvents()) {
+                if (e.arrived) box->HidConnect();
+                else box->HidClose();
+            }
+        });
+        events.attach(*box);
+    }
+    ~ReconnectingHidBox() { box->HidClose(); }
+
+    sim::SimSleeper sleeper;
+    testing_support::RecordingPrompts prompts;
+    LinkEvents events;
+    RecordingProgress progress;
+    // Runs in each sleep before the box's changes are followed.
+    std::function<void()> beforeEvents;
 };
 
 }  // namespace box_testing

@@ -12,18 +12,9 @@
 
 namespace {
 
-using box_testing::LinkEvents;
-using box_testing::RecordingProgress;
-using box_testing::SimulatedBox;
+using box_testing::HidBoxOf;
+using box_testing::ReconnectingHidBox;
 using sim::HidFault;
-
-sim::SimHidConfig hidBox(std::uint32_t type, std::uint8_t mode, std::uint64_t reportDelayMs = 0) {
-    sim::SimHidConfig c;
-    c.boxType = type;
-    c.mode = mode;
-    c.reportDelayMs = reportDelayMs;
-    return c;
-}
 
 std::vector<std::uint8_t> image(std::size_t length) {
     std::vector<std::uint8_t> v(length);
@@ -33,37 +24,20 @@ std::vector<std::uint8_t> image(std::size_t length) {
 
 // A connected box with its type read and an image loaded; the device-change handling of the
 // windows is played in the sleeps of whichever thread sleeps.
-struct BurnSession : SimulatedBox {
-    explicit BurnSession(sim::SimHidConfig config, std::size_t imageLength = 4096)
-        : SimulatedBox({}, config), sleeper(clock) {
-        sleeper.setPacer([this] { hid.waitDelivered(); });
-        sleeper.setHook([this] {
-            if (beforeEvents) beforeEvents();
-            hid.poll();
-            for (const auto& e : hid.takeEvents()) {
-                if (e.arrived) box->HidConnect();
-                else box->HidClose();
-            }
-        });
-        events.attach(*box);
+struct BurnSession : ReconnectingHidBox {
+    explicit BurnSession(sim::SimHidConfig config, std::size_t imageLength = 4096) : ReconnectingHidBox(config) {
         EXPECT_GE(box->HidConnect(), 0);
         EXPECT_TRUE(box->HidGetBoxInfo());
         box->SetFirmwareImage(image(imageLength));
     }
-    ~BurnSession() { box->HidClose(); }
     std::vector<std::string> commandsFrom(const std::string& first) const {
         const auto all = hid.commands();
         return {std::find(all.begin(), all.end(), first), all.end()};
     }
-    sim::SimSleeper sleeper;
-    testing_support::RecordingPrompts prompts;
-    LinkEvents events;
-    RecordingProgress progress;
-    std::function<void()> beforeEvents;
 };
 
 TEST(BurnImageByPlan, ASuccessfulBurnShowsEachPageAndEndsWithTheLastText) {
-    BurnSession s(hidBox(0x113, box_mode::kApplication));  // 2048-byte pages, from its application
+    BurnSession s(HidBoxOf(0x113, box_mode::kApplication));  // 2048-byte pages, from its application
     const BurnResult result = BurnImageByPlan(*s.box, s.progress);
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(result.text, "Flash complete,Reconnecting...");
@@ -100,7 +74,7 @@ TEST(BurnImageByPlan, AFailedBurnNamesTheFailedStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BurnSession s(hidBox(c.type, c.mode));
+        BurnSession s(HidBoxOf(c.type, c.mode));
         s.hid.inject(c.injection);
         const BurnResult result = BurnImageByPlan(*s.box, s.progress);
         EXPECT_EQ(result.code, c.code);
@@ -115,7 +89,7 @@ TEST(BurnImageByPlan, AFailedBurnNamesTheFailedStep) {
 TEST(BurnImageByPlan, AnF40xTargetInItsApplicationIsBurntOnceInItsBootLoader) {
     for (const std::uint32_t type : {0x401u, 0x402u, 0x406u, 0x408u}) {
         SCOPED_TRACE(type);
-        BurnSession s(hidBox(type, box_mode::kApplication), 2048);
+        BurnSession s(HidBoxOf(type, box_mode::kApplication), 2048);
         const BurnResult result = BurnImageByPlan(*s.box, s.progress);
         EXPECT_EQ(result.code, 0);
         EXPECT_EQ(result.text, "Flash complete,Reconnecting...");
@@ -131,7 +105,7 @@ TEST(BurnImageByPlan, AnF40xTargetInItsApplicationIsBurntOnceInItsBootLoader) {
 }
 
 TEST(BurnImageByPlan, AnF40xTargetThatDoesNotComeBackFailsTheBurn) {
-    BurnSession s(hidBox(0x401, box_mode::kApplication), 2048);
+    BurnSession s(HidBoxOf(0x401, box_mode::kApplication), 2048);
     s.hid.inject({HidFault::NeverReturn});
     const BurnResult result = BurnImageByPlan(*s.box, s.progress);
     EXPECT_EQ(result.code, -2);
@@ -143,7 +117,7 @@ TEST(BurnImageByPlan, AnF40xTargetThatDoesNotComeBackFailsTheBurn) {
 // The link worker reads the box information whenever the box arrives, also on the arrival the
 // burn itself causes; with late reports its commands must never fall inside the burn.
 TEST(BurnImageByPlan, AnInformationReadFromAnotherThreadReadsNothingWhileTheBurnRuns) {
-    BurnSession s(hidBox(0x113, box_mode::kApplication, 3));
+    BurnSession s(HidBoxOf(0x113, box_mode::kApplication, 3));
     std::atomic<bool> done{false};
     std::atomic<int> calls{0};
     std::atomic<int> readsInside{0};
@@ -188,7 +162,7 @@ TEST(BurnImageByPlan, AnInformationReadFromAnotherThreadReadsNothingWhileTheBurn
 // Pulled while the box programs a page: the burn fails at the step it waits on, with that
 // step's text, and the channel has no box any more.
 TEST(BurnImageByPlan, ABoxPulledMidBurnFailsTheNextStep) {
-    BurnSession s(hidBox(0x113, box_mode::kBootLoader, 3));
+    BurnSession s(HidBoxOf(0x113, box_mode::kBootLoader, 3));
     s.beforeEvents = [&] {
         const auto commands = s.hid.commands();
         if (!commands.empty() && commands.back().rfind("program", 0) == 0) s.hid.unplug();

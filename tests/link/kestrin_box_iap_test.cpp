@@ -7,17 +7,9 @@
 
 namespace {
 
-using box_testing::LinkEvents;
-using box_testing::RecordingProgress;
-using box_testing::SimulatedBox;
+using box_testing::HidBoxOf;
+using box_testing::ReconnectingHidBox;
 using sim::HidFault;
-
-sim::SimHidConfig hidBox(std::uint32_t type, std::uint8_t mode) {
-    sim::SimHidConfig c;
-    c.boxType = type;
-    c.mode = mode;
-    return c;
-}
 
 std::vector<std::uint8_t> image(std::size_t length) {
     std::vector<std::uint8_t> v(length);
@@ -26,30 +18,16 @@ std::vector<std::uint8_t> image(std::size_t length) {
 }
 
 // The commands start with the hello of the connect.
-struct IapSession : SimulatedBox {
-    explicit IapSession(sim::SimHidConfig config) : SimulatedBox({}, config), sleeper(clock) {
-        sleeper.setPacer([this] { hid.waitDelivered(); });
-        sleeper.setHook([this] {
-            hid.poll();
-            for (const auto& e : hid.takeEvents()) {
-                if (e.arrived) box->HidConnect();
-                else box->HidClose();
-            }
-        });
-        events.attach(*box);
+struct IapSession : ReconnectingHidBox {
+    explicit IapSession(sim::SimHidConfig config) : ReconnectingHidBox(config) {
         box->SetProgress(&progress);
         EXPECT_GE(box->HidConnect(), 0);
         EXPECT_TRUE(box->HidGetBoxInfo());
     }
-    ~IapSession() { box->HidClose(); }
-    sim::SimSleeper sleeper;
-    testing_support::RecordingPrompts prompts;
-    LinkEvents events;
-    RecordingProgress progress;
 };
 
 TEST(KestrinBoxIap, TwoPagesFromApplicationModeThroughTheBootLoader) {
-    IapSession s(hidBox(0x113, box_mode::kApplication));  // 2048-byte pages
+    IapSession s(HidBoxOf(0x113, box_mode::kApplication));  // 2048-byte pages
     const auto data = image(4096);
     ASSERT_EQ(s.box->HidIapProgram(0x08004000, data.data(), 4096), 0);
     EXPECT_EQ(s.hid.commands(),
@@ -73,7 +51,7 @@ TEST(KestrinBoxIap, TwoPagesFromApplicationModeThroughTheBootLoader) {
 }
 
 TEST(KestrinBoxIap, APartPageIsPaddedWithFF) {
-    IapSession s(hidBox(0x102, box_mode::kBootLoader));  // 1024-byte pages, already in the boot loader
+    IapSession s(HidBoxOf(0x102, box_mode::kBootLoader));  // 1024-byte pages, already in the boot loader
     const auto data = image(1500);
     ASSERT_EQ(s.box->HidIapProgram(0x08000000, data.data(), 1500), 0);
     const auto flash = s.hid.flash();
@@ -110,7 +88,7 @@ TEST(KestrinBoxIap, EachFailingStepGivesItsCodeAndText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        IapSession s(hidBox(0x113, box_mode::kBootLoader));
+        IapSession s(HidBoxOf(0x113, box_mode::kBootLoader));
         for (const auto& i : c.injections) s.hid.inject(i);
         const auto data = image(4096);
         EXPECT_EQ(s.box->HidIapProgram(0x08004000, data.data(), 4096), c.code);
@@ -128,7 +106,7 @@ TEST(KestrinBoxIap, ABoxThatNeverLeavesOrNeverReturnsFailsTheSwitch) {
     };
     for (const auto& [fault, text] : cases) {
         SCOPED_TRACE(text);
-        IapSession s(hidBox(0x113, box_mode::kApplication));
+        IapSession s(HidBoxOf(0x113, box_mode::kApplication));
         s.hid.inject({fault});
         const auto data = image(2048);
         EXPECT_EQ(s.box->HidIapProgram(0x08004000, data.data(), 2048), -2);
@@ -139,7 +117,7 @@ TEST(KestrinBoxIap, ABoxThatNeverLeavesOrNeverReturnsFailsTheSwitch) {
 }
 
 TEST(KestrinBoxIapF40x, A32KiBImageErasesSectors0And8AndProgramsThirtyTwoSteps) {
-    IapSession s(hidBox(0x401, box_mode::kBootLoader));
+    IapSession s(HidBoxOf(0x401, box_mode::kBootLoader));
     const auto data = image(32 * 1024);
     ASSERT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 32 * 1024), 0);
     const auto commands = s.hid.commands();
@@ -163,20 +141,20 @@ TEST(KestrinBoxIapF40x, A32KiBImageErasesSectors0And8AndProgramsThirtyTwoSteps) 
 }
 
 TEST(KestrinBoxIapF40x, ApplicationStartsOnlyAskForTheBootLoader) {
-    IapSession s(hidBox(0x401, box_mode::kApplication));
+    IapSession s(HidBoxOf(0x401, box_mode::kApplication));
     const auto data = image(1024);
     EXPECT_EQ(s.box->HidIapProgramF40x(0x08008000, data.data(), 1024), 0);
     EXPECT_EQ(s.hid.commands(), (std::vector<std::string>{"hello", "hello", "unlock51"}));
     EXPECT_EQ(s.events.texts().back(), "Box return to boot mode!");
 
-    IapSession other(hidBox(0x409, box_mode::kApplication));
+    IapSession other(HidBoxOf(0x409, box_mode::kApplication));
     EXPECT_EQ(other.box->HidIapProgramF40x(0x08010000, data.data(), 1024), -1);
 }
 
 TEST(KestrinBoxIapF40x, AFailedProgramStepIsAFailure) {
     const std::pair<HidFault, int> cases[] = {{HidFault::WriteFails, -12}, {HidFault::BadReply, -10}};
     for (const auto& [fault, code] : cases) {
-        IapSession s(hidBox(0x401, box_mode::kBootLoader));
+        IapSession s(HidBoxOf(0x401, box_mode::kBootLoader));
         s.hid.inject({fault, hid_command::kProgram, 1});
         const auto data = image(4096);
         EXPECT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 4096), code);
@@ -184,7 +162,7 @@ TEST(KestrinBoxIapF40x, AFailedProgramStepIsAFailure) {
 }
 
 TEST(KestrinBoxIapF40x, AnEraseFailureShowsItsTextWithoutAMessageBox) {
-    IapSession s(hidBox(0x401, box_mode::kBootLoader));
+    IapSession s(HidBoxOf(0x401, box_mode::kBootLoader));
     s.hid.inject({HidFault::BadReply, hid_command::kErase});
     const auto data = image(1024);
     EXPECT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 1024), -6);

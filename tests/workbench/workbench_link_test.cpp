@@ -20,10 +20,8 @@ namespace {
 using tool_testing::ToolBench;
 
 sim::SimHidConfig hidBox(std::uint32_t type, std::uint16_t reportLength, std::uint8_t mode) {
-    sim::SimHidConfig c;
-    c.boxType = type;
+    sim::SimHidConfig c = box_testing::HidBoxOf(type, mode);
     c.reportLength = reportLength;
-    c.mode = mode;
     return c;
 }
 
