@@ -90,7 +90,7 @@ int SaveBatteryDump(const BatteryDump& dump) {
     const auto path = platform::prompts().saveFileName("保存数据文件", "BIN (*.bin);;All files (*)");
     if (!path) return -1;
     if (WriteWholeFile(*path, dump.bytes) != dump.bytes.size()) {
-        platform::prompts().messageBox("Save file failed!", "");
+        platform::prompts().messageBox(kSaveFailedText, "");
         return -1;
     }
     return 0;

@@ -177,7 +177,10 @@ int flash030Steps(KestrinBox& box, const DeveloperFiles& files, ProgressSink& pr
 }  // namespace
 
 int FlashCh103(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
-    if (!box.IsBulkOpen()) return -1;
+    if (!box.IsBulkOpen()) {
+        say(kBoxNotOnlineText);
+        return -1;
+    }
     const auto image = loadImage(DeveloperImagePath(files, kCh103ImageName), kCh103MaxImage);
     if (image.empty()) return -1;
     const FlashProfile profile{kCh103Address, kCh103Base, "CH103 unlock failed1!", 5, 100};
@@ -186,7 +189,7 @@ int FlashCh103(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progr
     constexpr std::uint32_t kAfterRunMs = 5;
     platform::sleepMs(kBeforeRunMs);
     if (!sendRun(box, kCh103Address, kAfterRunMs)) return -1;
-    say("ok!");
+    say(kDoneText);
     return 0;
 }
 
@@ -194,7 +197,12 @@ int Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progres
     const bool bulk = box.IsBulkOpen();
     if (bulk) {
         if (box.SysCommand5(1) != 0) return -1;
+    } else if (!box.IsHidConnected() || box.HidMode() < 0) {
+        say(kBoxNotOnlineText);
+        return -1;
     } else if (box.BoxType() != KestrinBox::kI2cOverHidBoxType) {
+        // Only this box type carries I2C over its HID channel.
+        say(kNotSupportedText);
         return -1;
     }
     const int result = flash030Steps(box, files, progress);
@@ -203,6 +211,6 @@ int Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progres
         return result;
     }
     if (bulk && box.SysCommand5(0) != 0) return -1;
-    say("ok!");
+    say(kDoneText);
     return 0;
 }

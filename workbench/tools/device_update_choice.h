@@ -4,6 +4,7 @@
 
 #include "link/progress_sink.h"
 #include "workbench/tools/developer_files.h"
+#include "workbench/tools/tool_texts.h"
 #include "workbench/tools/tool_worker.h"
 
 class KestrinBox;
@@ -19,7 +20,6 @@ constexpr int kDump = 7;
 
 enum class DeviceUpdateStart { Nothing, BoxUpdate, Burn };
 
-inline constexpr const char* kBoxNotOnlineText = "Box is not online";
 
 // Neither the bulk link open nor the HID link up: there is no box to update or burn through.
 bool DeviceUpdateHasNoLink(const KestrinBox& box);

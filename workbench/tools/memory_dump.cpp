@@ -8,6 +8,7 @@
 #include "link/hid_records.h"
 #include "link/kestrin_box.h"
 #include "platform/prompts.h"
+#include "workbench/tools/tool_texts.h"
 
 namespace {
 
@@ -17,13 +18,28 @@ constexpr std::size_t kHidReads = 32;
 constexpr std::size_t kHidReadBytes = 32;
 constexpr std::uint32_t kHidReplyMs = 100;
 
+constexpr const char* kReadFailedText = "Reading data buffer fail!";
+
 void say(const char* text) { platform::prompts().messageBox(text, ""); }
+
+// The dump's last step: the file written, and a word of how it went.
+int save(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (WriteWholeFile(path, bytes) != bytes.size()) {
+        say(kSaveFailedText);
+        return -1;
+    }
+    say(kDoneText);
+    return 0;
+}
 
 int dumpBulk(KestrinBox& box, const std::string& path) {
     std::array<std::uint8_t, kBulkBytes> buffer{};
     const int got = box.SysReadMemory(kBulkAddress, buffer);
-    if (got <= 0) return -1;
-    return WriteWholeFile(path, std::span(buffer.data(), static_cast<std::size_t>(got))) != 0 ? 0 : -1;
+    if (got <= 0) {
+        say(kReadFailedText);
+        return -1;
+    }
+    return save(path, std::span(buffer.data(), static_cast<std::size_t>(got)));
 }
 
 int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()>& stopRequested) {
@@ -31,7 +47,7 @@ int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()
     if (box.BoxType() == 0x433) base = 0x0803F800;
     else if (box.BoxType() == 0x102) base = 0x0800F800;
     else {
-        say("device is not supported!");
+        say(kNotSupportedText);
         return -1;
     }
     std::array<std::uint8_t, kHidReads * kHidReadBytes> buffer{};
@@ -45,17 +61,25 @@ int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()
             return -1;
         }
         if (!box.HidWaitReport(reply, kHidReplyMs)) {
-            say("Reading data buffer fail!");
+            say(kReadFailedText);
             return -1;
         }
         std::copy_n(reply + hid_reply::kData, kHidReadBytes, buffer.begin() + kHidReadBytes * i);
     }
-    return WriteWholeFile(path, buffer) != 0 ? 0 : -1;
+    return save(path, buffer);
 }
 
 }  // namespace
 
 int DumpBoxMemory(KestrinBox& box, const std::string& dumpPath, const std::function<bool()>& stopRequested) {
-    if (dumpPath.empty()) return -1;
-    return box.IsBulkOpen() ? dumpBulk(box, dumpPath) : dumpHid(box, dumpPath, stopRequested);
+    if (dumpPath.empty()) {
+        say("No dump file: set DumpFile in [Developer] of Sperrin.ini.");
+        return -1;
+    }
+    if (box.IsBulkOpen()) return dumpBulk(box, dumpPath);
+    if (!box.IsHidConnected() || box.HidMode() < 0) {
+        say(kBoxNotOnlineText);
+        return -1;
+    }
+    return dumpHid(box, dumpPath, stopRequested);
 }

@@ -120,7 +120,7 @@ TEST(FlashCh103, RefusesMissingAndOversizedImagesAndRunsOnlyWithTheBulkLink) {
     ToolBench closed(false);
     closed.writeImage("T113_6240_APP.bin", 100);
     EXPECT_EQ(FlashCh103(*closed.box, closed.files, closed.progress), -1);
-    EXPECT_TRUE(closed.boxTexts().empty());
+    EXPECT_EQ(closed.boxTexts(), std::vector<std::string>{"Box is not online"});
 }
 
 std::vector<std::uint32_t> sysCommand5Values(const ToolBench& b) {
@@ -188,7 +188,11 @@ TEST(Flash030, WithoutTheBulkLinkOnlyBoxType0x436FlashesOverHid) {
     ASSERT_TRUE(other.box->HidGetBoxInfo());
     EXPECT_EQ(Flash030(*other.box, other.files, other.progress), -1);
     EXPECT_TRUE(other.c030.commands().empty());
-    EXPECT_TRUE(other.boxTexts().empty());
+    EXPECT_EQ(other.boxTexts(), std::vector<std::string>{"device is not supported!"});
+
+    ToolBench none(false);
+    EXPECT_EQ(Flash030(*none.box, none.files, none.progress), -1);
+    EXPECT_EQ(none.boxTexts(), std::vector<std::string>{"Box is not online"});
 }
 
 }  // namespace

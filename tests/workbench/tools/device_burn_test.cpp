@@ -201,8 +201,25 @@ TEST(DumpBoxMemory, BulkWritesTheBytesSysOneRead) {
     b.usb.setMemory(0x78000, memory);
     ASSERT_EQ(DumpBoxMemory(*b.box, b.files.dumpFile), 0);
     EXPECT_EQ(readFile(b.files.dumpFile), memory);
-    EXPECT_TRUE(b.boxTexts().empty());
+    EXPECT_EQ(b.boxTexts(), std::vector<std::string>{"ok!"});
+}
+
+// Each way a dump cannot be made says why, and writes nothing.
+TEST(DumpBoxMemory, WithoutAFileOrALinkSaysWhy) {
+    ToolBench b;
     EXPECT_EQ(DumpBoxMemory(*b.box, ""), -1) << "no dump file set";
+    EXPECT_EQ(b.boxTexts(), std::vector<std::string>{"No dump file: set DumpFile in [Developer] of Sperrin.ini."});
+
+    ToolBench none(false);
+    EXPECT_EQ(DumpBoxMemory(*none.box, none.files.dumpFile), -1);
+    EXPECT_EQ(none.boxTexts(), std::vector<std::string>{"Box is not online"});
+    EXPECT_TRUE(readFile(none.files.dumpFile).empty());
+
+    ToolBench unreadable;
+    unreadable.usb.inject({.fault = sim::Fault::Err, .tag = kTagSys, .subCommand = 1});
+    EXPECT_EQ(DumpBoxMemory(*unreadable.box, unreadable.files.dumpFile), -1);
+    EXPECT_EQ(unreadable.boxTexts(), std::vector<std::string>{"Reading data buffer fail!"});
+    EXPECT_TRUE(readFile(unreadable.files.dumpFile).empty());
 }
 
 TEST(DumpBoxMemory, HidReads32BlocksOrSaysWhy) {
