@@ -58,6 +58,15 @@ TEST_F(ConsoleDialog, SetSendsTheBlockOffTheWindowsThread) {
     EXPECT_TRUE(bench.boxTexts().empty());
 }
 
+TEST_F(ConsoleDialog, SetWithoutTheBoxSaysSoAndSendsNothing) {
+    bench.box->OpenBulkLink(false);
+    CDialogT113 dialog(*bench.box);
+    dialog.setButton()->click();
+    EXPECT_FALSE(dialog.busy());
+    EXPECT_EQ(bench.boxTexts(), std::vector<std::string>{"Box is not online"});
+    EXPECT_TRUE(bench.ch103.commands().empty());
+}
+
 TEST_F(ConsoleDialog, ClosingDuringAFailingSetEndsWhileTheWorkerShowsItsBox) {
     testing_support::Watchdog watchdog("closing the console during a failing Set", std::chrono::seconds(30));
     auto dialog = std::make_unique<CDialogT113>(*bench.box);

@@ -4,6 +4,8 @@
 #include <QMetaObject>
 
 #include "link/kestrin_box.h"
+#include "platform/prompts.h"
+#include "workbench/tools/tool_texts.h"
 
 namespace {
 
@@ -86,7 +88,10 @@ ConsoleSettings CDialogT113::settings() const {
 }
 
 void CDialogT113::OnSet() {
-    if (!box_.IsBulkOpen()) return;
+    if (!box_.IsBulkOpen()) {
+        platform::prompts().messageBox(kBoxNotOnlineText, "");
+        return;
+    }
     setPending_ = true;
     startSet();
 }
