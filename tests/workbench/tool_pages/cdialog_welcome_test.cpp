@@ -155,7 +155,11 @@ private:
 };
 
 TEST_F(WelcomePage, AnExitEndsADumpAtOnceAndSaysWhatItWaitsFor) {
-    ToolBench hidBench(false, hidOf(0x433, 64));
+    // Replies a few simulated milliseconds late: the dump's first wait sleeps, so it is held
+    // there however fast the reader delivers.
+    sim::SimHidConfig config = hidOf(0x433, 64);
+    config.reportDelayMs = 5;
+    ToolBench hidBench(false, config);
     ASSERT_GE(hidBench.box->HidConnect(), 0);
     ASSERT_TRUE(hidBench.box->HidGetBoxInfo());
     g_pWorkbenchBox = hidBench.box.get();
