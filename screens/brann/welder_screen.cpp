@@ -38,7 +38,7 @@ constexpr std::uint16_t kMessageCleared = 1;
 constexpr std::uint16_t kMessageNone = 0xFFFF;
 constexpr std::uint16_t kFieldRow = 180;
 constexpr std::size_t kVoltageSlot = 0;
-constexpr std::uint16_t kMessageReach = 96;  // "Charging Now" from x 0
+constexpr std::uint16_t kPanelWidth = 80;
 
 struct Field {
     SharedValue<std::uint16_t>* value;
@@ -79,14 +79,16 @@ void DrawVoltage() {
     Gfx28x30Digits565(90, 120, text, mv > kChargedMillivolts ? 0xF810 : 0xFC10, kWhite);
 }
 
-// A message line wider than the panel runs on over the white body, so the row is cleared as
-// far as the longest line reaches and the text drawn over what lies under it.
+// A message line too wide for the panel in 8-pixel cells ("Charging Now" takes 96) is drawn
+// in the 6 x 12 font, so it stays on the panel and off the capacitor voltage beside it.
 void DrawMessageLine(std::uint16_t y, const char* line) {
-    LcdFill565(0, y, 80, 16, kPanel);
-    LcdFill565(80, y, kMessageReach - 80, 16, kWhite);
+    LcdFill565(0, y, kPanelWidth, 16, kPanel);
     if (line == nullptr) return;
-    UseBrannText(kBlack, kPanel);
-    GfxTextTransparent565(CentredTextLeft(40, std::strlen(line), 8), y, line);
+    const std::size_t bytes = std::strlen(line);
+    const bool narrow = bytes * 8 > kPanelWidth;
+    UseBrannText(kBlack, kPanel, narrow ? kFont6x12 : kFont8x16);
+    GfxTextTransparent565(CentredTextLeft(kPanelWidth / 2, bytes, narrow ? 6 : 8),
+                          static_cast<std::uint16_t>(narrow ? y + 2 : y), line);
 }
 
 void UpdateMessage() {
@@ -103,8 +105,8 @@ void UpdateMessage() {
 }
 
 void DrawLayout() {
-    LcdFill565(0, 0, 80, 240, kPanel);
-    LcdFill565(80, 0, 240, 240, kWhite);
+    LcdFill565(0, 0, kPanelWidth, 240, kPanel);
+    LcdFill565(kPanelWidth, 0, 240, 240, kWhite);
     GfxAlphaIcon565(8, 16, g_OsselWelderPicture, 0xC800, kPanel, 0);
     DrawScreenTitle(Text::kWelderTitle);
     DrawCentredText(40, kSoftKeyRow, TextOf(Text::kReturn), kBlack, kPanel);

@@ -20,17 +20,17 @@ constexpr int kLaterTicks = 301;
 
 // Screen, first frame, later frame.
 constexpr PinnedFrames kPinned[] = {
-    {"complex", 0x1B01FDB7FFD3406Eull, 0x1477D1661DE36A82ull},
-    {"digits", 0x536358A1D90B214Eull, 0xA8344F4FCB63930Aull},
-    {"power", 0xDCADE77F351A568Eull, 0x7EA01D36AE46796Aull},
-    {"shorter", 0xC762B8EE0A628CE6ull, 0xBB42B2DDD4433A82ull},
-    {"cables", 0xFFB4F29719648C9Aull, 0x8A340DC4CB248176ull},
-    {"battery", 0x16E1DA29B4ABE342ull, 0x41AF6858D3E0DBA6ull},
-    {"qc", 0x73AEF6A7A96B5F9Aull, 0x06C96F2B7195213Eull},
-    {"pd", 0xF43E8E8F21ED4D32ull, 0x8FB67DD0CA81A0B2ull},
-    {"welder", 0x59CCE48397A8EE1Aull, 0x3F8D42562A9BCA82ull},
+    {"complex", 0x36B4631DF387DF42ull, 0xDABBFB659964AED2ull},
+    {"digits", 0xD86D4D3E1C2EE162ull, 0xD301E8ED4A117922ull},
+    {"power", 0xBF2157363101111Eull, 0xA201C19AE039402Eull},
+    {"shorter", 0xE5350BCFEDBB2E1Aull, 0xB10982B3C5B15E4Eull},
+    {"cables", 0x0BBDFFB45645531Aull, 0x4299A2632DA29C92ull},
+    {"battery", 0x16E1DA29B4ABE342ull, 0xCEB8A68D95260DFEull},
+    {"qc", 0x8FA667AC974DE9D6ull, 0x5487CCD4DA65C866ull},
+    {"pd", 0xF5EAC66A8D104B6Aull, 0xD9D81BD9E93CAA22ull},
+    {"welder", 0x59CCE48397A8EE1Aull, 0x7C5944A914A2CE16ull},
     {"config", 0x22480D987E9BD4AEull, 0x9C5E7BD79216C00Aull},
-    {"menu", 0x57A5F7B725FFA482ull, 0x916C6925E114EB26ull},
+    {"menu", 0x57A5F7B725FFA482ull, 0xE6B98B6F7D8AB582ull},
 };
 
 TEST(BrannFrameDigests, EveryScreenDrawsItsPinnedFrames) {

@@ -11,6 +11,7 @@ namespace {
 using brann_test::Beeps;
 using brann_test::Harness;
 using brann_test::PixelAt;
+using brann_test::SameFrame;
 
 TEST(BrannMainMenu, TheKnobWrapsAroundTheTenTilesWithABeep) {
     const struct {
@@ -76,6 +77,33 @@ TEST(BrannMainMenu, AWideDescriptionStartsAtTheLeftEdge) {
         for (int x = 0; x < 8; ++x) redAtLeft = redAtLeft || PixelAt(frame, x, y) == 0xF800;
     }
     EXPECT_TRUE(redAtLeft);
+}
+
+platform::Canvas MenuOpenedOn(std::uint8_t language, std::uint16_t tile, std::uint8_t key) {
+    Harness h;
+    g_Language = language;
+    g_BrannMenuSelection = tile;
+    const int drawn = key == 0 ? 1 : 2;
+    if (key != 0) h.at(1).key(key);
+    h.at(drawn).snapshot().stopRun();
+    h.run(BrannMainMenu);
+    return h.snapshots().at(0);
+}
+
+// A knob move clears the old description's row first: tile 4's is wider than the panel and
+// every neighbour's is shorter, so anything it leaves shows beside the new one.
+TEST(BrannMainMenu, AKnobMoveShowsTheMenuAsOpenedOnTheNewTile) {
+    const struct {
+        std::uint8_t language;
+        std::uint16_t from;
+        std::uint8_t key;
+        std::uint16_t to;
+    } cases[] = {{0, 4, KEY_KNOB1_RIGHT, 5}, {0, 4, KEY_KNOB1_LEFT, 3}, {1, 4, KEY_KNOB1_RIGHT, 5},
+                 {1, 4, KEY_KNOB1_LEFT, 3}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(SameFrame(MenuOpenedOn(c.language, c.from, c.key), MenuOpenedOn(c.language, c.to, 0)))
+            << "language " << int{c.language} << ", " << c.from << " to " << c.to;
+    }
 }
 
 TEST(BrannMainMenu, ASelectionPastTheTilesIsTheFirst) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/common/key_codes.h"
@@ -34,6 +36,44 @@ TEST(BrannWelderScreen, TheChargingMessageFollowsTheCapacitorAndComesBackOnReent
         EXPECT_TRUE(MessageShown(frames.at(1))) << "on the first 500 ms tick, visit " << visit;
         EXPECT_FALSE(MessageShown(frames.at(2))) << "cleared at 5.2 V, visit " << visit;
         EXPECT_EQ(g_BrannWelderMessage, 1) << visit;
+    }
+}
+
+// The body right of the panel above the blinking field arrows, the capacitor voltage at
+// (90,120) in it, alike in both frames.
+bool SameBody(const platform::Canvas& a, const platform::Canvas& b) {
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 80; x < 320; ++x) {
+            if (a.getPixel(x, y) != b.getPixel(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+// Columns of the message rows holding black ink, as [first, last]; {-1, -1} without ink.
+std::pair<int, int> InkColumns(const platform::Canvas& frame) {
+    std::pair<int, int> columns{-1, -1};
+    for (int x = 0; x < 320; ++x) {
+        if (!ShowsColourIn(frame, x, 100, 1, 36, kBlack)) continue;
+        if (columns.first < 0) columns.first = x;
+        columns.second = x;
+    }
+    return columns;
+}
+
+TEST(BrannWelderScreen, TheChargingMessageStaysInsideItsPanelInEitherLanguage) {
+    for (const std::uint8_t language : {std::uint8_t{0}, std::uint8_t{1}}) {
+        Harness h;
+        g_Language = language;
+        g_WelderVoltage = 4800;
+        h.at(1).snapshot().ticks(kTick500ms);
+        h.at(2).snapshot().stopRun();
+        h.run(BrannWelderScreen);
+        const auto& frames = h.snapshots();
+        const auto [first, last] = InkColumns(frames.at(1));
+        EXPECT_GT(first, 0) << "language " << int{language};
+        EXPECT_LT(last, 79) << "language " << int{language};
+        EXPECT_TRUE(SameBody(frames.at(0), frames.at(1))) << "language " << int{language};
     }
 }
 
