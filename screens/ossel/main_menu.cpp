@@ -30,6 +30,9 @@ constexpr std::uint16_t kTitleGround = 0x0215;
 constexpr std::uint16_t kFrame = 0xFC10;
 constexpr std::uint16_t kHelpRow = 280;
 constexpr std::uint16_t kSquareInset = 4;
+constexpr std::uint16_t kSpeakerX = 420;
+// "hh:mm:ss" is 64 px wide: left of the speaker, so its seconds stay on the panel.
+constexpr std::uint16_t kClockX = kSpeakerX - 16 - 64;
 
 struct TileArt {
     const std::uint8_t* icon;
@@ -103,7 +106,7 @@ void MoveSelection(std::size_t to) {
 void DrawMenu() {
     LcdFill565(0, 0, 480, 40, kTitleGround);
     GfxAlphaIcon565(2, 8, g_OsselLogo, kWhite, kTitleGround, 0);
-    DrawBeepIndicator(420, 8, 0xDEFB, kTitleGround);
+    DrawBeepIndicator(kSpeakerX, 8, 0xDEFB, kTitleGround);
     LcdFill565(0, 40, 480, 280, kWhite);
     for (std::size_t tile = 0; tile < kMenuTileCount; ++tile) DrawTile(tile);
     if (g_OsselMenuSelection >= kMenuTileCount) g_OsselMenuSelection = 0;
@@ -120,7 +123,7 @@ std::int32_t OsselMainMenu() {
     for (;;) {
         g_Tick100ms = 0;
         if (TakeTick(g_MenuSecondTick)) {
-            DrawSecondsClock(440, 10, kWhite, kTitleGround);
+            DrawSecondsClock(kClockX, 10, kWhite, kTitleGround);
             const bool wasOdd = (g_OsselMenuBlink++ & 1u) != 0;
             DrawName(g_OsselMenuSelection, wasOdd ? kRed : kWhite);
         }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "screens/common/charger_gauge_shape.h"
 #include "tools/lcdgen/drawing_functions.h"
 #include "tools/lcdgen/shapes.h"
 #include "tools/lcdgen/supersample.h"
@@ -27,22 +28,58 @@ std::vector<Point> Sine(double left, double right, double mid, double amplitude,
     return points;
 }
 
-// The face of a charger gauge: an arc with ticks outside the needles' reach and the unit's
-// letter in the top left corner, 156 x 50.
-std::vector<std::uint8_t> GaugeFace(int majorTicks, const std::vector<std::vector<Point>>& letter) {
-    const double cx = 78, cy = 66, r = 58;
-    const auto arc = Arc(cx, cy, r, 30, 150, 48);
+// The charger gauges' faces, 156 x 50 at (323, the gauge's top). Each tick stands on the line
+// of its position's needle in the screens' needle table, just beyond its tip, so the needle
+// ends on it and its erase never touches it. The scale line is the circle of the tips, about
+// the table's pivot, (400.5, 141.5) on the panel, just beyond the longest tip.
+constexpr double kFaceX = 323;
+constexpr double kPivotX = 77.5;
+constexpr double kPivotY = 111.5;
+constexpr double kScaleRadius = 88.6;
+constexpr double kTickGap = 1.8;
+constexpr double kMajorTick = 7.5;
+constexpr double kMinorTick = 3.5;
+constexpr int kLastPosition = 80;
+
+// From `gap` to `gap + length` beyond the tip of the needle at `position`, in face pixels.
+std::vector<Point> TickOf(ChargerGauge gauge, std::uint16_t position, double gap, double length) {
+    const ChargerNeedleShape needle = ChargerNeedleShapeOf(gauge, position);
+    const double top = ChargerGaugePlaceOf(gauge).top;
+    // The middle needle's two columns centre on the right edge of the first.
+    const double centre = needle.kind == ChargerNeedleKind::kColumns ? 1.0 : 0.5;
+    const Point tip{needle.tipX - kFaceX + centre, needle.tipY - top + 0.5};
+    const Point foot{needle.footX - kFaceX + centre, needle.footY - top + 0.5};
+    const double span = std::hypot(tip.x - foot.x, tip.y - foot.y);
+    const double ux = (tip.x - foot.x) / span;
+    const double uy = (tip.y - foot.y) / span;
+    return {{tip.x + gap * ux, tip.y + gap * uy}, {tip.x + (gap + length) * ux, tip.y + (gap + length) * uy}};
+}
+
+// The scale with a long tick at each of its `majorTicks` steps and three short ones between,
+// and the unit's letter in the top left corner.
+std::vector<std::uint8_t> GaugeFace(ChargerGauge gauge, int majorTicks, const std::vector<std::vector<Point>>& letter) {
+    const auto arc = Arc(kPivotX, kPivotY, kScaleRadius, 45, 135, 48);
+    const int ticks = 4 * majorTicks;
+    std::vector<std::vector<Point>> longTicks;
+    std::vector<std::vector<Point>> shortTicks;
+    for (int k = 0; k <= ticks; ++k) {
+        const auto position = static_cast<std::uint16_t>(kLastPosition * k / ticks);
+        if (k % 4 == 0) {
+            longTicks.push_back(TickOf(gauge, position, kTickGap, kMajorTick));
+        } else {
+            shortTicks.push_back(TickOf(gauge, position, kTickGap, kMinorTick));
+        }
+    }
     return Alpha(156, 50, [&](double x, double y) {
-        if (InsideStroke(arc, 0.8, x, y)) return true;
+        if (InsideStroke(arc, 0.6, x, y)) return true;
         for (const auto& stroke : letter) {
             if (InsideStroke(stroke, 0.9, x, y)) return true;
         }
-        for (int k = 0; k <= 4 * majorTicks; ++k) {
-            const double a = (150 - 120.0 * k / (4 * majorTicks)) * std::numbers::pi / 180;
-            const double outer = k % 4 == 0 ? r + 6 : r + 3;
-            const Point from{cx + r * std::cos(a), cy - r * std::sin(a)};
-            const Point to{cx + outer * std::cos(a), cy - outer * std::sin(a)};
-            if (InsideStroke({from, to}, k % 4 == 0 ? 0.8 : 0.5, x, y)) return true;
+        for (const auto& tick : longTicks) {
+            if (InsideStroke(tick, 0.8, x, y)) return true;
+        }
+        for (const auto& tick : shortTicks) {
+            if (InsideStroke(tick, 0.55, x, y)) return true;
         }
         return false;
     });
@@ -154,10 +191,10 @@ std::vector<std::uint8_t> DrawOsselWelderPicture() {
 }
 
 std::vector<std::uint8_t> DrawOsselCurrentGaugeFace() {
-    return GaugeFace(4, {{{4, 12}, {8, 2}, {12, 12}}, {{5.6, 8}, {10.4, 8}}});
+    return GaugeFace(ChargerGauge::kCurrent, 4, {{{4, 12}, {8, 2}, {12, 12}}, {{5.6, 8}, {10.4, 8}}});
 }
 
-std::vector<std::uint8_t> DrawOsselVoltageGaugeFace() { return GaugeFace(2, {{{4, 2}, {8, 12}, {12, 2}}}); }
+std::vector<std::uint8_t> DrawOsselVoltageGaugeFace() { return GaugeFace(ChargerGauge::kVoltage, 2, {{{4, 2}, {8, 12}, {12, 2}}}); }
 
 std::vector<std::uint8_t> DrawOsselGaugeHub() {
     return Alpha(16, 15, [](double x, double y) { return InsideRing(8, 8, 0, 6.5, x, y) && y < 14; });

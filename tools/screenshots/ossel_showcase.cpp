@@ -4,6 +4,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/ossel/main_menu.h"
 #include "tools/screenshots/showcase_readings.h"
 
 void ApplyOsselShowcaseState(std::uint8_t language) {
@@ -31,8 +32,16 @@ void ApplyOsselShowcaseState(std::uint8_t language) {
     g_PdSeconds = 2400;
     g_PdCharge = 7'100'000;
     g_PdEnergy = 143'000'000;
+    // The menu is drawn when its selected name blinks on, not off.
+    g_OsselMenuBlink = 1;
 }
 
 void AdvanceOsselShowcase(int tick) {
     AdvanceShowcaseMeterReadings(tick);
+    // The needles read the currents the readouts beside them show, and the output holds its
+    // set point, which the Shorter screen lowers to 5 V.
+    g_MainNeedle = static_cast<std::uint16_t>(g_MeasCurrent);
+    g_QcAux[1] = static_cast<std::uint16_t>(g_QcCurrent);
+    g_PdNeedle = static_cast<std::uint16_t>(g_PdCurrent);
+    g_MeasVoltage = static_cast<std::uint16_t>(g_SetVoltage - 4);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lcd/screen_control.h"
+#include "lcd/tick_flags.h"
 #include "screens/common/key_codes.h"
 #include "tests/screens/ossel/ossel_fixture.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using ossel_test::Beeps;
 using ossel_test::Harness;
+using testing_support::kSecondTick;
 
 TEST(OsselMainMenu, KnobsWrapAroundTheTenTiles) {
     const struct {
@@ -38,6 +40,35 @@ TEST(OsselMainMenu, AClickRunsTheSelectionAndAHeldKeyGoesBack) {
     h.at(2).key(KEY_KNOB2_PUSH);
     EXPECT_EQ(h.run(OsselMainMenu), 0);
     EXPECT_EQ(g_ScreenIndex, 7);
+}
+
+TEST(OsselMainMenu, TheWholeClockStandsOnThePanelBesideTheSpeaker) {
+    Harness h;
+    g_ClockHour = 14;
+    g_ClockMinute = 35;
+    g_ClockSecond = 48;
+    h.at(1).snapshot().ticks(kSecondTick);
+    h.at(2).snapshot().stopRun();
+    h.run(OsselMainMenu);
+    const platform::Canvas& before = h.snapshots().at(0);
+    const platform::Canvas& after = h.snapshots().at(1);
+    // Columns of the title bar the clock inked, and whether it touched the speaker's 16 x 16.
+    int firstInk = -1;
+    int lastInk = -1;
+    bool speakerKept = true;
+    for (int x = 0; x < 480; ++x) {
+        for (int y = 0; y < 40; ++y) {
+            if (after.getPixel(x, y) == before.getPixel(x, y)) continue;
+            if (firstInk < 0) firstInk = x;
+            lastInk = x;
+            if (x >= 420 && x < 436 && y >= 8 && y < 24) speakerKept = false;
+        }
+    }
+    ASSERT_GE(firstInk, 0) << "no clock";
+    // "14:35:48" in 8 x 16 cells: the last cell's ink ends within it, seven cells from the first.
+    EXPECT_GE(lastInk - firstInk, 7 * 8 - 8) << "the seconds are cut off";
+    EXPECT_LT(lastInk, 480);
+    EXPECT_TRUE(speakerKept);
 }
 
 }  // namespace

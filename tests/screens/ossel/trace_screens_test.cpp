@@ -72,6 +72,47 @@ TEST(OsselCharger, GaugeNeedlesFollowThePortAndNothingIsDrawnPastTheScale) {
     EXPECT_EQ(h.run(OsselPdScreen), 0);
 }
 
+TEST(OsselCharger, ASweepOfBothNeedlesLeavesThePanelAsAFreshEntryDrawsIt) {
+    const struct {
+        const char* name;
+        SCREEN_FUNC screen;
+        void (*show)(std::uint32_t milliamps, std::uint32_t millivolts);
+    } ports[] = {
+        {"qc", OsselQcScreen, [](std::uint32_t mA, std::uint32_t mV) {
+             g_QcAux[1] = static_cast<std::uint16_t>(mA);
+             g_QcVoltage = static_cast<std::uint16_t>(mV);
+         }},
+        {"pd", OsselPdScreen, [](std::uint32_t mA, std::uint32_t mV) {
+             g_PdNeedle = static_cast<std::uint16_t>(mA);
+             g_PdVoltage = static_cast<std::uint16_t>(mV);
+         }},
+    };
+    // Position by position up past the scale's end and back to 0.
+    constexpr int kSteps = kChargerGaugeTop + 1;
+    for (const auto& port : ports) {
+        SCOPED_TRACE(port.name);
+        Harness fresh;
+        port.show(0, 0);
+        fresh.at(1).snapshot().stopRun();
+        fresh.run(port.screen);
+        Harness swept;
+        port.show(0, 0);
+        for (int i = 1; i <= 2 * kSteps; ++i) {
+            const int p = i <= kSteps ? i : 2 * kSteps - i;
+            swept.at(i).then([&port, p] { port.show(50u * p, 200u * p); });
+        }
+        swept.at(2 * kSteps + 1).snapshot().stopRun();
+        swept.run(port.screen);
+        const platform::Canvas& a = fresh.snapshots().at(0);
+        const platform::Canvas& b = swept.snapshots().at(0);
+        int differing = 0;
+        for (int y = 0; y < 264; ++y) {
+            for (int x = 323; x < 480; ++x) differing += a.getPixel(x, y) != b.getPixel(x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(OsselCharger, HeldKeysReturnTheirOwnNumbers) {
     const std::pair<std::uint8_t, std::int32_t> cases[] = {{KEY_F1_HOLD, 0}, {KEY_F3_HOLD, 2}, {KEY_F5_HOLD, 4}};
     for (const auto& [key, result] : cases) {
