@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "gfx/generated_assets.h"
+#include "gfx/image_alpha.h"
+#include "gfx/image_record.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
@@ -120,6 +123,22 @@ TEST(BQN5214NeedleGauge, TheDialAndItsLabelsStandOnAPureWhiteGround) {
     const int grey = CountColour(h.canvas(), 0, 0, kMeterWidth, kMeterHeight, 0xF7DE);
     EXPECT_GT(white, kMeterWidth * kMeterHeight * 9 / 10);
     EXPECT_EQ(grey, 0);
+}
+
+TEST(BQN5214NeedleGauge, TheLogoStandsWholeAboveTheDialAndTheLabelsOfEveryRange) {
+    const ImageRecordHeader logo = ReadImageRecordHeader(g_BQN5214Logo);
+    Harness alone;
+    LcdFill565(0, 0, logo.width, logo.height, 0xFFFF);
+    GfxImageAlpha565(0, 0, g_BQN5214Logo, 0xFFFF, 0, 1);
+    const platform::Canvas logoAlone = alone.canvas();
+    for (std::uint8_t range = 0; range < kMeterRangeCount; ++range) {
+        SCOPED_TRACE(range);
+        NeedleHarness h;
+        g_MeterScale = range;
+        h.at(1).snapshot().stopRun();
+        h.run(BQN5214NeedleScreen);
+        EXPECT_EQ(DifferingPixels(logoAlone, h.snapshots().at(0), 0, 0, logo.width, logo.height), 0);
+    }
 }
 
 constexpr int kFaceLeft = 323;
