@@ -1,10 +1,10 @@
 #include "screens/bqn5214/charger_gauges.h"
 
 #include "gfx/aa_lines_565.h"
-#include "gfx/alpha_565.h"
 #include "gfx/generated_assets.h"
 #include "lcd/colour.h"
 #include "lcd/panel.h"
+#include "screens/bqn5214/ink_on_white.h"
 #include "screens/bqn5214/palette.h"
 
 namespace bqn5214::charger {
@@ -38,7 +38,7 @@ void DrawNeedle(ChargerGauge gauge, std::uint16_t position, bool erase) {
 
 void DrawCentre(ChargerGauge gauge) {
     const ChargerGaugePoint centre = ChargerGaugeCentreOf(gauge);
-    GfxAlphaIcon565(centre.x, centre.y, g_SupplyChargerGaugeCentre, kBlack, kWhite, 0);
+    DrawInkOnWhite(centre.x, centre.y, g_SupplyChargerGaugeCentre, InkSide::kAsStored);
 }
 
 void DrawBaseRow(ChargerGauge gauge) {
@@ -54,7 +54,7 @@ void DrawBaseRow(ChargerGauge gauge) {
 }  // namespace
 
 void DrawGauge(ChargerGauge gauge) {
-    GfxAlphaIcon565(kFaceX, ChargerGaugePlaceOf(gauge).top, FaceOf(gauge), kBlack, kWhite, 0);
+    DrawInkOnWhite(kFaceX, ChargerGaugePlaceOf(gauge).top, FaceOf(gauge), InkSide::kAsStored);
     DrawBaseRow(gauge);
     DrawCentre(gauge);
 }

@@ -37,8 +37,9 @@ void DrawF1Label(const ChargerLook& look, bool paused) {
     GfxAlphaIcon565(8, 300, paused ? g_SupplyPlay : g_SupplyPause, kWhite, look.colour, 0);
 }
 
+// Left of the buzzer, which the clock's 40 px would cover at the right edge.
 void DrawClock() {
-    DrawClock565(ClockForm::kBlinkingColon, 440, 2, kBlack, kWhite);
+    DrawClock565(ClockForm::kBlinkingColon, 400, 2, kBlack, kWhite);
 }
 
 void DrawLayout(const ChargerLook& look, bool paused, std::uint16_t cursor) {

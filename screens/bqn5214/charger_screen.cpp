@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "gfx/digit_fonts_565.h"
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
-#include "lcd/number_formatters.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
@@ -17,6 +15,7 @@
 #include "screens/bqn5214/charger_layout.h"
 #include "screens/bqn5214/held_soft_key.h"
 #include "screens/bqn5214/palette.h"
+#include "screens/bqn5214/readout_text.h"
 #include "screens/bqn5214/readout_values.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
@@ -72,9 +71,7 @@ bool Due(std::size_t slot, std::uint32_t value) {
 }
 
 void DrawReadout(std::uint16_t y, std::uint32_t value, const char* unit, std::uint16_t colour, std::uint16_t ground) {
-    char text[16];
-    FormatMilli4(text, sizeof text, value, unit);
-    Gfx16x23Digits565(360, y, text, colour, ground);
+    bqn5214::DrawReadout(k16x23Readout, 360, y, value, unit, colour, ground);
 }
 
 void DrawReadouts() {

@@ -39,12 +39,13 @@ struct SoftKey {
     int orientation;
 };
 
-// The menu image sits at the first key; the arrows of the other three are turned.
+// The menu image sits at the first key; the left-pointing arrow of the other three is turned
+// down, up, or kept.
 const SoftKey kSoftKeys[] = {
     {.label = Text::kConfigLastItem, .image = g_SupplyMenuImage, .orientation = 0},
-    {.label = Text::kConfigNextItem, .image = g_SupplyArrow, .orientation = 6},
-    {.label = Text::kConfigUp, .image = g_SupplyArrow, .orientation = 5},
-    {.label = Text::kConfigDown, .image = g_SupplyArrow, .orientation = 0},
+    {.label = Text::kConfigNextItem, .image = g_BQN5214KeyArrow, .orientation = 6},
+    {.label = Text::kConfigUp, .image = g_BQN5214KeyArrow, .orientation = 5},
+    {.label = Text::kConfigDown, .image = g_BQN5214KeyArrow, .orientation = 0},
 };
 
 std::uint16_t PanelWidth() { return static_cast<std::uint16_t>(g_LcdWidth); }

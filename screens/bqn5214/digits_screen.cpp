@@ -4,7 +4,6 @@
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
 #include "lcd/tick_flags.h"
-#include "gfx/digit_fonts_565.h"
 #include "screens/bqn5214/charging_animation.h"
 #include "screens/bqn5214/digits_layout.h"
 #include "screens/bqn5214/output_readouts.h"
@@ -22,7 +21,7 @@ constexpr PortReadoutStyle kPortReadouts{.qc = {{400, 80}, {400, 108}, {400, 136
                                          .pd = {{400, 200}, {400, 228}, {400, 256}},
                                          .currentColour = 0x0600,
                                          .powerColour = 0x4218};
-constexpr MainReadoutStyle kMainReadouts{.digits = Gfx32x43Digits565,
+constexpr MainReadoutStyle kMainReadouts{.font = &k32x43Readout,
                                          .voltage = {132, 50},
                                          .current = {132, 110},
                                          .power = {132, 170},

@@ -26,9 +26,8 @@ void MoveHighlight(std::uint16_t to) {
     KeyBeep();
 }
 
-// The clock passes the panel's edge at (440,10): the text stops there.
 void DrawClockAndBlink(bool red) {
-    DrawClock565(ClockForm::kWithSeconds, 440, 10, kWhite, kHeader);
+    DrawClock565(ClockForm::kWithSeconds, kMenuClockX, 10, kWhite, kHeader);
     BQN5214DrawMenuName(g_BQN5214MenuSelection, red ? kRed : kWhite);
 }
 

@@ -11,5 +11,10 @@ void BQN5214DrawMenu();
 void BQN5214DrawMenuTile(std::uint16_t tile, bool highlighted);
 void BQN5214DrawMenuName(std::uint16_t tile, std::uint16_t colour);
 
+// The header's right end: the whole clock with its seconds (64 px) ends 4 px before the
+// panel's edge, and the buzzer stands 8 px left of it.
+constexpr std::uint16_t kMenuClockX = 412;
+constexpr std::uint16_t kMenuBuzzerX = 388;
+
 // The highlighted tile, kept from one visit to the next.
 extern std::uint16_t g_BQN5214MenuSelection;

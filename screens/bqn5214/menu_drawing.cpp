@@ -87,6 +87,6 @@ void BQN5214DrawMenu() {
     GfxImageAlpha565(0, 2, g_BQN5214Logo, kHeader, 0, 1);
     LcdFill565(0, kHeaderHeight, width, static_cast<std::uint16_t>(g_LcdHeight - kHeaderHeight), kWhite);
     for (std::uint16_t tile = 0; tile < kMenuTileCount; ++tile) DrawTile(tile);
-    DrawSpeakerMark565(420, 8, g_BQN5214Buzzer, 0xDEFB, kHeader, kCrossRed);
+    DrawSpeakerMark565(kMenuBuzzerX, 8, g_BQN5214Buzzer, 0xDEFB, kHeader, kCrossRed);
     BQN5214DrawMenuTile(g_BQN5214MenuSelection, true);
 }

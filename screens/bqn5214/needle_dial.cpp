@@ -1,17 +1,14 @@
 #include "screens/bqn5214/needle_dial.h"
 
-#include "gfx/alpha_565.h"
 #include "gfx/generated_assets.h"
 #include "lcd/panel.h"
 #include "platform/canvas.h"
-#include "screens/bqn5214/palette.h"
+#include "screens/bqn5214/ink_on_white.h"
 #include "screens/common/meter_needle_lines.h"
 
 namespace bqn5214 {
 
 namespace {
-
-constexpr int kMirrorLeftRight = 2;  // the alpha-icon renderer's code
 
 DialRecords Capture() {
     platform::Canvas scratch(480, 320, 0x00FFFFFFu);
@@ -38,9 +35,8 @@ DialRecords Capture() {
 }  // namespace
 
 void DrawDial() {
-    GfxAlphaIcon565(kDialX, kDialY, g_SupplyHalfDial, kBlack, kWhite, 0);
-    GfxAlphaIcon565(static_cast<std::uint16_t>(kDialX + 160), kDialY, g_SupplyHalfDial, kBlack, kWhite,
-                    kMirrorLeftRight);
+    DrawInkOnWhite(kDialX, kDialY, g_SupplyHalfDial, InkSide::kAsStored);
+    DrawInkOnWhite(static_cast<std::uint16_t>(kDialX + 160), kDialY, g_SupplyHalfDial, InkSide::kMirrored);
 }
 
 const DialRecords& NeedleDialRecords() {

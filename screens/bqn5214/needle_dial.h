@@ -21,7 +21,7 @@ struct DialRecords {
     std::array<std::uint16_t, 202> starts{};
 };
 
-// The dial, drawn black on white: the half-dial and its mirror image.
+// The dial, in ink on white: the half-dial and its mirror image.
 void DrawDial();
 
 // Captured with CaptureLinePixels over the dial on a scratch canvas at first use.

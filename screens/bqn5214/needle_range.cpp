@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "gfx/alpha_565.h"
 #include "gfx/image_record.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
+#include "screens/bqn5214/ink_on_white.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/common/meter_range_labels.h"
 
@@ -57,7 +57,7 @@ std::uint32_t NeedlePositionFor(std::uint8_t range, std::uint32_t milliamps) {
 void DrawRangeLabels(std::uint8_t range) {
     const MeterRangeLabels* labels = MeterLabelsOf(range);
     if (labels == nullptr) return;
-    for (const MeterRangeLabel& label : *labels) GfxAlphaIcon565(label.x, label.y, label.image, kBlack, kWhite, 0);
+    for (const MeterRangeLabel& label : *labels) DrawInkOnWhite(label.x, label.y, label.image, InkSide::kAsStored);
 }
 
 void RemoveRangeLabels(std::uint8_t range) {
@@ -70,7 +70,7 @@ void RemoveRangeLabels(std::uint8_t range) {
 }
 
 void DrawRangeUnit(std::uint8_t range) {
-    GfxAlphaIcon565(kMeterUnitX, kMeterUnitY, MeterUnitOf(range), kBlack, kWhite, 0);
+    DrawInkOnWhite(kMeterUnitX, kMeterUnitY, MeterUnitOf(range), InkSide::kAsStored);
     LcdFill565(kUnitLeft, 100, kUnitWidth, 4, kBlack);
 }
 

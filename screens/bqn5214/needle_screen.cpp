@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "gfx/digit_fonts_565.h"
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
@@ -28,7 +27,7 @@ constexpr PortReadoutStyle kPortReadouts{.qc = {{400, 128}, {400, 149}, {400, 17
                                          .pd = {{400, 226}, {400, 247}, {400, 268}},
                                          .currentColour = 0x07E0,
                                          .powerColour = 0xFA08};
-constexpr MainReadoutStyle kMainReadouts{.digits = Gfx20x22Digits565,
+constexpr MainReadoutStyle kMainReadouts{.font = &k20x22Readout,
                                          .voltage = {220, 172},
                                          .current = {80, 208},
                                          .power = {220, 208},

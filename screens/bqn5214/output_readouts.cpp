@@ -3,9 +3,7 @@
 #include <cstddef>
 
 #include "base/abs_diff.h"
-#include "gfx/digit_fonts_565.h"
 #include "lcd/display_cache.h"
-#include "lcd/number_formatters.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/bqn5214/palette.h"
@@ -26,13 +24,8 @@ constexpr std::uint32_t kMainNear = 2;
 constexpr std::uint32_t kShowSetWithin = 3;
 constexpr std::uint32_t kPowerNear = 5;
 
-// The longest FormatMilli4 text of a u32 with its unit fits.
-constexpr std::size_t kReadoutTextSize = 16;
-
-void Draw(DigitsFunction digits, ReadoutPlace at, std::uint32_t value, const char* unit, std::uint16_t colour) {
-    char text[kReadoutTextSize];
-    FormatMilli4(text, sizeof text, value, unit);
-    digits(at.x, at.y, text, colour, kBlack);
+void Draw(const ReadoutFont& font, ReadoutPlace at, std::uint32_t value, const char* unit, std::uint16_t colour) {
+    DrawReadout(font, at.x, at.y, value, unit, colour, kBlack);
 }
 
 // Stores and says true when the value moved by more than `near` from its slot.
@@ -48,9 +41,9 @@ void DrawPort(int port, const ReadoutPlace (&places)[3], const PortReadoutStyle&
     const std::uint32_t current = port == 0 ? g_QcCurrent : g_Pd1Current;
     const std::uint32_t power = PowerMilliwatts(current, voltage);
     (port == 0 ? g_QcPower : g_Pd1Power) = power;
-    if (Moved(slot, voltage, kPortNear)) Draw(Gfx12x16Digits565, places[0], voltage, "V", kWhite);
-    if (Moved(slot + 4, current, kPortNear)) Draw(Gfx12x16Digits565, places[1], current, "A", style.currentColour);
-    if (Moved(slot + 8, power, kPortNear)) Draw(Gfx12x16Digits565, places[2], power, "W", style.powerColour);
+    if (Moved(slot, voltage, kPortNear)) Draw(k12x16Readout, places[0], voltage, "V", kWhite);
+    if (Moved(slot + 4, current, kPortNear)) Draw(k12x16Readout, places[1], current, "A", style.currentColour);
+    if (Moved(slot + 8, power, kPortNear)) Draw(k12x16Readout, places[2], power, "W", style.powerColour);
 }
 
 }  // namespace
@@ -64,7 +57,7 @@ void DrawMainReadouts(const MainReadoutStyle& style) {
     const std::uint16_t voltage = g_MeasVoltage;
     if (Moved(kSlotMeasVoltage, voltage, kMainNear)) {
         const std::uint16_t set = g_SetVoltage;
-        Draw(style.digits, style.voltage, AbsDiff16(voltage, set) <= kShowSetWithin ? set : voltage, "V",
+        Draw(*style.font, style.voltage, AbsDiff16(voltage, set) <= kShowSetWithin ? set : voltage, "V",
              style.voltageColour);
     }
     const std::uint32_t current = g_MeasCurrent;
@@ -73,11 +66,11 @@ void DrawMainReadouts(const MainReadoutStyle& style) {
         g_DisplayCache.setU32(kSlotMeasCurrent, current);
         const std::uint32_t set = g_SetCurrent;
         const std::uint32_t shown = AbsDiff(current / 10, set) <= kShowSetWithin ? set * 10 : current;
-        Draw(style.digits, style.current, shown, "A", style.currentColour);
+        Draw(*style.font, style.current, shown, "A", style.currentColour);
     }
     const std::uint32_t power = PowerMilliwatts(current, voltage);
     g_MeasPower = power;
-    if (Moved(kSlotMainPower, power, kPowerNear)) Draw(style.digits, style.power, power, "W", style.powerColour);
+    if (Moved(kSlotMainPower, power, kPowerNear)) Draw(*style.font, style.power, power, "W", style.powerColour);
 }
 
 }  // namespace bqn5214

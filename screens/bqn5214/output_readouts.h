@@ -2,12 +2,11 @@
 
 #include <cstdint>
 
+#include "screens/bqn5214/readout_text.h"
+
 // The readouts the Needle and Digits screens share on their 500 ms tick: each port's voltage,
 // current and power, then the main output's, each drawn again only when it moved.
 namespace bqn5214 {
-
-using DigitsFunction = void (*)(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t fg,
-                                std::uint16_t bg);
 
 struct ReadoutPlace {
     std::uint16_t x;
@@ -22,7 +21,7 @@ struct PortReadoutStyle {
 };
 
 struct MainReadoutStyle {
-    DigitsFunction digits;
+    const ReadoutFont* font;
     ReadoutPlace voltage;
     ReadoutPlace current;
     ReadoutPlace power;

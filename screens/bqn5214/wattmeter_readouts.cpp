@@ -5,11 +5,11 @@
 #include "base/abs_diff.h"
 #include "gfx/digit_fonts_565.h"
 #include "lcd/display_cache.h"
-#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/bqn5214/palette.h"
+#include "screens/bqn5214/readout_text.h"
 #include "screens/bqn5214/readout_values.h"
 #include "screens/bqn5214/wattmeter_layout.h"
 #include "screens/common/wattmeter_counters.h"
@@ -33,13 +33,8 @@ constexpr int kVoltage = 0;
 constexpr int kCurrent = 1;
 constexpr int kPower = 2;
 
-// The longest FormatMilli4 text of a u32 with its unit fits.
-constexpr std::size_t kReadoutTextSize = 16;
-
 void DrawReadout(std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit, std::uint16_t colour) {
-    char text[kReadoutTextSize];
-    FormatMilli4(text, sizeof text, value, unit);
-    Gfx16x23Digits565(x, y, text, colour, kBlack);
+    bqn5214::DrawReadout(k16x23Readout, x, y, value, unit, colour, kBlack);
 }
 
 // The whole cell is cleared first, so a shorter text (after a reset) leaves nothing behind.

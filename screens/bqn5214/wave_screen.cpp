@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "base/abs_diff.h"
-#include "gfx/digit_fonts_565.h"
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
-#include "lcd/number_formatters.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
 #include "screens/bqn5214/palette.h"
+#include "screens/bqn5214/readout_text.h"
 #include "screens/bqn5214/set_point_keys.h"
 #include "screens/bqn5214/wave_chart.h"
 #include "screens/bqn5214/wave_layout.h"
@@ -48,9 +47,7 @@ constexpr SetPointKeyScreen kKeys{.showSetVoltage = VoltageStepped,
                                   .drawCurrentKnobMark = DrawCurrentKnobMark};
 
 void DrawValue(std::uint16_t x, std::uint32_t value, const char* unit, std::uint16_t colour) {
-    char text[16];
-    FormatMilli4(text, sizeof text, value, unit);
-    Gfx12x17Digits565(x, 281, text, colour, kBlack);
+    DrawReadout(k12x17Readout, x, 281, value, unit, colour, kBlack);
 }
 
 void CountDownEdits() {

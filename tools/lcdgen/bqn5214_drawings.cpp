@@ -3,7 +3,8 @@
 #include "tools/lcdgen/shapes.h"
 #include "tools/lcdgen/supersample.h"
 
-// The BQN5214D program's own pictures: its logo, the buzzer and the charging frames.
+// The BQN5214D program's own pictures: its logo, the buzzer, the Config keys' arrow and the
+// charging frames.
 
 namespace {
 
@@ -12,21 +13,22 @@ Rgb Mix(Rgb ink, Rgb ground, double coverage) {
             ground.b + (ink.b - ground.b) * coverage};
 }
 
+// 18 rows, so the logo ends above the Needle screen's dial and its highest scale labels.
 constexpr int kLogoWidth = 72;
-constexpr int kLogoHeight = 28;
+constexpr int kLogoHeight = 18;
 
 bool InsideLogoBolt(double x, double y) {
-    return InsidePolygon({{15, 3}, {7, 15}, {12, 15}, {9, 25}, {18, 11}, {13, 11}, {17, 3}}, x, y);
+    return InsidePolygon({{15, 2}, {8, 10}, {12, 10}, {10, 16}, {17, 7.5}, {13, 7.5}, {16.5, 2}}, x, y);
 }
 
 // Three letters of strokes: B, Q and N.
 bool InsideLogoLetters(double x, double y) {
-    const double w = 1.4;
-    const bool b = InsideStroke({{26, 6}, {26, 22}}, w, x, y) ||
-                   InsideStroke({{26, 6}, {32, 6}, {34, 8}, {34, 12}, {32, 14}, {26, 14}}, w, x, y) ||
-                   InsideStroke({{26, 14}, {33, 14}, {35, 16}, {35, 20}, {33, 22}, {26, 22}}, w, x, y);
-    const bool q = InsideRing(46, 14, 5.6, 8.4, x, y) || InsideStroke({{48, 17}, {53, 23}}, w, x, y);
-    const bool n = InsideStroke({{58, 22}, {58, 6}, {68, 22}, {68, 6}}, w, x, y);
+    const double w = 1.2;
+    const bool b = InsideStroke({{26, 4}, {26, 14}}, w, x, y) ||
+                   InsideStroke({{26, 4}, {31, 4}, {33, 5.5}, {33, 7.5}, {31, 9}, {26, 9}}, w, x, y) ||
+                   InsideStroke({{26, 9}, {32, 9}, {34, 10.5}, {34, 12.5}, {32, 14}, {26, 14}}, w, x, y);
+    const bool q = InsideRing(45, 9, 3.8, 6, x, y) || InsideStroke({{46.5, 11}, {50.5, 15}}, w, x, y);
+    const bool n = InsideStroke({{57, 14}, {57, 4}, {66, 14}, {66, 4}}, w, x, y);
     return b || q || n;
 }
 
@@ -63,7 +65,7 @@ std::vector<std::uint8_t> ChargingFrame(int level) {
 // A blue badge with a white bolt and the letters, on a clear ground: RGB565 plane, then alpha.
 std::vector<std::uint8_t> DrawBqn5214Logo() {
     const GreyImage badge = Supersample(kLogoWidth, kLogoHeight, kSupersample, [](double x, double y) {
-        return InsideRoundedRect(0.5, 0.5, kLogoWidth - 0.5, kLogoHeight - 0.5, 6, x, y);
+        return InsideRoundedRect(0.5, 0.5, kLogoWidth - 0.5, kLogoHeight - 0.5, 4, x, y);
     });
     const GreyImage ink = Supersample(kLogoWidth, kLogoHeight, kSupersample, [](double x, double y) {
         return InsideLogoBolt(x, y) || InsideLogoLetters(x, y);
@@ -86,6 +88,14 @@ std::vector<std::uint8_t> DrawBqn5214Buzzer() {
     return Alpha(16, 16, [&](double x, double y) {
         const bool speaker = InsidePolygon({{1, 5.5}, {4, 5.5}, {8, 2}, {8, 14}, {4, 10.5}, {1, 10.5}}, x, y);
         return speaker || InsideStroke(near, 0.8, x, y) || InsideStroke(far, 0.8, x, y);
+    });
+}
+
+// The Config screen's soft-key arrow, pointing left; the screen turns it down, up or keeps it.
+std::vector<std::uint8_t> DrawBqn5214KeyArrow() {
+    return Alpha(16, 16, [](double x, double y) {
+        const std::vector<Point> head{{8, 2}, {1, 8}, {8, 14}};
+        return InsidePolygon(head, x, y) || InsideRoundedRect(7, 6, 15, 10, 0.5, x, y);
     });
 }
 

@@ -112,6 +112,7 @@ std::vector<std::uint8_t> DrawStation826Scale();
 std::vector<std::uint8_t> DrawStation826ThermometerHead();
 std::vector<std::uint8_t> DrawBqn5214Logo();
 std::vector<std::uint8_t> DrawBqn5214Buzzer();
+std::vector<std::uint8_t> DrawBqn5214KeyArrow();
 std::vector<std::uint8_t> DrawBqn5214Charging0();
 std::vector<std::uint8_t> DrawBqn5214Charging1();
 std::vector<std::uint8_t> DrawBqn5214Charging2();

@@ -36,9 +36,13 @@ void ApplyBQN5214ShowcaseState(std::uint8_t language) {
     ResetBQN5214ScreenState();
     g_Language = language;
     ApplyShowcaseSetPoints();
+    g_ProtectVoltage = 5500;  // within the Config screen's 0.1..7.5 V, as Config keeps it
     g_PowerMode = 0;
     g_BeepOn = 0;
     g_BQN5214MenuSelection = 2;
+    // No second left pending from the screen drawn before, so the menu's blink (white, then
+    // red, each second) is captured on its red phase and the selected name shows.
+    g_MenuSecondTick = 0;
     g_MeasVoltage = 11996;
     g_MeasCurrent = 1523;  // mA
     g_QcVoltage = 9012;

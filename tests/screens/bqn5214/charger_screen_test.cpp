@@ -89,6 +89,18 @@ TEST(BQN5214Charger, HeldSoftKeysReturnTheirIndexAndF5TheMenu) {
     }
 }
 
+TEST(BQN5214Charger, TheClockAndTheCrossedBuzzerBothShow) {
+    ChargerHarness h;
+    g_BeepOn = 0;
+    h.at(1).ticks(testing_support::kSecondTick);
+    h.at(2).snapshot().stopRun();
+    h.run(BQN5214PdScreen);
+    const platform::Canvas& panel = h.snapshots().at(0);
+    EXPECT_GT(CountColour(panel, 458, 0, 8, 16, 0x8000), 0) << "the cross over the buzzer";
+    EXPECT_GT(CountColour(panel, 400, 2, 40, 16, 0x0000), 0) << "the clock's ink";
+    EXPECT_EQ(CountColour(panel, 400, 2, 40, 16, 0x8000), 0) << "the cross clear of the clock";
+}
+
 TEST(BQN5214Charger, RunningAgainAfterAPauseClearsTheHistory) {
     ChargerHarness h;
     g_QcCurrent = 3000;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,34 @@ TEST(BQN5214ConfigKeys, HeldSoftKeysAndF5LeaveAndOtherCodesDoNothing) {
     EXPECT_EQ(h.run(BQN5214ConfigScreen), 0);
     EXPECT_TRUE(h.tone().tones().empty());
     EXPECT_EQ(DifferingPixels(h.snapshots().at(0), h.snapshots().at(1), 0, 0, kPanelWidth, kPanelHeight), 0);
+}
+
+// An arrow's head is its widest part: the half of the 16 x 16 cell that holds more ink is the
+// way it points.
+enum class Points { kUp, kDown, kLeft, kRight };
+
+Points WayOf(const platform::Canvas& panel, int x, int y) {
+    int top = 0, bottom = 0, left = 0, right = 0;
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 16; ++column) {
+            const platform::COLORREF c = panel.getPixel(x + column, y + row);
+            if ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) > 600) continue;  // the ground
+            (row < 8 ? top : bottom) += 1;
+            (column < 8 ? left : right) += 1;
+        }
+    }
+    if (std::abs(top - bottom) > std::abs(left - right)) return top > bottom ? Points::kUp : Points::kDown;
+    return left > right ? Points::kLeft : Points::kRight;
+}
+
+TEST(BQN5214ConfigLayout, TheSoftKeyArrowsPointDownUpAndLeft) {
+    ConfigHarness h;
+    h.at(1).snapshot().stopRun();
+    h.run(BQN5214ConfigScreen);
+    const platform::Canvas& panel = h.snapshots().at(0);
+    EXPECT_EQ(WayOf(panel, 128, 304), Points::kDown) << "NextItem";
+    EXPECT_EQ(WayOf(panel, 248, 304), Points::kUp) << "++++";
+    EXPECT_EQ(WayOf(panel, 368, 304), Points::kLeft) << "----";
 }
 
 }  // namespace

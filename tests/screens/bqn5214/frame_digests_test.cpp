@@ -19,14 +19,14 @@ constexpr int kLaterTicks = 301;
 
 // Screen, first frame, later frame.
 constexpr PinnedFrames kPinned[] = {
-    {"needle", 0x626D7DE858DBA589ull, 0xEC38D1EC75727B01ull},
-    {"digits", 0x13721F58BA8EEC09ull, 0xBD6254B66FF45F35ull},
-    {"wave", 0x421B0CC6319AE10Dull, 0x282A4898083A1F1Dull},
-    {"wattmeter", 0xED03BCB44B38AAB5ull, 0x5763363BB236B115ull},
-    {"qc", 0xDF2C3D98EC1F2551ull, 0x5CBEACA38D803439ull},
-    {"pd", 0xA885221DD45A9B79ull, 0x40F52B9897CB2BA1ull},
-    {"config", 0x6A9F1FC91A182821ull, 0xAC04FB698B274D25ull},
-    {"menu", 0xD13B51E5BFEB7845ull, 0x39928F6B9D4F2999ull},
+    {"needle", 0xEF59280514BBEDF5ull, 0x67AA3A88A1D25971ull},
+    {"digits", 0x9D3FBB53DC01D53Dull, 0x68FE470DBF7ACA31ull},
+    {"wave", 0x44ACDAD01F19576Dull, 0x539B7265AF1431FDull},
+    {"wattmeter", 0xCC5E02ECB7F4ECF5ull, 0xC4B558D9CBE00ED5ull},
+    {"qc", 0xA3C3EE522653E241ull, 0xA448291266BF7C3Dull},
+    {"pd", 0x40E4E3D12D167779ull, 0x36E9D5FEFA144281ull},
+    {"config", 0x4C7BF063920B1BBDull, 0xF41613F002F7DB49ull},
+    {"menu", 0xF7C1FCF570DF3ED9ull, 0x4834E45630843E85ull},
 };
 
 TEST(BQN5214FrameDigests, EveryScreenDrawsItsPinnedFrames) {

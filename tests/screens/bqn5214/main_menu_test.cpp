@@ -6,6 +6,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "lcd/tick_flags.h"
 #include "screens/bqn5214/bqn5214_program.h"
 #include "screens/bqn5214/config_screen.h"
 #include "screens/bqn5214/main_menu.h"
@@ -71,6 +72,22 @@ TEST(BQN5214MainMenu, TheHighlightedNameBlinksWhiteThenRed) {
     EXPECT_GT(nameRed(0), 0);
     EXPECT_EQ(nameRed(1), 0);
     EXPECT_GT(nameRed(2), 0);
+}
+
+TEST(BQN5214MainMenu, TheWholeClockWithItsSecondsShowsBesideTheCrossedBuzzer) {
+    Harness h;
+    g_BeepOn = 0;
+    g_ClockHour = 14;
+    g_ClockMinute = 35;
+    g_ClockSecond = 12;
+    h.at(1).ticks(kSecondTick);
+    h.at(2).snapshot().then([] { g_ClockSecond = 47; }).ticks(kSecondTick);
+    h.at(3).snapshot().stopRun();
+    h.run(BQN5214MainMenu);
+    constexpr int kSecondsX = kMenuClockX + 6 * 8;
+    ASSERT_LE(kSecondsX + 16, kPanelWidth);
+    EXPECT_GT(DifferingPixels(h.snapshots().at(0), h.snapshots().at(1), kSecondsX, 10, 16, 16), 0);
+    EXPECT_GT(CountColour(h.snapshots().at(1), kMenuBuzzerX + 8, 8, 8, 16, 0x8000), 0) << "the cross over the buzzer";
 }
 
 TEST(BQN5214Program, TheDriverRunsTheMenusChoiceAndTakesAnIndexPastTheTableAsTheNeedle) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "lcd/colour.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -83,17 +82,6 @@ TEST(BQN5214NeedleScreen, TheSharedIndexWrapsFromTheEndOfTheRing) {
     EXPECT_EQ(g_WaveIndex, 0);
 }
 
-unsigned Sum(COLORREF c) { return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF); }
-
-// A dial pixel comes back as its recorded grey; one too light to be recorded comes back white.
-bool GivenBack(COLORREF before, COLORREF after) {
-    if (after == before) return true;
-    const auto grey = static_cast<std::uint8_t>(Sum(before) / 3);
-    const auto grey565 = static_cast<std::uint16_t>((grey & 0xF8) << 8 | (grey & 0xFC) << 3 | grey >> 3);
-    if (after == Rgb565ToColorref(grey565)) return true;
-    return Sum(before) >= 720 && after == Rgb565ToColorref(0xFFFF);
-}
-
 TEST(BQN5214Needle, DrawingThenErasingEachPositionGivesBackTheDialTheUnitAndTheBar) {
     for (const std::uint8_t range : {std::uint8_t{1}, std::uint8_t{4}}) {
         NeedleHarness h;
@@ -107,11 +95,7 @@ TEST(BQN5214Needle, DrawingThenErasingEachPositionGivesBackTheDialTheUnitAndTheB
             ForgetNeedle();
             BQN5214MoveNeedle(p);
             BQN5214EraseNeedle(p);
-            int wrong = 0;
-            for (int y = 0; y < 140; ++y) {
-                for (int x = 0; x < 337; ++x) wrong += GivenBack(before.getPixel(x, y), h.canvas().getPixel(x, y)) ? 0 : 1;
-            }
-            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(DifferingPixels(before, h.canvas(), 0, 0, 337, 140), 0);
         }
     }
 }
