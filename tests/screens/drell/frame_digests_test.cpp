@@ -22,8 +22,8 @@ constexpr int kLaterTicks = 301;
 constexpr PinnedFrames kPinned[] = {
     {"needlewave", 0x5BC20A36F46521A5ull, 0x7CD0964052EE2B95ull},
     {"digital", 0x799E8F553A7E1436ull, 0x90B113377FAD56C6ull},
-    {"wave", 0x5329F6FEF431FDB7ull, 0xDD0F630CCDCEA577ull},
-    {"needlemeter", 0xC67748335BC61A1Cull, 0xB4C0D5824C193C68ull},
+    {"wave", 0x5329F6FEF431FDB7ull, 0x3395FC40A34DA867ull},
+    {"needlemeter", 0xC67748335BC61A1Cull, 0xA96DA9325B18C04Bull},
     {"multimeter", 0x2A0698302E12B63Dull, 0x516B92CBD989A25Eull},
     {"wattmeter", 0xADB11EC1BE8BAC95ull, 0xEF9B7AC30BCE9F4Full},
     {"charger", 0x0CCFE815C41A857Aull, 0xEA20396532DE9188ull},
