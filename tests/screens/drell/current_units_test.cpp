@@ -22,6 +22,7 @@
 #include "screens/drell/wave_osc_layout.h"
 #include "screens/drell/wave_osc_screen.h"
 #include "tests/screens/drell/drell_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -122,6 +123,9 @@ platform::Canvas UnitAlone(const CurrentPlace& place, Unit unit) {
 }
 
 TEST(DrellCurrentUnits, EachUnitStandsOnceAtItsPlaceAndLeavesNothingBehind) {
+    // The NeedleMeter screen writes "MV_Angle.txt" into the current folder.
+    const testing_support::TempDir scratch;
+    const testing_support::ScopedCurrentDir inScratch(scratch.path());
     for (const CurrentPlace& place : kPlaces) {
         const platform::Canvas layout = LayoutAlone(place);
         for (Unit unit : {kMicro, kMilli, kAmps}) {
