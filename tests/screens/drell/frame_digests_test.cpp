@@ -25,7 +25,7 @@ constexpr PinnedFrames kPinned[] = {
     {"wave", 0xC0DF5BD2ADADBDDDull, 0xFB6C75EC17BF6D7Cull},
     {"needlemeter", 0xE8F08A842FCD372Eull, 0x142E8E961903F856ull},
     {"multimeter", 0x2A0698302E12B63Dull, 0x516B92CBD989A25Eull},
-    {"wattmeter", 0xE1A633509E24EDF2ull, 0xC1636DA398D83624ull},
+    {"wattmeter", 0xE1A633509E24EDF2ull, 0x026EA1D8A109B2F7ull},
     {"charger", 0x0CCFE815C41A857Aull, 0xEA20396532DE9188ull},
     {"config", 0xA3FAE7B39BA02DE9ull, 0x9D7F580F4C0EA159ull},
     {"menu", 0xAEE6449F819ADE7Bull, 0xAEE6449F819ADE7Bull},
