@@ -13,6 +13,9 @@ constexpr COLORREF kInk = 0xFFFF00;
 // The widest text drawn, "99999mAH" in the 20 x 29 digits, so a shorter one leaves nothing behind.
 constexpr std::uint16_t kFieldWidth = 142;
 constexpr std::uint16_t kFieldHeight = 29;
+constexpr std::uint16_t kChargeX = 472;
+// Far enough left that the widest energy ends on the 800-pixel panel.
+constexpr std::uint16_t kEnergyX = 656;
 
 struct Row {
     std::uint16_t y;
@@ -48,7 +51,7 @@ void DrellDrawEnergyRows() {
                         {388, 0x608060, &g_Pd2Seconds, &g_Pd2Charge, &g_Pd2Energy}};
     for (const Row& row : rows) {
         Gfx20x29DigitsRgb(282, row.y, DrellRunTimeText(row.seconds->load()).text, kInk, row.background);
-        DrawField(472, row, DrellPerHourText(row.charge->load(), "mAH"));
-        DrawField(662, row, DrellPerHourText(row.energy->load(), "mWH"));
+        DrawField(kChargeX, row, DrellPerHourText(row.charge->load(), "mAH"));
+        DrawField(kEnergyX, row, DrellPerHourText(row.energy->load(), "mWH"));
     }
 }

@@ -16,7 +16,8 @@ struct DrellMeasPlace {
     std::uint16_t currentY;
     DrellBox currentBox;
     std::uint16_t unitChangeWidth;  // the box's width when the unit changed or is A; 0: cleared only then
-    // The unit: a text in the current's digit font at unitX, or an image (null for none).
+    // The unit: a text in the current's digit font at unitX, or the image of its prefix
+    // beside the A the layout draws (null for none).
     bool unitAsText;
     std::uint16_t unitX[3];
     std::uint16_t unitY;

@@ -29,6 +29,11 @@ std::size_t DrellTraceStart(std::size_t length) {
 std::size_t DrellTraceNext(std::size_t index) { return index + 1 < SAMPLE_HISTORY::kLongLength ? index + 1 : 0; }
 
 std::uint16_t DrellTraceRow(std::uint32_t sample, std::uint32_t divisor, std::uint16_t base, std::uint16_t top) {
-    const std::uint32_t rise = sample / divisor;
-    return rise >= static_cast<std::uint32_t>(base - top) ? top : static_cast<std::uint16_t>(base - rise);
+    return DrellGridTraceRow(sample, divisor, 1, base, top);
+}
+
+std::uint16_t DrellGridTraceRow(std::uint32_t sample, std::uint32_t stepMicroamps, std::uint16_t gridPixels,
+                                std::uint16_t base, std::uint16_t top) {
+    const std::uint64_t rise = std::uint64_t{sample} * gridPixels / stepMicroamps;
+    return rise >= static_cast<std::uint64_t>(base - top) ? top : static_cast<std::uint16_t>(base - rise);
 }

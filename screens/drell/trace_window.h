@@ -21,3 +21,8 @@ std::size_t DrellTraceNext(std::size_t index);
 
 // A sample's row: `base` less sample / divisor, never above `top`.
 std::uint16_t DrellTraceRow(std::uint32_t sample, std::uint32_t divisor, std::uint16_t base, std::uint16_t top);
+
+// A sample's row on a grid whose lines are `gridPixels` rows and `stepMicroamps` apart, from
+// the zero line at `base`; never above `top`.
+std::uint16_t DrellGridTraceRow(std::uint32_t sample, std::uint32_t stepMicroamps, std::uint16_t gridPixels,
+                                std::uint16_t base, std::uint16_t top);

@@ -33,6 +33,9 @@ constexpr std::uint8_t kGbkSize = 5;
 constexpr std::uint8_t kCaptionGbkSize = 12;
 constexpr std::uint16_t kTraceBase = 369;
 constexpr std::uint16_t kTraceTop = 10;
+// The labels count from the line under the plot, one grid row up per label.
+constexpr std::uint16_t kZeroRow = 370;
+constexpr std::uint16_t kGridPixels = 60;
 constexpr int kLabelCount = 5;
 
 constexpr const char* kCurrentLabels[7][kLabelCount] = {
@@ -40,6 +43,8 @@ constexpr const char* kCurrentLabels[7][kLabelCount] = {
     {"0.1", "0.2", "0.3", "0.4", "0.5"}, {"0.5", "1.0", "1.5", "2.0", "2.5"}, {"1.0", "2.0", "3.0", "4.0", "5.0"},
     {"2.0", "4.0", "6.0", "8.0", "10."},
 };
+// uA from one current label to the next, by scale.
+constexpr std::uint32_t kCurrentLabelSteps[7] = {50, 10000, 50000, 100000, 500000, 1000000, 2000000};
 constexpr const char* kVoltageLabels[3][kLabelCount] = {
     {"1.0", "2.0", "3.0", "4.0", "5.0"}, {"2.0", "4.0", "6.0", "8.0", "10."}, {"5.0", "10.", "15.", "20.", "25."}};
 
@@ -238,10 +243,12 @@ void DrellDrawWaveVoltageLabels() {
 void DrellDrawWaveTrace(DrellWaveTrace& trace) {
     DrawTraceLines(trace, kBlack);
     DrawGrid();
-    const std::uint32_t divisor = DrellTraceDivisor(DrellMeterScale());
+    const std::uint32_t step = kCurrentLabelSteps[DrellMeterScale()];
     std::size_t s = DrellTraceStart(kWaveTracePoints);
     for (std::size_t i = 0; i < kWaveTracePoints; ++i, s = DrellTraceNext(s)) {
-        trace.rows[i] = DrellTraceRow(g_pSampleHistory->longCurrent[s], divisor, kTraceBase, kTraceTop);
+        const std::uint16_t row =
+            DrellGridTraceRow(g_pSampleHistory->longCurrent[s], step, kGridPixels, kZeroRow, kTraceTop);
+        trace.rows[i] = row < kTraceBase ? row : kTraceBase;
     }
     DrawTraceLines(trace, kTraceColour);
     DrawStatus(trace);

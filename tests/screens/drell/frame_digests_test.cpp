@@ -20,14 +20,14 @@ constexpr int kLaterTicks = 301;
 
 // Screen, first frame, later frame.
 constexpr PinnedFrames kPinned[] = {
-    {"needlewave", 0x5BC20A36F46521A5ull, 0x7CD0964052EE2B95ull},
-    {"digital", 0x799E8F553A7E1436ull, 0x90B113377FAD56C6ull},
-    {"wave", 0x5329F6FEF431FDB7ull, 0xDD0F630CCDCEA577ull},
-    {"needlemeter", 0xC67748335BC61A1Cull, 0xB4C0D5824C193C68ull},
+    {"needlewave", 0xFE69F6653B6D8386ull, 0xF080B2226F7A2032ull},
+    {"digital", 0x962F9BBC719477D5ull, 0xF2E3CB2D8211BB99ull},
+    {"wave", 0xC0DF5BD2ADADBDDDull, 0xFB6C75EC17BF6D7Cull},
+    {"needlemeter", 0xE8F08A842FCD372Eull, 0x142E8E961903F856ull},
     {"multimeter", 0x2A0698302E12B63Dull, 0x516B92CBD989A25Eull},
-    {"wattmeter", 0xADB11EC1BE8BAC95ull, 0xEF9B7AC30BCE9F4Full},
+    {"wattmeter", 0xE1A633509E24EDF2ull, 0x026EA1D8A109B2F7ull},
     {"charger", 0x0CCFE815C41A857Aull, 0xEA20396532DE9188ull},
-    {"config", 0x713FA02BA2C944E9ull, 0x6AC410875337B859ull},
+    {"config", 0xA3FAE7B39BA02DE9ull, 0x9D7F580F4C0EA159ull},
     {"menu", 0xAEE6449F819ADE7Bull, 0xAEE6449F819ADE7Bull},
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gfx/digit_fonts_rgb.h"
 #include "lcd/colour.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
@@ -42,6 +43,31 @@ TEST(DrellWattMeterScreen, AShorterCounterTextLeavesNothingOfTheLongerOne) {
     const platform::Canvas reset = ChargeAfter(359996400, 0);
     EXPECT_TRUE(SameRegion(reset, ChargeAfter(0, 0), 472, 224, 160, 29));
     g_QcCharge = 0;
+}
+
+TEST(DrellWattMeterScreen, TheWidestEnergyStandsWholeOnThePanel) {
+    const char* widest = "99999mWH";
+    // The strong ink of the text's yellow digits, on the QC row's colour.
+    auto inkIn = [](const platform::Canvas& canvas, int x, int y) {
+        int n = 0;
+        for (int row = y; row < y + 29; ++row) {
+            for (int col = x; col < 800; ++col) n += (canvas.getPixel(col, row) >> 8 & 0xFF) >= 0xC0;
+        }
+        return n;
+    };
+    Harness alone;
+    Gfx20x29DigitsRgb(0, 0, widest, 0xFFFF00, 0x806060);
+    const int whole = inkIn(alone.canvas(), 0, 0);
+    ASSERT_GT(whole, 0);
+
+    Harness h;
+    g_QcEnergy = 359996400;
+    h.at(1).ticks(kSecondTick);
+    h.at(2).snapshot().stopRun();
+    EXPECT_EQ(h.run(DrellWattMeterScreen), 0);
+    EXPECT_STREQ(DrellPerHourText(g_QcEnergy, "mWH").text, widest);
+    EXPECT_EQ(inkIn(h.snapshots().at(0), 620, 224), whole);
+    g_QcEnergy = 0;
 }
 
 TEST(DrellWattMeterScreen, APortVoltageIsDrawnAgainForOneMillivolt) {

@@ -25,16 +25,38 @@ void DrawTraceOnce(Harness& h) {
     h.at(4).snapshot().stopRun();
 }
 
-TEST(DrellWaveScreen, TheTraceRowIsTheSampleOverTheScalesDivisorUpToThePlotsTop) {
+TEST(DrellWaveScreen, AtEveryScaleACurrentPlotsOnTheGridRowItsLabelNames) {
+    // What one label step reads at each scale: " 50" uA, "10" mA, " 50" mA, "0.1" A, "0.5" A,
+    // "1.0" A, "2.0" A; label i stands beside grid row 310 - 60 i.
+    const std::uint32_t steps[] = {50, 10000, 50000, 100000, 500000, 1000000, 2000000};
+    for (std::uint8_t scale = 0; scale < 7; ++scale) {
+        for (int label = 0; label < 5; ++label) {
+            SCOPED_TRACE(testing::Message() << "scale " << int{scale} << ", label " << label);
+            const int row = 310 - 60 * label;
+            Harness h;
+            ResetSampleHistory(12000, steps[scale] * static_cast<std::uint32_t>(label + 1));
+            g_MeterScale = scale;
+            DrawTraceOnce(h);
+            EXPECT_EQ(h.run(DrellWaveScreen), 0);
+            const platform::Canvas& panel = h.snapshots().at(0);
+            EXPECT_EQ(panel.getPixel(203, row), kTrace);
+            EXPECT_NE(panel.getPixel(203, row - 1), kTrace);
+            EXPECT_NE(panel.getPixel(203, row + 1), kTrace);
+            EXPECT_TRUE(ShowsInk(panel, 8, row - 8, 32, 16, 0xC0C0C0));
+        }
+    }
+}
+
+TEST(DrellWaveScreen, TheTraceStaysInsideThePlot) {
     const struct {
         std::uint8_t scale;
         std::uint32_t sample;
         int row;
     } cases[] = {
-        {2, 100000, 269}, {0, 0, 369}, {1, 20000, 10}, {6, 10000000, 169}, {9, 100, 269},
+        {0, 0, 369}, {2, 400, 369}, {2, 300000, 10}, {1, 20000000, 10}, {9, 100, 250},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(int{c.scale});
+        SCOPED_TRACE(testing::Message() << "scale " << int{c.scale} << ", " << c.sample << " uA");
         Harness h;
         ResetSampleHistory(12000, c.sample);
         g_MeterScale = c.scale;
@@ -54,10 +76,10 @@ TEST(DrellWaveScreen, AHeldTraceBrowsesBackFiftySamplesATurn) {
     h.at(2).snapshot().key(KEY_KNOB1_LEFT);
     h.at(3).snapshot().stopRun();
     EXPECT_EQ(h.run(DrellWaveScreen), 0);
-    EXPECT_EQ(h.snapshots().at(0).getPixel(454, 319), kTrace);
+    EXPECT_EQ(h.snapshots().at(0).getPixel(454, 310), kTrace);
     EXPECT_TRUE(ShowsInk(h.snapshots().at(0), 640, 30, 120, 20, 0x00FF00));
-    EXPECT_EQ(h.snapshots().at(1).getPixel(754, 319), kTrace);
-    EXPECT_NE(h.snapshots().at(1).getPixel(454, 319), kTrace);
+    EXPECT_EQ(h.snapshots().at(1).getPixel(754, 310), kTrace);
+    EXPECT_NE(h.snapshots().at(1).getPixel(454, 310), kTrace);
     EXPECT_EQ(g_pSampleHistory->browseOffset, 1u);
 }
 
