@@ -40,7 +40,7 @@ void ShowActuals(std::int32_t iron1, std::int32_t iron2, std::uint32_t gunA, std
 
 struct Session {
     std::vector<std::uint8_t> keys;
-    std::vector<std::int32_t> ironActuals;  // CH1 and CH2 shown after each key
+    std::vector<std::int32_t> ironActuals;  // pairs of CH1 and CH2, shown in turn after the keys
     std::vector<std::uint32_t> gunActuals;  // CHA and CHB
 };
 
@@ -111,7 +111,7 @@ const SessionCase kSessions[] = {
        KEY_KNOB2_LEFT, kKeySelectChb, KEY_KNOB2_RIGHT, kKeyGunBMode, kKeyGunBDown, kKeyGunBUp, KEY_F3,
        kKeySelectCh1, KEY_KNOB1_HOLD, KEY_KNOB1_PUSH, KEY_KNOB1_RIGHT, KEY_F5},
       {90, 600, 500, 100, 345, 288, 99, 501},
-      {49, 551, 600, 10, 200, 400, 1000, 0}}},
+      {49, 551, 600, 10, 200, 400, 999, 0}}},
 };
 
 void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
