@@ -1,7 +1,7 @@
 #include "screens/fenn48/iron_widgets.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "gfx/alpha_rgb.h"
 #include "gfx/digit_fonts_rgb.h"
@@ -13,6 +13,7 @@
 #include "lcd/shared_settings.h"
 #include "screens/common/temperature_ring.h"
 #include "screens/common/text_use.h"
+#include "screens/fenn48/iron_ring_segment.h"
 #include "screens/fenn48/palette.h"
 #include "screens/fenn48/screen_state.h"
 #include "screens/fenn48/texts.h"
@@ -22,13 +23,36 @@ namespace fenn48 {
 namespace {
 
 constexpr int kRowOffset = 202;  // CH2's widgets sit this far below CH1's
+constexpr std::uint16_t kRingX = 160;
 constexpr COLORREF kRingDark = 0x808080;
+constexpr int kSetTempX = 128;
+constexpr int kSetDigitWidth = 20;
+constexpr int kSetUnitWidth = 14;
+constexpr int kSetTempHeight = 29;
 constexpr COLORREF kHandleNameColour = 0xFFFF00;
 constexpr std::uint16_t kTempStateWhite = 2;
 
 std::uint16_t Row(int iron, int ch1Row) { return static_cast<std::uint16_t>(ch1Row + kRowOffset * iron); }
 
 enum HandleType : std::uint16_t { kNoHandle, kHandleT210, kHandleT245, kHandleFault };
+
+COLORREF RingColour(bool lit) { return lit ? kRed : kRingDark; }
+
+std::string SetTempText(int iron) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%3dC", static_cast<int>(g_Fenn48Settings.ironSetTemp[iron]));
+    return text;
+}
+
+// The cells of the set temperature's digits and its C.
+PixelBox SetTempField(int iron, const std::string& text) {
+    const int width = static_cast<int>(text.size() - 1) * kSetDigitWidth + kSetUnitWidth;
+    return {kSetTempX, Row(iron, 170), width, kSetTempHeight};
+}
+
+bool CoversSetTemp(int iron, int segment) {
+    return Overlap(RingSegmentBox(kRingX, Row(iron, 142), segment), SetTempField(iron, SetTempText(iron)));
+}
 
 void DrawCornerMarks(std::uint16_t x, std::uint16_t y, COLORREF colour) {
     GfxAlphaIconRgb(x, y, g_Fenn48CornerMark, colour, kPanelFill, 0);
@@ -46,14 +70,36 @@ void HandleText(std::uint8_t font, std::uint16_t x, std::uint16_t y, HandleName 
 void Fenn48DrawIronRing(int iron) {
     const int t = g_Fenn48Readings.ironActual[iron];
     const std::uint16_t cy = Row(iron, 142);
+    bool coveredChanged = false;
     UpdateTemperatureRing(g_Fenn48ScreenState.ironRingDrawn[iron], TemperatureRingLevel(t, g_MinTemp, g_MaxTemp),
-                          [cy](int segment, bool lit) {
-                              GfxSegmentRingRgb(160, cy, lit ? kRed : kRingDark, kPanelFill, segment);
+                          [&](int segment, bool lit) {
+                              if (CoversSetTemp(iron, segment)) {
+                                  coveredChanged = true;
+                              } else {
+                                  GfxSegmentRingRgb(kRingX, cy, RingColour(lit), kPanelFill, segment);
+                              }
                           });
+    if (coveredChanged) Fenn48DrawIronSetTemp(iron);
     char text[16];
     if (std::snprintf(text, sizeof text, "%3dC", t) > 4) return;
     const COLORREF colour = g_Fenn48Readings.tempState[iron] == kTempStateWhite ? kWhite : kRed;
     Gfx32x36DigitsRgb(102, Row(iron, 128), text, colour, kPanelFill);
+}
+
+// The ring's two ends reach into the set temperature's cells. The set temperature is drawn
+// first and the segments there blended over it, so both stay whole whichever changes.
+void Fenn48DrawIronSetTemp(int iron) {
+    const std::string text = SetTempText(iron);
+    const PixelBox field = SetTempField(iron, text);
+    Gfx20x29DigitsRgb(kSetTempX, static_cast<std::uint16_t>(field.y), text.c_str(), kSetTempColour, kPanelFill);
+    const std::uint16_t cy = Row(iron, 142);
+    const std::uint8_t(&drawn)[kTemperatureRingSteps] = g_Fenn48ScreenState.ironRingDrawn[iron];
+    for (int step = 0; step < kTemperatureRingSteps; ++step) {
+        if (drawn[step] > 1) continue;  // not drawn yet
+        const int segment = TemperatureRingSegment(step);
+        if (!Overlap(RingSegmentBox(kRingX, cy, segment), field)) continue;
+        DrawRingSegmentOver(kRingX, cy, RingColour(drawn[step] == 1), kPanelFill, segment, field);
+    }
 }
 
 void Fenn48DrawChannel(int iron) {
@@ -97,12 +143,6 @@ void Fenn48DrawLockMark(int iron) {
     } else {
         LcdFillRgb(300, y, 24, 30, kPanelFill);
     }
-}
-
-void Fenn48DrawIronSetTemp(int iron) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%3dC", static_cast<int>(g_Fenn48Settings.ironSetTemp[iron]));
-    Gfx20x29DigitsRgb(128, Row(iron, 170), text, kSetTempColour, kPanelFill);
 }
 
 }  // namespace fenn48

@@ -11,6 +11,7 @@ void Fenn48DrawChannel(int iron);
 void Fenn48DrawWork(int iron);
 // The lock picture while the iron is locked, else its box cleared.
 void Fenn48DrawLockMark(int iron);
+// The set temperature under the ring, with the ring segments that lie over its cells.
 void Fenn48DrawIronSetTemp(int iron);
 
 }  // namespace fenn48

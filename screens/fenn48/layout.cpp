@@ -58,10 +58,19 @@ void DrawScaleNumbers() {
 }  // namespace
 
 void Fenn48Highlight(int channel, bool selected) {
-    GfxPanelBoxRgb(kChannelPanels[channel], selected ? 2 : 1, kHighlight);
+    const PANEL_BOX& panel = kChannelPanels[channel];
+    GfxPanelBoxRgb(panel, selected ? 2 : 1, kHighlight);
+    if (selected) return;
+    // The whole box's right edge shade starts in the third row, which the top rows alone
+    // draw over: give that pixel back the shade of the edge under it.
+    const auto edge = static_cast<std::uint16_t>(panel.x + panel.width - 3);
+    const auto row = static_cast<std::uint16_t>(panel.y + 2);
+    LcdPlotRgb(edge, row, LcdReadRgb(edge, static_cast<std::uint16_t>(row + 1)));
 }
 
 void Fenn48DrawLayout() {
+    // Before the set temperatures, which draw again the ring segments already drawn.
+    ForgetDrawnMarks();
     LcdFillRgb(0, 0, 854, 480, kBlack);
     GfxPanelBoxRgb(kTitleBar, 0, 0);
     for (const PANEL_BOX& panel : kChannelPanels) GfxPanelBoxRgb(panel, 0, 0);
@@ -80,7 +89,6 @@ void Fenn48DrawLayout() {
         Fenn48DrawWork(iron);
         Fenn48DrawLockMark(iron);
     }
-    ForgetDrawnMarks();
     g_Fenn48Readings.gunActual[0] = 200;
     g_Fenn48Readings.gunActual[1] = 400;
     Fenn48DrawGunArc(0);

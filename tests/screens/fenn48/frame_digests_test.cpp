@@ -14,7 +14,7 @@ constexpr int kLaterTicks = 301;
 
 // Screen, first frame, later frame.
 constexpr PinnedFrames kPinned[] = {
-    {"main", 0x429E9B4F824ACE56ull, 0x8C74383BA3938892ull},
+    {"main", 0xD67C978B756BA6DEull, 0x74226FB53DBFC29Aull},
     {"standby", 0xAE8BA41807E6FBD9ull, 0xAE8BA41807E6FBD9ull},
 };
 

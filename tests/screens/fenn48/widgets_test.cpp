@@ -112,6 +112,60 @@ TEST_F(Fenn48WidgetTest, AirGaugeNumberPlacesByLength) {
     EXPECT_TRUE(AllPanelFill(782, 174, 28, 32));
 }
 
+// Within two steps a channel: the faintest edge of a segment may tint what it lies over.
+bool Near(platform::COLORREF a, platform::COLORREF b) {
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF);
+        if (d > 2 || d < -2) return false;
+    }
+    return true;
+}
+
+struct OverlapCase {
+    int iron;
+    std::int32_t actual;
+    std::uint16_t setTemp;
+};
+
+// The iron's set temperature and both ends of its ring share pixels: drawn in either order
+// they end alike, the text whole where the ring has no pixel and the ring whole outside the
+// text's cells.
+TEST_F(Fenn48WidgetTest, SetTemperatureAndRingEndsStayWholeInEitherOrder) {
+    const OverlapCase cases[] = {{0, 500, 350}, {0, 345, 100}, {1, 100, 500}, {1, 288, 350}};
+    for (const OverlapCase& c : cases) {
+        g_Fenn48Readings.ironActual[c.iron] = c.actual;
+        g_Fenn48Settings.ironSetTemp[c.iron] = c.setTemp;
+        const auto draw = [&](bool text, bool ring, bool ringFirst) {
+            canvas.clear(kPanelFill);
+            ForgetDrawnMarks();
+            if (ring && ringFirst) Fenn48DrawIronRing(c.iron);
+            if (text) Fenn48DrawIronSetTemp(c.iron);
+            if (ring && !ringFirst) Fenn48DrawIronRing(c.iron);
+            return canvas;
+        };
+        const platform::Canvas textAlone = draw(true, false, false);
+        const platform::Canvas ringAlone = draw(false, true, false);
+        const platform::Canvas textFirst = draw(true, true, false);
+        const platform::Canvas ringFirst = draw(true, true, true);
+        const int top = 170 + 202 * c.iron;
+        int unlike = 0;
+        int textLost = 0;
+        int ringLost = 0;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                const platform::COLORREF shown = textFirst.getPixel(x, y);
+                unlike += shown != ringFirst.getPixel(x, y) ? 1 : 0;
+                const bool inText = x >= 128 && x < 202 && y >= top && y < top + 29;
+                if (ringAlone.getPixel(x, y) == kPanelFill) textLost += Near(shown, textAlone.getPixel(x, y)) ? 0 : 1;
+                if (!inText) ringLost += shown != ringAlone.getPixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(unlike, 0) << "CH" << c.iron + 1 << " at " << c.actual;
+        EXPECT_EQ(textLost, 0) << "CH" << c.iron + 1 << " at " << c.actual;
+        EXPECT_EQ(ringLost, 0) << "CH" << c.iron + 1 << " at " << c.actual;
+    }
+}
+
 struct RingCase {
     int t, min, max, level;
 };
