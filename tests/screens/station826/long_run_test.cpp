@@ -16,8 +16,10 @@
 #include "screens/station826/diag_screen.h"
 #include "screens/station826/dual_screen.h"
 #include "screens/station826/power_screen.h"
+#include "screens/station826/setup_frame.h"
 #include "screens/station826/status_screen.h"
 #include "screens/station826/temp_screen.h"
+#include "screens/station826/user_setup.h"
 #include "tests/screens/station826/station826_fixture.h"
 
 namespace {
@@ -238,6 +240,24 @@ void DualScript(Harness& h) {
 }
 void DualEnd() {}
 
+// Down to the sleep temperature and up, back to a flag, on to the last page, back across a
+// page and forward again, with values changed on the way.
+void SetupScript(Harness& h) {
+    for (int i = 0; i < 7; ++i) {
+        h.at(10 + i).key(KEY_F4);
+        h.at(50 + i).key(KEY_F4);
+    }
+    KeysAt(h, {{20, KEY_F5}, {30, KEY_F3}, {31, KEY_F3}, {40, KEY_F6}, {60, KEY_F5}, {70, KEY_F3}, {80, KEY_F6},
+               {90, KEY_F4}});
+}
+void SetupEnd() {
+    g_SetupItem = 12;
+    g_SleepTemp = 210;
+    g_TempSetSave = 1;
+    g_ScreenIndex = 1;
+    g_BeepOn = 0;
+}
+
 const LongRunCase kCases[] = {
     {"temperature", Station826TempScreen, TempStart, TempScript, TempEnd},
     {"power", Station826PowerScreen, TempStart, PowerScript, PowerEnd},
@@ -245,6 +265,7 @@ const LongRunCase kCases[] = {
     {"status", Station826StatusScreen, StatusStart, StatusScript, StatusEnd},
     {"status-b", Station826StatusScreenB, StatusStart, StatusScript, StatusEnd},
     {"dual", Station826DualScreen, DualStart, DualScript, DualEnd},
+    {"user setup", Station826UserSetup, TempStart, SetupScript, SetupEnd},
 };
 
 TEST(Station826LongRunTest, EveryScreenEndsAsAFreshDrawOfItsEndState) {
