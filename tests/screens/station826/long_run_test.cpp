@@ -58,21 +58,23 @@ struct LongRunCase {
     void (*end)();             // the state the long run ends in
 };
 
-platform::Canvas AfterLongRun(const LongRunCase& c) {
+platform::Canvas AfterLongRun(const LongRunCase& c, std::uint8_t language) {
     Harness h;
     c.start();
+    g_Language = language;
     LeaveTextColours(0xF800);
     EveryTickUpTo(h, kRunPasses - 1);
     c.script(h);
     h.at(kRunPasses).snapshot().stopRun();
     h.run(c.screen);
-    EXPECT_FALSE(h.watchdogTripped()) << c.name;
+    EXPECT_FALSE(h.watchdogTripped()) << c.name << ", language " << int{language};
     return h.snapshots().back();
 }
 
-platform::Canvas FreshDraw(const LongRunCase& c) {
+platform::Canvas FreshDraw(const LongRunCase& c, std::uint8_t language = 0) {
     Harness h;
     c.start();
+    g_Language = language;
     c.end();
     LeaveTextColours(0x001F);
     h.at(1).ticks(kEveryTick);
@@ -269,8 +271,11 @@ const LongRunCase kCases[] = {
 };
 
 TEST(Station826LongRunTest, EveryScreenEndsAsAFreshDrawOfItsEndState) {
-    for (const LongRunCase& c : kCases) {
-        EXPECT_EQ(Difference(AfterLongRun(c), FreshDraw(c)), "") << c.name;
+    for (const std::uint8_t language : {0, 1}) {
+        for (const LongRunCase& c : kCases) {
+            EXPECT_EQ(Difference(AfterLongRun(c, language), FreshDraw(c, language)), "")
+                << c.name << ", language " << int{language};
+        }
     }
 }
 
