@@ -24,8 +24,8 @@ constexpr std::uint16_t kGridColour = 0x3186;
 constexpr std::uint16_t kLabelGround = 0x4208;
 constexpr int kSegments = 42;
 
-// A row on the panel: readings so hot they would plot above it stay on its top row.
-std::uint16_t PlotRow(std::uint16_t t) { return static_cast<std::uint16_t>(std::max(CurveRow(t), 0)); }
+// Readings above the grid's top plot on its top row, so the curves never reach the header.
+std::uint16_t PlotRow(std::uint16_t t) { return static_cast<std::uint16_t>(std::max(CurveRow(t), kGridTop)); }
 
 void DrawCurve(const SharedValue<std::uint16_t>* curve, int newest, std::uint16_t colour) {
     for (int i = 0; i < kSegments; ++i) {
@@ -57,8 +57,10 @@ void DrawLabels() {
 }  // namespace
 
 void Station826DrawCurveGrid() {
-    for (int y = 28; y <= 196; y += 14) LcdHLine565(1, static_cast<std::uint16_t>(y), 295, kGridColour);
-    for (int x = 1; x <= 295; x += 14) LcdVLine565(static_cast<std::uint16_t>(x), 28, 168, kGridColour);
+    for (int y = kGridTop; y <= kGridBottom; y += 14) LcdHLine565(1, static_cast<std::uint16_t>(y), 295, kGridColour);
+    for (int x = 1; x <= 295; x += 14) {
+        LcdVLine565(static_cast<std::uint16_t>(x), kGridTop, kGridBottom - kGridTop, kGridColour);
+    }
 }
 
 void Station826DrawDualLayout() {

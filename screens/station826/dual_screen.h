@@ -12,7 +12,10 @@ void Station826DrawCurveGrid();
 void Station826DrawCurves();
 void Station826DualUpdate();
 
-// The row a temperature plots at: 600 degrees at the grid's top (28), 0 at its bottom (196).
-constexpr int CurveRow(int t) { return 196 - t * 168 / 600; }
+constexpr int kGridTop = 28;
+constexpr int kGridBottom = 196;
+
+// The row a temperature plots at: 600 degrees at the grid's top, 0 at its bottom.
+constexpr int CurveRow(int t) { return kGridBottom - t * (kGridBottom - kGridTop) / 600; }
 
 }  // namespace station826

@@ -9,6 +9,7 @@
 #include "gfx/generated_assets.h"
 #include "gfx/shaded_lines_565.h"
 #include "gfx/text_565.h"
+#include "gfx/text_state.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
 #include "lcd/panel.h"
@@ -33,6 +34,7 @@ constexpr std::uint16_t kIdleCountdown = 100;
 constexpr std::uint32_t kTurnedOff = 1;
 constexpr int kNoValue = -1;
 constexpr int kPwmRange = 91;
+constexpr int kPwmBarEnd = 36 + kPwmRange + 8;  // one past the last column of a full bar
 constexpr int kPwmLimit = 100;
 
 struct PowerCache {
@@ -87,6 +89,7 @@ void DrawPowerHeader() {
     LcdFill565(0, 0, kWidth, 26, kBand);
     LcdHLine565(0, 26, kWidth, 0x2965);
     LcdFill565(0, 27, kWidth, 6, kLightGrey);
+    g_ForeColor = kLightGrey;  // the same line whatever the last text's colour
     GfxGradientHLine565(10, 13, kWidth - 20, 1);
     DrawTitleOver();
 }
@@ -103,14 +106,19 @@ void Station826DrawPwmBar(int argument) {
     }
     const int v = std::clamp(argument, 0, kPwmLimit);
     if (v == g_Power.pwm) return;
-    LcdFill565(static_cast<std::uint16_t>(g_Power.pwm + 41), 131, 24, 24, kBlack);
-    DrawPwmRows(36, v + 8, kPwmReds);
-    GfxAlphaIconCut565(static_cast<std::uint16_t>(v + 41), 132, g_Station826PwmMarker, kRed, kBlack, kAsStored);
+    // A power above the bar's range shows in the text; the bar and its marker stop at its end.
+    LcdFill565(static_cast<std::uint16_t>(std::min(g_Power.pwm, kPwmRange) + 41), 131, 24, 24, kBlack);
+    const int shown = std::min(v, kPwmRange);
+    DrawPwmRows(36, shown + 8, kPwmReds);
+    GfxAlphaIconCut565(static_cast<std::uint16_t>(shown + 41), 132, g_Station826PwmMarker, kRed, kBlack, kAsStored);
     char text[16];
     std::snprintf(text, sizeof text, "%2d%%", v);
+    LcdFill565(154, 136, 32, 16, kBlack);  // "100%" is one character longer than the others
     UseText(2, 5, kWhite, kBlack);
     GfxText565(154, 136, text);
-    if (kPwmRange - v > 0) DrawPwmRows(v + 65, kPwmRange - v, kPwmGreys);
+    // The grey rest runs from the marker to where a full bar ends, short of the text.
+    const int restStart = shown + 65;
+    if (restStart < kPwmBarEnd) DrawPwmRows(restStart, kPwmBarEnd - restStart, kPwmGreys);
     g_Power.pwm = v;
 }
 

@@ -127,11 +127,13 @@ void Station826DrawSetupItem(std::uint32_t item, ItemMode mode) {
     const std::uint16_t ground = highlighted ? kHighlightedRow : kPlainRow;
     LcdFill565(0, static_cast<std::uint16_t>(y + 1), kWidth, 24, ground);
     LcdHLine565(0, y, kWidth, kPlainRow);
+    const std::uint16_t rule = static_cast<std::uint16_t>(y + 25);
     if (!highlighted) {
-        const std::uint16_t rule = static_cast<std::uint16_t>(y + 25);
         LcdHLine565(0, rule, 20, kPlainRow);
         LcdHLine565(kWidth - 36, rule, 36, kPlainRow);
         LcdHLine565(20, rule, kWidth - 36, kLightGrey);
+    } else {
+        LcdHLine565(0, rule, kWidth, kBlack);  // no rule left over from when the row was plain
     }
     if (item == kTempSetSave || item == kSound) {
         GfxAlphaIconCut565(2, static_cast<std::uint16_t>(y + 4), g_Station826Arrow, kWhite, ground, kArrowDown);

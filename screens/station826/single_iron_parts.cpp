@@ -46,7 +46,9 @@ constexpr SliderPlace kPowerSlider = {.arrowY = 190, .trackY = 193, .markerY = 1
                                       .maxLabelX = 286, .labelY = 174, .sleepMark = true};
 
 constexpr int kNoMarker = -1;
-int g_MarkerX = kNoMarker;  // the marker's last x; one slider shows at a time
+// The marker's last x and the set temperature written on it; one slider shows at a time.
+int g_MarkerX = kNoMarker;
+int g_MarkerTemp = kNoMarker;
 
 void DrawLimitLabel(std::uint16_t x, std::uint16_t y, std::uint16_t value, bool shown) {
     if (!shown) {
@@ -69,7 +71,7 @@ void DrawSlider(const SliderPlace& place, int argument) {
     }
     const int pos = LimitedPosition(g_SetTemp, 234);
     const int x = pos + 17;
-    if (x == g_MarkerX) return;
+    if (x == g_MarkerX && g_SetTemp == g_MarkerTemp) return;  // a step can change the text alone
     if (g_MarkerX != kNoMarker) LcdFill565(At(g_MarkerX), place.markerY, 56, 32, kBlack);
     DrawLimitLabel(place.minLabelX, place.labelY, g_MinTemp, pos >= 33);
     DrawLimitLabel(place.maxLabelX, place.labelY, g_MaxTemp, pos <= 196);
@@ -79,6 +81,7 @@ void DrawSlider(const SliderPlace& place, int argument) {
     UseText(4, 12, kWhite, 0x4228);
     GfxText565(At(x + 8 + (length < 4 ? 5 : 0)), place.textY, text);
     g_MarkerX = x;
+    g_MarkerTemp = g_SetTemp;
 }
 
 }  // namespace

@@ -43,13 +43,14 @@ void DrawStatusClock(std::uint16_t colour) {
 }
 
 void DrawStandSleepSeconds() {
+    // 54 pixels past the left of the iron's state name: clear of a name's third wide glyph.
     const struct {
         std::uint32_t state;
         std::uint16_t stand;
         std::uint16_t sleep;
         std::uint16_t x;
     } irons[] = {{g_IronState, g_IronStandSeconds, g_IronSleepSeconds, 172},
-                 {g_Iron2State, g_Iron2StandSeconds, g_Iron2SleepSeconds, 288}};
+                 {g_Iron2State, g_Iron2StandSeconds, g_Iron2SleepSeconds, 294}};
     UseText(2, 5, 0x47E0, kTopBarGrey);
     for (const auto& iron : irons) {
         if (iron.state != 4 && iron.state != 2) continue;

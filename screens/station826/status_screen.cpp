@@ -85,15 +85,16 @@ bool ActOnKey(const StatusVariant& variant, std::uint8_t key) {
     return false;
 }
 
+// Also on the saver's return: with the countdowns left at 0 the saver would start again at once.
 void StartLayout(const StatusVariant& variant) {
     g_StateRedraw = 1;
     variant.drawLayout();
+    g_IronIdleCountdown = kIdleCountdown;
+    g_Iron2IdleCountdown = kIdleCountdown;
 }
 
 std::int32_t RunStatusScreen(const StatusVariant& variant) {
     StartLayout(variant);
-    g_IronIdleCountdown = kIdleCountdown;
-    g_Iron2IdleCountdown = kIdleCountdown;
     for (;;) {
         variant.update();
         if (ActOnKey(variant, PopKey())) return 0;

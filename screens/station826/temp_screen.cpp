@@ -32,6 +32,7 @@ constexpr int kLayoutPower = 32;
 void DrawSetTemp() {
     char text[16];
     std::snprintf(text, sizeof text, "%3uC", static_cast<unsigned>(g_SetTemp));
+    g_BackColor = kBlack;  // the digits stand on black, not on the slider text's ground
     Gfx12x16DigitsFromStrip565(228, 56, text, g_DigitStrip12x16, kSetTempRed);
 }
 

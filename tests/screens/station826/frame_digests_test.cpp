@@ -16,12 +16,12 @@ constexpr int kLaterTicks = 301;
 // Screen, first frame, later frame.
 constexpr PinnedFrames kPinned[] = {
     {"setup", 0xE36740EE81071BBEull, 0x93C4938FDB5FAA7Aull},
-    {"temp", 0x1A215D5BB4F147A6ull, 0xD5FFC4889953A366ull},
-    {"power", 0x6D33434EE1D8C626ull, 0x00C30451E2C4CEC2ull},
-    {"diag", 0x4A5823089A40F32Aull, 0x32C280C6E00635EAull},
-    {"status", 0x7A813D271B96DCF6ull, 0xD5A6AF77087CDFB6ull},
-    {"status-b", 0x3B9015F6BC855C4Aull, 0x1C5CC613D941AD8Aull},
-    {"dual", 0x2D81C0C21D58706Aull, 0xF22FA2C55E18249Aull},
+    {"temp", 0x1D983F25C94C30B2ull, 0x6A29FC17FFCFAFD2ull},
+    {"power", 0x209AF1CB126EEA8Eull, 0x209AF1CB126EEA8Eull},
+    {"diag", 0x4E976BA07DAA1BAAull, 0xED1A2997B2723EAEull},
+    {"status", 0x7A813D271B96DCF6ull, 0x445A734102BA6EB6ull},
+    {"status-b", 0x3B9015F6BC855C4Aull, 0xC76B5B8FD558C48Aull},
+    {"dual", 0x2D81C0C21D58706Aull, 0x1A983458AE9AB29Aull},
     {"saver", 0xF0C65766D5B3A2DEull, 0x1EFEA5F67A98BF3Eull},
 };
 

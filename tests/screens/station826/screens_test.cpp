@@ -92,6 +92,47 @@ TEST(Station826StatusScreenTest, State8ShowsTheDashesAndNoName) {
     EXPECT_GT(station826_testing::CountMatching(panel, 60, 90, 40, 36, station826_testing::IsYellowish), 0);
 }
 
+struct SecondsCase {
+    std::uint8_t language;
+    int iron;
+    std::uint32_t state;  // 2 Sleep, 4 Stand
+    int nameLeft;
+};
+
+// The last column in [left, left + width) of rows 222..237 that holds the colour, or -1;
+// `fromRight` false gives the first one.
+int EdgeColumn(const platform::Canvas& panel, int left, int width, std::uint16_t colour, bool fromRight) {
+    for (int i = 0; i < width; ++i) {
+        const int x = fromRight ? left + width - 1 - i : left + i;
+        if (CountColour(panel, x, 222, 1, 16, Panel(colour)) > 0) return x;
+    }
+    return -1;
+}
+
+// The Stand and Sleep seconds keep clear of the state name before them, wide glyphs or not.
+TEST(Station826StatusScreenTest, SecondsKeepAGapAfterTheStateName) {
+    const SecondsCase cases[] = {{1, 0, 4, 118}, {1, 1, 4, 240}, {1, 1, 2, 240}, {0, 1, 2, 240}, {0, 0, 2, 118}};
+    for (const SecondsCase& c : cases) {
+        Harness h;
+        g_Language = c.language;
+        (c.iron == 0 ? g_IronState : g_Iron2State) = c.state;
+        g_IronStandSeconds = 42;
+        g_IronSleepSeconds = 42;
+        g_Iron2StandSeconds = 42;
+        g_Iron2SleepSeconds = 42;
+        h.at(1).ticks(kSecondTick);
+        h.at(2).snapshot().stopRun();
+        h.run(Station826StatusScreen);
+        const platform::Canvas& panel = h.snapshots()[0];
+        const int nameEnd = EdgeColumn(panel, c.nameLeft, 64, 0xFFE0, true);
+        const int secondsStart = EdgeColumn(panel, c.nameLeft, 320 - c.nameLeft, 0x47E0, false);
+        ASSERT_GE(nameEnd, 0);
+        ASSERT_GT(secondsStart, 0);
+        EXPECT_GE(secondsStart - nameEnd, 5) << "language " << int{c.language} << ", iron " << c.iron << ", state "
+                                             << c.state;
+    }
+}
+
 struct PresetCase {
     std::int32_t (*screen)();
     std::size_t beeps;
@@ -169,6 +210,24 @@ TEST(Station826PowerScreenTest, PwmBarAt0IsAStubAndTheRestGrey) {
     const platform::Canvas low = PowerScreenWith(10, 300);
     EXPECT_EQ(low.getPixel(75, 142), Panel(0x2124));
     EXPECT_EQ(low.getPixel(165, 142), 0u);
+}
+
+// Whatever the power, the grey rest of the bar stops where a full bar ends (x 134), short
+// of the percentage from x 154.
+TEST(Station826PowerScreenTest, PwmBarRestNeverReachesTheText) {
+    for (const std::uint16_t pwm : {10, 45, 69, 91, 100}) {
+        const platform::Canvas panel = PowerScreenWith(pwm, 300);
+        int grey = 0;
+        for (const std::uint16_t colour : {0x2124, 0x528A, 0x4A69, 0x2945}) {
+            grey += CountColour(panel, 135, 142, 60, 4, Panel(colour));
+            grey += CountColour(panel, 154, 136, 32, 16, Panel(colour));
+        }
+        EXPECT_EQ(grey, 0) << "power " << pwm;
+        if (pwm < 69) {
+            EXPECT_EQ(panel.getPixel(134, 143), Panel(0x528A)) << "power " << pwm;
+        }
+        EXPECT_NE(panel.getPixel(135, 142), Panel(0x4800)) << "power " << pwm;  // nor does the red
+    }
 }
 
 // The limit labels' grey in their boxes.
