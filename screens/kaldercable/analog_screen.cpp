@@ -32,7 +32,6 @@ constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kFace = 0x0861;
 constexpr std::uint16_t kReadoutBox = 0x1801;
 constexpr std::uint16_t kBezel = 0x8C71;
-constexpr double kMajorTickInner = 100;  // the major ticks reach in further than the minor ones
 
 struct Place {
     std::uint16_t x;
@@ -54,13 +53,6 @@ Place PointOf(const std::uint8_t (&table)[kAngleTablePoints][2], const AnalogAng
     const std::uint8_t* xy = table[angle.index];
     return {static_cast<std::uint16_t>(kCentre + angle.xSign * xy[0]),
             static_cast<std::uint16_t>(kCentre + angle.ySign * xy[1])};
-}
-
-// A point at a radius the tables do not hold, rounded as they are.
-Place RadiusPoint(double radius, const AnalogAngle& angle) {
-    const double a = angle.index * 3.14159265358979323846 / 180;
-    return {static_cast<std::uint16_t>(kCentre + angle.xSign * static_cast<int>(radius * std::cos(a) + 0.5)),
-            static_cast<std::uint16_t>(kCentre + angle.ySign * static_cast<int>(radius * std::sin(a) + 0.5))};
 }
 
 AnalogAngle AngleAt(std::int32_t degreesAbove, std::int32_t xSign) {
@@ -103,10 +95,12 @@ void DrawTicks() {
             const Place inner = PointOf(g_BBPos2, angle);
             GfxAaRadialLine565(outer.x, outer.y, inner.x, inner.y, kCentre, kCentre, kWhite);
         }
+        // As short as the minor ones: longer, they would reach into the labels and under
+        // the needle, whose erase would cut them.
         for (int degrees = -30; degrees <= 90; degrees += 30) {
             const AnalogAngle angle = AngleAt(degrees, side);
             const Place outer = PointOf(g_BBPos1, angle);
-            const Place inner = RadiusPoint(kMajorTickInner, angle);
+            const Place inner = PointOf(g_BBPos2, angle);
             GfxAaWideLine565(outer.x, outer.y, inner.x, inner.y, degrees == -30 && side > 0 ? 0xF800 : kWhite);
         }
     }
@@ -126,16 +120,21 @@ void DrawShadedStrip() {
     }
 }
 
+// The unit and the DC mark about the hub, each with its bar: a needle's erase runs over them.
+void DrawHubMarks() {
+    GfxAlphaIcon565(108, 108, g_KalderCableUnitAmp, kWhite, kFace, 0);
+    LcdFill565(110, 126, 20, 2, kWhite);
+    GfxAlphaIcon565(108, 140, g_KalderCableDcMark, kWhite, kFace, 0);
+    LcdFill565(110, 152, 20, 2, kWhite);
+}
+
 void KalderCableAnalogLayout() {
     LcdFill565(0, 0, 240, 320, kBlack);
     DrawBezel();
     DrawFace();
     DrawTicks();
     for (std::size_t label = 0; label < 5; ++label) DrawLabel(label);
-    GfxAlphaIcon565(108, 108, g_KalderCableUnitAmp, kWhite, kFace, 0);
-    LcdFill565(110, 126, 20, 2, kWhite);
-    GfxAlphaIcon565(108, 140, g_KalderCableDcMark, kWhite, kFace, 0);
-    LcdFill565(110, 152, 20, 2, kWhite);
+    DrawHubMarks();
     DrawShadedStrip();
     LcdFill565(66, 180, 110, 36, kReadoutBox);
     DrawKalderCableBottomKeys(296, kBlack);
@@ -185,6 +184,7 @@ void KalderCableAnalogNeedle(std::uint16_t milliAmps) {
         if (const std::int32_t label = KalderCableAnalogLabelUnder(state.analogNeedle); label >= 0) {
             DrawLabel(static_cast<std::size_t>(label));
         }
+        DrawHubMarks();
     }
     DrawNeedle(milliAmps, 0xF800, 0xC104, false);
     state.analogNeedle = milliAmps;

@@ -7,8 +7,8 @@
 // program must stop.
 std::int32_t KalderCableAnalogScreen();
 
-// The needle at a current: the last one erased (its dot too, and the label it may have
-// covered redrawn), then the new one drawn.
+// The needle at a current: the last one erased (its dot too, and the marks about the hub and
+// the label it may have covered redrawn), then the new one drawn.
 void KalderCableAnalogNeedle(std::uint16_t milliAmps);
 
 // The label an erased needle may have covered, or -1.

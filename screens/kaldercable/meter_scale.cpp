@@ -52,12 +52,10 @@ constexpr const char* kLabels[kRangeCount][kMajorTicks] = {
 
 constexpr std::uint16_t kFullScales[kRangeCount] = {4000, 1280, 640, 320};
 
-struct Band {
-    std::uint16_t low;
-    std::uint16_t high;
-};
-// Where the needle passes the unit picture and the bar under it.
-constexpr Band kMiddleBands[kRangeCount] = {{1501, 2499}, {561, 719}, {281, 359}, {141, 179}};
+// The needle positions whose needle crosses the unit picture or the bar under it, in every
+// range alike.
+constexpr std::int32_t kUnitFirstPosition = 60;
+constexpr std::int32_t kUnitLastPosition = 99;
 
 constexpr std::int32_t kMinorPoints[] = {5, 10, 15, 25, 30, 35, 45, 50, 55, 65, 70, 75};
 
@@ -80,16 +78,21 @@ void DrawMajorTick(std::size_t k) {
     }
 }
 
-void DrawMinorTick(std::int32_t point, bool right, std::uint16_t colour) {
+// The minor tick at a needle position: red over the upper quarter of the range.
+void DrawMinorTick(std::int32_t position) {
+    const bool right = position > kHalf;
+    const std::int32_t point = right ? kPositions - position : position;
     const Place outer = PointOf(g_A1Pos1, point, right);
     const Place inner = PointOf(g_A1Pos2, point, right);
-    GfxAaRadialLine565(outer.x, outer.y, inner.x, inner.y, kHubX, kHubY, colour);
+    GfxAaRadialLine565(outer.x, outer.y, inner.x, inner.y, kHubX, kHubY, right && point < 40 ? 0xD800 : kScale);
 }
 
 void DrawUnit() {
     GfxAlphaIcon565(108, 78, KalderCableRange() < 2 ? g_KalderCableUnitAmp : g_KalderCableUnitMilliAmp, kWhite, kBlack, 0);
     LcdFill565(110, 98, 20, 2, kWhite);
 }
+
+void DrawDcMark() { GfxAlphaIcon565(108, 126, g_KalderCableDcMark, kWhite, kBlack, 0); }
 
 constexpr std::array<MeterMark, kPositions + 1> BuildMarks() {
     std::array<MeterMark, kPositions + 1> marks{};
@@ -109,18 +112,15 @@ constexpr std::array<MeterMark, kPositions + 1> BuildMarks() {
 
 constexpr std::array<MeterMark, kPositions + 1> kMarks = BuildMarks();
 
-void RepairMark(std::int32_t position, std::uint16_t milliAmps) {
+void RepairMark(std::int32_t position) {
     const MeterMark mark = kMarks[static_cast<std::size_t>(position)];
-    if (mark.kind == MeterMark::Kind::kMajor) {
-        DrawMajorTick(static_cast<std::size_t>(mark.index));
-        return;
+    if (mark.kind == MeterMark::Kind::kMinor) DrawMinorTick(mark.index);
+    if (mark.kind != MeterMark::Kind::kMajor) return;
+    DrawMajorTick(static_cast<std::size_t>(mark.index));
+    // The tick's picture is a box on black that reaches over the minor ticks beside it.
+    for (const std::int32_t minor : {20 * mark.index - 5, 20 * mark.index + 5}) {
+        if (minor > 0 && minor < kPositions) DrawMinorTick(minor);
     }
-    if (mark.kind != MeterMark::Kind::kMinor) return;
-    const bool right = mark.index > kHalf;
-    const std::int32_t point = right ? kPositions - mark.index : mark.index;
-    const std::uint16_t full = KalderCableFullScale();
-    const bool high = KalderCableRange() == 0 ? milliAmps >= 3000 : milliAmps > full / 4 * 3;
-    DrawMinorTick(point, right, right && high ? kRed : kScale);
 }
 
 }  // namespace
@@ -162,12 +162,12 @@ void KalderCableMeterScale() {
     LcdFill565(0, 20, 240, 130, kBlack);
     for (std::size_t k = 0; k < kMajorTicks; ++k) DrawMajorTick(k);
     for (const std::int32_t point : kMinorPoints) {
-        DrawMinorTick(point, false, kScale);
-        DrawMinorTick(point, true, point < 40 ? 0xD800 : kScale);
+        DrawMinorTick(point);
+        DrawMinorTick(kPositions - point);
     }
     for (std::int32_t label = 0; label < static_cast<std::int32_t>(kMajorTicks); ++label) KalderCableScaleLabel(label);
     DrawUnit();
-    GfxAlphaIcon565(108, 126, g_KalderCableDcMark, kWhite, kBlack, 0);
+    DrawDcMark();
 }
 
 void KalderCableNeedle(std::uint16_t milliAmps, bool erase) {
@@ -179,8 +179,11 @@ void KalderCableNeedle(std::uint16_t milliAmps, bool erase) {
     const Place outer = PointOf(g_A1Pos1, point, right);
     const Place inner = PointOf(g_A1Pos3, point, right);
     GfxAaWideLine565(outer.x, outer.y, inner.x, inner.y, erase ? kBlack : kNeedle);
-    if (erase) RepairMark(position, value);
+    if (erase) {
+        RepairMark(position);
+        // Most needles cross the mark by the hub.
+        DrawDcMark();
+    }
     if (const std::int32_t label = KalderCableLabelNear(value); label >= 0) KalderCableScaleLabel(label);
-    const Band band = kMiddleBands[KalderCableRange()];
-    if (value >= band.low && value <= band.high) DrawUnit();
+    if (position >= kUnitFirstPosition && position <= kUnitLastPosition) DrawUnit();
 }

@@ -31,5 +31,6 @@ void KalderCableMeterScale();
 void KalderCableScaleLabel(std::int32_t label);
 
 // The needle at a current, red, or black when erasing; after an erase the mark it covered
-// is repaired. The label near it and, in the middle band, the unit are redrawn either way.
+// and the DC mark by the hub are repaired. The label near it and, while the needle crosses
+// it (positions 60..99), the unit are redrawn either way.
 void KalderCableNeedle(std::uint16_t milliAmps, bool erase);

@@ -15,9 +15,9 @@ constexpr int kLaterTicks = 301;
 
 // Screen, first frame, later frame.
 constexpr PinnedFrames kPinned[] = {
-    {"standard", 0xD22F6FCA611F378Aull, 0xE56B1881653166D6ull},
+    {"standard", 0xD22F6FCA611F378Aull, 0xD98D5E186B25496Eull},
     {"simple", 0xC2C1C5A8AE7D06C6ull, 0xC2C1C5A8AE7D06C6ull},
-    {"analog", 0x8ADD8199F372C84Eull, 0xADCACF5F0CE261BAull},
+    {"analog", 0x5968450143D07B96ull, 0x5FD2935EFC68B19Eull},
     {"setup", 0x40793F03801FB106ull, 0x40793F03801FB106ull},
 };
 

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "lcd/colour.h"
 #include "lcd/display_ports.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "platform/msvc_random.h"
 #include "screens/common/key_codes.h"
+#include "screens/common/screen_random.h"
 #include "screens/kaldercable/analog_screen.h"
 #include "screens/kaldercable/cable_state.h"
 #include "screens/kaldercable/chart.h"
@@ -136,6 +139,40 @@ TEST(KalderCableAnalogTest, AnErasedNeedleRepairsTheLabelItCovered) {
     };
     const Case cases[] = {{0, 0}, {99, 0}, {100, -1}, {821, 1}, {1099, 1}, {2000, 2}, {3199, 3}, {3801, 4}, {4000, 4}};
     for (const Case& c : cases) EXPECT_EQ(KalderCableAnalogLabelUnder(c.milliAmps), c.label) << c.milliAmps;
+}
+
+TEST_F(KalderCableScreensTest, NothingButTheDialFaceBordersTheDialsLabels) {
+    // The analog GUI's first pass draws a random voltage, then a random current: a seed
+    // whose needle stands between labels 1 and 2, clear of every label.
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        platform::MsvcRandom random(seed);
+        random.next();
+        if (const int milliAmps = random.next() / 10; milliAmps >= 1300 && milliAmps <= 1500) break;
+    }
+    ScreenRandom().seed(seed);
+    h_.at(1).snapshot().stopRun();
+    h_.run(KalderCableAnalogScreen);
+    const platform::Canvas& dial = h_.snapshots().at(0);
+    const platform::COLORREF face = Rgb565ToColorref(0x0861);
+    struct Cell {
+        int x;
+        int y;
+    };
+    // The 12 x 24 cells of "0" .. "4".
+    const Cell cells[] = {{32, 163}, {30, 67}, {108, 15}, {190, 67}, {188, 163}};
+    for (const Cell& c : cells) {
+        for (int x = c.x - 1; x <= c.x + 12; ++x) {
+            for (const int y : {c.y - 1, c.y + 24}) {
+                EXPECT_EQ(dial.getPixel(x, y), face) << "label at (" << c.x << ", " << c.y << "): (" << x << ", " << y << ")";
+            }
+        }
+        for (int y = c.y; y < c.y + 24; ++y) {
+            for (const int x : {c.x - 1, c.x + 12}) {
+                EXPECT_EQ(dial.getPixel(x, y), face) << "label at (" << c.x << ", " << c.y << "): (" << x << ", " << y << ")";
+            }
+        }
+    }
 }
 
 }  // namespace
