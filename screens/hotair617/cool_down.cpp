@@ -1,6 +1,8 @@
 #include "screens/hotair617/cool_down.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "gfx/alpha_565.h"
 #include "gfx/digit_fonts_565.h"
@@ -31,18 +33,40 @@ constexpr std::uint16_t kLabel = 0x07FF;
 constexpr std::uint16_t kRed = 0xF800;
 constexpr std::uint8_t kRecolourDark = 4;
 
-// How far each of the banner's top rows stays in from its ends; the bottom rows mirror them.
-constexpr std::uint16_t kBannerInset[23] = {17, 14, 12, 10, 9, 8, 7, 6, 5, 4, 3, 3, 2, 2, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+constexpr int kBannerLeft = 80;
+constexpr int kBannerWidth = 320;
+constexpr int kBannerTop = 20;
+constexpr int kBannerRows = 44;
+constexpr int kTitleX = 190;
+constexpr int kTitleY = 30;
+constexpr int kTitleHeight = 24;
+constexpr int kTitleByteWidth = 12;  // font 5 and GBK 16 alike
+
+// How far the banner's top rows stay in from its ends; the bottom rows mirror them.
+constexpr int kBannerInset[23] = {17, 14, 12, 10, 9, 8, 7, 6, 5, 4, 3, 3, 2, 2, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+
+constexpr int BannerInset(int row) {
+    const int i = row - kBannerTop;
+    return i < kBannerRows / 2 ? kBannerInset[i] : kBannerInset[kBannerRows - i];
+}
 
 void DrawBanner() {
-    for (std::uint16_t i = 0; i < 22; ++i) {
-        const std::uint16_t top = kBannerInset[i];
-        const std::uint16_t bottom = kBannerInset[22 - i];
-        LcdHLine565(static_cast<std::uint16_t>(80 + top), static_cast<std::uint16_t>(20 + i),
-                    static_cast<std::uint16_t>(320 - 2 * top), kBanner);
-        LcdHLine565(static_cast<std::uint16_t>(80 + bottom), static_cast<std::uint16_t>(42 + i),
-                    static_cast<std::uint16_t>(320 - 2 * bottom), kBanner);
+    for (int row = kBannerTop; row < kBannerTop + kBannerRows; ++row) {
+        const int inset = BannerInset(row);
+        LcdHLine565(static_cast<std::uint16_t>(kBannerLeft + inset), static_cast<std::uint16_t>(row),
+                    static_cast<std::uint16_t>(kBannerWidth - 2 * inset), kBanner);
     }
+}
+
+// The title's ground is the banner's colour: a title too long for its place moves left until
+// it ends where the banner's rounded end comes nearest.
+std::uint16_t TitleLeft(const char* title) {
+    int end = kBannerLeft + kBannerWidth;
+    for (int row = kTitleY; row < kTitleY + kTitleHeight; ++row) {
+        end = std::min(end, kBannerLeft + kBannerWidth - BannerInset(row));
+    }
+    const int width = static_cast<int>(std::strlen(title)) * kTitleByteWidth;
+    return static_cast<std::uint16_t>(std::min(kTitleX, end - width));
 }
 
 void HotAir617CoolDownLayout() {
@@ -50,7 +74,8 @@ void HotAir617CoolDownLayout() {
     DrawBanner();
     GfxImageRecolor565(102, 22, g_HotAir617CoolDownGun, kRecolourDark, 0, kBanner);
     UseText(5, 16, kBlack, kBanner);
-    GfxText565(190, 30, TextOf(Text::kCoolDownTitle));
+    const char* title = TextOf(Text::kCoolDownTitle);
+    GfxText565(TitleLeft(title), kTitleY, title);
     DrawHotAir617WarningSign(50, 230, kBlack);
     UseText(5, 16, kRed, kBlack);
     GfxText565(140, 250, TextOf(Text::kCoolDownWarning));

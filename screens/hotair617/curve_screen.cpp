@@ -6,7 +6,6 @@
 
 #include "gfx/lines_565.h"
 #include "gfx/text_565.h"
-#include "gfx/text_state.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
 #include "lcd/panel.h"
@@ -89,12 +88,16 @@ void DrawExtTemp() {
     GfxText565(220, 278, text);
 }
 
-// Drawn transparently over the plot: the old text in black first, then the new one in red.
-void DrawMeasuredTemp() {
-    UseText(5, 16, kBlack, kPlot);
+// Drawn transparently over the plot, so the old text goes in the plot's own colour before the
+// grid and the curves are redrawn, and the new text comes last to stay whole above them.
+void EraseMeasuredTemp() {
+    UseText(5, 16, kPlot, kPlot);
     GfxTextTransparent565(306, 33, g_state.shownTemp);
+}
+
+void DrawMeasuredTemp() {
     std::snprintf(g_state.shownTemp, sizeof g_state.shownTemp, "Temp:%3dC", static_cast<int>(g_HotAirTemp));
-    g_ForeColor = kRed;
+    UseText(5, 16, kRed, kPlot);
     GfxTextTransparent565(306, 33, g_state.shownTemp);
 }
 
@@ -165,8 +168,9 @@ void HotAir617CurveLayout() {
 void HotAir617CurveTick() {
     if (TakeTick(g_Tick20ms)) TickHotAir617Fan(g_state.fan, 370, 272, 0x0418);
     if (TakeTick(g_Tick500ms)) {
-        DrawMeasuredTemp();
+        EraseMeasuredTemp();
         HotAir617CurvePlot();
+        DrawMeasuredTemp();
         DrawExtTemp();
         DrawHotAir617Heating(g_state.heating, 6, 4, 0xF904, kGrey);
     }

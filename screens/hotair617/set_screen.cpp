@@ -1,5 +1,6 @@
 #include "screens/hotair617/set_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "gfx/alpha_565.h"
@@ -49,11 +50,13 @@ void DrawSetTemp() {
     Gfx20x22DigitsSpaced565(0, 154, text, kWhite, kBlack, 0);
 }
 
+// The screen's air range ends at 10, so any higher setting reads as its top. The clear spans
+// both 32 x 36 digits, so nothing of "10" stays beside a single digit.
 void DrawAir() {
-    const std::int32_t air = g_HotAirSetAir;
+    const std::int32_t air = std::min(g_HotAirSetAir.load(), kMaxAirStep);
     char text[12];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(air));
-    LcdFill565(122, 154, 48, 32, kBlack);
+    LcdFill565(122, 154, 64, 36, kBlack);
     Gfx32x36DigitsSpaced565(air >= 10 ? 122 : 142, 154, text, kWhite, kBlack, 0);
 }
 

@@ -76,6 +76,12 @@ void DrawDial() {
 
 void DrawSetTemp() { Gfx20x29Digits565(152, 268, HotAir617SetTempString().text, 0xFFF0, kGrey); }
 
+// The gauges' top segments reach into the lock cells; the marks stay above them.
+void DrawLockMarks() {
+    DrawHotAir617LockMark(4, 212, g_HotAirTempLock != 0, kBlack);
+    DrawHotAir617LockMark(460, 212, g_HotAirAirLock != 0, kBlack);
+}
+
 void DrawAir() {
     const std::int32_t air = HotAir617ShownAir();
     DrawHotAir617Fan(g_state.fan, kFanX, kFanY, HotAir617FanColour());
@@ -84,12 +90,14 @@ void DrawAir() {
     UseText(5, 16, kWhite, kBlack);
     GfxText565(430, 246, text);
     HotAir617PowerAirGauge(HotAir617Gauge::kAir, air);
+    DrawLockMarks();
 }
 
 void DrawHeater() {
     HotAir617PowerAirGauge(HotAir617Gauge::kHeater, 4 * static_cast<std::int16_t>(g_HotAirHeatLevel.load()));
     UseText(5, 16, kWhite, kBlack);
     GfxText565(4, 246, HotAir617HeaterPowerText().text);
+    DrawLockMarks();
 }
 
 void DrawPreset(std::size_t preset) {
@@ -107,11 +115,6 @@ void DrawPresets() {
         GfxText565(static_cast<std::uint16_t>(16 + 120 * i), 304, kNames[i]);
         DrawPreset(i);
     }
-}
-
-void DrawLockMarks() {
-    DrawHotAir617LockMark(4, 212, g_HotAirTempLock != 0, kBlack);
-    DrawHotAir617LockMark(460, 212, g_HotAirAirLock != 0, kBlack);
 }
 
 void DrawStatusSign() { DrawHotAir617StatusSign(208, 60); }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "lcd/colour.h"
 #include "lcd/display_ports.h"
 #include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
 #include "screens/common/key_codes.h"
 #include "screens/hotair617/cool_down.h"
 #include "screens/hotair617/key_codes.h"
@@ -16,6 +19,7 @@ using testing_support::ScreenHarness;
 using testing_support::ShowsColourIn;
 
 constexpr auto kWhite = Rgb565ToColorref(0xFFFF);
+constexpr auto kBanner = Rgb565ToColorref(0x051D);
 
 class HotAir617CoolDownTest : public ::testing::Test {
 protected:
@@ -38,6 +42,30 @@ TEST_F(HotAir617CoolDownTest, TheGunsEventsBeepAndOnlyCooledLeaves) {
     EXPECT_EQ(h_.run(HotAir617CoolDownScreen), 1);
     EXPECT_EQ(h_.passes(), 5);
     EXPECT_EQ(h_.tone().tones().size(), 2u);
+}
+
+// The title's ground is the banner's colour: a title past the rounded right end would show as
+// a stub that the left end does not have.
+TEST(HotAir617CoolDownTitleTest, StaysInsideItsBannerInEveryLanguage) {
+    for (const std::uint8_t language : {0, 1}) {
+        ScreenHarness h{g_LcdPortHotAir617, PresentLcdPyrrin, 480, 320};
+        h.at(1).snapshot().stopRun();
+        g_Language = language;
+        h.run(HotAir617CoolDownScreen);
+        const auto& frame = h.snapshots().at(0);
+        int lopsidedRows = 0;
+        for (int y = 20; y < 64; ++y) {
+            int left = -1;
+            int right = -1;
+            for (int x = 0; x < 480; ++x) {
+                if (frame.getPixel(x, y) != kBanner) continue;
+                if (left < 0) left = x;
+                right = x;
+            }
+            if (left + right != 479) ++lopsidedRows;
+        }
+        EXPECT_EQ(lopsidedRows, 0) << "language " << int{language};
+    }
 }
 
 }  // namespace

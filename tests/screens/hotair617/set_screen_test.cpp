@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "lcd/display_ports.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/common/key_codes.h"
+#include "platform/canvas.h"
 #include "screens/hotair617/set_screen.h"
 #include "tests/support/screen_harness.h"
 
@@ -34,6 +38,24 @@ TEST(HotAir617SetScreenTest, KeysStepWithinTheirLimitsAndBeepAtTheTemperatureEnd
     EXPECT_EQ(g_HotAirSetTemp, 85);
     EXPECT_EQ(g_HotAirSetAir, 0);
     EXPECT_EQ(h.tone().tones().size(), 2u);
+}
+
+TEST(HotAir617SetScreenTest, AirFromTenUpReadsAsTen) {
+    const auto airCell = [](std::int32_t air) {
+        ScreenHarness h(g_LcdPortHotAir617, PresentLcdPyrrin, 480, 320);
+        g_HotAirSetAir = air;
+        h.at(1).snapshot().stopRun();
+        h.run(HotAir617SetScreen);
+        std::vector<platform::COLORREF> cell;
+        for (int y = 154; y < 190; ++y) {
+            for (int x = 122; x < 186; ++x) cell.push_back(h.snapshots().at(0).getPixel(x, y));
+        }
+        return cell;
+    };
+    const auto ten = airCell(10);
+    EXPECT_TRUE(airCell(50) == ten);
+    EXPECT_TRUE(airCell(100) == ten);
+    EXPECT_FALSE(airCell(9) == ten);
 }
 
 TEST(HotAir617SetScreenTest, TheHotAirPortsStopFlagEndsIt) {
