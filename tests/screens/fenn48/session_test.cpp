@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <ostream>
-#include <utility>
 #include <vector>
 
 #include "lcd/shared_readings.h"
@@ -16,6 +15,7 @@
 #include "screens/fenn48/main_screen.h"
 #include "screens/fenn48/screen_state.h"
 #include "tests/screens/fenn48/fenn48_fixture.h"
+#include "tests/support/frame_difference.h"
 
 namespace {
 
@@ -86,16 +86,6 @@ platform::Canvas FreshDraw() {
 // otherwise than a fresh draw.
 bool InFan(int x, int y) { return x >= 736 && x < 800 && ((y >= 62 && y < 126) || (y >= 264 && y < 328)); }
 
-std::vector<std::pair<int, int>> Differences(const platform::Canvas& a, const platform::Canvas& b) {
-    std::vector<std::pair<int, int>> differ;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (!InFan(x, y) && a.getPixel(x, y) != b.getPixel(x, y)) differ.emplace_back(x, y);
-        }
-    }
-    return differ;
-}
-
 struct SessionCase {
     const char* name;
     Session session;
@@ -120,9 +110,7 @@ class Fenn48SessionTest : public ::testing::TestWithParam<SessionCase> {};
 
 TEST_P(Fenn48SessionTest, EndsAsAFreshDrawOfItsLastState) {
     const platform::Canvas last = RunSession(GetParam().session);
-    const auto differ = Differences(last, FreshDraw());
-    EXPECT_TRUE(differ.empty()) << differ.size() << " pixels differ, the first at (" << differ.front().first << ", "
-                                << differ.front().second << ")";
+    EXPECT_EQ(testing_support::FrameDifference(last, FreshDraw(), InFan), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, Fenn48SessionTest, ::testing::ValuesIn(kSessions),

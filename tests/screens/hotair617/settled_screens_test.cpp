@@ -2,6 +2,7 @@
 // hundreds of ticks it must look as a fresh draw of the state it ended in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "screens/hotair617/simple_screen.h"
 #include "screens/hotair617/standard_screen.h"
 #include "screens/hotair617/user_setup.h"
+#include "tests/support/frame_difference.h"
 #include "tests/support/screen_harness.h"
 
 namespace {
@@ -117,21 +119,10 @@ TEST_P(HotAir617SettledScreenTest, LooksAsAFreshDrawOfTheStateItEndedIn) {
     if (c.prepare != nullptr) c.prepare();
     const platform::Canvas settled = SettledFrame(c);
     const platform::Canvas fresh = FreshFrame(c);
-    int differing = 0;
-    int firstX = -1;
-    int firstY = -1;
-    for (int y = 0; y < fresh.height(); ++y) {
-        for (int x = 0; x < fresh.width(); ++x) {
-            bool animated = false;
-            for (const Cell& cell : c.animated) animated = animated || cell.holds(x, y);
-            if (animated || settled.getPixel(x, y) == fresh.getPixel(x, y)) continue;
-            if (differing++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-        }
-    }
-    EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
+    const auto animated = [&](int x, int y) {
+        return std::any_of(c.animated.begin(), c.animated.end(), [&](const Cell& cell) { return cell.holds(x, y); });
+    };
+    EXPECT_EQ(testing_support::FrameDifference(settled, fresh, animated), "");
 }
 
 const std::vector<std::uint8_t> kMainKeys = {KEY_KNOB1_RIGHT, KEY_KNOB1_RIGHT, KEY_KNOB2_LEFT, KEY_F2,

@@ -3,7 +3,6 @@
 // in. Needles, curves and keys may leave nothing behind, so the two frames are the same.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "screens/kaldercable/simple_screen.h"
 #include "screens/kaldercable/standard_screen.h"
 #include "screens/kaldercable/user_setup.h"
+#include "tests/support/frame_difference.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/temp_dir.h"
 
@@ -29,24 +29,6 @@ namespace {
 using testing_support::ScreenHarness;
 
 constexpr platform::COLORREF kWhiteCanvas = 0x00FFFFFF;
-
-// "" when the frames match, else how many pixels differ and where the first one is.
-std::string Differences(const platform::Canvas& run, const platform::Canvas& fresh) {
-    int count = 0;
-    std::string first;
-    for (int y = 0; y < run.height(); ++y) {
-        for (int x = 0; x < run.width(); ++x) {
-            if (run.getPixel(x, y) == fresh.getPixel(x, y)) continue;
-            if (count++ == 0) {
-                char text[96];
-                std::snprintf(text, sizeof text, " (first at (%d, %d): %06X after the run, %06X fresh)", x, y,
-                              run.getPixel(x, y), fresh.getPixel(x, y));
-                first = text;
-            }
-        }
-    }
-    return count == 0 ? std::string() : std::to_string(count) + " pixels differ" + first;
-}
 
 struct LongRun {
     const char* name;
@@ -105,7 +87,7 @@ TEST_P(KalderCableOverTimeTest, AScreenRunForHundredsOfPassesMatchesItsFreshDraw
     h.at(run.passes + 1).snapshot().stopRun();
     h.run(run.screen);
     ASSERT_EQ(h.snapshots().size(), 2u);
-    EXPECT_EQ(Differences(h.snapshots()[0], h.snapshots()[1]), "") << run.name;
+    EXPECT_EQ(testing_support::FrameDifference(h.snapshots()[0], h.snapshots()[1]), "") << run.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

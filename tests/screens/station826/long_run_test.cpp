@@ -3,8 +3,6 @@
 // ghost, stub or mark is left behind by the way it got there.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
 #include <utility>
 
 #include "gfx/text_state.h"
@@ -21,12 +19,14 @@
 #include "screens/station826/temp_screen.h"
 #include "screens/station826/user_setup.h"
 #include "tests/screens/station826/station826_fixture.h"
+#include "tests/support/frame_difference.h"
 
 namespace {
 
 using station826_testing::CountColour;
 using station826_testing::Harness;
 using station826_testing::Panel;
+using testing_support::FrameDifference;
 using testing_support::kSecondTick;
 using testing_support::kTick200ms;
 using testing_support::kTick500ms;
@@ -82,25 +82,6 @@ platform::Canvas FreshDraw(const LongRunCase& c, std::uint8_t language = 0) {
     h.at(3).snapshot().stopRun();
     h.run(c.screen);
     return h.snapshots().back();
-}
-
-// "" when the panels match, else how many pixels differ and where.
-std::string Difference(const platform::Canvas& a, const platform::Canvas& b) {
-    int count = 0;
-    int left = a.width(), top = a.height(), right = -1, bottom = -1;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.getPixel(x, y) == b.getPixel(x, y)) continue;
-            ++count;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (count == 0) return "";
-    return std::to_string(count) + " pixels differ in (" + std::to_string(left) + ".." + std::to_string(right) + ", " +
-           std::to_string(top) + ".." + std::to_string(bottom) + ")";
 }
 
 void BothIronsWorking() {
@@ -273,7 +254,7 @@ const LongRunCase kCases[] = {
 TEST(Station826LongRunTest, EveryScreenEndsAsAFreshDrawOfItsEndState) {
     for (const std::uint8_t language : {0, 1}) {
         for (const LongRunCase& c : kCases) {
-            EXPECT_EQ(Difference(AfterLongRun(c, language), FreshDraw(c, language)), "")
+            EXPECT_EQ(FrameDifference(AfterLongRun(c, language), FreshDraw(c, language)), "")
                 << c.name << ", language " << int{language};
         }
     }
