@@ -27,7 +27,7 @@ std::uint32_t ChooseDeviceUpdate(KestrinBox& box) {
         return device_update_op::kNone;
     }
     if (!LoadCodeRom(box, 0)) {
-        platform::prompts().messageBox("Load source code failed!", "Error", platform::MessageKind::Error);
+        platform::prompts().messageBox("Load source code failed!", platform::MessageKind::Error);
         return device_update_op::kNone;
     }
     return device_update_op::kBurn;

@@ -139,7 +139,7 @@ void CDialogSim6240::OnInitDialog() {
     box_.SetLinkCallback(nullptr);
     g_pBox = &box_;
     if (OpenBulkLinkOnce(box_) && box_.SysGetInfo() != 0) {
-        platform::prompts().messageBox("Update box failed cause handing!", kTitle);
+        platform::prompts().messageBox("Update box failed cause handing!", platform::MessageKind::Error);
         return;
     }
     StartScreenThread();
@@ -185,7 +185,7 @@ void CDialogSim6240::OnDeviceChange(const platform::DeviceEvent& event) {
             this,
             [change] {
                 const std::string message = ShowBoxDeviceChange(change);
-                if (!message.empty()) platform::prompts().messageBox(message, kTitle);
+                if (!message.empty()) platform::prompts().messageBox(message, platform::MessageKind::Error);
             },
             Qt::QueuedConnection);
     });
@@ -236,10 +236,10 @@ QMenu* CDialogSim6240::buildContextMenu() {
     return menu;
 }
 
-void CDialogSim6240::paintEvent(QPaintEvent*) {
+void CDialogSim6240::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(QRect(kPanelX - 2, kPanelY - 2, kPanelWidth + 4, kPanelHeight + 4), Qt::black);
-    panel_.paint(painter);
+    panel_.paint(painter, event->rect());
 }
 
 void CDialogSim6240::mousePressEvent(QMouseEvent* event) {

@@ -16,6 +16,7 @@
 #include "platform/ordered_worker.h"
 #include "platform/qt/qt_device_events.h"
 #include "platform/qt/qt_panel_sink.h"
+#include "platform/qt/outside_destroy_watch.h"
 #include "platform/qt/window_drag.h"
 #include "screens/common/screen_thread.h"
 
@@ -99,6 +100,8 @@ private:
     bool topMost_ = true;
     bool rightPanel_ = true;
     platform::WindowDrag drag_;
+    // Destroyed by another client, the window closes as on Alt+F4.
+    platform::OutsideDestroyWatch destroyWatch_{this, [this] { close(); }};
     // Last, so that it is gone, and posts nothing more, before the rest of the window goes.
     platform::OrderedWorker deviceWorker_;
 };

@@ -17,9 +17,20 @@ sim::SimHidConfig NoHidChannel() {
     return config;
 }
 
+sim::SimCoprocessorConfig Ch030() {
+    sim::SimCoprocessorConfig config;
+    config.address = 0x25;
+    config.chipId = 0x0030;
+    return config;
+}
+
 }  // namespace
 
-SimulatedBench::SimulatedBench() : usb_(clock_, BenchBox()), hid_(clock_, NoHidChannel()), box_(usb_, hid_) {
+SimulatedBench::SimulatedBench()
+    : ch030_(Ch030()), usb_(clock_, BenchBox()), hid_(clock_, NoHidChannel()), box_(usb_, hid_) {
+    usb_.attachBattery(battery_);
+    usb_.attachI2c(ch103_);
+    usb_.attachI2c(ch030_);
     timer_.setInterval(kStepMs);
     connect(&timer_, &QTimer::timeout, this, &SimulatedBench::step);
 }

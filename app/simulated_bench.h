@@ -8,10 +8,13 @@
 #include "platform/device_events.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
+#include "sim/sim_coprocessor.h"
 #include "sim/sim_hid_box.h"
+#include "sim/sim_smart_battery.h"
 
-// The simulated box and instrument that `rvt --simulate` runs against: its clock follows the
-// wall clock, and its arrivals and departures reach the window as device events.
+// The simulated box and instrument that `rvt --simulate` runs against, with a smart battery on
+// its SMBus and the two co-processors on its I2C bus: its clock follows the wall clock, and its
+// arrivals and departures reach the window as device events.
 class SimulatedBench final : public QObject {
 public:
     SimulatedBench();
@@ -25,6 +28,10 @@ private:
     void step();
 
     sim::SimClock clock_;
+    // Before the box, which keeps pointers to them.
+    sim::SimSmartBattery battery_;
+    sim::SimCoprocessor ch103_;
+    sim::SimCoprocessor ch030_;
     sim::SimBox usb_;
     sim::SimHidBox hid_;
     KestrinBox box_;

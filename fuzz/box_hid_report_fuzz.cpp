@@ -81,7 +81,7 @@ private:
 
 class SilentPrompts final : public platform::Prompts {
 public:
-    void messageBox(const std::string&, const std::string&, platform::MessageKind) override {}
+    void messageBox(const std::string&, platform::MessageKind) override {}
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 class SilentToolPrompts final : public platform::Prompts {
 public:
     using platform::Prompts::messageBox;
-    void messageBox(const std::string&, const std::string&, platform::MessageKind) override {}
+    void messageBox(const std::string&, platform::MessageKind) override {}
 };
 
 class NoSleep final : public platform::Sleeper {

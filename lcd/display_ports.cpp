@@ -43,18 +43,31 @@ bool PresentLcdRVt826() { return presentKeyed(g_LcdPortStation826, 40, 40, 320, 
 bool PresentLcdPyrrin() { return presentKeyed(g_LcdPortHotAir617, 20, 10, 480, 320); }
 bool PresentLcdBrann() { return presentKeyed(g_LcdPortBrann, 40, 40, 320, 240); }
 
+namespace {
+
+constexpr int kCablePage = 2;
+constexpr int kHotAirPage = 4;
+constexpr std::uint32_t kHandOverMs = 500;
+constexpr std::uint32_t kHandOverStepMs = 20;
+
+}  // namespace
+
 int SwitchScreenProgram(int page) {
-    if (page == 2) {
+    if (page == kCablePage) {
         g_LcdPortHotAir617.stopFlag = 1;
-        platform::sleepMs(500);
-        g_LcdPortKalderCable.stopFlag = 0;
         return 0;
     }
-    if (page == 4) {
-        g_LcdPortKalderCable.stopFlag = 1;
-        platform::sleepMs(500);
-        g_LcdPortHotAir617.stopFlag = 0;
-        return 4;
-    }
+    if (page == kHotAirPage) g_LcdPortKalderCable.stopFlag = 1;
     return page;
+}
+
+bool FinishScreenProgramSwitch(int page, bool (*goOn)()) {
+    if (page != kCablePage && page != kHotAirPage) return true;
+    for (std::uint32_t waited = 0; waited < kHandOverMs; waited += kHandOverStepMs) {
+        if (!goOn()) return false;
+        platform::sleepMs(kHandOverStepMs);
+    }
+    if (!goOn()) return false;
+    (page == kCablePage ? g_LcdPortKalderCable : g_LcdPortHotAir617).stopFlag = 0;
+    return true;
 }

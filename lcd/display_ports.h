@@ -46,7 +46,14 @@ bool PresentLcdRVt826();
 bool PresentLcdPyrrin();
 bool PresentLcdBrann();
 
-// Pauses one of the two programs that hand over to each other (the 240 x 320 cable and the
-// 480 x 320 hot-air station) and frees the other (2 the cable page, 4 the hot-air page);
-// returns the page, or 0 for the cable page.
+// The two programs that hand over to each other (the 240 x 320 cable and the 480 x 320
+// hot-air station) switch in two halves, so that the window never waits. The window's half,
+// as it shows `page` (2 the cable page, 4 the hot-air page): raises the other program's stop
+// flag at once; returns the page, or 0 for the cable page.
 int SwitchScreenProgram(int page);
+
+// The shown page's screen thread, before its program starts: half a second for the other
+// program to pause (while `goOn` holds, checked every 20 ms), then its own stop flag cleared.
+// False when `goOn` ended the wait: the page's program is not to start. Nothing (true) for
+// other pages.
+bool FinishScreenProgramSwitch(int page, bool (*goOn)());

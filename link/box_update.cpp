@@ -44,8 +44,8 @@ constexpr BoxUpdateTexts kMirrorTexts{
 
 enum class ImageLoad { None, Loaded, NoMemory, Unreadable };
 
-int fail(const char* text, int result, const char* title = "") {
-    platform::prompts().messageBox(text, title, platform::MessageKind::Error);
+int fail(const char* text, int result) {
+    platform::prompts().messageBox(text, platform::MessageKind::Error);
     return result;
 }
 
@@ -100,7 +100,7 @@ ImageLoad loadImage(KestrinBox& box, const BoxUpdateProfile& profile, const std:
 int failImage(ImageLoad load) {
     if (load == ImageLoad::NoMemory) return fail("Can't malloc enough memory for code rom,Abort!", -1);
     // A half-read file is no image: it is not sent.
-    return fail("Load source code failed!", -1, "Error");
+    return fail("Load source code failed!", -1);
 }
 
 // What the image is chosen and padded by.

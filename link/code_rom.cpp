@@ -108,7 +108,7 @@ bool LoadCodeRom(KestrinBox& box, int resourceId) {
     box.SetFirmwareImage({});
     std::vector<std::uint8_t> image = PaddedImageBuffer(stored.size(), choice->pageSize);
     if (image.empty()) {
-        platform::prompts().messageBox("Can't malloc enough memory for code rom,Abort!", "",
+        platform::prompts().messageBox("Can't malloc enough memory for code rom,Abort!",
                                        platform::MessageKind::Error);
         return false;
     }

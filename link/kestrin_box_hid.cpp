@@ -101,7 +101,7 @@ int KestrinBox::HidConnect() {
     // A std::thread runs from its creation: no start-up wait is needed before the hello.
     reader_ = std::thread([this] { readerLoop(); });
     if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
-        platform::prompts().messageBox("Send command <<BOX_CMD_HELLO>> fail!", "Error", platform::MessageKind::Error);
+        platform::prompts().messageBox("Send command <<BOX_CMD_HELLO>> fail!", platform::MessageKind::Error);
         return -2;
     }
     std::uint8_t reply[hid_reply::kSize];

@@ -40,7 +40,7 @@ bool KestrinBox::HidGetBoxInfo() {
     if (hidGuard_.otherOperationRuns()) return false;
     std::uint8_t reply[hid_reply::kSize];
     if (!HidSendCommand(hid_command::kInfo, 0, 0, false) || !HidWaitReport(reply, kInfoReplyMs)) {
-        platform::prompts().messageBox("Get box information failed!", "");
+        platform::prompts().messageBox("Get box information failed!", platform::MessageKind::Error);
         return false;
     }
     const std::uint16_t a = ReadU16Le(reply);

@@ -6,7 +6,7 @@
 
 namespace {
 // The boxes carry no title of their own; the prompt shows the program's.
-void show(const std::string& text) { platform::prompts().messageBox(text, ""); }
+void show(const std::string& text) { platform::prompts().messageBox(text); }
 }  // namespace
 
 void ShowHexBytes(std::span<const std::uint8_t> bytes, bool spaced) { show(HexBytesText(bytes, spaced)); }

@@ -5,6 +5,6 @@
 
 int DeleteFolderRecursive(const std::string& path) {
     if (DeleteFolderOnly(path)) return 1;
-    platform::prompts().messageBox("删除目录失败！", "警告信息");
+    platform::prompts().messageBox("删除目录失败！", platform::MessageKind::Warning);
     return 0;
 }

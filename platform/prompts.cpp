@@ -9,8 +9,8 @@ namespace {
 
 class ConsolePrompts final : public Prompts {
 public:
-    void messageBox(const std::string& text, const std::string& title, MessageKind) override {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    void messageBox(const std::string& text, MessageKind) override {
+        std::fprintf(stderr, "%s: %s\n", kProgramName, text.c_str());
     }
 };
 

@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// The title of every message box.
+inline constexpr const char* kProgramName = "RVT";
+
 // The icon a message box carries.
 enum class MessageKind { Information, Warning, Error };
 
@@ -15,11 +18,9 @@ enum class MessageKind { Information, Warning, Error };
 class Prompts {
 public:
     virtual ~Prompts() = default;
-    // An empty title stands for the program's name.
-    virtual void messageBox(const std::string& text, const std::string& title, MessageKind kind) = 0;
-    void messageBox(const std::string& text, const std::string& title) {
-        messageBox(text, title, MessageKind::Information);
-    }
+    // Every box carries the program's name as its title; the kind is told by its icon.
+    virtual void messageBox(const std::string& text, MessageKind kind) = 0;
+    void messageBox(const std::string& text) { messageBox(text, MessageKind::Information); }
     // An open-file dialog; the filter is in Qt's form ("CSV (*.csv);;All files (*)"). The
     // chosen path, or nothing on Cancel. Without a window there is no dialog: nothing. Asked
     // from a worker it is nothing too: an answer would make the worker wait for the window's

@@ -66,7 +66,9 @@ std::optional<std::vector<std::uint8_t>> SimBox::busReplyLocked(std::uint32_t su
     if (sub == i2c_command::kWrite) return (*peer)->write(p + bulk_packet::kData, length) ? ok : err;
     if (sub == i2c_command::kRead) {
         const std::uint32_t n = std::min<std::uint32_t>(length, bulk_reply::kDataBytes);
-        return (*peer)->read(ok.data() + bulk_reply::kData, n) ? ok : err;
+        if (!(*peer)->read(ok.data() + bulk_reply::kData, n)) return err;
+        WriteU16Le(&ok[bulk_reply::kDataWord], static_cast<std::uint16_t>(length));
+        return ok;
     }
     return std::nullopt;
 }
@@ -280,23 +282,17 @@ std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t 
         }
     }
     if (tag != kTagI2c && tag != kTagSwd) return statusReply(kReplyErr);
-    if (tag == kTagI2c) {
-        if (auto reply = busReplyLocked(sub, p)) return *std::move(reply);
-    }
-    const std::uint32_t target = ReadU32Le(p + bulk_packet::kParam1) | (tag == kTagSwd ? 0x80000000u : 0u);
+    // No device acknowledges an address nobody has: the transfer fails, as on the real bus.
+    if (tag == kTagI2c) return busReplyLocked(sub, p).value_or(statusReply(kReplyErr));
+    const std::uint32_t target = ReadU32Le(p + bulk_packet::kParam1);
     const std::uint32_t length = ReadU32Le(p + bulk_packet::kLength);
-    const bool write = (tag == kTagI2c && (sub == i2c_command::kWrite || sub == i2c_command::kSmbusBlockWrite)) ||
-                       (tag == kTagSwd && sub == swd_command::kWrite);
-    const bool read = (tag == kTagI2c && (sub == i2c_command::kRead || sub == i2c_command::kSmbusBlockRead ||
-                                          sub == i2c_command::kSmbusRegisterRead)) ||
-                      (tag == kTagSwd && sub == swd_command::kRead);
-    if (write) {
+    if (sub == swd_command::kWrite) {
         memory_[target].assign(p + bulk_packet::kData, p + bulk_packet::kData + std::min<std::uint32_t>(length, 36));
-    } else if (read) {
+    } else if (sub == swd_command::kRead) {
         const auto& stored = memory_[target];
         std::copy_n(stored.begin(), std::min<std::size_t>(stored.size(), bulk_reply::kDataBytes), ok.begin() + bulk_reply::kData);
         WriteU16Le(&ok[bulk_reply::kDataWord], static_cast<std::uint16_t>(length));
-    } else if (!(tag == kTagSwd && (sub == swd_command::kCommand0 || sub == swd_command::kCommand5))) {
+    } else if (sub != swd_command::kCommand0 && sub != swd_command::kCommand5) {
         return statusReply(kReplyErr);
     }
     return ok;

@@ -90,8 +90,9 @@ struct TraceEntry {
 enum class InStep { Ended, Waiting, Overflow, NoDevice, Pipe };
 
 // The simulated adapter box on the bulk link, with the 6240 behind it, a smart battery on its
-// SMBus ("i2c" 1, 5, 6) and devices on its I2C bus ("i2c" 7, 8) when attached; other I2C and
-// "swd" targets echo what was last written to them. "sys" 1 answers with the raw bytes of its
+// SMBus ("i2c" 1, 5, 6) and devices on its I2C bus ("i2c" 7, 8) when attached; an I2C target
+// that is not attached fails its transfer ("err"); "swd" targets echo what was last written
+// to them. "sys" 1 answers with the raw bytes of its
 // memory, no status word, up to 4096 bytes. It keeps the wire's
 // rules: a reply goes out as 64-byte packets (full speed), a zero-length packet only when
 // configured; an IN transfer ends when its buffer is full or a short packet arrives, so a
@@ -214,7 +215,7 @@ private:
     std::vector<platform::DeviceEvent> events_;
     std::vector<TraceEntry> trace_;
     std::vector<Listed> listed_;
-    std::map<std::uint32_t, std::vector<std::uint8_t>> memory_;  // i2c and swd targets
+    std::map<std::uint32_t, std::vector<std::uint8_t>> memory_;  // swd targets
     SparseMemory boxMemory_;
     SimSmartBattery* battery_ = nullptr;
     std::vector<I2cPeer*> peers_;

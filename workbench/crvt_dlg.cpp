@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "lcd/screen_control.h"
 #include "platform/prompts.h"
 #include "platform/qt/colorref.h"
+#include "platform/qt/dialog_keys.h"
 #include "platform/qt/resource_image.h"
 #include "workbench/cabout_dlg.h"
 #include "workbench/device_page_widget.h"
@@ -94,6 +97,14 @@ CRVTDlg::CRVTDlg(KestrinBox& box)
     separator->setGeometry(ToQRect(DialogToPixels(kSeparator)));
     status_ = new QLabel(this);
     status_->setGeometry(ToQRect(DialogToPixels(kStatusLine)));
+    pageArea_ = new QScrollArea(this);
+    pageArea_->setFrameShape(QFrame::NoFrame);
+    pageArea_->setWidgetResizable(true);
+    pageHost_ = new QWidget;
+    auto* pageLayout = new QVBoxLayout(pageHost_);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageArea_->setWidget(pageHost_);
+    qApp->installEventFilter(this);
     minimise_ = new NavButton(this);
     minimise_->setGeometry(ToQRect(DialogToPixels(kMinimise)));
     connect(minimise_, &QPushButton::clicked, this, &QWidget::showMinimized);
@@ -110,6 +121,7 @@ CRVTDlg::CRVTDlg(KestrinBox& box)
 }
 
 CRVTDlg::~CRVTDlg() {
+    if (edgeCursor_) QGuiApplication::restoreOverrideCursor();
     StopPages();
     // The tool pages' workers use box_: they end before it does.
     for (CSAPrefsSubDlg*& shown : pages_) {
@@ -185,8 +197,14 @@ bool CRVTDlg::ShowPage(int n) {
     if (CSAPrefsSubDlg* shown = page(currentPage_); shown != nullptr) shown->hide();
     if (n < 0 || n >= kPageCount) return false;
     CSAPrefsSubDlg*& slot = pages_[static_cast<std::size_t>(n)];
-    if (slot == nullptr) slot = CreatePage(n, this);
-    slot->setGeometry(pageRect_);
+    if (slot == nullptr) {
+        slot = CreatePage(n, pageHost_);
+        // Nothing of the page falls outside the area it scrolls in.
+        const QRect used = slot->childrenRect();
+        slot->setMinimumSize(slot->minimumSize().expandedTo(QSize(used.right() + 1, used.bottom() + 1)));
+        slot->hide();
+        pageHost_->layout()->addWidget(slot);
+    }
     slot->show();
     slot->setFocus();
     return true;
@@ -200,7 +218,7 @@ void CRVTDlg::LayoutPages() {
     close_->move(width() - kTitleButtonRightMargin - close_->width(), 0);
     minimise_->move(close_->x() - minimise_->width(), 0);
     pageRect_ = QRect(QPoint(kPageLeft, kPageTop), QPoint(width() - kPageMargin - 1, height() - kPageMargin - 1));
-    if (CSAPrefsSubDlg* shown = page(currentPage_); shown != nullptr) shown->setGeometry(pageRect_);
+    pageArea_->setGeometry(pageRect_);
     update();
 }
 
@@ -230,7 +248,7 @@ void CRVTDlg::PostLinkWork(std::function<LinkReport()> work) {
 void CRVTDlg::ShowLinkReport(const LinkReport& report) {
     // While the exit waits, the status line says what for.
     if (report.status && !exitPending_) status_->setText(QString::fromStdString(LinkStatusText(*report.status, chinese_, report.description)));
-    if (report.infoFailed) platform::prompts().messageBox("Update box failed cause handing!", kTitle);
+    if (report.infoFailed) platform::prompts().messageBox("Update box failed cause handing!", platform::MessageKind::Error);
 }
 
 void CRVTDlg::OnDeviceChange(const platform::DeviceEvent& event) {
@@ -308,8 +326,10 @@ QMenu* CRVTDlg::buildSystemMenu() {
     return menu;
 }
 
-// Escape closes nothing; Alt+Space opens the system menu.
+// Escape closes nothing; Enter presses the focused button, Exit when no button has the focus;
+// Alt+Space opens the system menu.
 void CRVTDlg::keyPressEvent(QKeyEvent* event) {
+    if (platform::PressFocusedButton(*this, *event)) return;
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
@@ -330,32 +350,67 @@ Qt::Edges CRVTDlg::EdgesAt(const QPoint& point) const {
     return edges;
 }
 
+bool CRVTDlg::StartResize(const QPoint& point) {
+    const Qt::Edges edges = EdgesAt(point);
+    return edges && windowHandle() != nullptr && windowHandle()->startSystemResize(edges);
+}
+
+void CRVTDlg::ShowEdgeCursor(const QPoint& point) {
+    const Qt::Edges edges = EdgesAt(point);
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if ((edges & (Qt::LeftEdge | Qt::RightEdge)) && (edges & (Qt::TopEdge | Qt::BottomEdge))) {
+        shape = (edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge)) ? Qt::SizeFDiagCursor
+                                                                                                    : Qt::SizeBDiagCursor;
+    } else if (edges & (Qt::LeftEdge | Qt::RightEdge)) {
+        shape = Qt::SizeHorCursor;
+    } else if (edges) {
+        shape = Qt::SizeVerCursor;
+    }
+    // Over a child the child's own cursor would win: the border's takes over while inside it.
+    if (edges && !edgeCursor_) {
+        QGuiApplication::setOverrideCursor(shape);
+        edgeCursor_ = true;
+    } else if (edges) {
+        QGuiApplication::changeOverrideCursor(shape);
+    } else if (edgeCursor_) {
+        QGuiApplication::restoreOverrideCursor();
+        edgeCursor_ = false;
+    }
+}
+
+bool CRVTDlg::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && StartResize(mapFromGlobal(mouse->globalPosition().toPoint())))
+                return true;
+            break;
+        }
+        case QEvent::MouseMove:
+            ShowEdgeCursor(mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()));
+            break;
+        case QEvent::HoverMove:
+            ShowEdgeCursor(widget->mapTo(this, static_cast<QHoverEvent*>(event)->position().toPoint()));
+            break;
+        case QEvent::Leave:
+            if (widget == this) ShowEdgeCursor(QPoint(width() / 2, height() / 2));
+            break;
+        default: break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void CRVTDlg::mousePressEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::RightButton && point.y() < kPageTop) {
         buildSystemMenu()->popup(event->globalPosition().toPoint());
         return;
     }
-    const Qt::Edges edges = EdgesAt(point);
-    if (event->button() == Qt::LeftButton && edges && windowHandle() != nullptr &&
-        windowHandle()->startSystemResize(edges))
-        return;
     drag_.press(this, *event);
 }
 
-void CRVTDlg::mouseMoveEvent(QMouseEvent* event) {
-    const Qt::Edges edges = EdgesAt(event->position().toPoint());
-    if ((edges & (Qt::LeftEdge | Qt::RightEdge)) && (edges & (Qt::TopEdge | Qt::BottomEdge))) {
-        setCursor((edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge)) ? Qt::SizeFDiagCursor
-                                                                                                    : Qt::SizeBDiagCursor);
-    } else if (edges & (Qt::LeftEdge | Qt::RightEdge)) {
-        setCursor(Qt::SizeHorCursor);
-    } else if (edges) {
-        setCursor(Qt::SizeVerCursor);
-    } else {
-        unsetCursor();
-    }
-    drag_.move(this, *event);
-}
+void CRVTDlg::mouseMoveEvent(QMouseEvent* event) { drag_.move(this, *event); }
 
 void CRVTDlg::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }

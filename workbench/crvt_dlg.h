@@ -8,6 +8,7 @@
 #include "link/kestrin_box.h"
 #include "platform/ordered_worker.h"
 #include "platform/qt/qt_device_events.h"
+#include "platform/qt/outside_destroy_watch.h"
 #include "platform/qt/window_drag.h"
 #include "workbench/link_status.h"
 #include "workbench/workbench_link.h"
@@ -16,6 +17,7 @@ class CSAPrefsSubDlg;
 class NavButton;
 class QLabel;
 class QMenu;
+class QScrollArea;
 
 extern KestrinBox* g_pWorkbenchBox;
 
@@ -45,6 +47,8 @@ public:
     NavButton* navButton(std::size_t row) const { return buttons_[row]; }
     QString statusText() const;
     QRect pageRect() const { return pageRect_; }
+    // The page area: a page larger than it scrolls.
+    QScrollArea* pageArea() const { return pageArea_; }
     QMenu* buildSystemMenu();
 
     // Ends the workbench; while a page's device operation runs it waits, showing what for.
@@ -60,6 +64,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The sizing border works over the buttons and pages that reach into it too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool ShowPage(int n);
@@ -72,6 +78,8 @@ private:
     void ShowExitWait();
     bool OperationRunning() const;
     Qt::Edges EdgesAt(const QPoint& point) const;
+    bool StartResize(const QPoint& point);
+    void ShowEdgeCursor(const QPoint& point);
 
     KestrinBox& box_;
     bool chinese_ = false;
@@ -80,7 +88,10 @@ private:
     NavButton* minimise_ = nullptr;
     NavButton* close_ = nullptr;
     QLabel* status_ = nullptr;
+    QScrollArea* pageArea_ = nullptr;
+    QWidget* pageHost_ = nullptr;  // holds the pages; the shown one fills it
     QRect pageRect_;
+    bool edgeCursor_ = false;  // the resize cursor is shown over a child
     int currentPage_ = -1;
     bool switching_ = false;  // a page is being hidden: a choice made meanwhile waits
     int pendingPage_ = -1;
@@ -88,6 +99,8 @@ private:
     bool exitPending_ = false;  // asked for while a page's operation ran: taken when it ends
     std::array<std::unique_ptr<QTimer>, 3> timers_;
     platform::WindowDrag drag_;
+    // Destroyed by another client, the window closes as on Alt+F4.
+    platform::OutsideDestroyWatch destroyWatch_{this, [this] { close(); }};
     platform::QtDeviceEvents deviceEvents_;
     // Last, so that it is gone, and posts nothing more, before the rest of the window goes.
     platform::OrderedWorker linkWorker_;

@@ -5,5 +5,6 @@
 CSAPrefsSubDlg::CSAPrefsSubDlg(std::uint32_t dialogId, QWidget* parent) : QWidget(parent), dialogId_(dialogId) {}
 
 void CSAPrefsSubDlg::keyPressEvent(QKeyEvent* event) {
+    if (platform::PressFocusedButton(*this, *event)) return;
     if (!platform::SwallowEnterOrEscape(*event)) QWidget::keyPressEvent(event);
 }

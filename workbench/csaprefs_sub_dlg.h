@@ -5,8 +5,8 @@
 #include <string>
 
 // The base of the workbench's pages: a child widget made from its dialog id. Escape goes no
-// further than the page, and Enter reaches the focused control only: neither closes the
-// workbench.
+// further than the page, and Enter presses the focused button or reaches the focused control
+// only: neither closes the workbench.
 class CSAPrefsSubDlg : public QWidget {
     Q_OBJECT
 

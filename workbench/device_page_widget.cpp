@@ -80,6 +80,17 @@ void DevicePageWidget::OnInitDialog() {
         connect(button, &QAbstractButton::clicked, this, [this, &key] { OnKey(key); });
         keys_.push_back(button);
     }
+    // What the page paints belongs to it as much as its keys: none of it is cut off.
+    QRect painted(port.panelRect.left, port.panelRect.top, port.panelRect.width(), port.panelRect.height());
+    const PagePaint& paint = row_.paint;
+    painted |= ToQRect(paint.fill);
+    if (paint.sunkenFrame) painted |= ToQRect(*paint.sunkenFrame);
+    if (paint.bumpEdge) painted |= ToQRect(*paint.bumpEdge);
+    if (paint.pictureId != 0) {
+        QImage picture;
+        if (LoadResourceImage(paint.pictureId, QStringLiteral("PNG"), picture)) painted |= picture.rect();
+    }
+    setMinimumSize(painted.right() + 1, painted.bottom() + 1);
 }
 
 CTraButton* DevicePageWidget::key(int controlId) const {
@@ -90,8 +101,7 @@ CTraButton* DevicePageWidget::key(int controlId) const {
 }
 
 void DevicePageWidget::OnKey(const PageKey& key) {
-    const std::uint8_t code = hold_.clicked(key);
-    if (code != 0) PushKey(code);
+    if (key.clickCode != 0) PushKey(key.clickCode);
 }
 
 void DevicePageWidget::OnTimer() {
@@ -123,10 +133,10 @@ void DevicePageWidget::OnPaint(QPainter& painter) {
     if (paint.bumpEdge) DrawBumpEdge(painter, ToQRect(*paint.bumpEdge), palette());
 }
 
-void DevicePageWidget::paintEvent(QPaintEvent*) {
+void DevicePageWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     OnPaint(painter);
-    panel_.paint(painter);
+    panel_.paint(painter, event->rect());
 }
 
 // Minimising hides and shows the page spontaneously: the program goes on.

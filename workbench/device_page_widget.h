@@ -37,7 +37,8 @@ protected:
     void OnInitDialog();
     void OnShowWindow(bool shown);
     void OnPaint(QPainter& painter);
-    // The key's click: its code pushed, none after a hold. A page with more to do adds it.
+    // The key's click, by mouse or keyboard, after a hold too: its code pushed. A page with
+    // more to do adds it.
     virtual void OnKey(const PageKey& key);
     void OnTimer();
 

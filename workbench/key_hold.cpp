@@ -2,8 +2,6 @@
 
 bool KeyHold::pressed(const PageKey* key) {
     held_ = key;
-    lastPress_ = key;
-    holdPushed_ = false;
     return key != nullptr && repeat_ != KeyRepeat::kNone;
 }
 
@@ -11,7 +9,6 @@ std::uint8_t KeyHold::periodEnded(bool& keepTimer) {
     keepTimer = false;
     if (held_ == nullptr) return 0;
     const std::uint8_t code = held_->holdCode;
-    if (code != 0) holdPushed_ = true;
     if (repeat_ == KeyRepeat::kOnce) {
         held_ = nullptr;
     } else {
@@ -21,10 +18,3 @@ std::uint8_t KeyHold::periodEnded(bool& keepTimer) {
 }
 
 void KeyHold::released() { held_ = nullptr; }
-
-std::uint8_t KeyHold::clicked(const PageKey& key) {
-    const bool afterHold = holdPushed_ && lastPress_ == &key;
-    holdPushed_ = false;
-    lastPress_ = nullptr;
-    return afterHold ? 0 : key.clickCode;
-}

@@ -6,8 +6,8 @@
 
 // A page's keys under the mouse: a click pushes the key's click code when the button is
 // released over it; a left press on a key starts the repeat timer, whose periods push the
-// hold code; any release ends it. A press that pushed a hold code pushes no click on its
-// release: the hold was the key's action, and its click would undo it.
+// hold code; any release ends it. A press held past the period thus pushes its hold codes
+// and then, released over the key, its click.
 class KeyHold {
 public:
     explicit KeyHold(KeyRepeat repeat) : repeat_(repeat) {}
@@ -19,12 +19,8 @@ public:
     std::uint8_t periodEnded(bool& keepTimer);
     // Any left release on the page: the timer stops.
     void released();
-    // The key's click, by mouse or keyboard: the click code to push, 0 after a hold.
-    std::uint8_t clicked(const PageKey& key);
 
 private:
     KeyRepeat repeat_;
-    const PageKey* held_ = nullptr;      // under the held left button
-    const PageKey* lastPress_ = nullptr;  // the key of the last press
-    bool holdPushed_ = false;             // that press pushed a hold code
+    const PageKey* held_ = nullptr;  // under the held left button
 };

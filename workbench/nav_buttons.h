@@ -36,11 +36,13 @@ inline constexpr std::array<PAGE_ENTRY_INFO, 10> kPageEntries{{
     {189, "BRANN"}, {227, "Battery"}, {216, "BQN5214D"}, {192, "Ossel"}, {215, "LCD6240"},
 }};
 
-// The smallest workbench on a screen `screenWidth` pixels wide.
+// The smallest workbench on a screen `screenWidth` pixels wide. On a narrower screen it is tall
+// enough for the column (its last page button ends at y 550) and Exit (48 px) below it; a page
+// larger than the page area scrolls there.
 struct MinimumSize {
     int width;
     int height;
 };
 constexpr MinimumSize WorkbenchMinimumSize(int screenWidth) {
-    return screenWidth >= 1920 ? MinimumSize{1280, 700} : MinimumSize{1080, 552};
+    return screenWidth >= 1920 ? MinimumSize{1280, 700} : MinimumSize{1080, 600};
 }

@@ -1,8 +1,14 @@
 #include "workbench/page_thread.h"
 
+#include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
 
 void RunPageProgram(const DevicePage& page, platform::PanelSink* sink) {
+    // Hidden before the other program had its time to pause: this one never starts.
+    if (!FinishScreenProgramSwitch(page.index, [] { return g_bScreenRun != 0; })) {
+        g_bScreenThreadDone = 1;
+        return;
+    }
     const ScreenProgram& program = page.program();
     switch (page.loop) {
         case PageLoop::kTable: RunScreenProgram(program, sink); return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 namespace platform {
@@ -10,6 +11,17 @@ inline bool SwallowEnterOrEscape(QKeyEvent& event) {
     const int key = event.key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return false;
     event.accept();
+    return true;
+}
+
+// Enter on a focused, enabled button inside `within` presses it, as Space does: true when it
+// did. A dialog's default button is then only for Enter that no button has the focus for.
+inline bool PressFocusedButton(const QWidget& within, QKeyEvent& event) {
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) return false;
+    auto* button = qobject_cast<QAbstractButton*>(within.focusWidget());
+    if (button == nullptr || !button->isEnabled() || !within.isAncestorOf(button)) return false;
+    event.accept();
+    button->click();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -52,23 +53,49 @@ void renderFrame(const Canvas& canvas, int sourceWidth, int sourceHeight, const 
     }
 }
 
+// The columns [first, last] of a row that differ; false when none does.
+bool changedColumns(const COLORREF* now, const COLORREF* before, int width, int& first, int& last) {
+    int left = 0;
+    while (left < width && now[left] == before[left]) ++left;
+    if (left == width) return false;
+    int right = width - 1;
+    while (now[right] == before[right]) --right;
+    first = left;
+    last = right;
+    return true;
+}
+
 }  // namespace
 
 QtPanelSink::QtPanelSink(QWidget* window) : window_(window) {}
 
-bool QtPanelSink::sameAsShown(const Canvas& canvas, int sourceWidth, int sourceHeight,
-                              const PanelPlacement& placement) {
+QRect QtPanelSink::changedSinceShown(const Canvas& canvas, int sourceWidth, int sourceHeight,
+                                     const PanelPlacement& placement) {
+    const QRect whole(placement.x, placement.y, placement.width, placement.height);
     const bool samePlace = shownValid_ && placement.x == shownPlacement_.x && placement.y == shownPlacement_.y &&
                            placement.width == shownPlacement_.width && placement.height == shownPlacement_.height &&
                            placement.keyColour == shownPlacement_.keyColour && sourceWidth == shownWidth_ &&
                            sourceHeight == shownHeight_;
     const bool readable = sourceWidth <= canvas.width() && sourceHeight <= canvas.height();
     const std::size_t rowBytes = static_cast<std::size_t>(sourceWidth) * sizeof(COLORREF);
-    bool same = samePlace && readable;
-    for (int y = 0; same && y < sourceHeight; ++y) {
-        same = std::memcmp(canvas.row(y), shown_.data() + static_cast<std::size_t>(y) * sourceWidth, rowBytes) == 0;
+    QRect changed;
+    if (samePlace && readable) {
+        // The bounding box of what changed, in canvas pixels.
+        for (int y = 0; y < sourceHeight; ++y) {
+            const COLORREF* before = shown_.data() + static_cast<std::size_t>(y) * sourceWidth;
+            if (std::memcmp(canvas.row(y), before, rowBytes) == 0) continue;
+            int first = 0;
+            int last = 0;
+            changedColumns(canvas.row(y), before, sourceWidth, first, last);
+            changed |= QRect(first, y, last - first + 1, 1);
+        }
+        if (changed.isEmpty()) return {};
+        const bool direct = placement.width == sourceWidth && placement.height == sourceHeight;
+        // A stretched copy moves pixels: the whole placement is repainted.
+        changed = direct ? changed.translated(placement.x, placement.y) : whole;
+    } else {
+        changed = whole;
     }
-    if (same) return true;
     shownValid_ = readable;
     if (readable) {
         shown_.resize(static_cast<std::size_t>(sourceWidth) * sourceHeight);
@@ -79,18 +106,22 @@ bool QtPanelSink::sameAsShown(const Canvas& canvas, int sourceWidth, int sourceH
     shownPlacement_ = placement;
     shownWidth_ = sourceWidth;
     shownHeight_ = sourceHeight;
-    return false;
+    return changed;
 }
 
 bool QtPanelSink::present(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {
     if (sourceWidth <= 0 || sourceHeight <= 0 || placement.width <= 0 || placement.height <= 0) return false;
     // Screens present every pass; an unchanged frame needs neither a copy nor a repaint.
-    if (sameAsShown(canvas, sourceWidth, sourceHeight, placement)) return true;
+    const QRect changed = changedSinceShown(canvas, sourceWidth, sourceHeight, placement);
+    if (changed.isEmpty()) return true;
     renderFrame(canvas, sourceWidth, sourceHeight, placement, back_);
     {
         QMutexLocker lock(&mutex_);
         front_.swap(back_);
+        // A frame that moved repaints where it was too.
+        if (rect_ != QRect(placement.x, placement.y, placement.width, placement.height)) dirty_ |= rect_;
         rect_ = QRect(placement.x, placement.y, placement.width, placement.height);
+        dirty_ |= changed;
     }
     if (!repaintPending_.exchange(true, std::memory_order_acq_rel)) {
         QWidget* target = window_.data();
@@ -103,16 +134,23 @@ bool QtPanelSink::present(const Canvas& canvas, int sourceWidth, int sourceHeigh
             target,
             [this, guard] {
                 repaintPending_.store(false, std::memory_order_release);
-                if (guard) guard->update(frameRect());
+                QRect area;
+                {
+                    QMutexLocker lock(&mutex_);
+                    area = std::exchange(dirty_, QRect());
+                }
+                if (guard && !area.isEmpty()) guard->update(area);
             },
             Qt::QueuedConnection);
     }
     return true;
 }
 
-void QtPanelSink::paint(QPainter& painter) {
+void QtPanelSink::paint(QPainter& painter, const QRect& exposed) {
     QMutexLocker lock(&mutex_);
-    if (!front_.isNull()) painter.drawImage(rect_.topLeft(), front_);
+    if (front_.isNull()) return;
+    const QRect area = exposed & rect_;
+    if (!area.isEmpty()) painter.drawImage(area.topLeft(), front_, area.translated(-rect_.topLeft()));
 }
 
 QImage QtPanelSink::frame() const {

@@ -15,24 +15,26 @@ class QPainter;
 namespace platform {
 
 // The panel of one window: present() copies the canvas into a front image under a short
-// lock and asks for a repaint with a queued call; the window's paint handler calls paint().
-// Requests coalesce: while one repaint is pending no further one is queued.
+// lock and asks for a repaint of what changed with a queued call; the window's paint handler
+// calls paint(). Requests coalesce: while one repaint is pending no further one is queued, and
+// the area it repaints grows to cover every change since.
 class QtPanelSink final : public PanelSink {
 public:
     explicit QtPanelSink(QWidget* window);
 
     bool present(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) override;
 
-    // UI thread: draws the newest frame.
-    void paint(QPainter& painter);
+    // UI thread: draws the newest frame where it meets `exposed` (window coordinates).
+    void paint(QPainter& painter, const QRect& exposed);
 
     // A copy of the newest frame and where it goes (for tests and screenshots).
     QImage frame() const;
     QRect frameRect() const;
 
 private:
-    // True when the frame is the one shown last; otherwise keeps it as the one shown.
-    bool sameAsShown(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement);
+    // The part of the placement that differs from the frame shown last (empty: nothing);
+    // keeps the frame as the one shown.
+    QRect changedSinceShown(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement);
 
     QPointer<QWidget> window_;
     // The presenting thread's copy of the frame shown last.
@@ -45,6 +47,7 @@ private:
     mutable QMutex mutex_;
     QImage front_;
     QRect rect_;
+    QRect dirty_;  // window coordinates changed since the last repaint request was taken
     std::atomic<bool> repaintPending_{false};
 };
 

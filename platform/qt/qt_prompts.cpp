@@ -23,11 +23,11 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 
 }  // namespace
 
-void QtPrompts::messageBox(const std::string& text, const std::string& title, MessageKind kind) {
+void QtPrompts::messageBox(const std::string& text, MessageKind kind) {
     QApplication* app = qApp;
     if (app == nullptr) return;
     const QString message = QString::fromStdString(text);
-    const QString caption = title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title);
+    const QString caption = QString::fromLatin1(kProgramName);
     if (OnUiThread(app)) {
         QMessageBox box(IconOf(kind), caption, message, QMessageBox::Ok, parent_.data());
         box.exec();

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Message boxes and file dialogs over a window; one without a title of its own takes the program's name. On
+// Message boxes and file dialogs over a window; every box is titled with the program's name. On
 // the UI thread a box runs modally until closed. From another thread the box is queued to the UI thread,
 // shown modal there, and the caller goes on at once; a box for a window that has gone by then is dropped.
 // A file dialog is only shown on the UI thread (see Prompts).
@@ -15,7 +15,7 @@ class QtPrompts final : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent) : parent_(parent) {}
     using Prompts::messageBox;
-    void messageBox(const std::string& text, const std::string& title, MessageKind kind) override;
+    void messageBox(const std::string& text, MessageKind kind) override;
     std::optional<std::string> openFileName(const std::string& title, const std::string& filter) override;
     std::optional<std::string> saveFileName(const std::string& title, const std::string& filter) override;
 

@@ -12,6 +12,7 @@ using ResourceKey = std::pair<int, QString>;
 struct Registry {
     QMutex mutex;
     QHash<ResourceKey, QString> paths;
+    QHash<ResourceKey, QImage> decoded;  // each picture is decoded once; copies share its pixels
 };
 
 Registry& registry() {
@@ -25,19 +26,22 @@ void RegisterResourceImage(int resourceId, const QString& type, const QString& r
     Registry& r = registry();
     const QMutexLocker lock(&r.mutex);
     r.paths.insert({resourceId, type.toUpper()}, resourcePath);
+    r.decoded.remove({resourceId, type.toUpper()});
 }
 
 bool LoadResourceImage(int resourceId, const QString& type, QImage& image) {
-    QString path;
-    {
-        Registry& r = registry();
-        const QMutexLocker lock(&r.mutex);
-        const auto it = r.paths.constFind({resourceId, type.toUpper()});
-        if (it == r.paths.constEnd()) return false;
-        path = it.value();
+    Registry& r = registry();
+    const ResourceKey key{resourceId, type.toUpper()};
+    const QMutexLocker lock(&r.mutex);
+    if (const auto it = r.decoded.constFind(key); it != r.decoded.constEnd()) {
+        image = it.value();
+        return true;
     }
+    const auto path = r.paths.constFind(key);
+    if (path == r.paths.constEnd()) return false;
     QImage loaded;
-    if (!loaded.load(path)) return false;
+    if (!loaded.load(path.value())) return false;
+    r.decoded.insert(key, loaded);
     image = std::move(loaded);
     return true;
 }

@@ -7,6 +7,7 @@
 // type name such as "PNG", matched without regard to case.
 void RegisterResourceImage(int resourceId, const QString& type, const QString& resourcePath);
 
-// Decodes the registered resource into image; false (image untouched) when the id and type
-// are not registered or the resource is missing or cannot be decoded.
+// The registered resource's picture, decoded on its first load only: later loads share its
+// pixels. False (image untouched) when the id and type are not registered or the resource is
+// missing or cannot be decoded. Any thread.
 bool LoadResourceImage(int resourceId, const QString& type, QImage& image);

@@ -16,7 +16,7 @@ using sim::Fault;
 using update_testing::boxConfig;
 using update_testing::padded;
 using update_testing::UpdateBench;
-using Boxes = std::vector<std::pair<std::string, std::string>>;
+using Boxes = std::vector<std::string>;
 
 struct ProfileCase {
     const char* name;
@@ -91,7 +91,7 @@ TEST(BoxUpdateProfiles, EachStageFailsWithItsProfilesTextAfterItsWaits) {
             b.usb.inject({s.fault, kTagSys, s.sub});
             const std::uint64_t before = b.sleeper.sleptMs();
             EXPECT_EQ(run(b, c), s.result);
-            EXPECT_EQ(b.prompts.boxes(), (Boxes{{c.*s.text, ""}}));
+            EXPECT_EQ(b.prompts.boxes(), (Boxes{c.*s.text}));
             EXPECT_FALSE(b.sent("OUT sys 2"));
             // The waits that ran out: 500 checks of the profile's step, or of 50 ms for the return.
             const std::uint64_t waited = static_cast<std::uint64_t>(s.leaveSteps) * c.leaveStepMs +
@@ -109,7 +109,7 @@ TEST(BoxUpdateProfiles, EveryProfileReportsAFailedDownload) {
         UpdateBench b;
         b.usb.inject({Fault::Err, 0, 0, true, 2});
         EXPECT_EQ(run(b, c), -2);
-        EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Download firmware failed!", ""}}));
+        EXPECT_EQ(b.prompts.boxes(), (Boxes{"Download firmware failed!"}));
         EXPECT_FALSE(b.sent("OUT sys 3")) << "a box whose image did not arrive is not reset";
         EXPECT_EQ(b.window.progress.calls().back(), c.progressToZero ? "pos 0" : "pos 12");
     }
@@ -120,7 +120,7 @@ TEST(BoxUpdateProfiles, WithoutAnImageNoProfileTakesTheBoxIntoItsBootLoader) {
         SCOPED_TRACE(c.name);
         UpdateBench b(boxConfig(sim::BusState::Application, 0x1234));
         EXPECT_EQ(run(b, c), -1);
-        EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Load source code failed!", "Error"}}));
+        EXPECT_EQ(b.prompts.boxes(), (Boxes{"Load source code failed!"}));
         EXPECT_FALSE(b.sent("OUT sys 0"));
     }
 }

@@ -222,7 +222,7 @@ TEST_F(DeviceUpdateDialog, WithoutALinkOrAnImageUpdateStartsNothing) {
     ASSERT_TRUE(statusBecomes("Offline"));
     dialog->OnUpdate();
     EXPECT_FALSE(dialog->operationRunning());
-    EXPECT_EQ(prompts.boxes(), (std::vector<std::pair<std::string, std::string>>{{"Box is not online", ""}}))
+    EXPECT_EQ(prompts.boxes(), (std::vector<std::string>{"Box is not online"}))
         << "no link: it says so";
     EXPECT_EQ(roms.loads, 0);
     dialog.reset();
@@ -231,8 +231,8 @@ TEST_F(DeviceUpdateDialog, WithoutALinkOrAnImageUpdateStartsNothing) {
     ASSERT_TRUE(Eventually([&] { return dialog->box().BoxType() == 0x999; }));
     dialog->OnUpdate();
     EXPECT_FALSE(dialog->operationRunning());
-    EXPECT_EQ(prompts.boxes(), (std::vector<std::pair<std::string, std::string>>{{"Box is not online", ""},
-                                                                               {"Load source code failed!", "Error"}}));
+    EXPECT_EQ(prompts.boxes(), (std::vector<std::string>{"Box is not online",
+                                                                               "Load source code failed!"}));
     EXPECT_EQ(prompts.kinds(), (std::vector<platform::MessageKind>{platform::MessageKind::Warning,
                                                                    platform::MessageKind::Error}));
     EXPECT_TRUE(hid->flash().empty());
@@ -249,7 +249,7 @@ TEST_F(DeviceUpdateDialog, AHidBoxInItsBootLoaderShowsIapModeAndLeavingShowsDevi
     EXPECT_FALSE(dialog->box().IsHidConnected());
     dialog->OnUpdate();
     EXPECT_FALSE(dialog->operationRunning());
-    EXPECT_EQ(prompts.boxes(), (std::vector<std::pair<std::string, std::string>>{{"Box is not online", ""}}));
+    EXPECT_EQ(prompts.boxes(), (std::vector<std::string>{"Box is not online"}));
 }
 
 TEST_F(DeviceUpdateDialog, AnotherDevicesNodeOrUsbDeviceLeavesTheHidLinkAlone) {
@@ -288,7 +288,7 @@ TEST_F(DeviceUpdateDialog, ABurnEndsWithItsTextOnTheBarAndAFailureInOneErrorBox)
             << "the burn's last word is on the bar";
         if (fails) {
             ASSERT_EQ(prompts.boxes().size(), 1u);
-            EXPECT_EQ(QString::fromStdString(prompts.boxes()[0].first), progress()->format());
+            EXPECT_EQ(QString::fromStdString(prompts.boxes()[0]), progress()->format());
             EXPECT_EQ(prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
             EXPECT_TRUE(hid->flash().empty()) << "nothing burned past the refused erase";
         } else {

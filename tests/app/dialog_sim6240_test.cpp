@@ -82,7 +82,7 @@ TEST_F(MirrorWindowTest, ABoxWhoseInformationCannotBeReadOnArrivalIsReported) {
     usb->inject({sim::Fault::Err, kTagSys, sys_command::kInfo});
     deliverDeviceEvents();
     ASSERT_TRUE(Eventually([&] { return !prompts.boxes().empty(); }));
-    EXPECT_EQ(prompts.boxes()[0].first, "Link to powersuply failed!");
+    EXPECT_EQ(prompts.boxes()[0], "Link to powersuply failed!");
 }
 
 // A box whose next reply waits until the test lets it through: an exchange that runs long.
@@ -195,7 +195,7 @@ TEST_F(RunningBox, AClosingDuringTheUpdateWaitsForTheUpdateToEnd) {
     EXPECT_FALSE(window->updateRunning());
     const auto boxes = prompts.boxes();
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().first, "Load source code failed!") << "no image is shipped";
+    EXPECT_EQ(boxes.back(), "Load source code failed!") << "no image is shipped";
     EXPECT_EQ(usb->state(), sim::BusState::Application) << "without an image the box goes on running its application";
 }
 
@@ -229,7 +229,7 @@ TEST_F(BoxThatCannotBeRead, StartsWithoutScreenThreadOrTimer) {
     usb->inject({sim::Fault::Err, kTagSys, sys_command::kInfo});
     window->OnInitDialog();
     ASSERT_EQ(prompts.boxes().size(), 1u);
-    EXPECT_EQ(prompts.boxes()[0].first, "Update box failed cause handing!");
+    EXPECT_EQ(prompts.boxes()[0], "Update box failed cause handing!");
     EXPECT_EQ(g_bScreenThreadDone, 1) << "no screen thread started";
 }
 

@@ -16,7 +16,7 @@ using sim::Fault;
 using sim::Injection;
 using update_testing::padded;
 using update_testing::UpdateBench;
-using Boxes = std::vector<std::pair<std::string, std::string>>;
+using Boxes = std::vector<std::string>;
 
 enum class Stage {
     InformationRead,
@@ -201,7 +201,7 @@ TEST(FirmwareUpdateFaults, EveryStageUnderEveryFaultEndsWithItsMessageOrARealSuc
             } else {
                 const char* message = arming->message != nullptr ? arming->message : stage.message;
                 EXPECT_EQ(result, arming->message != nullptr ? arming->result : stage.result);
-                EXPECT_EQ(b.prompts.boxes(), (Boxes{{message, ""}}));
+                EXPECT_EQ(b.prompts.boxes(), (Boxes{message}));
                 EXPECT_EQ(b.prompts.kinds(), std::vector{platform::MessageKind::Error});
             }
 

@@ -17,7 +17,7 @@ using sim::Fault;
 using update_testing::boxConfig;
 using update_testing::padded;
 using update_testing::UpdateBench;
-using Boxes = std::vector<std::pair<std::string, std::string>>;
+using Boxes = std::vector<std::string>;
 using Kinds = std::vector<platform::MessageKind>;
 constexpr auto kError = platform::MessageKind::Error;
 
@@ -89,7 +89,6 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
         const char* name;
         std::function<void(UpdateBench&)> arrange;
         const char* message;
-        const char* title;
         int result;
         bool downloads;
     };
@@ -98,20 +97,20 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
                                               "enter boot loader transfer error", "never leaves"};
     const Case cases[] = {
         {"first information read", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, sys_command::kInfo}); },
-         "Index box failed!", "", -1, false},
+         "Index box failed!", -1, false},
         {"enter boot loader refused",
          [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, sys_command::kEnterIap}); },
-         "Box going to iap failed!", "", -2, false},
+         "Box going to iap failed!", -2, false},
         {"enter boot loader transfer error",
          [](UpdateBench& b) { b.usb.inject({Fault::TransferError, kTagSys, sys_command::kEnterIap}); },
-         "Box going to iap failed!", "", -2, false},
-        {"never leaves", [](UpdateBench& b) { b.usb.inject({Fault::NeverLeave}); }, "Box going to iap failed!!", "",
+         "Box going to iap failed!", -2, false},
+        {"never leaves", [](UpdateBench& b) { b.usb.inject({Fault::NeverLeave}); }, "Box going to iap failed!!",
          -2, false},
-        {"never returns", [](UpdateBench& b) { b.usb.inject({Fault::NeverReturn}); }, "Box going to iap failed!", "",
+        {"never returns", [](UpdateBench& b) { b.usb.inject({Fault::NeverReturn}); }, "Box going to iap failed!",
          -2, false},
         {"information after the return",
          [](UpdateBench& b) { b.onArrival = [&b] { b.usb.inject({Fault::Err, kTagSys, sys_command::kInfo}); }; },
-         "Update box failed when going iap3!", "", -1, false},
+         "Update box failed when going iap3!", -1, false},
         {"back still in the application",
          [](UpdateBench& b) {
              // The watcher reports the box gone and back while it stayed on the bus.
@@ -119,16 +118,16 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
              b.addedEvents = {{false, box_usb::kVendorId, box_usb::kApplicationProduct},
                              {true, box_usb::kVendorId, box_usb::kApplicationProduct}};
          },
-         "Update box failed when going iap4!", "", -1, false},
+         "Update box failed when going iap4!", -1, false},
         {"reset refused", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, sys_command::kReset}); },
-         "Reset box failed!", "", -2, true},
+         "Reset box failed!", -2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UpdateBench b;
         c.arrange(b);
         EXPECT_EQ(b.update(), c.result);
-        EXPECT_EQ(b.prompts.boxes(), (Boxes{{c.message, c.title}}));
+        EXPECT_EQ(b.prompts.boxes(), (Boxes{c.message}));
         EXPECT_EQ(b.prompts.kinds(), Kinds{kError});
         EXPECT_EQ(b.sent("OUT sys 2"), c.downloads);
         // Once the box has left, the poll stays off until the screen thread turns it on again;
@@ -169,7 +168,7 @@ TEST(FirmwareUpdate, WithoutAnImageTheBoxStaysWhereItWas) {
         SCOPED_TRACE(state == sim::BusState::Application ? "application" : "boot loader");
         UpdateBench b(boxConfig(state, 0x1234));
         EXPECT_EQ(b.update(), -1);
-        EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Load source code failed!", "Error"}}));
+        EXPECT_EQ(b.prompts.boxes(), (Boxes{"Load source code failed!"}));
         EXPECT_EQ(b.prompts.kinds(), Kinds{kError});
         EXPECT_EQ(b.foldedTrace(), (std::vector<std::string>{"OUT sys 4", "IN ok 64"})) << "only the information read";
         EXPECT_EQ(b.usb.state(), state);
@@ -191,7 +190,7 @@ TEST(FirmwareUpdate, AFailedDownloadIsNotResetAndCanBeTriedAgain) {
     UpdateBench b;
     b.usb.inject({Fault::Err, 0, 0, true, 2});
     EXPECT_EQ(b.update(), -2);
-    EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Download firmware failed!", ""}}));
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{"Download firmware failed!"}));
     EXPECT_FALSE(b.sent("OUT sys 3"));
     EXPECT_EQ(b.usb.state(), sim::BusState::BootLoader);
     EXPECT_EQ(b.window.pollChanges, std::vector<bool>{false});
@@ -207,7 +206,7 @@ TEST(FirmwareUpdate, UnpluggedDuringTheDownload) {
     UpdateBench b;
     b.usb.inject({Fault::UnplugInDownload, 0, 0, false, 20});
     EXPECT_EQ(b.update(), -2);
-    EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Download firmware failed!", ""}}));
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{"Download firmware failed!"}));
     EXPECT_FALSE(b.sent("OUT sys 3"));
     EXPECT_EQ(b.window.progress.calls().back(), "pos 11");
     b.deviceChanges();
@@ -287,7 +286,7 @@ TEST(FirmwareUpdateDeveloperFile, ALengthPastTheImageLengthIsRefusedWithoutOverf
     ASSERT_EQ(WriteWholeFile(b.file("mv6240_app.bin"), {}), 0u);
     std::filesystem::resize_file(b.file("mv6240_app.bin"), 0xFFFFFF01u);
     EXPECT_EQ(b.update(), -1);
-    EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Can't malloc enough memory for code rom,Abort!", ""}}));
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{"Can't malloc enough memory for code rom,Abort!"}));
     EXPECT_FALSE(b.sent("OUT sys 2"));
 }
 
@@ -298,7 +297,7 @@ TEST(FirmwareUpdateDeveloperFile, AFileThatReadsShortIsNotSent) {
     DeveloperBench b;
     std::filesystem::create_symlink(shortFile, b.file("mv6240_app.bin"));
     EXPECT_EQ(b.update(), -1);
-    EXPECT_EQ(b.prompts.boxes(), (Boxes{{"Load source code failed!", "Error"}}));
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{"Load source code failed!"}));
     EXPECT_FALSE(b.sent("OUT sys 2"));
 }
 

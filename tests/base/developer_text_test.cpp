@@ -76,8 +76,8 @@ TEST(DeveloperText, ShowPutsTheTextInAMessageBox) {
     ShowHexBytes({}, true);
     const auto boxes = prompts.boxes();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].first, "data = 0x10");
-    EXPECT_EQ(boxes[1].first, "NULL buffer!");
+    EXPECT_EQ(boxes[0], "data = 0x10");
+    EXPECT_EQ(boxes[1], "NULL buffer!");
 }
 
 }  // namespace

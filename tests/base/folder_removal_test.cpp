@@ -80,8 +80,8 @@ TEST(FolderRemoval, FailureIsReportedInAMessageBox) {
     EXPECT_FALSE(DeletePathRecursive(""));
     const auto boxes = prompts.boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].first, "删除目录失败！");
-    EXPECT_EQ(boxes[0].second, "警告信息");
+    EXPECT_EQ(boxes[0], "删除目录失败！");
+    EXPECT_EQ(prompts.kinds(), std::vector{platform::MessageKind::Warning});
 }
 
 }  // namespace

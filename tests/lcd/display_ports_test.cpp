@@ -56,21 +56,42 @@ TEST(DisplayPorts, PresentWithoutAWindowShowsNothing) {
     EXPECT_FALSE(PresentLcdOssel());
 }
 
+// The window's half only raises the other program's flag; the shown page's thread waits the
+// half second and frees its own.
 TEST(DisplayPorts, SwitchingPausesOneProgramAndFreesTheOther) {
     testing_support::RecordingSleeper sleeper;
+    const auto always = [] { return true; };
     g_LcdPortKalderCable.stopFlag = 1;
     g_LcdPortHotAir617.stopFlag = 0;
     EXPECT_EQ(SwitchScreenProgram(2), 0);
     EXPECT_EQ(g_LcdPortHotAir617.stopFlag, 1);
+    EXPECT_EQ(g_LcdPortKalderCable.stopFlag, 1) << "freed only by its own thread";
+    EXPECT_TRUE(sleeper.sleeps().empty()) << "the window never waits";
+    EXPECT_TRUE(FinishScreenProgramSwitch(2, always));
     EXPECT_EQ(g_LcdPortKalderCable.stopFlag, 0);
+    EXPECT_EQ(sleeper.sleeps(), std::vector<std::uint32_t>(25, 20));
 
     EXPECT_EQ(SwitchScreenProgram(4), 4);
     EXPECT_EQ(g_LcdPortKalderCable.stopFlag, 1);
+    EXPECT_TRUE(FinishScreenProgramSwitch(4, always));
     EXPECT_EQ(g_LcdPortHotAir617.stopFlag, 0);
 
     EXPECT_EQ(SwitchScreenProgram(3), 3);
+    EXPECT_TRUE(FinishScreenProgramSwitch(3, always));
     EXPECT_EQ(g_LcdPortKalderCable.stopFlag, 1);
-    EXPECT_EQ(sleeper.sleeps(), (std::vector<std::uint32_t>{500, 500}));
+    EXPECT_EQ(g_LcdPortHotAir617.stopFlag, 0);
+    EXPECT_EQ(sleeper.sleeps().size(), 50u) << "other pages wait for nothing";
+}
+
+// A page hidden during the wait ends it at the next step, and its program stays paused.
+TEST(DisplayPorts, AHideEndsTheHandOverWait) {
+    testing_support::RecordingSleeper sleeper;
+    static int steps = 0;
+    steps = 0;
+    g_LcdPortKalderCable.stopFlag = 1;
+    EXPECT_FALSE(FinishScreenProgramSwitch(2, [] { return ++steps <= 3; }));
+    EXPECT_EQ(sleeper.sleeps().size(), 3u);
+    EXPECT_EQ(g_LcdPortKalderCable.stopFlag, 1);
 }
 
 }  // namespace

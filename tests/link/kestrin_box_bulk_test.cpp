@@ -3,6 +3,9 @@
 #include <array>
 
 #include "base/byte_order.h"
+#include "base/checksums.h"
+#include "sim/i2c_peer.h"
+#include "sim/sim_smart_battery.h"
 #include "tests/link/box_fixture.h"
 
 namespace {
@@ -180,8 +183,29 @@ TEST(KestrinBoxCommands, ALateReplyIsDrainedNotTakenForTheNextAnswer) {
     EXPECT_EQ(s.box->BoxInfo().BlockSize(), 1024);
 }
 
+// A memory on the I2C bus: a read gives back what the last write left.
+class I2cMemory final : public sim::I2cPeer {
+public:
+    explicit I2cMemory(std::uint8_t address) : address_(address) {}
+    std::uint8_t address() const override { return address_; }
+    bool write(const std::uint8_t* data, std::size_t length) override {
+        bytes_.assign(data, data + length);
+        return true;
+    }
+    bool read(std::uint8_t* out, std::size_t length) override {
+        for (std::size_t i = 0; i < length; ++i) out[i] = i < bytes_.size() ? bytes_[i] : 0xFF;
+        return true;
+    }
+
+private:
+    std::uint8_t address_;
+    std::vector<std::uint8_t> bytes_;
+};
+
 TEST(KestrinBoxCommands, BusDataIsBoundedAndRoundTrips) {
     SimulatedBox s;
+    I2cMemory memory(0x16);
+    s.usb.attachI2c(memory);
     s.box->OpenBulkLink(true);
     s.usb.clearTrace();
     std::array<std::uint8_t, 37> data{};
@@ -224,7 +248,12 @@ TEST(KestrinBoxCommands, ABusCommandAnsweredErrFailsAndTheNextIsAnswered) {
          [](KestrinBox& b) { BulkReadData out; return b.SmbusRegisterRead(0x16, 0, out); }},
         {"smbus block read", kTagI2c, 6,
          [](KestrinBox& b) { BulkReadData out; return b.SmbusBlockRead(0x44, 4, out); }},
-        {"smbus block write", kTagI2c, 5, [](KestrinBox& b) { return b.SmbusBlockWrite(0x44, 4, kData); }},
+        {"smbus block write", kTagI2c, 5,
+         [](KestrinBox& b) {
+             // The battery takes a write only with its PEC.
+             std::array<std::uint8_t, 5> data{1, 2, 3, 4};
+             return b.SmbusBlockWrite(0x44, static_cast<std::uint32_t>(AppendSmbusPec(0x44, data, 4)), data.data());
+         }},
         {"swd 0", kTagSwd, 0, [](KestrinBox& b) { return b.SwdCommand0(); }},
         {"swd 5", kTagSwd, 5, [](KestrinBox& b) { return b.SwdCommand5(); }},
         {"swd read", kTagSwd, 1, [](KestrinBox& b) { BulkReadData out; return b.SwdRead(0x20000000, out, 4); }},
@@ -233,11 +262,28 @@ TEST(KestrinBoxCommands, ABusCommandAnsweredErrFailsAndTheNextIsAnswered) {
     for (const Command& cmd : commands) {
         SCOPED_TRACE(cmd.name);
         SimulatedBox s;
+        I2cMemory memory(0x16);
+        sim::SimSmartBattery battery;
+        s.usb.attachI2c(memory);
+        s.usb.attachBattery(battery);
         ASSERT_TRUE(s.box->OpenBulkLink(true));
         s.usb.inject({Fault::Err, cmd.tag, cmd.sub});
         EXPECT_EQ(cmd.run(*s.box), -1);
         EXPECT_EQ(cmd.run(*s.box), 0);
     }
+}
+
+// No device answers an address nobody has: every bus command there fails.
+TEST(KestrinBoxCommands, ABusCommandToAnAbsentDeviceFails) {
+    SimulatedBox s;
+    ASSERT_TRUE(s.box->OpenBulkLink(true));
+    static constexpr std::uint8_t kData[4] = {1, 2, 3, 4};
+    BulkReadData out;
+    EXPECT_EQ(s.box->I2cWrite(0x16, 4, kData), -1);
+    EXPECT_EQ(s.box->I2cRead(0x16, 4, out), -1);
+    EXPECT_EQ(s.box->SmbusRegisterRead(0x16, 0, out), -1) << "no battery";
+    EXPECT_EQ(s.box->SmbusBlockRead(0x44, 4, out), -1);
+    EXPECT_EQ(s.box->SmbusBlockWrite(0x44, 4, kData), -1);
 }
 
 TEST(KestrinBoxCommands, AReadWithAShortReplyIsRefused) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 #include <thread>
@@ -18,13 +19,15 @@ class PaintedWidget : public QWidget {
 public:
     platform::QtPanelSink sink{this};
     int paints = 0;
+    QRect repainted;  // every area a paint was asked for, since the test cleared it
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         ++paints;
+        repainted |= event->rect();
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0, 128, 0));  // the window's own background
-        sink.paint(painter);
+        sink.paint(painter, event->rect());
     }
 };
 
@@ -112,6 +115,31 @@ TEST_F(QtPanelSinkTest, AnUnchangedFrameAsksForNoRepaint) {
     EXPECT_EQ(widget.sink.frame().pixelColor(7, 7), QColor(0, 0xFF, 0));
     widget.sink.present(canvas, 8, 8, platform::PanelPlacement{1, 1, 8, 8, {}});
     EXPECT_EQ(widget.sink.frameRect().topLeft(), QPoint(1, 1)) << "a new place is a new frame";
+}
+
+// A change repaints the part of the window it touches, and the window then shows what a
+// fresh draw of the same frame shows.
+TEST_F(QtPanelSinkTest, AChangeRepaintsOnlyWhereItIs) {
+    PaintedWidget widget;
+    widget.resize(60, 40);
+    widget.show();
+    QApplication::processEvents();
+    platform::Canvas canvas(32, 16, 0x00C8C8C8);
+    const platform::PanelPlacement place{10, 5, 32, 16, 0x00C8C8C8};
+    widget.sink.present(canvas, 32, 16, place);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+
+    widget.repainted = QRect();
+    canvas.setPixel(3, 2, 0x000000FF);
+    canvas.setPixel(6, 4, 0x0000FF00);
+    widget.sink.present(canvas, 32, 16, place);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(widget.repainted, QRect(13, 7, 4, 3));
+
+    PaintedWidget fresh;
+    fresh.resize(60, 40);
+    fresh.sink.present(canvas, 32, 16, place);
+    EXPECT_EQ(widget.grab().toImage(), fresh.grab().toImage());
 }
 
 }  // namespace

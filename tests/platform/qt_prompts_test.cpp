@@ -38,28 +38,24 @@ void CloseTheBoxWhenShown(Shown& shown) {
     });
 }
 
-TEST(QtPrompts, EachKindHasItsIconAndAnEmptyTitleIsTheProgramsName) {
+TEST(QtPrompts, EachKindHasItsIconAndEveryBoxTheProgramsName) {
     if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-    QApplication::setApplicationDisplayName("rvt-under-test");
     const struct {
         platform::MessageKind kind;
-        const char* title;
         QMessageBox::Icon icon;
-        const char* shownTitle;
     } cases[] = {
-        {platform::MessageKind::Information, "", QMessageBox::Information, "rvt-under-test"},
-        {platform::MessageKind::Warning, "警告信息", QMessageBox::Warning, "警告信息"},
-        {platform::MessageKind::Error, "Error", QMessageBox::Critical, "Error"},
-        {platform::MessageKind::Error, "", QMessageBox::Critical, "rvt-under-test"},
+        {platform::MessageKind::Information, QMessageBox::Information},
+        {platform::MessageKind::Warning, QMessageBox::Warning},
+        {platform::MessageKind::Error, QMessageBox::Critical},
     };
     platform::QtPrompts prompts(nullptr);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.shownTitle);
+        SCOPED_TRACE(static_cast<int>(c.kind));
         Shown shown;
         CloseTheBoxWhenShown(shown);
-        prompts.messageBox("Load source code failed!", c.title, c.kind);
+        prompts.messageBox("Load source code failed!", c.kind);
         EXPECT_EQ(shown.icon, c.icon);
-        EXPECT_EQ(shown.title, QString::fromUtf8(c.shownTitle));
+        EXPECT_EQ(shown.title, "RVT");
         EXPECT_EQ(shown.text, "Load source code failed!");
     }
 
@@ -74,7 +70,7 @@ TEST(QtPrompts, AWorkersBoxDoesNotWaitAndShowsModalOnTheUiThread) {
     {
         // The UI thread pumps nothing while it joins: a worker that waited for it would hang here.
         testing_support::Watchdog watchdog("a worker's message box", std::chrono::seconds(20));
-        std::thread worker([&] { prompts.messageBox("Reset box failed!", "", platform::MessageKind::Error); });
+        std::thread worker([&] { prompts.messageBox("Reset box failed!", platform::MessageKind::Error); });
         worker.join();
     }
     ASSERT_TRUE(testing_support::Eventually([] { return ShownBox() != nullptr; }));
@@ -93,7 +89,7 @@ TEST(QtPrompts, AWorkersBoxForAWindowThatHasGoneIsDropped) {
     if (QApplication::instance() == nullptr) new QApplication(argc, argv);
     auto window = std::make_unique<QWidget>();
     platform::QtPrompts prompts(window.get());
-    std::thread([&] { prompts.messageBox("Get box information failed!", ""); }).join();
+    std::thread([&] { prompts.messageBox("Get box information failed!"); }).join();
     window.reset();
     QApplication::processEvents();
     QApplication::processEvents();

@@ -29,7 +29,7 @@ namespace {
 
 class CountingPrompts final : public platform::Prompts {
 public:
-    void messageBox(const std::string&, const std::string&, platform::MessageKind) override { ++shown; }
+    void messageBox(const std::string&, platform::MessageKind) override { ++shown; }
     int shown = 0;
 };
 

@@ -27,14 +27,14 @@ public:
     GatedPrompts(const GatedPrompts&) = delete;
     GatedPrompts& operator=(const GatedPrompts&) = delete;
 
-    void messageBox(const std::string& text, const std::string& title, platform::MessageKind kind) override {
+    void messageBox(const std::string& text, platform::MessageKind kind) override {
         if (QThread::currentThread() != QApplication::instance()->thread()) {
             std::unique_lock lock(mutex_);
             waiting_ = text;
             changed_.notify_all();
             changed_.wait(lock, [this] { return open_; });
         }
-        real_.messageBox(text, title, kind);
+        real_.messageBox(text, kind);
     }
     std::optional<std::string> openFileName(const std::string& title, const std::string& filter) override {
         return real_.openFileName(title, filter);

@@ -22,13 +22,13 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> RecordingTone::tones() cons
     return tones_;
 }
 
-void RecordingPrompts::messageBox(const std::string& text, const std::string& title, platform::MessageKind kind) {
+void RecordingPrompts::messageBox(const std::string& text, platform::MessageKind kind) {
     std::lock_guard lock(mutex_);
-    boxes_.emplace_back(text, title);
+    boxes_.push_back(text);
     kinds_.push_back(kind);
 }
 
-std::vector<std::pair<std::string, std::string>> RecordingPrompts::boxes() const {
+std::vector<std::string> RecordingPrompts::boxes() const {
     std::lock_guard lock(mutex_);
     return boxes_;
 }

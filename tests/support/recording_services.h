@@ -64,7 +64,7 @@ class RecordingPrompts final : public platform::Prompts {
 public:
     RecordingPrompts() { platform::setPrompts(this); }
     ~RecordingPrompts() override { platform::setPrompts(nullptr); }
-    void messageBox(const std::string& text, const std::string& title, platform::MessageKind kind) override;
+    void messageBox(const std::string& text, platform::MessageKind kind) override;
     std::optional<std::string> openFileName(const std::string& title, const std::string& filter) override;
     // Title and filter of each dialog, in order.
     std::vector<std::pair<std::string, std::string>> dialogs() const;
@@ -72,13 +72,13 @@ public:
     std::optional<std::string> openAnswer;
     std::optional<std::string> saveAnswer;
     // Text and title of each box, in order.
-    std::vector<std::pair<std::string, std::string>> boxes() const;
+    std::vector<std::string> boxes() const;
     // The icon of each box, in the same order.
     std::vector<platform::MessageKind> kinds() const;
 
 private:
     mutable std::mutex mutex_;
-    std::vector<std::pair<std::string, std::string>> boxes_;
+    std::vector<std::string> boxes_;
     std::vector<platform::MessageKind> kinds_;
     std::vector<std::pair<std::string, std::string>> dialogs_;
 };

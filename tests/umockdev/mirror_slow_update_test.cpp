@@ -84,7 +84,7 @@ TEST(MirrorSlowUpdate, TheWindowServesItsTimerAndTheGaugeMovesWhileABigImageGoes
                     kImageBytes, kBlocks, ticksDuring, positionsSeen.size());
         RecordProperty("timer_ticks_during_download", ticksDuring);
 
-        EXPECT_TRUE(prompts.boxes().empty()) << prompts.boxes().front().first;
+        EXPECT_TRUE(prompts.boxes().empty()) << prompts.boxes().front();
         const auto downloaded = bench.usb().downloaded();
         EXPECT_TRUE(std::equal(downloaded.begin(), downloaded.end(), image.begin(), image.end(),
                                [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));

@@ -86,7 +86,7 @@ TEST(ToolsOverTheKernel, A030BehindBoxType0x436FlashesOverHidraw) {
     NullProgress progress;
     EXPECT_EQ(Flash030(box, files, progress), 0);
     EXPECT_EQ(prompts.boxes().size(), 1u);
-    EXPECT_EQ(prompts.boxes().at(0).first, "ok!");
+    EXPECT_EQ(prompts.boxes().at(0), "ok!");
     const auto flash = chip.flash();
     EXPECT_TRUE(std::equal(image.begin(), image.end(), flash.begin()));
     EXPECT_TRUE(std::all_of(flash.begin() + 1500, flash.begin() + 2048, [](std::uint8_t v) { return v == 0xFF; }));

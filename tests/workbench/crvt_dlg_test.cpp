@@ -6,19 +6,24 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QThread>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
+#include "platform/sleep.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
@@ -53,6 +58,12 @@ bool Eventually(const std::function<bool()>& condition) {
 }
 
 DevicePageWidget* DevicePage(const CRVTDlg& window, int n) { return dynamic_cast<DevicePageWidget*>(window.page(n)); }
+
+// Where page n lies in the window.
+QRect PlaceInWindow(const CRVTDlg& window, int n) {
+    const QWidget* page = window.page(n);
+    return QRect(page->mapTo(&window, QPoint(0, 0)), page->size());
+}
 
 class WorkbenchTest : public ::testing::Test {
 protected:
@@ -204,7 +215,7 @@ TEST_F(WorkbenchTest, TheWindowKeepsTheSmallestSizeOfItsScreen) {
     EXPECT_EQ(WorkbenchMinimumSize(1920).width, 1280);
     EXPECT_EQ(WorkbenchMinimumSize(1920).height, 700);
     EXPECT_EQ(WorkbenchMinimumSize(1919).width, 1080);
-    EXPECT_EQ(WorkbenchMinimumSize(1919).height, 552);
+    EXPECT_EQ(WorkbenchMinimumSize(1919).height, 600);
     start(sim::BusState::Absent);
     const MinimumSize expected = WorkbenchMinimumSize(QGuiApplication::primaryScreen()->geometry().width());
     EXPECT_EQ(window->minimumSize(), QSize(expected.width, expected.height));
@@ -224,7 +235,7 @@ TEST_F(WorkbenchTest, TheChosenPagesButtonAloneIsCheckedAndOnlyItsPageRuns) {
                 EXPECT_EQ(page->programRunning(), other == n) << n << " " << other;
             }
         }
-        EXPECT_EQ(window->page(n)->geometry(), window->pageRect());
+        EXPECT_EQ(PlaceInWindow(*window, n), window->pageRect()) << n;
     }
 }
 
@@ -252,15 +263,29 @@ TEST_F(WorkbenchTest, ResizingMovesThePageWithoutRestartingItsProgram) {
         window->resize(1328 + 20 * step, 724 + 10 * step);
         QApplication::processEvents();
     }
-    EXPECT_EQ(window->page(7)->geometry(), window->pageRect());
+    EXPECT_EQ(PlaceInWindow(*window, 7), window->pageRect());
     EXPECT_EQ(window->pageRect(), QRect(QPoint(200, 32), QPoint(window->width() - 3, window->height() - 3)));
     EXPECT_EQ(g_SetVoltage, 1234) << "no resize step wrote the defaults again";
     EXPECT_TRUE(DevicePage(*window, 7)->programRunning());
 }
 
+// Sleeps as the real sleeper does, and notes a sleep on the window's thread.
+class WindowThreadSleeps final : public platform::Sleeper {
+public:
+    WindowThreadSleeps() { platform::setSleeper(this); }
+    ~WindowThreadSleeps() override { platform::setSleeper(nullptr); }
+    void sleepMs(std::uint32_t ms) override {
+        if (QThread::currentThread() == QApplication::instance()->thread()) onWindowThread = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    std::atomic<bool> onWindowThread{false};
+};
+
 // The hot-air station and the cable share one switch: choosing either raises the other's
-// stop flag, so the other's program pauses on it until its hide ends it.
+// stop flag, so the other's program pauses on it until its hide ends it. The half second the
+// other gets to pause passes on the shown page's thread, never on the window's.
 TEST_F(WorkbenchTest, TheHotAirAndCablePagesSwappedRaiseTheOthersStopFlag) {
+    WindowThreadSleeps sleeps;
     start(sim::BusState::Absent);
     const struct {
         int shown;
@@ -271,19 +296,19 @@ TEST_F(WorkbenchTest, TheHotAirAndCablePagesSwappedRaiseTheOthersStopFlag) {
                  {4, g_LcdPortHotAir617, g_LcdPortKalderCable}};
     for (const auto& step : steps) {
         window->SelectPage(step.shown);
-        // Until its first picture: a program that has not started yet would clear its flag
-        // after the next switch raised it.
+        // Until its thread has freed its program: one still waiting would free it after the
+        // next switch raised its flag.
         ASSERT_TRUE(Eventually([&] {
             const DevicePageWidget* page = DevicePage(*window, step.shown);
-            return window->currentPage() == step.shown && page->programRunning() && !page->panel().frame().isNull();
+            return window->currentPage() == step.shown && page->programRunning() && step.own.stopFlag == 0;
         })) << step.shown;
-        EXPECT_EQ(step.own.stopFlag, 0) << step.shown;
         EXPECT_EQ(step.other.stopFlag, 1) << step.shown;
         const int other = step.shown == 4 ? 2 : 4;
         if (DevicePageWidget* page = DevicePage(*window, other); page != nullptr) {
             EXPECT_FALSE(page->programRunning()) << other;
         }
     }
+    EXPECT_FALSE(sleeps.onWindowThread) << "the window waited for the switch";
 }
 
 TEST_F(WorkbenchTest, ExitWithAPageRunningSavesItsPanelAndOnTheWelcomePageNothing) {
@@ -303,6 +328,117 @@ TEST_F(WorkbenchTest, ExitWithAPageRunningSavesItsPanelAndOnTheWelcomePageNothin
     ASSERT_TRUE(std::filesystem::exists("ScreenShoot.bmp"));
     EXPECT_EQ(std::filesystem::file_size("ScreenShoot.bmp"), 54u + 480u * 320u * 4u);
     EXPECT_EQ(g_bSnapshotOnExit, 0);
+}
+
+// Moves the focus with Tab, as a user does, until `target` has it; false when it never does.
+bool TabTo(const QWidget& window, const QWidget* target) {
+    for (int step = 0; step < 200 && window.focusWidget() != target; ++step) {
+        QWidget* focused = window.focusWidget() != nullptr ? window.focusWidget() : const_cast<QWidget*>(&window);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(focused, &tab);
+        QApplication::processEvents();
+    }
+    return window.focusWidget() == target;
+}
+
+void PressKey(const QWidget& window, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QApplication::sendEvent(window.focusWidget(), &press);
+}
+
+// Enter presses the button Tab reached: a navigation button shows its page and leaves the
+// window open; Exit alone ends it.
+TEST_F(WorkbenchTest, EnterPressesTheButtonTabReached) {
+    start(sim::BusState::Absent);
+    window->SelectPage(8);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 8; }));
+    for (int row = 0; row < CRVTDlg::kPageCount; ++row) {
+        ASSERT_TRUE(TabTo(*window, window->navButton(static_cast<std::size_t>(row)))) << row;
+        PressKey(*window, row % 2 == 0 ? Qt::Key_Return : Qt::Key_Enter);
+        ASSERT_TRUE(Eventually([&] { return window->currentPage() == row; })) << row;
+        EXPECT_TRUE(window->isVisible()) << row;
+    }
+    ASSERT_TRUE(TabTo(*window, window->navButton(kExitButtonRow)));
+    PressKey(*window, Qt::Key_Return);
+    EXPECT_TRUE(Eventually([&] { return !window->isVisible(); }));
+}
+
+// At its smallest the column's buttons stand apart, and every key of every page can be
+// scrolled into the page area.
+TEST_F(WorkbenchTest, AtTheSmallestSizeNothingOverlapsAndEveryKeyCanBeReached) {
+    start(sim::BusState::Absent);
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    ASSERT_EQ(window->size(), window->minimumSize());
+    for (std::size_t a = 0; a <= kExitButtonRow; ++a) {
+        const QRect shown = window->navButton(a)->geometry() & window->rect();
+        EXPECT_EQ(shown.height(), window->navButton(a)->height() - (a == kExitButtonRow ? 14 : 0)) << a;
+        for (std::size_t b = a + 1; b <= kExitButtonRow; ++b)
+            EXPECT_FALSE(shown.intersects(window->navButton(b)->geometry())) << a << " " << b;
+    }
+    for (int n = 1; n < CRVTDlg::kPageCount; ++n) {
+        window->SelectPage(n);
+        ASSERT_TRUE(Eventually([&] { return window->currentPage() == n; })) << n;
+        const DevicePageWidget* page = DevicePage(*window, n);
+        if (page == nullptr) continue;
+        const QWidget* viewport = window->pageArea()->viewport();
+        const QRect area(viewport->mapTo(window.get(), QPoint(0, 0)), viewport->size());
+        EXPECT_TRUE(window->pageRect().contains(area)) << n;
+        for (const PageKey& key : page->row().keys) {
+            CTraButton* button = page->key(key.controlId);
+            window->pageArea()->ensureWidgetVisible(button, 0, 0);
+            QApplication::processEvents();
+            const QRect place(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(area.contains(place)) << page->row().name << " " << key.controlId;
+        }
+    }
+}
+
+// Runs an xdotool command line while the window's events go on.
+bool XdoTool(const std::string& arguments) {
+    std::atomic<int> status{-1};
+    std::atomic<bool> done{false};
+    std::thread tool([&] {
+        status = std::system(("xdotool " + arguments).c_str());
+        done = true;
+    });
+    while (!done) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    tool.join();
+    return status == 0;
+}
+
+bool OnAWindowManager() { return QGuiApplication::platformName() == "xcb" && std::getenv("DISPLAY") != nullptr; }
+
+// The sizing border works along the whole edge, over the buttons that reach into it too: a
+// drag there resizes the window and presses no button.
+TEST_F(WorkbenchTest, TheLeftEdgeResizesOverAButton) {
+    if (!OnAWindowManager()) GTEST_SKIP() << "the window manager resizes windows";
+    start(sim::BusState::Absent);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 0 && window->isActiveWindow(); }));
+    const int before = window->width();
+    // QuivasGun lies at y 96..143 of the column.
+    const QPoint edge = window->mapToGlobal(QPoint(1, 120));
+    ASSERT_TRUE(window->childAt(1, 120) == window->navButton(1));
+    const std::string x = std::to_string(edge.x());
+    const std::string y = std::to_string(edge.y());
+    // Narrower, to stay on the test's small screen.
+    ASSERT_TRUE(XdoTool("mousemove " + x + " " + y + " sleep 0.3 mousedown 1 sleep 0.3 mousemove " +
+                        std::to_string(edge.x() + 120) + " " + y + " sleep 0.3 mouseup 1"));
+    EXPECT_TRUE(Eventually([&] { return window->width() <= before - 100; })) << window->width();
+    QApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(window->currentPage(), 0) << "the button under the edge was pressed";
+}
+
+// A window that another client destroys ends as on Alt+F4: the workbench ends, so does the
+// program that runs it.
+TEST_F(WorkbenchTest, AWindowDestroyedFromOutsideEnds) {
+    if (!OnAWindowManager()) GTEST_SKIP() << "needs an X display";
+    start(sim::BusState::Absent);
+    window->SelectPage(7);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 7 && DevicePage(*window, 7)->programRunning(); }));
+    ASSERT_TRUE(XdoTool("windowclose " + std::to_string(window->winId())));
+    EXPECT_TRUE(Eventually([&] { return !window->isVisible(); }));
+    EXPECT_FALSE(DevicePage(*window, 7)->programRunning());
 }
 
 TEST_F(WorkbenchTest, AChineseUserReadsChineseCaptionsAndStatus) {
@@ -334,26 +470,38 @@ protected:
         for (std::uint8_t k = PopKey(); k != 0; k = PopKey()) keys.push_back(k);
         return keys;
     }
+    // Held over the key for a time, then released over it: the hold codes the page's timer
+    // pushed meanwhile, then the click.
+    static std::vector<int> HoldFor(QWidget* key, std::chrono::milliseconds held) {
+        std::vector<int> pushed;
+        Mouse(key, QEvent::MouseButtonPress);
+        const auto end = std::chrono::steady_clock::now() + held;
+        while (std::chrono::steady_clock::now() < end) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            for (int k : Queued()) pushed.push_back(k);
+        }
+        Mouse(key, QEvent::MouseButtonRelease);
+        for (int k : Queued()) pushed.push_back(k);
+        return pushed;
+    }
 };
 
-TEST_F(PageKeysTest, AClickPushesOnReleaseAndAHoldPushesNoClickAfterIt) {
-    CDialogBQN5214 page(nullptr);
-    CTraButton* f2 = page.key(2011);
+TEST_F(PageKeysTest, AClickPushesOnReleaseAndAHoldItsHoldCodesAndThenTheClick) {
+    CDialogBQN5214 bqn(nullptr);
+    CTraButton* f2 = bqn.key(2011);
     ASSERT_NE(f2, nullptr);
     Mouse(f2, QEvent::MouseButtonPress);
     EXPECT_TRUE(Queued().empty()) << "nothing before the release";
     Mouse(f2, QEvent::MouseButtonRelease);
     EXPECT_EQ(Queued(), std::vector<int>{3});
 
-    Mouse(f2, QEvent::MouseButtonPress);
-    std::vector<int> held;
-    ASSERT_TRUE(Eventually([&] {
-        for (int k : Queued()) held.push_back(k);
-        return held.size() >= 2;
-    }));
-    Mouse(f2, QEvent::MouseButtonRelease);
-    for (int k : Queued()) held.push_back(k);
-    EXPECT_EQ(held, (std::vector<int>{4, 4}));
+    EXPECT_EQ(HoldFor(f2, std::chrono::milliseconds(1250)), (std::vector<int>{4, 4, 3}));
+    EXPECT_EQ(HoldFor(bqn.key(2020), std::chrono::milliseconds(1750)), (std::vector<int>{21, 21, 21, 21}))
+        << "the knob turned right once a period and once more on the release";
+
+    CDialogDrell drell(nullptr);
+    EXPECT_EQ(HoldFor(drell.key(1167), std::chrono::milliseconds(3000)), (std::vector<int>{2, 1}));
+    EXPECT_EQ(HoldFor(drell.key(1188), std::chrono::milliseconds(1300)), (std::vector<int>{24, 23}));
 }
 
 TEST_F(PageKeysTest, APressOffTheKeysStartsNoRepeat) {
@@ -373,7 +521,7 @@ TEST_F(PageKeysTest, TheCablesFun1ShowsItsMessageAndNoKeyPushesACode) {
     }
     EXPECT_TRUE(Queued().empty());
     ASSERT_EQ(prompts.boxes().size(), 1u);
-    EXPECT_EQ(prompts.boxes()[0].first, "Simple Click F1!");
+    EXPECT_EQ(prompts.boxes()[0], "Simple Click F1!");
 }
 
 // The LED of the chosen channel alone is lit, read once F4's choice had time to land.
@@ -391,12 +539,18 @@ TEST_F(PageKeysTest, TheBrannLedsShowTheChannelAfterF4) {
     g_BrannChannel = 0;
 }
 
-TEST_F(PageKeysTest, SpaceOnAFocusedKeyClicksIt) {
+TEST_F(PageKeysTest, SpaceOrEnterOnAFocusedKeyClicksIt) {
     CDialogLCD6240 page(nullptr);
     CTraButton* knobPush = page.key(1165);
     ASSERT_NE(knobPush, nullptr);
     knobPush->click();
     EXPECT_EQ(Queued(), std::vector<int>{23});
+    knobPush->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(knobPush, &press);
+        EXPECT_EQ(Queued(), std::vector<int>{23}) << key;
+    }
 }
 
 }  // namespace

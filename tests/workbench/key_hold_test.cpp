@@ -7,7 +7,8 @@
 
 namespace {
 
-// What a press of `key` held for `periods` repeat periods, then released over it, pushes.
+// What a press of `key` held for `periods` repeat periods, then released over it, pushes: the
+// hold codes of the periods, then the click.
 std::vector<int> PressHoldRelease(KeyHold& hold, const PageKey& key, int periods) {
     std::vector<int> pushed;
     bool timer = hold.pressed(&key);
@@ -16,19 +17,25 @@ std::vector<int> PressHoldRelease(KeyHold& hold, const PageKey& key, int periods
         if (code != 0) pushed.push_back(code);
     }
     hold.released();
-    if (const std::uint8_t click = hold.clicked(key); click != 0) pushed.push_back(click);
+    if (key.clickCode != 0) pushed.push_back(key.clickCode);
     return pushed;
 }
 
-std::vector<int> Codes(std::uint8_t code) { return code == 0 ? std::vector<int>{} : std::vector<int>{code}; }
+std::vector<int> Codes(std::initializer_list<std::uint8_t> codes) {
+    std::vector<int> out;
+    for (std::uint8_t c : codes) {
+        if (c != 0) out.push_back(c);
+    }
+    return out;
+}
 
 TEST(KeyHold, EveryKeyOfEveryPageClicksAndHoldsWithItsOwnCodes) {
     for (const DevicePage& page : DevicePages()) {
         for (const PageKey& key : page.keys) {
             KeyHold hold(page.repeat);
-            const std::uint8_t held = page.repeat == KeyRepeat::kNone ? key.clickCode : key.holdCode;
-            EXPECT_EQ(PressHoldRelease(hold, key, 0), Codes(key.clickCode)) << page.name << " " << key.controlId;
-            EXPECT_EQ(PressHoldRelease(hold, key, 1), Codes(held)) << page.name << " " << key.controlId;
+            const std::uint8_t held = page.repeat == KeyRepeat::kNone ? 0 : key.holdCode;
+            EXPECT_EQ(PressHoldRelease(hold, key, 0), Codes({key.clickCode})) << page.name << " " << key.controlId;
+            EXPECT_EQ(PressHoldRelease(hold, key, 1), Codes({held, key.clickCode})) << page.name << " " << key.controlId;
         }
     }
 }
@@ -53,6 +60,16 @@ TEST(KeyHold, ThePagesKeysPushTheirDevicesCodes) {
         {4, KeyRepeat::kNone, {{1017, 1, 0}, {1018, 3, 0}, {1019, 5, 0}, {1020, 7, 0}, {1091, 22, 22},
                                {1092, 23, 24}, {1093, 21, 21}, {1094, 26, 26}, {1095, 27, 28}, {1096, 25, 25}}},
         {2, KeyRepeat::kNone, {{1055, 0, 0}, {1056, 0, 0}, {1057, 0, 0}}},
+        {1, KeyRepeat::kNone, {}},
+        {7, KeyRepeat::kRepeating, {{2010, 1, 2}, {2011, 3, 4}, {2012, 5, 6}, {2013, 7, 8}, {2014, 9, 10},
+                                    {2021, 11, 12}, {2019, 22, 22}, {2018, 23, 24}, {2020, 21, 21},
+                                    {2016, 26, 26}, {2015, 27, 28}, {2017, 25, 25}}},
+        {8, KeyRepeat::kRepeating, {{1145, 1, 2}, {1146, 3, 4}, {1147, 5, 6}, {1148, 7, 8}, {1152, 9, 10},
+                                    {1154, 22, 22}, {1153, 23, 24}, {1155, 21, 21}, {1149, 26, 26},
+                                    {1150, 27, 28}, {1151, 25, 25}}},
+        {9, KeyRepeat::kRepeating, {{1156, 1, 2}, {1157, 3, 4}, {1158, 5, 6}, {1159, 7, 8}, {1160, 9, 10},
+                                    {1164, 22, 22}, {1165, 23, 24}, {1166, 21, 21}, {1161, 26, 26},
+                                    {1162, 27, 28}, {1163, 25, 25}}},
     };
     for (const auto& p : pages) {
         const DevicePage* page = DevicePageAt(p.page);
@@ -68,20 +85,20 @@ TEST(KeyHold, ThePagesKeysPushTheirDevicesCodes) {
     }
 }
 
-TEST(KeyHold, AHeldKeyRepeatsItsHoldAndPushesNoClickAfterIt) {
+// BQN5214's F2 held 1.2 s at a 500 ms period: two periods end before the release, which clicks.
+TEST(KeyHold, AHeldKeyRepeatsItsHoldAndClicksOnTheRelease) {
     const DevicePage& page = *DevicePageAt(7);
     const PageKey& f2 = *PageKeyById(page, 2011);
     KeyHold hold(page.repeat);
-    // 1.2 s at a 500 ms period: two periods end before the release.
-    EXPECT_EQ(PressHoldRelease(hold, f2, 2), (std::vector<int>{4, 4}));
-    EXPECT_EQ(PressHoldRelease(hold, f2, 0), std::vector<int>{3}) << "the next short press clicks again";
+    EXPECT_EQ(PressHoldRelease(hold, f2, 2), (std::vector<int>{4, 4, 3}));
+    EXPECT_EQ(PressHoldRelease(hold, f2, 0), std::vector<int>{3}) << "a short press clicks only";
 }
 
-// Drell's F1 held 3 s at its 1000 ms period: one hold code, and no click to toggle it back.
+// Drell's F1 held 3 s at its 1000 ms period: one hold code, then the click on the release.
 TEST(KeyHold, APressHeldOnceGivesOneHoldCodeHoweverLong) {
     const DevicePage& page = *DevicePageAt(3);
     KeyHold hold(page.repeat);
-    EXPECT_EQ(PressHoldRelease(hold, *PageKeyById(page, 1167), 3), std::vector<int>{2});
+    EXPECT_EQ(PressHoldRelease(hold, *PageKeyById(page, 1167), 3), (std::vector<int>{2, 1}));
 }
 
 TEST(KeyHold, APressOffTheKeysStartsNoTimerAndAReleaseStopsIt) {
@@ -98,21 +115,10 @@ TEST(KeyHold, APressOffTheKeysStartsNoTimerAndAReleaseStopsIt) {
     EXPECT_FALSE(timer);
 }
 
-// Space on a focused key clicks it with no press of the mouse, even after a hold of another.
-TEST(KeyHold, AKeyboardClickPushesTheClick) {
-    const DevicePage& page = *DevicePageAt(8);
-    KeyHold hold(page.repeat);
-    bool timer = hold.pressed(&page.keys[0]);
-    ASSERT_EQ(hold.periodEnded(timer), page.keys[0].holdCode);
-    hold.released();  // released off the key: no click
-    EXPECT_EQ(hold.clicked(page.keys[1]), page.keys[1].clickCode);
-}
-
 TEST(KeyHold, APageWithoutRepeatHasNoTimer) {
     const PageKey key{1017, "Fun1", 1, 0, {}, 0, 0, 0, false};
     KeyHold hold(KeyRepeat::kNone);
     EXPECT_FALSE(hold.pressed(&key));
-    EXPECT_EQ(hold.clicked(key), 1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ bool writeOutput(const std::string& path, std::string_view text) {
     return writeOutput(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
-void show(const std::string& text) { platform::prompts().messageBox(text, std::string()); }
+void show(const std::string& text) { platform::prompts().messageBox(text); }
 
 }  // namespace
 

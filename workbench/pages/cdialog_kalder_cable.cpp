@@ -30,5 +30,5 @@ CDialogKalderCable::CDialogKalderCable(QWidget* parent) : DevicePageWidget(Kalde
 
 void CDialogKalderCable::OnKey(const PageKey& key) {
     DevicePageWidget::OnKey(key);
-    if (key.controlId == kCableFun1) platform::prompts().messageBox("Simple Click F1!", "RVT");
+    if (key.controlId == kCableFun1) platform::prompts().messageBox("Simple Click F1!");
 }

@@ -45,6 +45,8 @@ QPlainTextEdit* dataEdit(QWidget* parent, QRect where, const QFont& font) {
     auto* edit = new QPlainTextEdit(parent);
     edit->setGeometry(where);
     edit->setFont(font);
+    // Tab walks on to the next control, as in the page's other fields.
+    edit->setTabChangesFocus(true);
     return edit;
 }
 
@@ -209,7 +211,7 @@ void CDialogBattery::OnTimer() {
 void CDialogBattery::OnRx() {
     KestrinBox* box = g_pWorkbenchBox;
     if (box == nullptr) {
-        platform::prompts().messageBox("Box is not online", "");
+        platform::prompts().messageBox("Box is not online", platform::MessageKind::Warning);
         return;
     }
     exchanges_.queue(Exchange::Read, [this, box, code = text(rxCode_)] {
@@ -222,7 +224,7 @@ void CDialogBattery::OnRx() {
 void CDialogBattery::OnTx() {
     KestrinBox* box = g_pWorkbenchBox;
     if (box == nullptr) {
-        platform::prompts().messageBox("Box is not online", "");
+        platform::prompts().messageBox("Box is not online", platform::MessageKind::Warning);
         return;
     }
     auto request = PrepareBatteryTx(text(txCode_), txData_->toPlainText().toStdString());

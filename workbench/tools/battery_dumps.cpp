@@ -86,11 +86,11 @@ std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, Progr
 
 int SaveBatteryDump(const BatteryDump& dump) {
     // Failed blocks are zeros, not data: say so before they can be saved.
-    if (dump.anyFailed) platform::prompts().messageBox(kReceiveFailedText, "");
+    if (dump.anyFailed) platform::prompts().messageBox(kReceiveFailedText, platform::MessageKind::Error);
     const auto path = platform::prompts().saveFileName("保存数据文件", "BIN (*.bin);;All files (*)");
     if (!path) return -1;
     if (WriteWholeFile(*path, dump.bytes) != dump.bytes.size()) {
-        platform::prompts().messageBox(kSaveFailedText, "");
+        platform::prompts().messageBox(kSaveFailedText, platform::MessageKind::Error);
         return -1;
     }
     return 0;

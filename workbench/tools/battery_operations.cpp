@@ -20,8 +20,8 @@ constexpr std::uint8_t kMaxRxCount = 32;
 // A token pasted by mistake can be long; the message shows its start.
 constexpr std::size_t kShownTokenChars = 24;
 
-void say(const std::string& text) { platform::prompts().messageBox(text, ""); }
-void sayError(const std::string& text) { platform::prompts().messageBox(text, "", platform::MessageKind::Error); }
+void warn(const std::string& text) { platform::prompts().messageBox(text, platform::MessageKind::Warning); }
+void sayError(const std::string& text) { platform::prompts().messageBox(text, platform::MessageKind::Error); }
 
 bool isStopped(const std::function<bool()>& stopped) { return stopped && stopped(); }
 
@@ -31,7 +31,7 @@ std::string tooManyTxBytesText(std::size_t n) {
 
 std::optional<std::uint8_t> codeOrSay(std::string_view codeText) {
     const auto code = ParseCommandCode(codeText);
-    if (!code) say("Not a command code: " + std::string(codeText));
+    if (!code) warn("Not a command code: " + std::string(codeText));
     return code;
 }
 
@@ -57,7 +57,7 @@ std::optional<std::string> readShown(KestrinBox& box, std::uint8_t command, std:
                                      std::size_t to) {
     std::array<std::uint8_t, kSbsReplyBytes> out{};
     if (SbsReadBlock(box, command, n, out) != 0) {
-        say(kReceiveFailedText);
+        sayError(kReceiveFailedText);
         return std::nullopt;
     }
     return BytesToHexText(std::span(out).subspan(from, to - from), kRxLineWidth);
@@ -107,7 +107,7 @@ std::string StepCommandCode(std::string_view text, int step) {
 std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText, const std::function<bool()>& stopped) {
     namespace a = sbs_access;
     if (!box.IsBulkOpen()) {
-        say("Box is not online");
+        warn("Box is not online");
         return std::nullopt;
     }
     const auto code = codeOrSay(codeText);
@@ -118,13 +118,13 @@ std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText,
         case a::kCountedBlock: {
             std::array<std::uint8_t, kSbsReplyBytes> count{};
             if (SbsReadBlock(box, *code, 1, count) != 0) {
-                if (!isStopped(stopped)) say(kReceiveFailedText);
+                if (!isStopped(stopped)) sayError(kReceiveFailedText);
                 return std::nullopt;
             }
             if (isStopped(stopped)) return std::nullopt;
             const std::uint8_t n = count[0];
             if (n == 0 || n > kMaxRxCount) {
-                say("len is not correct!");
+                sayError("len is not correct!");
                 return std::nullopt;
             }
             return readShown(box, *code, n + 2u, 1, 1u + n);
@@ -142,15 +142,15 @@ std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std:
     HexTokenBytes data = HexTokensToBytes(dataText);
     if (!data.ok()) {
         const bool cut = data.badToken.size() > kShownTokenChars;
-        say("Not a hex byte: " + data.badToken.substr(0, kShownTokenChars) + (cut ? "..." : ""));
+        warn("Not a hex byte: " + data.badToken.substr(0, kShownTokenChars) + (cut ? "..." : ""));
         return std::nullopt;
     }
     if (data.bytes.empty()) {
-        say("No Tx data to send.");
+        warn("No Tx data to send.");
         return std::nullopt;
     }
     if (data.bytes.size() > kMaxTxPayload) {
-        say(tooManyTxBytesText(data.bytes.size()));
+        warn(tooManyTxBytesText(data.bytes.size()));
         return std::nullopt;
     }
     return BatteryTxRequest{*code, std::move(data.bytes)};
@@ -158,7 +158,7 @@ std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std:
 
 int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request) {
     if (!box.IsBulkOpen()) {
-        say("Box is not online");
+        warn("Box is not online");
         return -1;
     }
     const std::size_t n = request.payload.size();

@@ -51,7 +51,7 @@ void logRead(std::FILE* log, KestrinBox& box, std::uint8_t command, std::uint32_
 int RunTxTest(KestrinBox& box, const std::string& logPath, const std::function<bool()>& stopped) {
     std::unique_ptr<std::FILE, FileCloser> log(std::fopen(logPath.c_str(), "ab"));
     if (!log) {
-        platform::prompts().messageBox("Cannot open " + logPath, "", platform::MessageKind::Error);
+        platform::prompts().messageBox("Cannot open " + logPath, platform::MessageKind::Error);
         return -1;
     }
     for (int r = 0; r < kPasses && !(stopped && stopped()); ++r) {
@@ -84,5 +84,5 @@ std::string ImageCrcText(const std::string& path) {
 
 void CheckImageCrc() {
     const auto path = platform::prompts().openFileName("打开数据文件", "BIN (*.bin);;All files (*)");
-    if (path) platform::prompts().messageBox(ImageCrcText(*path), "");
+    if (path) platform::prompts().messageBox(ImageCrcText(*path));
 }

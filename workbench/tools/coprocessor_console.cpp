@@ -40,7 +40,7 @@ bool setStep(KestrinBox& box, std::uint8_t command, std::span<const std::uint8_t
         case IapStep::ReadFailed: text = "I2C receive failed!"; break;
         case IapStep::BadReply: text = "I2C receive data error!"; break;
     }
-    platform::prompts().messageBox(text, "");
+    platform::prompts().messageBox(text, platform::MessageKind::Error);
     return false;
 }
 
@@ -64,7 +64,7 @@ int ConsoleSet(KestrinBox& box, const ConsoleSettings& settings, const IapStopCh
     if (!setStep(box, iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 0, reply, stopped)) return -1;
     if (!setStep(box, iap_command::kWorkMode, {}, kStepWaitMs, iap_reply_bytes::kWorkMode, 1, reply, stopped)) return -1;
     if (reply.data[0] != kCoprocessorApplication) {
-        platform::prompts().messageBox("CH103 is not in APP mode", "");
+        platform::prompts().messageBox("CH103 is not in APP mode", platform::MessageKind::Error);
         return -1;
     }
     if (!setStep(box, iap_command::kConsoleSet, block, kStepWaitMs, iap_reply_bytes::kAck, 0, reply, stopped)) return -1;

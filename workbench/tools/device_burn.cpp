@@ -22,7 +22,7 @@ constexpr std::uint32_t kReportBoxType = 0xC100;
 constexpr std::uint32_t kSmallPageType = 0x102;
 constexpr const char* kBurnDoneText = "Burn ok!";
 
-void fail(const std::string& text) { platform::prompts().messageBox(text, "Error", platform::MessageKind::Error); }
+void fail(const std::string& text) { platform::prompts().messageBox(text, platform::MessageKind::Error); }
 
 std::string at(const char* prefix, std::uint32_t address) {
     char text[64];

@@ -10,7 +10,7 @@ bool DeviceUpdateHasNoLink(const KestrinBox& box) {
     return !box.IsBulkOpen() && (!box.IsHidConnected() || box.HidMode() < 0);
 }
 
-void SayBoxNotOnline() { platform::prompts().messageBox(kBoxNotOnlineText, "", platform::MessageKind::Warning); }
+void SayBoxNotOnline() { platform::prompts().messageBox(kBoxNotOnlineText, platform::MessageKind::Warning); }
 
 DeviceUpdateStart StartDeviceUpdate(KestrinBox& box, ToolWorker& worker, const DeveloperFiles& files,
                                     ProgressSink& progress, std::function<void()> boxUpdate) {

@@ -9,6 +9,8 @@
 CWpListCtrl::CWpListCtrl(QWidget* parent) : QTableView(parent) {
     setMouseTracking(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab walks on to the next control; the arrow keys move within the list.
+    setTabKeyNavigation(false);
     setItemDelegate(new StripeDelegate(this));
 }
 

@@ -116,7 +116,7 @@ TEST_F(WelcomePage, DeviceUpdateBurnEndsWithItsWordOnTheBarAndAFailureInABox) {
         EXPECT_EQ(page.progress()->value(), c.position);
         if (c.fails) {
             ASSERT_EQ(hidBench.prompts.boxes().size(), 1u);
-            EXPECT_EQ(hidBench.prompts.boxes()[0].first, c.text);
+            EXPECT_EQ(hidBench.prompts.boxes()[0], c.text);
             EXPECT_EQ(hidBench.prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
         } else {
             EXPECT_TRUE(hidBench.prompts.boxes().empty());

@@ -114,7 +114,7 @@ TEST(BurnReports512, EachFailureSaysItsStep) {
         b.hid.inject({c.fault, c.command, c.occurrence});
         EXPECT_EQ(BurnDeviceImage(*b.box, b.progress), c.result);
         ASSERT_EQ(b.prompts.boxes().size(), 1u) << "one box says how it failed";
-        EXPECT_EQ(b.prompts.boxes()[0].first, c.text);
+        EXPECT_EQ(b.prompts.boxes()[0], c.text);
         EXPECT_EQ(b.prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
         std::string bar;
         for (const auto& call : b.progress.calls()) {
@@ -149,7 +149,7 @@ TEST(ReportBurnEnd, ShowsTheTextOnTheBarAndAFailureInOneErrorBox) {
         EXPECT_EQ(progress.calls(), std::vector<std::string>{std::string("text ") + c.text});
         if (c.box) {
             ASSERT_EQ(prompts.boxes().size(), 1u);
-            EXPECT_EQ(prompts.boxes()[0].first, c.text);
+            EXPECT_EQ(prompts.boxes()[0], c.text);
             EXPECT_EQ(prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
         } else {
             EXPECT_TRUE(prompts.boxes().empty());

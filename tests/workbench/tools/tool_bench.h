@@ -81,11 +81,7 @@ struct ToolBench : box_testing::SimulatedBox {
                                                                  static_cast<std::streamsize>(bytes.size()));
         return bytes;
     }
-    std::vector<std::string> boxTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& b : prompts.boxes()) texts.push_back(b.first);
-        return texts;
-    }
+    std::vector<std::string> boxTexts() const { return prompts.boxes(); }
 
     sim::SimSmartBattery battery;
     sim::SimCoprocessor ch103{ch103Config()};

@@ -89,7 +89,7 @@ ConsoleSettings CDialogT113::settings() const {
 
 void CDialogT113::OnSet() {
     if (!box_.IsBulkOpen()) {
-        platform::prompts().messageBox(kBoxNotOnlineText, "");
+        platform::prompts().messageBox(kBoxNotOnlineText, platform::MessageKind::Warning);
         return;
     }
     setPending_ = true;

@@ -1,0 +1,69 @@
+#include "app/simulated_bench.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "tests/support/qt_eventually.h"
+#include "tests/support/recording_services.h"
+#include "workbench/crvt_dlg.h"
+#include "workbench/tool_pages/cdialog_battery.h"
+#include "workbench/tools/coprocessor_console.h"
+
+namespace {
+
+using testing_support::Eventually;
+
+int argc = 1;
+char appName[] = "simulated_bench_test";
+char* argv[] = {appName, nullptr};
+
+class SimulatedBenchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    }
+    SimulatedBenchTest() {
+        bench.box().OpenBulkLink(true);
+        g_pWorkbenchBox = &bench.box();
+    }
+    ~SimulatedBenchTest() override { g_pWorkbenchBox = nullptr; }
+
+    testing_support::RecordingPrompts prompts;
+    SimulatedBench bench;
+};
+
+// A user without hardware sees a battery's values, not the zeros of a bus nobody answers.
+TEST_F(SimulatedBenchTest, TheBatteryPageReadsAPlausibleBattery) {
+    CDialogBattery page(nullptr);
+    QStandardItemModel* rows = page.registerRows();
+    page.OnReadAllRegisters();
+    ASSERT_TRUE(Eventually([&] { return !rows->item(1, 2)->text().isEmpty(); }));
+    page.join();
+    const double celsius = rows->item(0, 2)->text().toDouble();
+    const double volts = rows->item(1, 2)->text().toDouble();
+    EXPECT_GT(celsius, 0.0) << rows->item(0, 2)->text().toStdString();
+    EXPECT_LT(celsius, 60.0);
+    EXPECT_GT(volts, 0.0) << rows->item(1, 2)->text().toStdString();
+    EXPECT_TRUE(prompts.boxes().empty());
+}
+
+TEST_F(SimulatedBenchTest, TheCoprocessorConsoleReadsItsValue) {
+    const auto polled = ConsolePoll(bench.box(), true, false);
+    ASSERT_TRUE(polled);
+    EXPECT_EQ(polled->status, "Success!");
+    ASSERT_TRUE(polled->value);
+    EXPECT_EQ(*polled->value, "1234");
+    EXPECT_EQ(ConsoleSet(bench.box(), ConsoleSettings{}), 0);
+    EXPECT_TRUE(prompts.boxes().empty());
+}
+
+// An address with no device behind it fails, as the real bus does.
+TEST_F(SimulatedBenchTest, AnAddressNobodyHasFails) {
+    BulkReadData out{};
+    EXPECT_EQ(bench.box().I2cRead(0x50, 4, out), -1);
+    const std::uint8_t data[2] = {1, 2};
+    EXPECT_EQ(bench.box().I2cWrite(0x50, 2, data), -1);
+}
+
+}  // namespace
