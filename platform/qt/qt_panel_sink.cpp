@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QTimer>
 
 #include <cstring>
 #include <utility>
@@ -10,6 +11,8 @@
 
 namespace platform {
 namespace {
+
+constexpr qint64 kFrameMs = 16;
 
 // 0x00BBGGRR to an opaque 0xAARRGGBB.
 constexpr QRgb toArgb(COLORREF c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
@@ -129,21 +132,27 @@ bool QtPanelSink::present(const Canvas& canvas, int sourceWidth, int sourceHeigh
             repaintPending_.store(false, std::memory_order_release);
             return true;
         }
-        QPointer<QWidget> guard(target);
-        QMetaObject::invokeMethod(
-            target,
-            [this, guard] {
-                repaintPending_.store(false, std::memory_order_release);
-                QRect area;
-                {
-                    QMutexLocker lock(&mutex_);
-                    area = std::exchange(dirty_, QRect());
-                }
-                if (guard && !area.isEmpty()) guard->update(area);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(target, [this] { repaintWhenDue(); }, Qt::QueuedConnection);
     }
     return true;
+}
+
+void QtPanelSink::repaintWhenDue() {
+    QWidget* target = window_.data();
+    const qint64 since = lastRepaint_.isValid() ? lastRepaint_.elapsed() : kFrameMs;
+    if (target != nullptr && since < kFrameMs) {
+        // The timer goes with the window, and the sink with it.
+        QTimer::singleShot(static_cast<int>(kFrameMs - since), target, [this] { repaintWhenDue(); });
+        return;
+    }
+    repaintPending_.store(false, std::memory_order_release);
+    QRect area;
+    {
+        QMutexLocker lock(&mutex_);
+        area = std::exchange(dirty_, QRect());
+    }
+    lastRepaint_.start();
+    if (target != nullptr && !area.isEmpty()) target->update(area);
 }
 
 void QtPanelSink::paint(QPainter& painter, const QRect& exposed) {

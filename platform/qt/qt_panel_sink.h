@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMutex>
 #include <QPointer>
@@ -17,7 +18,8 @@ namespace platform {
 // The panel of one window: present() copies the canvas into a front image under a short
 // lock and asks for a repaint of what changed with a queued call; the window's paint handler
 // calls paint(). Requests coalesce: while one repaint is pending no further one is queued, and
-// the area it repaints grows to cover every change since.
+// the area it repaints grows to cover every change since. Repaints come at most once a display
+// frame (16 ms): a program that presents more often than a screen can show costs no more.
 class QtPanelSink final : public PanelSink {
 public:
     explicit QtPanelSink(QWidget* window);
@@ -36,7 +38,11 @@ private:
     // keeps the frame as the one shown.
     QRect changedSinceShown(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement);
 
+    // UI thread: asks the window to repaint what changed, once its frame time has come.
+    void repaintWhenDue();
+
     QPointer<QWidget> window_;
+    QElapsedTimer lastRepaint_;  // UI thread
     // The presenting thread's copy of the frame shown last.
     std::vector<COLORREF> shown_;
     PanelPlacement shownPlacement_;

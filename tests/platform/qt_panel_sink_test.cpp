@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <chrono>
 #include <thread>
 
 #include "platform/qt/qt_panel_sink.h"
@@ -30,6 +31,12 @@ protected:
         sink.paint(painter, event->rect());
     }
 };
+
+// Long enough for a repaint waiting for its display frame to come.
+void ProcessEventsForAFrame() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+    while (std::chrono::steady_clock::now() < end) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
 
 class QtPanelSinkTest : public ::testing::Test {
 protected:
@@ -86,7 +93,7 @@ TEST_F(QtPanelSinkTest, PresentsFromAnotherThreadCoalesce) {
         }
     });
     screen.join();
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    ProcessEventsForAFrame();
 
     EXPECT_GT(widget.paints, paintsBefore);
     EXPECT_LT(widget.paints - paintsBefore, 50);
@@ -105,7 +112,7 @@ TEST_F(QtPanelSinkTest, AnUnchangedFrameAsksForNoRepaint) {
     auto presentAndPaint = [&] {
         const int before = widget.paints;
         widget.sink.present(canvas, 8, 8, place);
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ProcessEventsForAFrame();
         return widget.paints - before;
     };
     EXPECT_GT(presentAndPaint(), 0) << "the first frame";
@@ -127,13 +134,13 @@ TEST_F(QtPanelSinkTest, AChangeRepaintsOnlyWhereItIs) {
     platform::Canvas canvas(32, 16, 0x00C8C8C8);
     const platform::PanelPlacement place{10, 5, 32, 16, 0x00C8C8C8};
     widget.sink.present(canvas, 32, 16, place);
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ProcessEventsForAFrame();
 
     widget.repainted = QRect();
     canvas.setPixel(3, 2, 0x000000FF);
     canvas.setPixel(6, 4, 0x0000FF00);
     widget.sink.present(canvas, 32, 16, place);
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ProcessEventsForAFrame();
     EXPECT_EQ(widget.repainted, QRect(13, 7, 4, 3));
 
     PaintedWidget fresh;
