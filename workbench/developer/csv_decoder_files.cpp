@@ -40,7 +40,8 @@ void RunOneWireCsvDecoder() {
     const auto csv = ReadWholeText(*input);
     if (!csv) return show(kCantOpen);
     const OneWireDecoding out = DecodeOneWireCsv(*csv);
-    if (!writeOutput(outputPath(*input, "_ow.txt"), out.text)) return show(kCantOpen);
+    // A capture with no record leaves no file behind.
+    if (out.records > 0 && !writeOutput(outputPath(*input, "_ow.txt"), out.text)) return show(kCantOpen);
     for (const std::string& message : out.messages) show(message);
 }
 
@@ -49,9 +50,10 @@ void RunI2cCsvDecoder() {
     if (!input) return;
     const auto csv = ReadWholeText(*input);
     if (!csv) return show(kCantOpen);
-    const std::string log = DecodeI2cCsv(*csv);
-    if (!writeOutput(outputPath(*input, "_1.txt"), log)) return show("Can't open outfile1");
-    const I2cImages images = RebuildI2cImages(log);
+    const I2cLog log = DecodeI2cCsv(*csv);
+    if (log.transfers == 0) return show(kI2cNothingDecoded);
+    if (!writeOutput(outputPath(*input, "_1.txt"), log.text)) return show("Can't open outfile1");
+    const I2cImages images = RebuildI2cImages(log.text);
     if (!writeOutput(outputPath(*input, "_2.bin"), images.imageA) ||
         !writeOutput(outputPath(*input, "_3.bin"), images.imageB)) {
         return show(kCantOpen);
