@@ -68,7 +68,7 @@ void BM_OneWireDecoder(benchmark::State& state) {
 
 void BM_I2cDecoderBothPasses(benchmark::State& state) {
     const std::string& csv = i2cExport();
-    for (auto _ : state) benchmark::DoNotOptimize(RebuildI2cImages(DecodeI2cCsv(csv)));
+    for (auto _ : state) benchmark::DoNotOptimize(RebuildI2cImages(DecodeI2cCsv(csv).text));
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 

@@ -4,7 +4,8 @@
 #include "fuzz/seed_folder.h"
 
 // Writes the exports the decoders' tests read: a one-wire edge list and an I2C export with
-// its log. One program serves both harnesses; each reads all the seeds.
+// its log, and the tests' fixture exports. One program serves both harnesses; each reads all
+// the seeds.
 int main(int argc, char** argv) {
     const auto folder = SeedFolder(argc, argv);
     if (!folder) return 2;
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
         if (!WriteSeed(*folder, seed.name, {reinterpret_cast<const std::uint8_t*>(seed.text.data()), seed.text.size()})) {
             return 1;
         }
+    }
+    for (const char* fixture : {"one_wire_uart.csv", "i2c_iso_times.csv", "i2c_table_export.csv"}) {
+        if (!WriteFixtureSeed(*folder, SEED_FIXTURES, fixture)) return 1;
     }
     return 0;
 }

@@ -16,7 +16,9 @@ void checkImages(const I2cImages& images) {
 // Any bytes both as an export (through both passes) and as a log of the second pass.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    checkImages(RebuildI2cImages(DecodeI2cCsv(input)));
+    const I2cLog log = DecodeI2cCsv(input);
+    if ((log.transfers == 0) != (log.text.find('\n') == std::string::npos)) __builtin_trap();
+    checkImages(RebuildI2cImages(log.text));
     checkImages(RebuildI2cImages(input));
     return 0;
 }

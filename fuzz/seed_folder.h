@@ -27,3 +27,18 @@ inline bool WriteSeed(const std::filesystem::path& folder, const char* name, std
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return false;
 }
+
+// Writes a test fixture of `fixtures` as a seed of the same name, after the bytes of `prefix`;
+// false, said on stderr, when the fixture cannot be read or the seed written.
+inline bool WriteFixtureSeed(const std::filesystem::path& folder, const char* fixtures, const char* name,
+                             std::span<const std::uint8_t> prefix = {}) {
+    const std::string path = (std::filesystem::path(fixtures) / name).string();
+    const auto text = ReadWholeText(path);
+    if (!text) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        return false;
+    }
+    std::string bytes(prefix.begin(), prefix.end());
+    bytes += *text;
+    return WriteSeed(folder, name, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}

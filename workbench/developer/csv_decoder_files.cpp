@@ -31,6 +31,7 @@ bool writeOutput(const std::string& path, std::string_view text) {
 }
 
 void show(const std::string& text) { platform::prompts().messageBox(text); }
+void fail(const std::string& text) { platform::prompts().messageBox(text, platform::MessageKind::Error); }
 
 }  // namespace
 
@@ -38,9 +39,10 @@ void RunOneWireCsvDecoder() {
     const auto input = platform::prompts().openFileName("打开需要分析的Logic文件", "CSV (*.csv)");
     if (!input) return;
     const auto csv = ReadWholeText(*input);
-    if (!csv) return show(kCantOpen);
+    if (!csv) return fail(kCantOpen);
     const OneWireDecoding out = DecodeOneWireCsv(*csv);
-    if (!writeOutput(outputPath(*input, "_ow.txt"), out.text)) return show(kCantOpen);
+    // A capture with no record leaves no file behind.
+    if (out.records > 0 && !writeOutput(outputPath(*input, "_ow.txt"), out.text)) return fail(kCantOpen);
     for (const std::string& message : out.messages) show(message);
 }
 
@@ -48,13 +50,14 @@ void RunI2cCsvDecoder() {
     const auto input = platform::prompts().openFileName("打开logic的CSV文件", "CSV (*.csv);;All files (*)");
     if (!input) return;
     const auto csv = ReadWholeText(*input);
-    if (!csv) return show(kCantOpen);
-    const std::string log = DecodeI2cCsv(*csv);
-    if (!writeOutput(outputPath(*input, "_1.txt"), log)) return show("Can't open outfile1");
-    const I2cImages images = RebuildI2cImages(log);
+    if (!csv) return fail(kCantOpen);
+    const I2cLog log = DecodeI2cCsv(*csv);
+    if (log.transfers == 0) return fail(kI2cNothingDecoded);
+    if (!writeOutput(outputPath(*input, "_1.txt"), log.text)) return fail("Can't open outfile1");
+    const I2cImages images = RebuildI2cImages(log.text);
     if (!writeOutput(outputPath(*input, "_2.bin"), images.imageA) ||
         !writeOutput(outputPath(*input, "_3.bin"), images.imageB)) {
-        return show(kCantOpen);
+        return fail(kCantOpen);
     }
     show("transfer ok!");
 }

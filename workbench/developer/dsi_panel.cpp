@@ -1,10 +1,12 @@
 #include "workbench/developer/dsi_panel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/byte_order.h"
 #include "base/hex_text.h"
@@ -72,34 +74,45 @@ constexpr TextField kTexts[] = {
 constexpr const char* kLaneKeys[] = {"dsi-lane-0-state", "dsi-lane-1-state", "dsi-lane-2-state",
                                      "dsi-lane-3-state"};
 
-bool isStripped(char c) { return c == '\t' || c == '\r' || c == '\n' || c == ';' || c == ' '; }
+// Where the value of the key's first occurrence lies: from the key's end to its property's end.
+struct Property {
+    std::size_t from;
+    std::size_t end;
+};
 
-// The text without comments (an unterminated one drops the rest) and without blanks, line
-// ends and semicolons.
-std::string stripText(std::string_view text) {
-    std::string copy;
-    copy.reserve(text.size() + 1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            const std::size_t end = text.find("*/", i + 2);
-            if (end == std::string_view::npos) break;
-            i = end + 1;
-            continue;
-        }
-        if (!isStripped(text[i])) copy += text[i];
-    }
-    return copy;
+std::optional<Property> findProperty(const DtsiText& text, std::string_view key) {
+    const std::size_t at = text.text().find(key);
+    if (at == std::string_view::npos) return std::nullopt;
+    return Property{at + key.size(), text.propertyEnd(at)};
 }
 
-// The text between the two brackets that follow the key.
-bool bracketed(std::string_view stripped, std::string_view key, char open, char close, std::string_view& inside) {
-    const std::size_t at = stripped.find(key);
-    if (at == std::string_view::npos) return false;
-    const std::size_t from = stripped.find(open, at + key.size());
-    if (from == std::string_view::npos) return false;
-    const std::size_t to = stripped.find(close, from + 1);
-    if (to == std::string_view::npos) return false;
-    inside = stripped.substr(from + 1, to - from - 1);
+// A cell as the device-tree compiler writes one: 0x and hex digits, or decimal, in 32 bits.
+std::optional<std::uint32_t> cellValue(std::string_view word) {
+    int base = 10;
+    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+        word.remove_prefix(2);
+        base = 16;
+    }
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, base);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+// The cells' bytes, most significant first; false when a word is not a cell.
+bool cellBytes(const DtsiText& text, std::string_view cells, std::span<std::uint8_t> bytes, std::size_t& count) {
+    std::vector<std::uint32_t> values;
+    for (const std::string_view word : text.words(cells)) {
+        const auto value = cellValue(word);
+        if (!value) return false;
+        values.push_back(*value);
+    }
+    count = 0;
+    for (const std::uint32_t value : values) {
+        for (int shift = 24; shift >= 0 && count < bytes.size(); shift -= 8) {
+            bytes[count++] = static_cast<std::uint8_t>(value >> shift);
+        }
+    }
     return true;
 }
 
@@ -111,13 +124,10 @@ void writeNumber(std::uint8_t* record, const NumberField& field, std::int64_t va
     }
 }
 
-void writeText(std::uint8_t* record, const TextField& field, std::string_view stripped) {
+void writeText(std::uint8_t* record, const TextField& field, const DtsiText& text) {
     std::string_view value = kUnknown;
-    const std::size_t at = stripped.find(field.key);
-    if (at != std::string_view::npos) {
-        const std::size_t open = stripped.find('"', at + std::strlen(field.key));
-        const std::size_t close = open == std::string_view::npos ? open : stripped.find('"', open + 1);
-        if (close != std::string_view::npos) value = stripped.substr(open + 1, close - open - 1);
+    if (const auto property = findProperty(text, field.key)) {
+        if (const auto quoted = text.bracketed(property->from, property->end, '"', '"')) value = *quoted;
     }
     value = value.substr(0, field.size - 1);
     std::uint8_t* out = record + field.offset;
@@ -125,39 +135,47 @@ void writeText(std::uint8_t* record, const TextField& field, std::string_view st
     std::copy(value.begin(), value.end(), out);
 }
 
-void fillCommands(std::uint8_t* record, std::string_view stripped, const char* key, std::size_t offset,
+void fillCommands(std::uint8_t* record, const DtsiText& text, const char* key, std::size_t offset,
                   std::size_t size) {
     const std::span<std::uint8_t> area(record + offset, size);
     std::fill(area.begin(), area.end(), 0);
     std::size_t count = 0;
-    ParseDtsiBytes(stripped, key, area, count);
+    ParseDtsiBytes(text, key, area, count);
 }
 
 }  // namespace
 
-bool ParseDtsiNumber(std::string_view stripped, std::string_view key, std::int64_t& value) {
-    std::string_view inside;
-    if (!bracketed(stripped, key, '<', '>', inside)) return false;
-    const std::string digits(inside.substr(0, kNumberTextMax));
+bool ParseDtsiNumber(const DtsiText& text, std::string_view key, std::int64_t& value) {
+    const auto property = findProperty(text, key);
+    if (!property) return false;
+    const auto inside = text.bracketed(property->from, property->end, '<', '>');
+    if (!inside) return false;
+    const std::string digits(inside->substr(0, kNumberTextMax));
     const bool hex = digits.find("0x") != std::string::npos || digits.find("0X") != std::string::npos;
     // strtoll saturates where a plain conversion would overflow.
     value = std::strtoll(digits.c_str(), nullptr, hex ? 16 : 10);
     return true;
 }
 
-bool ParseDtsiBytes(std::string_view stripped, std::string_view key, std::span<std::uint8_t> bytes,
-                    std::size_t& count) {
-    std::string_view inside;
-    if (!bracketed(stripped, key, '[', ']', inside)) return false;
+bool ParseDtsiBytes(const DtsiText& text, std::string_view key, std::span<std::uint8_t> bytes, std::size_t& count) {
+    const auto property = findProperty(text, key);
+    if (!property) return false;
+    const std::string_view scope = text.text().substr(0, property->end);
+    if (scope.find('[', property->from) == std::string_view::npos) {
+        // Cells only straight after the '=': "/bits/ 8 <...>" holds bytes, not cells.
+        const auto cells = text.bracketed(property->from, property->end, '<', '>');
+        if (!cells) return false;
+        const std::size_t open = static_cast<std::size_t>(cells->data() - scope.data()) - 1;
+        if (open == 0 || scope[open - 1] != '=') return false;
+        return cellBytes(text, *cells, bytes, count);
+    }
+    const auto inside = text.bracketed(property->from, property->end, '[', ']');
+    if (!inside) return false;
     count = 0;
     std::size_t i = 0;
-    while (i < inside.size() && count < bytes.size()) {
-        if (isStripped(inside[i])) {
-            ++i;
-            continue;
-        }
-        const int high = HexDigitValue(inside[i]);
-        const int low = i + 1 < inside.size() ? HexDigitValue(inside[i + 1]) : -1;
+    while (i < inside->size() && count < bytes.size()) {
+        const int high = HexDigitValue((*inside)[i]);
+        const int low = i + 1 < inside->size() ? HexDigitValue((*inside)[i + 1]) : -1;
         if (high < 0 || low < 0) break;
         bytes[count++] = static_cast<std::uint8_t>(high * 16 + low);
         i += 2;
@@ -167,16 +185,17 @@ bool ParseDtsiBytes(std::string_view stripped, std::string_view key, std::span<s
 
 bool ParseDsiPanel(const char* text, std::size_t length, std::uint8_t* record) {
     if (record == nullptr) return false;
-    std::string copy;
+    std::optional<DtsiText> copy;
     try {
-        copy = stripText(text == nullptr ? std::string_view() : std::string_view(text, length));
+        copy.emplace(text == nullptr ? std::string_view() : std::string_view(text, length));
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const std::string_view stripped = copy;
+    const DtsiText& stripped = *copy;
 
     for (std::size_t lane = 0; lane < std::size(kLaneKeys); ++lane) {
-        WriteU8(record + rec::kLaneStates + lane, stripped.find(kLaneKeys[lane]) != std::string_view::npos ? 1 : 0);
+        WriteU8(record + rec::kLaneStates + lane,
+                stripped.text().find(kLaneKeys[lane]) != std::string_view::npos ? 1 : 0);
     }
     for (const NumberField& field : kNumbers) {
         std::int64_t value = field.fallback;

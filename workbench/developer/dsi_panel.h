@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "workbench/developer/dtsi_text.h"
+
 // The display tester's panel record, filled in place. Numbers are little-endian in their
 // field's width; texts are zero-terminated. Bytes no field names keep the caller's content.
 namespace DSI_PANEL_RECORD {
@@ -36,15 +38,17 @@ inline constexpr std::size_t kOnCommandsSize = 4096;
 inline constexpr std::size_t kOffCommandsSize = 128;
 }  // namespace DSI_PANEL_RECORD
 
-// Fills the record's kSize bytes from a .dtsi text, with defaults for missing keys. False when
-// the record is null or the working copy cannot be allocated.
+// Fills the record's kSize bytes from a .dtsi text, with defaults for missing keys. A key's
+// first occurrence wins, and its value is read inside its own property. False when the record
+// is null or the working copy cannot be allocated.
 bool ParseDsiPanel(const char* text, std::size_t length, std::uint8_t* record);
 
-// The number between the angle brackets after the key in a stripped text ("0x" gives base 16);
-// converted in 64 bits, the caller truncates it to its field.
-bool ParseDtsiNumber(std::string_view stripped, std::string_view key, std::int64_t& value);
+// The number between the angle brackets in the property the key starts ("0x" or "0X" gives
+// base 16); converted in 64 bits, the caller truncates it to its field.
+bool ParseDtsiNumber(const DtsiText& text, std::string_view key, std::int64_t& value);
 
-// The hex pairs between the square brackets after the key, at most bytes.size() of them; a
-// character pair that is not hex ends the list.
-bool ParseDtsiBytes(std::string_view stripped, std::string_view key, std::span<std::uint8_t> bytes,
-                    std::size_t& count);
+// The byte list of the property the key starts, at most bytes.size() bytes: the hex pairs
+// between its square brackets (a character pair that is not hex ends the list), or, with no
+// square bracket there, its "<...>" cells as their big-endian bytes. False when the property
+// holds neither.
+bool ParseDtsiBytes(const DtsiText& text, std::string_view key, std::span<std::uint8_t> bytes, std::size_t& count);

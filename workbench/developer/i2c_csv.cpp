@@ -72,18 +72,19 @@ public:
         } else if (line.find("I2C,Setup Read to [0x") != std::string_view::npos) {
             if (const auto address = scanAfter(line, ",I2C,Setup Read to [0x")) start(*address, "<-");
         } else if (line.find(",I2C,0x") != std::string_view::npos) {
-            if (const auto data = scanAfter(line, ",I2C,0x")) log_ += " " + hex2(*data);
+            if (const auto data = scanAfter(line, ",I2C,0x")) log_.text += " " + hex2(*data);
         } else if (line.find("Write,ACK") != std::string_view::npos) {
             writeAck(line);
         }
     }
 
-    std::string take() { return std::move(log_); }
+    I2cLog take() { return std::move(log_); }
 
 private:
     void start(std::uint8_t address, const char* arrow) {
         address_ = address;
-        log_ += transactionStart(address, arrow);
+        log_.text += transactionStart(address, arrow);
+        ++log_.transfers;
     }
 
     // "<time>,<index>,0x<address>,0x<data>,...": a new address starts a write transaction.
@@ -94,10 +95,11 @@ private:
         const auto data = scanHexByte(line);
         if (!data || *address == address_) return;
         address_ = *address;
-        log_ += transactionStart(*address, "->") + hex2(*data) + " ";
+        log_.text += transactionStart(*address, "->") + hex2(*data) + " ";
+        ++log_.transfers;
     }
 
-    std::string log_;
+    I2cLog log_;
     std::uint8_t address_ = 0;
 };
 
@@ -157,7 +159,7 @@ private:
 
 }  // namespace
 
-std::string DecodeI2cCsv(std::string_view csv) {
+I2cLog DecodeI2cCsv(std::string_view csv) {
     LogWriter writer;
     CsvLines lines(csv);
     while (const auto line = lines.next()) writer.line(*line);

@@ -15,9 +15,17 @@ struct I2cImages {
     std::vector<std::uint8_t> imageB;
 };
 
-// First pass: the analyser's I2C export as a transaction log, one line per transaction
-// ("【20】-> 20 10 AA", GBK bytes), the "_1.txt" text.
-std::string DecodeI2cCsv(std::string_view csv);
+inline constexpr char kI2cNothingDecoded[] = "No I2C transfer in the file!";
+
+// The "_1.txt" text, one line per transaction ("【20】-> 20 10 AA", GBK bytes), and the number
+// of transactions it starts; data bytes before the first start are logged but start none.
+struct I2cLog {
+    std::string text;
+    std::size_t transfers = 0;
+};
+
+// First pass: the analyser's I2C export as a transaction log.
+I2cLog DecodeI2cCsv(std::string_view csv);
 
 // Second pass: the memory images of device 0x20 rebuilt from the log's writes.
 I2cImages RebuildI2cImages(std::string_view log);

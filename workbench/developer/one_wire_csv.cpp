@@ -14,9 +14,28 @@ constexpr std::size_t kRecordSymbols = 13;
 constexpr char kDiamond[] = "\xA1\xF4";  // "◆" in GBK
 constexpr char kSeparator[] = "\n//---------------------------------------\n";
 
+// The lines the decoder cannot place, each kind with the text that counts its repeats.
+enum class Unplaced : std::uint8_t { kLowTime, kMarkedStart, kPlainStart };
+constexpr const char* kRepeatTexts[] = {
+    "More low times not placed:",
+    "More marked records without a start:",
+    "More records without a start:",
+};
+
 class Decoder {
 public:
     explicit Decoder(OneWireDecoding& out) : out_(out) {}
+
+    // The repeat counts, then the word on the whole run.
+    void finish() {
+        for (std::size_t kind = 0; kind < std::size(kRepeatTexts); ++kind) {
+            if (unplaced_[kind] < 2) continue;
+            std::string message;
+            AppendFormatted(message, "%s %zu", kRepeatTexts[kind], unplaced_[kind] - 1);
+            out_.messages.push_back(std::move(message));
+        }
+        out_.messages.emplace_back(out_.records > 0 ? kOneWireDone : kOneWireNothingDecoded);
+    }
 
     void line(std::string_view raw) {
         std::string lower(raw);
@@ -37,6 +56,7 @@ public:
 private:
     void lowLine(double time) {
         lastLow_ = time;
+        seenLow_ = true;
         const double highUs = (time - lastHigh_) * 1000000.0;
         if ((highUs > 38 && highUs < 45) || (highUs > 55 && highUs < 80)) {
             count_ = 0;
@@ -53,6 +73,7 @@ private:
 
     void highLine(double time) {
         lastHigh_ = time;
+        if (!seenLow_) return;
         const double lowUs = (time - lastLow_) * 1000000.0;
         if (lowUs > 5 && lowUs < 9) {
             append('0');
@@ -61,7 +82,7 @@ private:
         } else if (lowUs > 100) {
             out_.text += '\n';
             return;
-        } else {
+        } else if (firstOf(Unplaced::kLowTime)) {
             std::string message;
             AppendFormatted(message, "Low tw:%f", lowUs);
             out_.messages.push_back(std::move(message));
@@ -79,16 +100,20 @@ private:
         const std::string_view data(symbols_.data() + 2, kRecordSymbols - 2);
         if (marker_) {
             if (kind) out_.text.append(kDiamond).append(kind);
-            else out_.messages.emplace_back("lllll");
+            else if (firstOf(Unplaced::kMarkedStart)) out_.messages.emplace_back("lllll");
             out_.text.append(data).append(kDiamond).append("\n");
         } else {
             if (kind) out_.text.append("<").append(kind);
-            else out_.messages.emplace_back("XXXXXXX");
+            else if (firstOf(Unplaced::kPlainStart)) out_.messages.emplace_back("XXXXXXX");
             out_.text.append(data).append(">");
         }
         count_ = 0;
         marker_ = false;
+        ++out_.records;
     }
+
+    // Counts the line; true for the first of its kind, which shows its own message.
+    bool firstOf(Unplaced kind) { return unplaced_[static_cast<std::size_t>(kind)]++ == 0; }
 
     OneWireDecoding& out_;
     double lastLow_ = 0;
@@ -96,6 +121,8 @@ private:
     std::array<char, kRecordSymbols> symbols_{};
     std::size_t count_ = 0;
     bool marker_ = false;
+    bool seenLow_ = false;
+    std::array<std::size_t, std::size(kRepeatTexts)> unplaced_{};
 };
 
 }  // namespace
@@ -105,6 +132,6 @@ OneWireDecoding DecodeOneWireCsv(std::string_view csv) {
     Decoder decoder(out);
     CsvLines lines(csv);
     while (const auto line = lines.next()) decoder.line(*line);
-    out.messages.emplace_back("okla");
+    decoder.finish();
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "base/whole_file.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
+#include "tests/workbench/developer/fixture_file.h"
 
 namespace {
 
@@ -18,6 +20,19 @@ using testing_support::RecordingPrompts;
 using testing_support::TempDir;
 using Boxes = std::vector<std::string>;
 using Dialogs = std::vector<std::pair<std::string, std::string>>;
+
+// Eleven 7 us lows from 1.0006 s on, each followed by a 30 us high.
+std::string elevenZeros() {
+    std::string lines;
+    for (int i = 0; i < 11; ++i) {
+        char line[64];
+        const double low = 1.0006 + i * 37e-6;
+        std::snprintf(line, sizeof line, "%.7f, 0\r\n%.7f, 1\r\n", low, low + 7e-6);
+        lines += line;
+    }
+    return lines;
+}
+
 
 class CsvDecoderFiles : public testing::Test {
 protected:
@@ -35,11 +50,46 @@ protected:
 };
 
 TEST_F(CsvDecoderFiles, OneWireWritesItsTextBesideTheInput) {
-    chooseInput("run.csv", "1.0000000, 0\n1.0000070, 1\n1.0003000, 0\n1.0003010, 1\n");
+    chooseInput("run.csv",
+                "Time[s], Channel 0\r\n1.0000000, 0\r\n1.0000070, 1\r\n1.0003000, 0\r\n1.0003010, 1\r\n"
+                "1.0004000, 0\r\n1.0004200, 1\r\n" + elevenZeros());
     RunOneWireCsvDecoder();
     EXPECT_EQ(prompts.dialogs(), Dialogs({{"打开需要分析的Logic文件", "CSV (*.csv)"}}));
-    EXPECT_EQ(output("run_ow.txt"), "");
+    EXPECT_EQ(output("run_ow.txt"), "<S00000000000>");
     EXPECT_EQ(prompts.boxes(), Boxes({"Low tw:1.000000", "okla"}));
+}
+
+TEST_F(CsvDecoderFiles, OneWireCaptureWithNoRecordLeavesNoFile) {
+    // Reset pulses and their answers only: 480 us lows, 60 us and 240 us highs.
+    chooseInput("reset.csv",
+                "Time[s], Channel 0\r\n0.000000000000000e+00, 1\r\n1.000000000000000e-03, 0\r\n"
+                "1.480000000000000e-03, 1\r\n1.540000000000000e-03, 0\r\n1.780000000000000e-03, 1\r\n");
+    RunOneWireCsvDecoder();
+    EXPECT_EQ(output("reset_ow.txt"), "<none>");
+    EXPECT_EQ(prompts.boxes(), Boxes({"No one-wire record in the capture!"}));
+}
+
+TEST_F(CsvDecoderFiles, OneWireCaptureOfAnotherSignalShowsEachKindOnce) {
+    chooseInput("uart.csv", DeveloperFixture("one_wire_uart.csv"));
+    RunOneWireCsvDecoder();
+    EXPECT_EQ(output("uart_ow.txt"), "00000000000>00000000000>");
+    EXPECT_EQ(prompts.boxes(), Boxes({"Low tw:43.402778",
+                                      "XXXXXXX",
+                                      "More low times not placed: 9",
+                                      "More records without a start: 1",
+                                      "okla"}));
+}
+
+TEST_F(CsvDecoderFiles, I2cExportWithNoTransferIsAFailureAndLeavesNoFiles) {
+    for (const char* name : {"i2c_iso_times.csv", "i2c_table_export.csv"}) {
+        chooseInput("bus.csv", DeveloperFixture(name));
+        RunI2cCsvDecoder();
+        for (const char* ending : {"bus_1.txt", "bus_2.bin", "bus_3.bin"}) {
+            EXPECT_FALSE(std::filesystem::exists(path(ending))) << name << " " << ending;
+        }
+    }
+    EXPECT_EQ(prompts.boxes(),
+              Boxes({"No I2C transfer in the file!", "No I2C transfer in the file!"}));
 }
 
 TEST_F(CsvDecoderFiles, I2cWritesTheLogAndBothImages) {
@@ -59,7 +109,7 @@ TEST_F(CsvDecoderFiles, FailuresAreReported) {
 
     prompts.openAnswer = path("missing.csv");
     RunOneWireCsvDecoder();
-    chooseInput("bus.csv", "0.1,I2C,0x20 + ACK\n");
+    chooseInput("bus.csv", "0.1,I2C,Setup Read to [0x21] + ACK\n0.2,I2C,0x5A + NAK\n");
     std::filesystem::create_directory(path("bus_1.txt"));
     RunI2cCsvDecoder();
     EXPECT_EQ(prompts.boxes(), Boxes({"Can't open file!", "Can't open outfile1"}));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/byte_order.h"
+#include "tests/workbench/developer/fixture_file.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST(DsiPanel, KeysFillTheirFields) {
     };
     const Case cases[] = {
         {"hex width", "qcom,mdss-dsi-panel-width = <0x2D0>;", rec::kWidth, 2, 720, ""},
+        {"hex width with 0X", "qcom,mdss-dsi-panel-width = <0X2D0>;", rec::kWidth, 2, 720, ""},
         {"decimal bpp", "qcom,mdss-dsi-bpp = <16>;", 206, 2, 16, ""},
         {"number truncated to its field", "qcom,mdss-dsi-panel-framerate = <0x13C>;", rec::kFrameRate, 1, 0x3C, ""},
         {"number past 64 bits saturates", "qcom,mdss-dsi-panel-height = <99999999999999999999>;", 182, 2, 0xFFFF, ""},
@@ -77,9 +79,29 @@ TEST(DsiPanel, KeysFillTheirFields) {
         {"short text cut at 15", "qcom,mdss-dsi-panel-type = \"dsi_video_mode_long\";", rec::kType, 0, 0,
          "dsi_video_mode_"},
         {"missing quote", "qcom,mdss-dsi-panel-version = \"v1;", rec::kVersion, 0, 0, "unknow"},
-        {"on-command list found past a state placed first",
+        {"a state placed first is the on-command's property",
          "qcom,mdss-dsi-on-command-state = \"dsi_lp_mode\"; qcom,mdss-dsi-on-command = [05 01];", rec::kOnCommands,
-         1, 5, ""},
+         1, 0, ""},
+        {"number read inside its property", "qcom,mdss-dsi-panel-width; qcom,mdss-dsi-bpp = <16>;", rec::kWidth, 2,
+         1080, ""},
+        {"text read inside its property",
+         "qcom,mdss-dsi-traffic-mode = <2>; qcom,mdss-dsi-bl-pmic-control-type = \"bl_ctrl_dcs\";",
+         rec::kTrafficMode, 0, 0, "unknow"},
+        {"no semicolon: the property runs to the end", "qcom,mdss-dsi-panel-width = \n <720>", rec::kWidth, 2, 720,
+         ""},
+        {"key inside a line comment", "// qcom,mdss-dsi-panel-width = <720>;\nqcom,mdss-dsi-bpp = <16>;",
+         rec::kWidth, 2, 1080, ""},
+        {"line comment ends at its line", "// old\nqcom,mdss-dsi-bpp = <16>; // was <18>", 206, 2, 16, ""},
+        {"unterminated line comment drops the rest", "qcom,mdss-dsi-bpp = <16>; // qcom,mdss-dsi-panel-width",
+         206, 2, 16, ""},
+        {"comment marks inside a string are text",
+         "qcom,mdss-dsi-panel-name = \"a//b/*c\"; qcom,mdss-dsi-bpp = <16>;", rec::kName, 0, 0, "a//b/*c"},
+        {"comment after a string is a comment",
+         "qcom,mdss-dsi-panel-type = \"x\"; // qcom,mdss-dsi-bpp = <16>;", 206, 2, 24, ""},
+        {"escaped quote keeps the string open",
+         "qcom,mdss-dsi-panel-version = \"a\\\"//\"; qcom,mdss-dsi-bpp = <16>;", 206, 2, 16, ""},
+        {"semicolon inside a string ends nothing",
+         "qcom,mdss-dsi-panel-type = \"a;b\"; qcom,mdss-dsi-bpp = <16>;", rec::kType, 0, 0, "ab"},
         {"lane flag", "qcom,mdss-dsi-lane-2-state;", rec::kLaneStates + 2, 1, 1, ""},
     };
     for (const Case& c : cases) {
@@ -106,11 +128,105 @@ TEST(DsiPanel, CommandListsTakeHexPairsUpToTheirAreas) {
 
     std::size_t count = 99;
     std::uint8_t bytes[8] = {};
-    ASSERT_TRUE(ParseDtsiBytes("k=[0102zz03]", "k", bytes, count));
+    ASSERT_TRUE(ParseDtsiBytes(DtsiText("k=[0102zz03]"), "k", bytes, count));
     EXPECT_EQ(count, 2u);  // a pair that is not hex ends the list
-    ASSERT_TRUE(ParseDtsiBytes("k=[010]", "k", bytes, count));
+    ASSERT_TRUE(ParseDtsiBytes(DtsiText("k=[010]"), "k", bytes, count));
     EXPECT_EQ(count, 1u);
-    EXPECT_FALSE(ParseDtsiBytes("k=[01", "k", bytes, count));
+    EXPECT_FALSE(ParseDtsiBytes(DtsiText("k=[01"), "k", bytes, count));
+    EXPECT_FALSE(ParseDtsiBytes(DtsiText("k=[01; j=[02]"), "k", bytes, count));
+}
+
+TEST(DsiPanel, CellListsGiveTheirBigEndianBytes) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool found;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"hex cells", "k = <0x15010000 0x251>;", true, {0x15, 0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0x51}},
+        {"cells over lines and 0X", "k = <0X1\r\n\t0xAB>;", true, {0, 0, 0, 1, 0, 0, 0, 0xAB}},
+        {"decimal cells", "k = <1 256>;", true, {0, 0, 0, 1, 0, 0, 1, 0}},
+        {"cells past the area are dropped", "k = <1 2 3>;", true, {0, 0, 0, 1, 0, 0, 0, 2}},
+        {"a comment parts two cells", "k = <0x1/* x */0x2>;", true, {0, 0, 0, 1, 0, 0, 0, 2}},
+        {"empty cells", "k = <>;", true, {}},
+        {"cell wider than 32 bits", "k = <0x100000000>;", false, {}},
+        {"a reference is not a cell", "k = <&panel 1>;", false, {}},
+        {"eight-bit cells are not read as 32-bit ones", "k = /bits/ 8 <0x15 0x01>;", false, {}},
+        {"a list past its property", "k = \"text\"; j = <0x1>;", false, {}},
+        {"an open square bracket is no cell list", "k = [01 <0x1>;", false, {}},
+    };
+    for (const Case& c : cases) {
+        std::uint8_t bytes[8] = {};
+        std::size_t count = 0;
+        EXPECT_EQ(ParseDtsiBytes(DtsiText(c.text), "k", bytes, count), c.found) << c.name;
+        if (c.found) {
+            EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + count), c.bytes) << c.name;
+        }
+    }
+}
+
+std::vector<std::uint8_t> commandsAt(const std::vector<std::uint8_t>& record, std::size_t offset, std::size_t size) {
+    return {record.begin() + static_cast<std::ptrdiff_t>(offset),
+            record.begin() + static_cast<std::ptrdiff_t>(offset + size)};
+}
+
+std::vector<std::uint8_t> withZeros(std::vector<std::uint8_t> bytes, std::size_t size) {
+    bytes.resize(size, 0);
+    return bytes;
+}
+
+const std::vector<std::uint8_t> kWqhdOn = {
+    0x15, 0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0xFF, 0x10, 0x15, 0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0x35, 0x00,
+    0x05, 0x01, 0x00, 0x00, 0x78, 0x00, 0x02, 0x11, 0x00, 0x05, 0x01, 0x00, 0x00, 0x14, 0x00, 0x02, 0x29, 0x00};
+const std::vector<std::uint8_t> kVideoOn = {
+    0x15, 0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0xFF, 0x10, 0x15, 0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0xFB, 0x01,
+    0x05, 0x01, 0x00, 0x00, 0x78, 0x00, 0x02, 0x11, 0x00, 0x05, 0x01, 0x00, 0x00, 0x14, 0x00, 0x02, 0x29, 0x00};
+const std::vector<std::uint8_t> kDisplayOffSleepIn = {0x05, 0x01, 0x00, 0x00, 0x14, 0x00, 0x02, 0x28, 0x00,
+                                                      0x05, 0x01, 0x00, 0x00, 0x78, 0x00, 0x02, 0x10, 0x00};
+
+TEST(DsiPanel, CommentedCommandListsKeepEveryCommand) {
+    const auto record = parse(DeveloperFixture("commented_commands.dtsi"));
+    EXPECT_EQ(commandsAt(record, rec::kOnCommands, rec::kOnCommandsSize), withZeros(kWqhdOn, rec::kOnCommandsSize));
+    EXPECT_EQ(commandsAt(record, rec::kOffCommands, rec::kOffCommandsSize),
+              withZeros(kDisplayOffSleepIn, rec::kOffCommandsSize));
+    EXPECT_EQ(textAt(record, rec::kTrafficMode), "non_burst_sync_");  // not the commented-out burst_mode
+    EXPECT_EQ(ReadU16Le(&record[182]), 2560);                         // not the commented-out 1920
+    EXPECT_EQ(textAt(record, rec::kName), "demowqhdcmdmodedsipanel");
+    EXPECT_EQ(textAt(record, rec::kOnCommandState), "dsi_lp_mode");
+    EXPECT_EQ(textAt(record, rec::kOffCommandState), "dsi_hs_mode");
+    EXPECT_EQ(ReadU16Le(&record[rec::kWidth]), 1440);
+    EXPECT_EQ(record[rec::kTClkPost], 0x0E);
+    EXPECT_EQ(record[rec::kTClkPre], 0x33);
+    for (std::size_t lane = 0; lane < 4; ++lane) EXPECT_EQ(record[rec::kLaneStates + lane], 1) << lane;
+}
+
+TEST(DsiPanel, DecompiledDescriptionReadsEachValueFromItsOwnProperty) {
+    const auto record = parse(DeveloperFixture("decompiled_panel.dts"));
+    EXPECT_EQ(commandsAt(record, rec::kOnCommands, rec::kOnCommandsSize), withZeros(kVideoOn, rec::kOnCommandsSize));
+    EXPECT_EQ(commandsAt(record, rec::kOffCommands, rec::kOffCommandsSize),
+              withZeros(kDisplayOffSleepIn, rec::kOffCommandsSize));
+    EXPECT_EQ(textAt(record, rec::kTrafficMode), "unknow");  // a number where the record holds a text
+    EXPECT_EQ(textAt(record, rec::kType), "dsi_video_mode");
+    EXPECT_EQ(record[rec::kFrameRate], 90);
+    EXPECT_EQ(ReadU16Le(&record[182]), 2340);
+    EXPECT_EQ(ReadU16Le(&record[184]), 100);
+}
+
+TEST(DsiPanel, TwoPanelsInOneFileGiveEachKeysFirstOccurrence) {
+    const auto record = parse(DeveloperFixture("two_panels.dtsi"));
+    EXPECT_EQ(textAt(record, rec::kName), "firstvideopanel");
+    EXPECT_EQ(textAt(record, rec::kType), "dsi_video_mode");
+    EXPECT_EQ(ReadU16Le(&record[rec::kWidth]), 720);
+    EXPECT_EQ(ReadU16Le(&record[182]), 2160);  // only the second panel has a height
+    EXPECT_EQ(commandsAt(record, rec::kOnCommands, 9),
+              std::vector<std::uint8_t>({0x05, 0x01, 0x00, 0x00, 0x78, 0x00, 0x02, 0x11, 0x00}));
+    EXPECT_EQ(record[rec::kOnCommands + 9], 0);
+    EXPECT_EQ(commandsAt(record, rec::kOffCommands, 9),
+              std::vector<std::uint8_t>({0x05, 0x01, 0x00, 0x00, 0x14, 0x00, 0x02, 0x28, 0x00}));
+    EXPECT_EQ(record[rec::kLaneStates + 0], 1);
+    EXPECT_EQ(record[rec::kLaneStates + 1], 1);
+    EXPECT_EQ(record[rec::kLaneStates + 2], 0);
 }
 
 TEST(DsiPanel, NullRecordIsRefused) { EXPECT_FALSE(ParseDsiPanel("", 0, nullptr)); }

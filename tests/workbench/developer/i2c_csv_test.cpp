@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/workbench/developer/fixture_file.h"
+
 namespace {
 
 const std::string kOpen = "\xA1\xBE";
@@ -26,15 +28,37 @@ TEST(I2cCsv, EachLineKindGoesIntoTheLog) {
         "0.011,8,0x30,0x12,Write,ACK\r\n"
         "0.012,9,0xZZ,0x13,Write,ACK\r\n"
         "0.013,10,0x20,0x44,Write,ACK\r\n";
-    EXPECT_EQ(DecodeI2cCsv(csv), "\n" + tag("20") + "-> 20 01" + "\n" + tag("21") + "<- 5A" + "\n" + tag("30") +
-                                     "->11 " + "\n" + tag("20") + "->44 ");
+    const I2cLog log = DecodeI2cCsv(csv);
+    EXPECT_EQ(log.text, "\n" + tag("20") + "-> 20 01" + "\n" + tag("21") + "<- 5A" + "\n" + tag("30") + "->11 " +
+                            "\n" + tag("20") + "->44 ");
+    EXPECT_EQ(log.transfers, 4u);
+}
+
+TEST(I2cCsv, ExportsWithNoRecognisedTransfer) {
+    struct Case {
+        const char* name;
+        std::string csv;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"fixture with ISO-8601 times", DeveloperFixture("i2c_iso_times.csv"), ""},
+        {"fixture in table form", DeveloperFixture("i2c_table_export.csv"), ""},
+        {"data bytes without a start", "0.1,I2C,0x20 + ACK\r\n0.2,I2C,0x01 + ACK\r\n", " 20 01"},
+        {"write to the address already current", "0.1,1,0x00,0x11,Write,ACK\n", ""},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        const I2cLog log = DecodeI2cCsv(c.csv);
+        EXPECT_EQ(log.transfers, 0u) << c.name;
+        EXPECT_EQ(log.text, c.text) << c.name;
+    }
 }
 
 TEST(I2cCsv, LoggedWriteToDevice20FillsImageA) {
     const std::string csv =
         "0.1,I2C,Setup Write to [0x20] + ACK\n0.2,I2C,0x20 + ACK\n0.3,I2C,0x10 + ACK\n"
         "0.4,I2C,0xAA + ACK\n0.5,I2C,0xBB + ACK\n";
-    const I2cImages images = RebuildI2cImages(DecodeI2cCsv(csv));
+    const I2cImages images = RebuildI2cImages(DecodeI2cCsv(csv).text);
     std::vector<std::uint8_t> expected(18, 0);
     expected[16] = 0xAA;
     expected[17] = 0xBB;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A .dtsi text as the panel parser searches it: comments ("/* */", and "//" to the end of its
+// line) removed, then blanks, line ends and semicolons removed. It remembers where each
+// property ended (its ';') and where blanks stood between two characters, so a value is read
+// inside its own property and the cells of a "<...>" list stay apart.
+class DtsiText {
+public:
+    explicit DtsiText(std::string_view source);
+
+    std::string_view text() const { return text_; }
+
+    // Where the property holding position `at` ends: the position of its removed ';', or the
+    // end of the text when none follows.
+    std::size_t propertyEnd(std::size_t at) const;
+
+    // The text between the first `open` at or after `from` and the first `close` after it,
+    // both before `end`.
+    std::optional<std::string_view> bracketed(std::size_t from, std::size_t end, char open, char close) const;
+
+    // The pieces of `part` (a view into text()) that blanks separated in the source.
+    std::vector<std::string_view> words(std::string_view part) const;
+
+private:
+    std::string text_;
+    std::vector<std::size_t> propertyEnds_;  // ascending
+    std::vector<std::size_t> breaks_;        // ascending: blanks stood just before text_[i]
+};
