@@ -7,8 +7,8 @@
 
 namespace {
 
-void printHelp() {
-    std::puts(
+void printHelp(std::FILE* out) {
+    std::fputs(
         "Usage: rvt [option]...\n"
         "Mirrors the screen of an MV-6240AD power supply connected through its USB adapter box.\n"
         "\n"
@@ -16,7 +16,8 @@ void printHelp() {
         "  --workbench  open the workbench: the front panels of the maker's other instruments,\n"
         "               one page at a time, on simulated readings\n"
         "  --help       show this text and exit\n"
-        "  --version    show the program's version and exit");
+        "  --version    show the program's version and exit\n",
+        out);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0) {
-            printHelp();
+            printHelp(stdout);
             return 0;
         }
         if (std::strcmp(argv[i], "--simulate") == 0) {
@@ -42,10 +43,12 @@ int main(int argc, char** argv) {
             continue;
         }
         std::fprintf(stderr, "rvt: unknown option '%s'\n", argv[i]);
-        printHelp();
+        printHelp(stderr);
         return 2;
     }
     QApplication application(argc, argv);
+    // Matches the window to its desktop entry, whose icon the desktop shows for it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(RVT_APP_ID));
     CRVTApp app(simulate, workbench);
     app.InitInstance();
     return app.ExitInstance();

@@ -1,10 +1,11 @@
 #include "app/mirror_icons.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 #include <functional>
+
+#include "app/window_icon.h"
 
 namespace {
 
@@ -21,22 +22,8 @@ QPen Pen(QColor colour, double width) { return QPen(colour, width, Qt::SolidLine
 
 }  // namespace
 
-// A screen with a lightning bolt: the mirrored supply.
 QIcon MirrorWindowIcon() {
-    return Drawn(32, [](QPainter& p) {
-        p.setPen(Pen(QColor(0x20, 0x20, 0x20), 2));
-        p.setBrush(QColor(0x10, 0x40, 0x80));
-        p.drawRoundedRect(QRectF(2, 5, 28, 22), 3, 3);
-        QPainterPath bolt;
-        bolt.moveTo(18, 8);
-        bolt.lineTo(11, 17);
-        bolt.lineTo(16, 17);
-        bolt.lineTo(13, 24);
-        bolt.lineTo(21, 14);
-        bolt.lineTo(16, 14);
-        bolt.closeSubpath();
-        p.fillPath(bolt, QColor(0xFF, 0xD0, 0x20));
-    });
+    return Drawn(32, [](QPainter& p) { DrawWindowIcon(p, 32); });
 }
 
 // An arrow into a chip: firmware going to the box.

@@ -176,7 +176,7 @@ void CDialogWelcome::openManual(const QUrl& url) { QDesktopServices::openUrl(url
 
 // Every show loads the page again.
 void CDialogWelcome::showLocalHelp() {
-    const QString path = QString::fromStdString(LocalHelpPath(GetProgramFolder(), chinese()));
+    const QString path = QString::fromStdString(LocalHelpPath(HelpPagesFolder(GetProgramFolder()), chinese()));
     browser_->setSource(QUrl());
     browser_->setSource(QUrl::fromLocalFile(path));
     browser_->show();

@@ -2,10 +2,26 @@
 
 #include <cctype>
 
-std::string LocalHelpPath(const std::string& programFolder, bool chinese) {
-    std::string path = programFolder;
-    if (!path.empty() && path.back() != '/') path += '/';
-    return path + (chinese ? "web/ch/index.html" : "web/en/index.html");
+#include "base/file_system.h"
+
+namespace {
+
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+std::string HelpPagesFolder(const std::string& programFolder) {
+    const std::string own = WithSlash(programFolder);
+    if (own.empty() || IsDirectory(own + "web")) return own;
+    const std::string installed = own + "../share/rvt/";
+    return IsDirectory(installed + "web") ? installed : own;
+}
+
+std::string LocalHelpPath(const std::string& pagesFolder, bool chinese) {
+    return WithSlash(pagesFolder) + (chinese ? "web/ch/index.html" : "web/en/index.html");
 }
 
 std::optional<ManualSite> OnlineManual(const std::string& address, bool chinese) {

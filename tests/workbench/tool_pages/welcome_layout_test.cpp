@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
 #include "workbench/tool_pages/help_target.h"
 #include "workbench/tool_pages/welcome_layout.h"
 
@@ -53,6 +56,31 @@ TEST(WelcomeLayout, ButtonsFollowTheirAnchorsRightEdge) {
 TEST(HelpTarget, LocalPagesByLanguage) {
     EXPECT_EQ(LocalHelpPath("/opt/rvt/", true), "/opt/rvt/web/ch/index.html");
     EXPECT_EQ(LocalHelpPath("/opt/rvt", false), "/opt/rvt/web/en/index.html");
+}
+
+// A build tree keeps web/ beside the program; an installed one keeps it in share/rvt/.
+TEST(HelpTarget, PagesFolderBesideTheProgramOrUnderShare) {
+    struct Case {
+        const char* name;
+        bool besideProgram;
+        bool underShare;
+        const char* expected;  // below the prefix
+    };
+    const Case cases[] = {
+        {"build tree", true, false, "bin/"},
+        {"installed", false, true, "bin/../share/rvt/"},
+        {"both: the program's own wins", true, true, "bin/"},
+        {"neither: the program's own", false, false, "bin/"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir prefix;
+        const std::filesystem::path bin = prefix.path() / "bin";
+        std::filesystem::create_directories(bin);
+        if (c.besideProgram) std::filesystem::create_directories(bin / "web");
+        if (c.underShare) std::filesystem::create_directories(prefix.path() / "share/rvt/web");
+        EXPECT_EQ(HelpPagesFolder(bin.string()), prefix.path().string() + "/" + c.expected) << c.name;
+    }
+    EXPECT_EQ(HelpPagesFolder(""), "");
 }
 
 TEST(HelpTarget, OnlyPlainWebAddressesOpenTheOnlineManual) {
