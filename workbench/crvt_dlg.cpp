@@ -104,6 +104,9 @@ CRVTDlg::CRVTDlg(KestrinBox& box)
     auto* pageLayout = new QVBoxLayout(pageHost_);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageArea_->setWidget(pageHost_);
+    // The area shows the window behind a page, as the window itself does.
+    pageArea_->viewport()->setAutoFillBackground(false);
+    pageHost_->setAutoFillBackground(false);
     qApp->installEventFilter(this);
     minimise_ = new NavButton(this);
     minimise_->setGeometry(ToQRect(DialogToPixels(kMinimise)));

@@ -41,6 +41,8 @@ bool LoadResourceImage(int resourceId, const QString& type, QImage& image) {
     if (path == r.paths.constEnd()) return false;
     QImage loaded;
     if (!loaded.load(path.value())) return false;
+    // The form painting blends from: no conversion at every draw.
+    if (loaded.hasAlphaChannel()) loaded.convertTo(QImage::Format_ARGB32_Premultiplied);
     r.decoded.insert(key, loaded);
     image = std::move(loaded);
     return true;
