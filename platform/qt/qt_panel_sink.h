@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QWidget>
 #include <atomic>
-#include <vector>
 
 #include "platform/panel_sink.h"
 
@@ -31,18 +30,18 @@ public:
     QRect frameRect() const;
 
 private:
-    // True when the frame is the one shown last; otherwise keeps it as the one shown.
-    bool sameAsShown(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement);
+    // True when the front image already shows this frame at this placement.
+    bool sameAsShown(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) const;
 
     QPointer<QWidget> window_;
-    // The presenting thread's copy of the frame shown last.
-    std::vector<COLORREF> shown_;
+    // The presenting thread's: where and from what part the front image was rendered.
     PanelPlacement shownPlacement_;
     int shownWidth_ = 0;
     int shownHeight_ = 0;
-    bool shownValid_ = false;
     QImage back_;  // the presenting thread's; swapped with front_ under the lock
     mutable QMutex mutex_;
+    // Only the presenting thread changes it, under the lock, so that thread also reads it
+    // without one.
     QImage front_;
     QRect rect_;
     std::atomic<bool> repaintPending_{false};
