@@ -13,35 +13,57 @@ constexpr QRgb toArgb(COLORREF c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (
 
 constexpr QRgb keyedPixel(COLORREF c, COLORREF key) { return c == key ? kTransparent : toArgb(c); }
 
-// x86-64's baseline vectors are too narrow to swap the channels at memory speed: the loader
-// takes the AVX2 build of each row loop where the processor has it.
+// The row loops of a 1:1 frame, written for the vectoriser: restrict, no branch, no early exit.
+template <bool kKeyed>
+[[gnu::always_inline]] inline void convertLoop(const COLORREF* __restrict source, QRgb* __restrict target, int width,
+                                               COLORREF key) {
+    for (int x = 0; x < width; ++x) target[x] = kKeyed ? keyedPixel(source[x], key) : toArgb(source[x]);
+}
+
+template <bool kKeyed>
+[[gnu::always_inline]] inline bool showsLoop(const COLORREF* __restrict source, const QRgb* __restrict shown,
+                                             int width, COLORREF key) {
+    QRgb differs = 0;
+    for (int x = 0; x < width; ++x) differs |= (kKeyed ? keyedPixel(source[x], key) : toArgb(source[x])) ^ shown[x];
+    return differs == 0;
+}
+
+// x86-64's baseline vectors are too narrow to swap the channels at memory speed: the same
+// loops are also built for AVX2 and taken where the processor has it. The choice is made in
+// the code, not by the loader, so that the sanitizers run it too.
 #if defined(__x86_64__)
-#define PANEL_ROW_LOOP __attribute__((target_clones("avx2", "default")))
-#else
-#define PANEL_ROW_LOOP
+template <bool kKeyed>
+[[gnu::target("avx2")]] void convertLoopAvx2(const COLORREF* __restrict source, QRgb* __restrict target, int width,
+                                             COLORREF key) {
+    convertLoop<kKeyed>(source, target, width, key);
+}
+
+template <bool kKeyed>
+[[gnu::target("avx2")]] bool showsLoopAvx2(const COLORREF* __restrict source, const QRgb* __restrict shown, int width,
+                                           COLORREF key) {
+    return showsLoop<kKeyed>(source, shown, width, key);
+}
+
+bool hasAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
 #endif
 
-// The row loops of a 1:1 frame, written for the vectoriser: restrict, no branch, no early exit.
-PANEL_ROW_LOOP void convertRow(const COLORREF* __restrict source, QRgb* __restrict target, int width) {
-    for (int x = 0; x < width; ++x) target[x] = toArgb(source[x]);
+template <bool kKeyed>
+void convertRow(const COLORREF* __restrict source, QRgb* __restrict target, int width, COLORREF key) {
+#if defined(__x86_64__)
+    if (hasAvx2()) return convertLoopAvx2<kKeyed>(source, target, width, key);
+#endif
+    convertLoop<kKeyed>(source, target, width, key);
 }
 
-PANEL_ROW_LOOP void convertKeyedRow(const COLORREF* __restrict source, QRgb* __restrict target, int width,
-                                    COLORREF key) {
-    for (int x = 0; x < width; ++x) target[x] = keyedPixel(source[x], key);
-}
-
-PANEL_ROW_LOOP bool rowShows(const COLORREF* __restrict source, const QRgb* __restrict shown, int width) {
-    QRgb differs = 0;
-    for (int x = 0; x < width; ++x) differs |= toArgb(source[x]) ^ shown[x];
-    return differs == 0;
-}
-
-PANEL_ROW_LOOP bool keyedRowShows(const COLORREF* __restrict source, const QRgb* __restrict shown, int width,
-                                  COLORREF key) {
-    QRgb differs = 0;
-    for (int x = 0; x < width; ++x) differs |= keyedPixel(source[x], key) ^ shown[x];
-    return differs == 0;
+template <bool kKeyed>
+bool rowShows(const COLORREF* __restrict source, const QRgb* __restrict shown, int width, COLORREF key) {
+#if defined(__x86_64__)
+    if (hasAvx2()) return showsLoopAvx2<kKeyed>(source, shown, width, key);
+#endif
+    return showsLoop<kKeyed>(source, shown, width, key);
 }
 
 bool rowsOnCanvas(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {
@@ -83,9 +105,9 @@ void RenderPanelFrame(const Canvas& canvas, int sourceWidth, int sourceHeight, c
     for (int y = 0; y < sourceHeight; ++y, line += image.bytesPerLine()) {
         auto* target = reinterpret_cast<QRgb*>(line);
         if (placement.keyColour) {
-            convertKeyedRow(canvas.row(y), target, sourceWidth, *placement.keyColour);
+            convertRow<true>(canvas.row(y), target, sourceWidth, *placement.keyColour);
         } else {
-            convertRow(canvas.row(y), target, sourceWidth);
+            convertRow<false>(canvas.row(y), target, sourceWidth, 0);
         }
     }
 }
@@ -99,21 +121,26 @@ void RenderPanelFramePlain(const Canvas& canvas, int sourceWidth, int sourceHeig
     });
 }
 
-bool PanelFrameShows(const QImage& image, const Canvas& canvas, int sourceWidth, int sourceHeight,
-                     const PanelPlacement& placement) {
-    if (!fits(image, placement)) return false;
+int FirstChangedRow(const QImage& image, const Canvas& canvas, int sourceWidth, int sourceHeight,
+                    const PanelPlacement& placement, int startRow) {
+    if (!fits(image, placement)) return 0;
     if (!rowsOnCanvas(canvas, sourceWidth, sourceHeight, placement)) {
-        return everyPlainPixel(canvas, sourceWidth, sourceHeight, placement, [&](int x, int y, QRgb pixel) {
-            return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] == pixel;
+        int changed = -1;
+        everyPlainPixel(canvas, sourceWidth, sourceHeight, placement, [&](int x, int y, QRgb pixel) {
+            if (reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] != pixel) changed = y;
+            return changed < 0;
         });
+        return changed;
     }
-    for (int y = 0; y < sourceHeight; ++y) {
+    const int start = startRow >= 0 && startRow < sourceHeight ? startRow : 0;
+    for (int i = 0; i < sourceHeight; ++i) {
+        const int y = (start + i) % sourceHeight;
         const auto* shown = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const bool same = placement.keyColour ? keyedRowShows(canvas.row(y), shown, sourceWidth, *placement.keyColour)
-                                              : rowShows(canvas.row(y), shown, sourceWidth);
-        if (!same) return false;
+        const bool same = placement.keyColour ? rowShows<true>(canvas.row(y), shown, sourceWidth, *placement.keyColour)
+                                              : rowShows<false>(canvas.row(y), shown, sourceWidth, 0);
+        if (!same) return y;
     }
-    return true;
+    return -1;
 }
 
 }  // namespace platform

@@ -19,9 +19,10 @@ void RenderPanelFrame(const Canvas& canvas, int sourceWidth, int sourceHeight, c
 void RenderPanelFramePlain(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement,
                            QImage& image);
 
-// True when `image` already is what RenderPanelFrame would render now; stops at the first
-// row that differs.
-bool PanelFrameShows(const QImage& image, const Canvas& canvas, int sourceWidth, int sourceHeight,
-                     const PanelPlacement& placement);
+// -1 when `image` already is what RenderPanelFrame would render now; otherwise a row that
+// differs, the first found from startRow on (wrapping round), where a frame's change is
+// most likely to be when it changed there the time before.
+int FirstChangedRow(const QImage& image, const Canvas& canvas, int sourceWidth, int sourceHeight,
+                    const PanelPlacement& placement, int startRow);
 
 }  // namespace platform

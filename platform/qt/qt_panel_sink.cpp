@@ -11,12 +11,16 @@ namespace platform {
 QtPanelSink::QtPanelSink(QWidget* window) : window_(window) {}
 
 bool QtPanelSink::sameAsShown(const Canvas& canvas, int sourceWidth, int sourceHeight,
-                              const PanelPlacement& placement) const {
+                              const PanelPlacement& placement) {
     const bool samePlace = placement.x == shownPlacement_.x && placement.y == shownPlacement_.y &&
                            placement.width == shownPlacement_.width && placement.height == shownPlacement_.height &&
                            placement.keyColour == shownPlacement_.keyColour && sourceWidth == shownWidth_ &&
                            sourceHeight == shownHeight_;
-    return samePlace && PanelFrameShows(front_, canvas, sourceWidth, sourceHeight, placement);
+    if (!samePlace) return false;
+    const int changed = FirstChangedRow(front_, canvas, sourceWidth, sourceHeight, placement, changedRow_);
+    if (changed < 0) return true;
+    changedRow_ = changed;
+    return false;
 }
 
 bool QtPanelSink::present(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {

@@ -30,14 +30,16 @@ public:
     QRect frameRect() const;
 
 private:
-    // True when the front image already shows this frame at this placement.
-    bool sameAsShown(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) const;
+    // True when the front image already shows this frame at this placement; otherwise notes
+    // where it differs, the row the next compare starts at.
+    bool sameAsShown(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement);
 
     QPointer<QWidget> window_;
     // The presenting thread's: where and from what part the front image was rendered.
     PanelPlacement shownPlacement_;
     int shownWidth_ = 0;
     int shownHeight_ = 0;
+    int changedRow_ = 0;  // where the last frame that changed differed first
     QImage back_;  // the presenting thread's; swapped with front_ under the lock
     mutable QMutex mutex_;
     // Only the presenting thread changes it, under the lock, so that thread also reads it

@@ -98,14 +98,21 @@ TEST(PanelFrame, KeyPixelsAreTransparentAndTheRestOpaque) {
     EXPECT_EQ(image.pixel(2, 0), 0xFF000000u);
 }
 
-// The compare must say "shown" exactly when the plain frame equals the image: after one
+bool RowsDiffer(const QImage& a, const QImage& b, int y) {
+    for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) return true;
+    return false;
+}
+
+// The compare must say "shown" exactly when the plain frame equals the image, after one
 // pixel changes anywhere on the canvas (the last column and row first), on or off the part
-// shown, to a new colour or to the key.
+// shown, to a new colour or to the key; from any start row, a row it names must differ.
 TEST(PanelFrame, ShowsExactlyWhenThePlainFrameIsTheImage) {
     ForEveryFrame(100, [](const FrameCase& c, const auto& key, const Canvas& start, const PanelPlacement& placement) {
         QImage shown;
         platform::RenderPanelFrame(start, c.sourceWidth, c.sourceHeight, placement, shown);
-        ASSERT_TRUE(platform::PanelFrameShows(shown, start, c.sourceWidth, c.sourceHeight, placement)) << Label(c, key);
+        ASSERT_EQ(platform::FirstChangedRow(shown, start, c.sourceWidth, c.sourceHeight, placement, 0), -1)
+            << Label(c, key);
 
         std::mt19937 rng(static_cast<unsigned>(c.canvasWidth * 31 + c.canvasHeight));
         for (int change = 0; change < 40; ++change) {
@@ -114,11 +121,17 @@ TEST(PanelFrame, ShowsExactlyWhenThePlainFrameIsTheImage) {
             const int y = change == 0 ? c.canvasHeight - 1 : static_cast<int>(rng() % c.canvasHeight);
             const COLORREF old = canvas.getPixel(x, y);
             canvas.setPixel(x, y, change % 4 == 1 && key ? *key : old ^ (1u << (rng() % 24)));
+            const int startRow = static_cast<int>(rng() % (c.sourceHeight + 2)) - 1;  // also outside the part
             QImage plain;
             platform::RenderPanelFramePlain(canvas, c.sourceWidth, c.sourceHeight, placement, plain);
-            EXPECT_EQ(platform::PanelFrameShows(shown, canvas, c.sourceWidth, c.sourceHeight, placement),
-                      DifferingPixels(plain, shown) == 0)
-                << Label(c, key) << ", pixel " << x << "," << y;
+            const int row =
+                platform::FirstChangedRow(shown, canvas, c.sourceWidth, c.sourceHeight, placement, startRow);
+            const std::string where = Label(c, key) + ", pixel " + std::to_string(x) + "," + std::to_string(y) +
+                                      ", from row " + std::to_string(startRow);
+            EXPECT_EQ(row == -1, DifferingPixels(plain, shown) == 0) << where;
+            if (row >= 0) {
+                EXPECT_TRUE(RowsDiffer(plain, shown, row)) << where;
+            }
         }
     });
 }
@@ -127,8 +140,8 @@ TEST(PanelFrame, AnImageOfAnotherSizeShowsNothing) {
     const Canvas canvas(4, 4, 0x00FFFFFF);
     QImage image;
     platform::RenderPanelFrame(canvas, 4, 4, PanelPlacement{0, 0, 4, 4, {}}, image);
-    EXPECT_FALSE(platform::PanelFrameShows(image, canvas, 4, 4, PanelPlacement{0, 0, 4, 3, {}}));
-    EXPECT_FALSE(platform::PanelFrameShows(QImage(), canvas, 4, 4, PanelPlacement{0, 0, 4, 4, {}}));
+    EXPECT_NE(platform::FirstChangedRow(image, canvas, 4, 4, PanelPlacement{0, 0, 4, 3, {}}, 0), -1);
+    EXPECT_NE(platform::FirstChangedRow(QImage(), canvas, 4, 4, PanelPlacement{0, 0, 4, 4, {}}, 0), -1);
 }
 
 }  // namespace
