@@ -2,29 +2,36 @@
 
 #include <cstdio>
 
+// With repetitions, the median of each case stands for it.
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-        const std::string name = run.benchmark_name();
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (!median && (run.run_type != Run::RT_Iteration || run.iterations == 0)) continue;
+        const std::string name = run.run_name.str();
         const auto slash = name.rfind('/');
         if (slash == std::string::npos) continue;
-        times_[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedRealTime();
+        auto& time = times_[name.substr(0, slash)][name.substr(slash + 1)];
+        if (median || !medians_.contains(name)) time = run.GetAdjustedRealTime();
+        if (median) medians_.insert(name);
     }
 }
 
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
-    std::printf("\n%-28s %16s %16s\n", "case", "ours/qpainter", "ours/limit");
+    const char* const references[] = {"qpainter", "qtconvert", "limit"};
+    std::printf("\n%-28s", "case");
+    for (const char* reference : references) std::printf(" %16s", ("ours/" + std::string(reference)).c_str());
+    std::printf("\n");
     for (const auto& [name, variants] : times_) {
         const auto ours = variants.find("ours");
         if (ours == variants.end()) continue;
-        auto ratio = [&](const char* other) {
-            const auto it = variants.find(other);
-            return it == variants.end() || it->second <= 0 ? -1.0 : ours->second / it->second;
-        };
-        const double q = ratio("qpainter"), l = ratio("limit");
-        std::printf("%-28s %16s %16s\n", name.c_str(), q < 0 ? "-" : std::to_string(q).substr(0, 6).c_str(),
-                    l < 0 ? "-" : std::to_string(l).substr(0, 6).c_str());
+        std::printf("%-28s", name.c_str());
+        for (const char* reference : references) {
+            const auto it = variants.find(reference);
+            const bool known = it != variants.end() && it->second > 0;
+            std::printf(" %16s", known ? std::to_string(ours->second / it->second).substr(0, 6).c_str() : "-");
+        }
+        std::printf("\n");
     }
 }

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <chrono>
@@ -130,6 +132,18 @@ void PresentFrame_limit(benchmark::State& state) { FrameCopy(state, 480 * 320); 
 void KeyedPresent854_limit(benchmark::State& state) { FrameCopy(state, 854 * 480); }
 void KeyedPresent800_limit(benchmark::State& state) { FrameCopy(state, 800 * 480); }
 
+// The toolkit's own frame copy: Qt converting the same frame from RGB16 to 32-bit pixels.
+void QtConvert(benchmark::State& state, int width, int height) {
+    QImage frame(width, height, QImage::Format_RGB16);
+    frame.fill(QColor(0x56, 0x34, 0x12));
+    for (int x = 0; x < width; x += 3) frame.setPixelColor(x, height / 2, QColor(0xC8, 0xC8, 0xC8));
+    for (auto _ : state) benchmark::DoNotOptimize(frame.convertToFormat(QImage::Format_RGB32).constBits());
+}
+
+void PresentFrame_qtconvert(benchmark::State& state) { QtConvert(state, 480, 320); }
+void KeyedPresent854_qtconvert(benchmark::State& state) { QtConvert(state, 854, 480); }
+void KeyedPresent800_qtconvert(benchmark::State& state) { QtConvert(state, 800, 480); }
+
 const char* const kScreens[] = {"Meter", "Digits", "WaveOsc", "WattMeter", "Charger", "Config", "MainMenu"};
 const char* const kBQN5214Screens[] = {"BQN5214Needle",  "BQN5214Digits", "BQN5214WaveOsc", "BQN5214WattMeter",
                                        "BQN5214QC3.0",   "BQN5214PD3.0",  "BQN5214Config",  "BQN5214MainMenu"};
@@ -230,9 +244,13 @@ BENCHMARK(Fenn48FirstPass)->Name("FirstPass/Fenn48Main")->Unit(benchmark::kMicro
 BENCHMARK(Fenn48IdlePass)->Name("IdlePass/Fenn48Main")->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PresentFrame_ours)->Name("PresentFrame/ours");
 BENCHMARK(PresentFrame_limit)->Name("PresentFrame/limit");
+BENCHMARK(PresentFrame_qtconvert)->Name("PresentFrame/qtconvert");
 BENCHMARK(PresentUnchangedFrame_ours)->Name("PresentUnchangedFrame/ours");
 BENCHMARK(PresentFrame_limit)->Name("PresentUnchangedFrame/limit");
+BENCHMARK(PresentFrame_qtconvert)->Name("PresentUnchangedFrame/qtconvert");
 BENCHMARK(KeyedPresent854_ours)->Name("KeyedPresent854x480/ours");
 BENCHMARK(KeyedPresent854_limit)->Name("KeyedPresent854x480/limit");
+BENCHMARK(KeyedPresent854_qtconvert)->Name("KeyedPresent854x480/qtconvert");
 BENCHMARK(KeyedPresent800_ours)->Name("KeyedPresent800x480/ours");
 BENCHMARK(KeyedPresent800_limit)->Name("KeyedPresent800x480/limit");
+BENCHMARK(KeyedPresent800_qtconvert)->Name("KeyedPresent800x480/qtconvert");

@@ -1,5 +1,6 @@
 #include "gfx/alpha_rgb.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "gfx/internal/alpha_blit.h"
@@ -21,10 +22,11 @@ COLORREF maskColour(unsigned a, COLORREF colour, COLORREF p) {
     return mixChannels([&](int s) { return channel(colour, s) * a / 256 + channel(p, s) - channel(p, s) * a / 256; });
 }
 
-// Sixteen icon pixels at a time in 16-bit lanes. a x fg + (256 - a) x bg, at most 256 x 255,
+// Eight icon pixels at a time in 16-bit lanes. a x fg + (256 - a) x bg, at most 256 x 255,
 // equals a x (fg - bg) + 256 x bg; the lanes wrap modulo 2^16 on the way and land on it.
 using U8x16 = std::uint8_t __attribute__((vector_size(16)));
 using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+using U64x2 = std::uint64_t __attribute__((vector_size(16)));
 
 struct IconLanes {
     U16x8 step[3];  // fg - bg per channel, modulo 2^16
@@ -52,25 +54,31 @@ struct IconLanes {
     std::memcpy(dst + 4, &second, sizeof second);
 }
 
+// Eight alphas from src widened to 16-bit lanes.
+[[gnu::always_inline]] inline U16x8 widenEight(const std::uint8_t* src) {
+    std::uint64_t eight;
+    std::memcpy(&eight, src, sizeof eight);
+    const U64x2 wide{eight, 0};
+    U8x16 bytes;
+    std::memcpy(&bytes, &wide, sizeof bytes);
+    const U8x16 low = __builtin_shufflevector(bytes, U8x16{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    U16x8 a;
+    std::memcpy(&a, &low, sizeof a);
+    return a;
+}
+
+// A row of eight or more ends with the eight pixels up to its end, mixed again where they
+// overlap the lanes before: the same values, and no pixel left to the scalar mix.
 void iconRow(const std::uint8_t* src, COLORREF* dst, std::size_t n, std::ptrdiff_t step, COLORREF fg, COLORREF bg,
              const IconLanes& lanes) {
-    std::size_t i = 0;
-    if (step == 1) {
-        const U8x16 zero{};
-        for (; i + 16 <= n; i += 16) {
-            U8x16 bytes;
-            std::memcpy(&bytes, src + i, sizeof bytes);
-            const U8x16 low = __builtin_shufflevector(bytes, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
-            const U8x16 high =
-                __builtin_shufflevector(bytes, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
-            U16x8 a;
-            std::memcpy(&a, &low, sizeof a);
-            mixEight(a, dst + i, lanes);
-            std::memcpy(&a, &high, sizeof a);
-            mixEight(a, dst + i + 8, lanes);
+    if (step == 1 && n >= 8) {
+        for (std::size_t i = 0; i < n; i += 8) {
+            const std::size_t at = std::min(i, n - 8);
+            mixEight(widenEight(src + at), dst + at, lanes);
         }
+        return;
     }
-    for (; i < n; ++i) dst[static_cast<std::ptrdiff_t>(i) * step] = iconColour(src[i], fg, bg);
+    for (std::size_t i = 0; i < n; ++i) dst[static_cast<std::ptrdiff_t>(i) * step] = iconColour(src[i], fg, bg);
 }
 
 void maskRow(const std::uint8_t* src, COLORREF* dst, std::size_t n, std::ptrdiff_t step, COLORREF colour) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-// The resolved colours of one call; for the COLORREF blend, the colour of every alpha.
+// The resolved colours of one call; for the COLORREF strip cells, the colour of every alpha.
 struct Ink {
     std::uint32_t fg;
     std::uint32_t bg;
@@ -28,11 +28,12 @@ Ink ResolveInk(const PixelStyle& style, const DigitFontCall& call) {
     bool inverted = false;
     if (style.inversion == Inversion::kWhileInvertMode) inverted = g_InvertMode == kInvertModeOn;
     if (style.inversion == Inversion::kModeArgument) inverted = call.mode == kInvertModeOn;
-    Ink ink{call.fg, bg, inverted};
-    if (style.rule == PixelRule::kBlendRgb) {
-        for (unsigned a = 0; a < 256; ++a) ink.rgbByAlpha[a] = digit_pixel::BlendRgb(ink.fg, ink.bg, a) & 0x00FFFFFFu;
-    }
-    return ink;
+    return Ink{call.fg, bg, inverted};
+}
+
+// Only the COLORREF strip cells look their colours up; the image fonts blend as they blit.
+void TabulateRgb(Ink& ink) {
+    for (unsigned a = 0; a < 256; ++a) ink.rgbByAlpha[a] = digit_pixel::BlendRgb(ink.fg, ink.bg, a) & 0x00FFFFFFu;
 }
 
 // A cell wholly on the canvas is written through its rows; the pixels are those of plotting.
@@ -160,7 +161,8 @@ void DrawStripFont(const StripFontDescriptor& font, std::span<const std::uint8_t
         if (!strip) return;
         strips.push_back(std::move(strip));
     }
-    const Ink ink = ResolveInk(font.style, call);
+    Ink ink = ResolveInk(font.style, call);
+    if (font.style.rule == PixelRule::kBlendRgb) TabulateRgb(ink);
     for (std::size_t i = 0; i < font.passes.size(); ++i) RunStripPass(font, font.passes[i], *strips[i], ink, call);
 }
 

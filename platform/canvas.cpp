@@ -1,7 +1,6 @@
 #include "platform/canvas.h"
 
-#include <algorithm>
-#include <cstring>
+#include <cwchar>
 
 namespace platform {
 
@@ -27,18 +26,10 @@ void Canvas::fillRect(int x, int y, int w, int h, COLORREF c) {
     for (int row = top; row < bottom; ++row) fillPixels(&pixels_[index(left, row)], n, c & 0x00FFFFFFu);
 }
 
-// The first pixels are set one by one and doubled up to a block that stays in the nearest
-// cache; the rest is copied from that block with memcpy, whose library version picks the
-// widest stores the processor has.
+// The C library's wmemset (wchar_t holds 32 bits here) picks the widest stores the processor has.
 void Canvas::fillPixels(COLORREF* p, std::size_t n, COLORREF c) {
-    constexpr std::size_t kSeed = 16;
-    constexpr std::size_t kBlock = 1024;
-    std::fill(p, p + std::min(n, kSeed), c);
-    for (std::size_t done = kSeed; done < n;) {
-        const std::size_t chunk = std::min({done, kBlock, n - done});
-        std::memcpy(p + done, p, chunk * sizeof(COLORREF));
-        done += chunk;
-    }
+    static_assert(sizeof(wchar_t) == sizeof(COLORREF));
+    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(c), n);
 }
 
 void Canvas::clear(COLORREF fill) { pixels_.assign(pixels_.size(), fill & 0x00FFFFFFu); }

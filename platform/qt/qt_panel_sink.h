@@ -7,7 +7,6 @@
 #include <QRect>
 #include <QWidget>
 #include <atomic>
-#include <vector>
 
 #include "platform/panel_sink.h"
 
@@ -15,11 +14,12 @@ class QPainter;
 
 namespace platform {
 
-// The panel of one window: present() copies the canvas into a front image under a short
-// lock and asks for a repaint of what changed with a queued call; the window's paint handler
-// calls paint(). Requests coalesce: while one repaint is pending no further one is queued, and
-// the area it repaints grows to cover every change since. Repaints come at most once a display
-// frame (16 ms): a program that presents more often than a screen can show costs no more.
+// The panel of one window: present() renders the rows of the canvas that changed into the
+// front image under a short lock and asks for a repaint of them with a queued call; the
+// window's paint handler calls paint(). Requests coalesce: while one repaint is pending no
+// further one is queued, and the area it repaints grows to cover every change since. Repaints
+// come at most once a display frame (16 ms): a program that presents more often than a screen
+// can show costs no more.
 class QtPanelSink final : public PanelSink {
 public:
     explicit QtPanelSink(QWidget* window);
@@ -34,23 +34,18 @@ public:
     QRect frameRect() const;
 
 private:
-    // The part of the placement that differs from the frame shown last (empty: nothing);
-    // keeps the frame as the one shown.
-    QRect changedSinceShown(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement);
-
     // UI thread: asks the window to repaint what changed, once its frame time has come.
     void repaintWhenDue();
 
     QPointer<QWidget> window_;
     QElapsedTimer lastRepaint_;  // UI thread
-    // The presenting thread's copy of the frame shown last.
-    std::vector<COLORREF> shown_;
+    // The presenting thread's: where and from what part the front image was rendered.
     PanelPlacement shownPlacement_;
     int shownWidth_ = 0;
     int shownHeight_ = 0;
-    bool shownValid_ = false;
-    QImage back_;  // the presenting thread's; swapped with front_ under the lock
     mutable QMutex mutex_;
+    // Only the presenting thread changes it, under the lock, so that thread also reads it
+    // without one.
     QImage front_;
     QRect rect_;
     QRect dirty_;  // window coordinates changed since the last repaint request was taken

@@ -164,6 +164,23 @@ TEST_F(AlphaFastPath, MaskRgbRowsEqualReadAndPlot) {
     });
 }
 
+// Rows of every length the mix splits differently: shorter than its eight lanes, whole
+// lanes, and a tail the last lanes overlap; on the canvas and one pixel over its right edge.
+TEST(AlphaIconRgbRows, EveryRowLengthEqualsPlotting) {
+    Canvas canvas(80, 12);
+    Scribble(canvas, 13);
+    platform::Canvas* const saved = g_pLcdDC;
+    for (const int w : {1, 7, 8, 9, 12, 15, 16, 17, 24, 52, 63}) {
+        const auto record = PackImageRecord(w, 3, RandomAlpha(static_cast<std::size_t>(w) * 3, static_cast<unsigned>(w)));
+        for (const int x : {0, 3, 80 - w, 81 - w}) {
+            ExpectFastEqualsPlain(
+                canvas, [&] { GfxAlphaIconRgb(static_cast<std::uint16_t>(x), 4, record.data(), 0x00123456, 0x00FEDCBA, 0); },
+                std::to_string(w) + " wide at " + std::to_string(x));
+        }
+    }
+    g_pLcdDC = saved;
+}
+
 // Neither no target nor the invalid handle is drawn through, on either path; the window, the
 // cursor and the canvas drawn on before stay as they were, and the same calls draw on it.
 TEST_F(AlphaFastPath, NoTargetDrawsNothing) {
@@ -204,13 +221,20 @@ TEST(DigitStripFastPath, CellsEqualPlotting) {
     g_pLcdDC = saved;
 }
 
+// The listed rectangles, then random ones of every row length, many over the canvas's edges.
 TEST(CanvasFill, FillRectEqualsSettingEachPixel) {
     struct Rect {
         int x, y, w, h;
     };
-    const Rect rects[] = {{0, 0, 37, 23},  {0, 5, 37, 4},   {3, 2, 10, 7},    {-5, -3, 12, 9}, {30, 18, 20, 20},
-                          {-40, 0, 30, 5}, {0, 23, 37, 3},  {36, 22, 1, 1},   {5, 5, 0, 4},    {5, 5, 4, 0},
-                          {0, 0, 100, 100}, {1, 0, 36, 23}, {-1, -1, 39, 25}, {0, 1, 37, 21}};
+    std::vector<Rect> rects = {{0, 0, 37, 23},  {0, 5, 37, 4},   {3, 2, 10, 7},    {-5, -3, 12, 9}, {30, 18, 20, 20},
+                               {-40, 0, 30, 5}, {0, 23, 37, 3},  {36, 22, 1, 1},   {5, 5, 0, 4},    {5, 5, 4, 0},
+                               {0, 0, 100, 100}, {1, 0, 36, 23}, {-1, -1, 39, 25}, {0, 1, 37, 21}};
+    std::mt19937 rng(17);
+    for (int i = 0; i < 300; ++i) {
+        const int x = static_cast<int>(rng() % 57) - 10;
+        const int y = static_cast<int>(rng() % 31) - 4;
+        rects.push_back({x, y, static_cast<int>(rng() % 48), static_cast<int>(rng() % 8)});
+    }
     for (const Rect& r : rects) {
         Canvas fast(37, 23, 0);
         Canvas plain(37, 23, 0);
