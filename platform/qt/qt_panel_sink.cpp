@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cstring>
 #include <utility>
 
 #include "platform/qt/panel_frame.h"
@@ -14,24 +15,59 @@ namespace {
 
 constexpr qint64 kFrameMs = 16;
 
+bool rowsOnCanvas(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {
+    return placement.width == sourceWidth && placement.height == sourceHeight && sourceWidth <= canvas.width() &&
+           sourceHeight <= canvas.height();
+}
+
+bool sameRow(const std::vector<COLORREF>& kept, const Canvas& canvas, int width, int y) {
+    return std::memcmp(kept.data() + static_cast<std::size_t>(y) * width, canvas.row(y), width * sizeof(COLORREF)) == 0;
+}
+
+// The rows of a 1:1 part that differ from the copy kept of it, from the first to the last.
+RowSpan changedCanvasRows(const std::vector<COLORREF>& kept, const Canvas& canvas, int width, int height) {
+    RowSpan changed;
+    int y = 0;
+    while (y < height && sameRow(kept, canvas, width, y)) ++y;
+    if (y == height) return changed;
+    changed.first = y;
+    y = height - 1;
+    while (sameRow(kept, canvas, width, y)) --y;
+    changed.last = y;
+    return changed;
+}
+
+void keepCanvasRows(std::vector<COLORREF>& kept, const Canvas& canvas, int width, int height, RowSpan rows) {
+    kept.resize(static_cast<std::size_t>(width) * height);
+    for (int y = rows.first; y <= rows.last; ++y) {
+        std::memcpy(kept.data() + static_cast<std::size_t>(y) * width, canvas.row(y), width * sizeof(COLORREF));
+    }
+}
+
 }  // namespace
 
 QtPanelSink::QtPanelSink(QWidget* window) : window_(window) {}
 
 bool QtPanelSink::present(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {
     if (sourceWidth <= 0 || sourceHeight <= 0 || placement.width <= 0 || placement.height <= 0) return false;
+    const bool oneToOne = rowsOnCanvas(canvas, sourceWidth, sourceHeight, placement);
     const bool samePlace = placement.x == shownPlacement_.x && placement.y == shownPlacement_.y &&
                            placement.width == shownPlacement_.width && placement.height == shownPlacement_.height &&
                            placement.keyColour == shownPlacement_.keyColour && sourceWidth == shownWidth_ &&
-                           sourceHeight == shownHeight_;
+                           sourceHeight == shownHeight_ && oneToOne == shownOneToOne_;
     // Screens present every pass: only the rows that changed are copied and repainted, and an
     // unchanged frame costs neither.
-    const RowSpan rows = samePlace ? ChangedRows(front_, canvas, sourceWidth, sourceHeight, placement)
-                                   : RowSpan{0, placement.height - 1};
+    RowSpan rows{0, placement.height - 1};
+    if (samePlace) {
+        rows = oneToOne ? changedCanvasRows(shownCanvas_, canvas, sourceWidth, sourceHeight)
+                        : ChangedRows(front_, canvas, sourceWidth, sourceHeight, placement);
+    }
     if (rows.empty()) return true;
+    if (oneToOne) keepCanvasRows(shownCanvas_, canvas, sourceWidth, sourceHeight, rows);
     shownPlacement_ = placement;
     shownWidth_ = sourceWidth;
     shownHeight_ = sourceHeight;
+    shownOneToOne_ = oneToOne;
     const QRect place(placement.x, placement.y, placement.width, placement.height);
     {
         QMutexLocker lock(&mutex_);

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 #include <atomic>
+#include <vector>
 
 #include "platform/panel_sink.h"
 
@@ -39,10 +40,13 @@ private:
 
     QPointer<QWidget> window_;
     QElapsedTimer lastRepaint_;  // UI thread
-    // The presenting thread's: where and from what part the front image was rendered.
+    // The presenting thread's: where and from what part the front image was rendered, and,
+    // for a 1:1 placement, that part of the canvas as it was (a compare at memory speed).
     PanelPlacement shownPlacement_;
     int shownWidth_ = 0;
     int shownHeight_ = 0;
+    bool shownOneToOne_ = false;
+    std::vector<COLORREF> shownCanvas_;
     mutable QMutex mutex_;
     // Only the presenting thread changes it, under the lock, so that thread also reads it
     // without one.

@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QWidget>
 #include <chrono>
+#include <optional>
+#include <random>
 #include <thread>
 
+#include "platform/qt/panel_frame.h"
 #include "platform/qt/qt_panel_sink.h"
 
 namespace {
@@ -147,6 +150,27 @@ TEST_F(QtPanelSinkTest, AChangeRepaintsOnlyWhereItIs) {
     fresh.resize(60, 40);
     fresh.sink.present(canvas, 32, 16, place);
     EXPECT_EQ(widget.grab().toImage(), fresh.grab().toImage());
+}
+
+// Over many presents, each changing a few pixels, the frame shown is always the plain render
+// of the canvas as it is: a change the sink's compare missed would stay on the window.
+TEST_F(QtPanelSinkTest, AfterManyChangesTheFrameIsThePlainRender) {
+    PaintedWidget widget;
+    std::mt19937 rng(7);
+    for (const std::optional<platform::COLORREF> key : {std::optional<platform::COLORREF>{}, std::optional<platform::COLORREF>{0x00C8C8C8}}) {
+        platform::Canvas canvas(37, 9, 0x00C8C8C8);
+        const platform::PanelPlacement place{2, 3, 37, 9, key};
+        for (int step = 0; step < 200; ++step) {
+            for (int n = static_cast<int>(rng() % 4); n > 0; --n) {
+                canvas.setPixel(static_cast<int>(rng() % 37), static_cast<int>(rng() % 9),
+                                rng() % 2 == 0 ? 0x00C8C8C8 : rng() & 0xFFFFFF);
+            }
+            widget.sink.present(canvas, 37, 9, place);
+            QImage plain;
+            platform::RenderPanelFramePlain(canvas, 37, 9, place, plain);
+            ASSERT_EQ(widget.sink.frame(), plain) << "step " << step;
+        }
+    }
 }
 
 }  // namespace
