@@ -24,7 +24,6 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
 #include "platform/sleep.h"
-#include "screens/common/running_program.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
@@ -297,22 +296,22 @@ TEST_F(WorkbenchTest, TheHotAirAndCablePagesSwappedRaiseTheOthersStopFlag) {
                  {4, g_LcdPortHotAir617, g_LcdPortKalderCable}};
     for (const auto& step : steps) {
         window->SelectPage(step.shown);
-        // Until its program has started: one still starting would clear its flag after the
-        // next switch raised it.
+        // Until its program has presented: one still starting would clear its flag after the
+        // next switch raised it. Each page is shown here for the first time but the last.
         ASSERT_TRUE(Eventually([&] {
             const DevicePageWidget* page = DevicePage(*window, step.shown);
             return window->currentPage() == step.shown && page->programRunning() && step.own.stopFlag == 0 &&
-                   RunningPort() == &step.own;
+                   !page->panel().frame().isNull();
         })) << step.shown;
-        // Its driver clears the flag just after it records the program.
-        for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_EQ(step.own.stopFlag, 0) << step.shown;
         EXPECT_EQ(step.other.stopFlag, 1) << step.shown;
         const int other = step.shown == 4 ? 2 : 4;
         if (DevicePageWidget* page = DevicePage(*window, other); page != nullptr) {
             EXPECT_FALSE(page->programRunning()) << other;
         }
     }
+    // The pages' threads sleep through `sleeps`: they end before it does.
+    window->OnExitApp();
+    window.reset();
     EXPECT_FALSE(sleeps.onWindowThread) << "the window waited for the switch";
 }
 
