@@ -66,11 +66,6 @@ bool rowShows(const COLORREF* __restrict source, const QRgb* __restrict shown, i
     return showsLoop<kKeyed>(source, shown, width, key);
 }
 
-bool rowsOnCanvas(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {
-    return placement.width == sourceWidth && placement.height == sourceHeight && sourceWidth <= canvas.width() &&
-           sourceHeight <= canvas.height();
-}
-
 bool fits(const QImage& image, const PanelPlacement& placement) {
     return image.width() == placement.width && image.height() == placement.height && image.format() == kFormat;
 }
@@ -113,9 +108,14 @@ bool rowShowsFrame(const QImage& image, const Canvas& canvas, int sourceWidth, c
 
 }  // namespace
 
+bool PanelRowsOnCanvas(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {
+    return placement.width == sourceWidth && placement.height == sourceHeight && sourceWidth <= canvas.width() &&
+           sourceHeight <= canvas.height();
+}
+
 void RenderPanelFrame(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement,
                       QImage& image) {
-    if (!rowsOnCanvas(canvas, sourceWidth, sourceHeight, placement)) {
+    if (!PanelRowsOnCanvas(canvas, sourceWidth, sourceHeight, placement)) {
         RenderPanelFramePlain(canvas, sourceWidth, sourceHeight, placement, image);
         return;
     }
@@ -136,7 +136,7 @@ RowSpan ChangedRows(const QImage& image, const Canvas& canvas, int sourceWidth, 
                     const PanelPlacement& placement) {
     const RowSpan all{0, placement.height - 1};
     if (!fits(image, placement)) return all;
-    if (!rowsOnCanvas(canvas, sourceWidth, sourceHeight, placement)) {
+    if (!PanelRowsOnCanvas(canvas, sourceWidth, sourceHeight, placement)) {
         RowSpan changed;
         everyPlainPixel(canvas, sourceWidth, sourceHeight, placement, [&](int x, int y, QRgb pixel) {
             if (reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] != pixel) {
@@ -160,7 +160,7 @@ RowSpan ChangedRows(const QImage& image, const Canvas& canvas, int sourceWidth, 
 
 void RenderPanelRows(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement,
                      QImage& image, RowSpan rows) {
-    if (!fits(image, placement) || !rowsOnCanvas(canvas, sourceWidth, sourceHeight, placement)) {
+    if (!fits(image, placement) || !PanelRowsOnCanvas(canvas, sourceWidth, sourceHeight, placement)) {
         RenderPanelFrame(canvas, sourceWidth, sourceHeight, placement, image);
         return;
     }

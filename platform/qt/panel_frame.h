@@ -19,6 +19,10 @@ void RenderPanelFrame(const Canvas& canvas, int sourceWidth, int sourceHeight, c
 void RenderPanelFramePlain(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement,
                            QImage& image);
 
+// True when the placement shows the canvas part 1:1 and the part lies on the canvas: its
+// rows are the canvas's own.
+bool PanelRowsOnCanvas(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement);
+
 // The rows of a frame that differ between an image and what RenderPanelFrame would render now.
 struct RowSpan {
     int first = 0;

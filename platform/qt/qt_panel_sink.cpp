@@ -15,11 +15,6 @@ namespace {
 
 constexpr qint64 kFrameMs = 16;
 
-bool rowsOnCanvas(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {
-    return placement.width == sourceWidth && placement.height == sourceHeight && sourceWidth <= canvas.width() &&
-           sourceHeight <= canvas.height();
-}
-
 bool sameRow(const std::vector<COLORREF>& kept, const Canvas& canvas, int width, int y) {
     return std::memcmp(kept.data() + static_cast<std::size_t>(y) * width, canvas.row(y), width * sizeof(COLORREF)) == 0;
 }
@@ -50,7 +45,7 @@ QtPanelSink::QtPanelSink(QWidget* window) : window_(window) {}
 
 bool QtPanelSink::present(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement) {
     if (sourceWidth <= 0 || sourceHeight <= 0 || placement.width <= 0 || placement.height <= 0) return false;
-    const bool oneToOne = rowsOnCanvas(canvas, sourceWidth, sourceHeight, placement);
+    const bool oneToOne = PanelRowsOnCanvas(canvas, sourceWidth, sourceHeight, placement);
     const bool samePlace = placement.x == shownPlacement_.x && placement.y == shownPlacement_.y &&
                            placement.width == shownPlacement_.width && placement.height == shownPlacement_.height &&
                            placement.keyColour == shownPlacement_.keyColour && sourceWidth == shownWidth_ &&
