@@ -372,8 +372,8 @@ TEST_F(WorkbenchTest, EnterPressesTheButtonTabReached) {
 TEST_F(WorkbenchTest, AtTheSmallestSizeNothingOverlapsAndEveryKeyCanBeReached) {
     start(sim::BusState::Absent);
     window->resize(window->minimumSize());
-    QApplication::processEvents();
-    ASSERT_EQ(window->size(), window->minimumSize());
+    // A window manager applies the size when it gets to it.
+    ASSERT_TRUE(Eventually([&] { return window->size() == window->minimumSize(); })) << window->width();
     for (std::size_t a = 0; a <= kExitButtonRow; ++a) {
         const QRect shown = window->navButton(a)->geometry() & window->rect();
         EXPECT_EQ(shown.height(), window->navButton(a)->height() - (a == kExitButtonRow ? 14 : 0)) << a;
