@@ -164,8 +164,8 @@ TEST_F(AlphaFastPath, MaskRgbRowsEqualReadAndPlot) {
     });
 }
 
-// Rows of every length the mix splits differently: shorter than its eight lanes, whole
-// lanes, and a tail the last lanes overlap; on the canvas and one pixel over its right edge.
+// Rows of every length the mix splits differently: shorter than its eight or sixteen lanes,
+// whole lanes, and a tail the last lanes overlap; on the canvas and one pixel over its right edge.
 TEST(AlphaIconRgbRows, EveryRowLengthEqualsPlotting) {
     Canvas canvas(80, 12);
     Scribble(canvas, 13);
