@@ -30,13 +30,10 @@
 #include "sim/sim_hid_box.h"
 #include "tests/link/box_fixture.h"
 #include "tests/link/code_rom_fixture.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/recording_services.h"
 
 namespace {
-
-int argc = 1;
-char appName[] = "cdialog_device_update_test";
-char* argv[] = {appName, nullptr};
 
 bool Eventually(const std::function<bool()>& condition) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -89,7 +86,7 @@ sim::SimHidConfig hidBox(bool present, std::uint32_t boxType = 0x113, std::uint8
 class DeviceUpdateDialog : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     void open(sim::SimBoxConfig bulkConfig, sim::SimHidConfig hidConfig, std::uint16_t language = kMirrorUiEnglish) {
         auto bulkOwned = std::make_unique<sim::SimBox>(clock, bulkConfig);

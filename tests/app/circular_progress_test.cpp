@@ -7,21 +7,16 @@
 #include <thread>
 
 #include "app/circular_progress.h"
+#include "tests/support/qt_application.h"
 
 namespace {
-
-int argc = 1;
-char appName[] = "circular_progress_test";
-char* argv[] = {appName, nullptr};
 
 class CircularProgressTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) app_ = new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
-    static QApplication* app_;
 };
-QApplication* CircularProgressTest::app_ = nullptr;
 
 constexpr QRgb kRing = qRgb(0x00, 0x78, 0xD7);  // COLORREF 0xD77800
 constexpr QRgb kBack = qRgb(0xF0, 0xF0, 0xF0);

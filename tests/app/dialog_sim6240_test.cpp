@@ -26,15 +26,12 @@
 #include "tests/link/box_fixture.h"
 #include "tests/link/forwarding_transport.h"
 #include "tests/support/colour_search.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/watchdog.h"
 
 namespace {
-
-int argc = 1;
-char appName[] = "dialog_sim6240_test";
-char* argv[] = {appName, nullptr};
 
 using testing_support::Eventually;
 
@@ -49,7 +46,7 @@ bool ShowsNoDevice(const CDialogSim6240& window) {
 class MirrorWindowTest : public ::testing::Test, protected window_testing::MirrorWindowBench {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     explicit MirrorWindowTest(sim::BusState state = sim::BusState::Absent) : MirrorWindowBench(state) {}
     // What the device watcher reports when the simulated box comes or goes.

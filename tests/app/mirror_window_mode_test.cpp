@@ -14,15 +14,12 @@
 
 #include "app/dialog_sim6240.h"
 #include "tests/app/mirror_window_bench.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/watchdog.h"
 
 // The mirror window's place, size, band and focus as the desktop sees them. These run on the
 // offscreen platform and again on an X display, with and without a window manager.
 namespace {
-
-int argc = 1;
-char appName[] = "mirror_window_mode_test";
-char* argv[] = {appName, nullptr};
 
 const QRect kPanel(10, 10, 480, 320);
 
@@ -53,7 +50,7 @@ void Press(QWidget* target, int key) {
 class MirrorWindowMode : public ::testing::Test, protected window_testing::MirrorWindowBench {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     MirrorWindowMode() : MirrorWindowBench(sim::BusState::Absent) { window->OnInitDialog(); }
     void showActive() {

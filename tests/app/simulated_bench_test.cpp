@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
 #include "tests/support/recording_services.h"
 #include "workbench/crvt_dlg.h"
@@ -14,14 +15,10 @@ namespace {
 
 using testing_support::Eventually;
 
-int argc = 1;
-char appName[] = "simulated_bench_test";
-char* argv[] = {appName, nullptr};
-
 class SimulatedBenchTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     SimulatedBenchTest() {
         bench.box().OpenBulkLink(true);

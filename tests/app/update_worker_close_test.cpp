@@ -18,6 +18,7 @@
 #include "sim/sim_hid_box.h"
 #include "tests/link/box_fixture.h"
 #include "tests/support/gated_prompts.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/watchdog.h"
@@ -26,14 +27,10 @@ namespace {
 
 using testing_support::Eventually;
 
-int argc = 1;
-char appName[] = "update_worker_close_test";
-char* argv[] = {appName, nullptr};
-
 class UpdateWorkerClose : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     ~UpdateWorkerClose() override {
         testing_support::CloseShownBoxes();

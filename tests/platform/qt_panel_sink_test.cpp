@@ -12,18 +12,22 @@
 
 #include "platform/qt/panel_frame.h"
 #include "platform/qt/qt_panel_sink.h"
+#include "tests/support/qt_application.h"
 
 namespace {
-
-int argc = 1;
-char appName[] = "qt_panel_sink_test";
-char* argv[] = {appName, nullptr};
 
 class PaintedWidget : public QWidget {
 public:
     platform::QtPanelSink sink{this};
     int paints = 0;
     QRect repainted;  // every area a paint was asked for, since the test cleared it
+
+    // Shown at the size and painted once, so that the test's presents meet a visible window.
+    void showAt(int width, int height) {
+        resize(width, height);
+        show();
+        QApplication::processEvents();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -44,11 +48,9 @@ void ProcessEventsForAFrame() {
 class QtPanelSinkTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) app_ = new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
-    static QApplication* app_;
 };
-QApplication* QtPanelSinkTest::app_ = nullptr;
 
 // The mirror keeps every colour; a keyed window shows its background through key pixels.
 TEST_F(QtPanelSinkTest, KeyColourShowsTheWindowBackground) {
@@ -83,9 +85,7 @@ TEST_F(QtPanelSinkTest, StretchesToThePlacement) {
 // coalesce and run on the UI thread once it gets to its queue.
 TEST_F(QtPanelSinkTest, PresentsFromAnotherThreadCoalesce) {
     PaintedWidget widget;
-    widget.resize(20, 20);
-    widget.show();
-    QApplication::processEvents();
+    widget.showAt(20, 20);
     const int paintsBefore = widget.paints;
 
     platform::Canvas canvas(8, 8, 0x00FF0000);
@@ -107,9 +107,7 @@ TEST_F(QtPanelSinkTest, PresentsFromAnotherThreadCoalesce) {
 // and a repaint.
 TEST_F(QtPanelSinkTest, AnUnchangedFrameAsksForNoRepaint) {
     PaintedWidget widget;
-    widget.resize(20, 20);
-    widget.show();
-    QApplication::processEvents();
+    widget.showAt(20, 20);
     platform::Canvas canvas(8, 8, 0x00FF0000);
     const platform::PanelPlacement place{0, 0, 8, 8, {}};
     auto presentAndPaint = [&] {
@@ -131,9 +129,7 @@ TEST_F(QtPanelSinkTest, AnUnchangedFrameAsksForNoRepaint) {
 // fresh draw of the same frame shows.
 TEST_F(QtPanelSinkTest, AChangeRepaintsOnlyWhereItIs) {
     PaintedWidget widget;
-    widget.resize(60, 40);
-    widget.show();
-    QApplication::processEvents();
+    widget.showAt(60, 40);
     platform::Canvas canvas(32, 16, 0x00C8C8C8);
     const platform::PanelPlacement place{10, 5, 32, 16, 0x00C8C8C8};
     widget.sink.present(canvas, 32, 16, place);

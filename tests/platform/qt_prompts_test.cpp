@@ -13,14 +13,11 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
 #include "tests/support/watchdog.h"
 
 namespace {
-
-int argc = 1;
-char appName[] = "qt_prompts_test";
-char* argv[] = {appName, nullptr};
 
 struct Shown {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -39,7 +36,7 @@ void CloseTheBoxWhenShown(Shown& shown) {
 }
 
 TEST(QtPrompts, EachKindHasItsIconAndEveryBoxTheProgramsName) {
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    testing_support::EnsureApplication();
     const struct {
         platform::MessageKind kind;
         QMessageBox::Icon icon;
@@ -64,7 +61,7 @@ TEST(QtPrompts, EachKindHasItsIconAndEveryBoxTheProgramsName) {
 QMessageBox* ShownBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
 TEST(QtPrompts, AWorkersBoxDoesNotWaitAndShowsModalOnTheUiThread) {
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    testing_support::EnsureApplication();
     QWidget window;
     platform::QtPrompts prompts(&window);
     {
@@ -86,7 +83,7 @@ TEST(QtPrompts, AWorkersBoxDoesNotWaitAndShowsModalOnTheUiThread) {
 }
 
 TEST(QtPrompts, AWorkersBoxForAWindowThatHasGoneIsDropped) {
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    testing_support::EnsureApplication();
     auto window = std::make_unique<QWidget>();
     platform::QtPrompts prompts(window.get());
     std::thread([&] { prompts.messageBox("Get box information failed!"); }).join();
@@ -97,7 +94,7 @@ TEST(QtPrompts, AWorkersBoxForAWindowThatHasGoneIsDropped) {
 }
 
 TEST(QtPrompts, AWorkerGetsNoFileDialog) {
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    testing_support::EnsureApplication();
     platform::QtPrompts prompts(nullptr);
     testing_support::Watchdog watchdog("a worker's file dialog", std::chrono::seconds(20));
     std::optional<std::string> open = "unset";

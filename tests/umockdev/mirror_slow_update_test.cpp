@@ -15,6 +15,7 @@
 #include "lcd/display_ports.h"
 #include "link/libusb_bulk_transport.h"
 #include "platform/device_watcher.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/umockdev/emulated_bench.h"
@@ -24,10 +25,6 @@
 namespace {
 
 using emulated::EmulatedBench;
-
-int argc = 1;
-char appName[] = "mirror_slow_update_test";
-char* argv[] = {appName, nullptr};
 
 constexpr std::size_t kImageBytes = 375 * 1024;
 constexpr int kBlocks = 375;
@@ -43,7 +40,7 @@ bool Pump(const std::function<bool()>& done, std::chrono::seconds limit = std::c
 }
 
 TEST(MirrorSlowUpdate, TheWindowServesItsTimerAndTheGaugeMovesWhileABigImageGoesToASlowBox) {
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    testing_support::EnsureApplication();
     sim::SimBoxConfig config = EmulatedBench::Box();
     config.replyDelayMs = 10;  // each command's reply and each block's acknowledgement
     EmulatedBench bench(config);

@@ -31,6 +31,8 @@
 #include "tests/link/box_fixture.h"
 #include "tests/link/forwarding_transport.h"
 #include "tests/support/gated_prompts.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/qt_eventually.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
@@ -44,18 +46,7 @@
 
 namespace {
 
-int argc = 1;
-char appName[] = "crvt_dlg_test";
-char* argv[] = {appName, nullptr};
-
-bool Eventually(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (condition()) return true;
-    }
-    return false;
-}
+using testing_support::Eventually;
 
 DevicePageWidget* DevicePage(const CRVTDlg& window, int n) { return dynamic_cast<DevicePageWidget*>(window.page(n)); }
 
@@ -68,7 +59,7 @@ QRect PlaceInWindow(const CRVTDlg& window, int n) {
 class WorkbenchTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     void start(sim::BusState state) {
         sim::SimBoxConfig config;
@@ -458,7 +449,7 @@ TEST_F(WorkbenchTest, AChineseUserReadsChineseCaptionsAndStatus) {
 class PageKeysTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     void SetUp() override { ClearKeyQueue(); }
     void TearDown() override { ClearKeyQueue(); }

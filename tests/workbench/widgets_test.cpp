@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/qt/resource_image.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/temp_dir.h"
 #include "workbench/widgets/cknobs.h"
 #include "workbench/widgets/cmac_addr_edit.h"
@@ -18,14 +19,10 @@
 
 namespace {
 
-int argc = 1;
-char appName[] = "widgets_test";
-char* argv[] = {appName, nullptr};
-
 class WidgetsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     static void Key(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, key, mods, text);

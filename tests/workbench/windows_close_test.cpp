@@ -11,6 +11,7 @@
 
 #include "sim/sim_coprocessor.h"
 #include "tests/support/gated_prompts.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/watchdog.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/crvt_dlg.h"
@@ -21,14 +22,10 @@ namespace {
 
 using tool_testing::ToolBench;
 
-int argc = 1;
-char appName[] = "windows_close_test";
-char* argv[] = {appName, nullptr};
-
 class WindowClose : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     WindowClose() { g_pWorkbenchBox = bench.box.get(); }
     ~WindowClose() override {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 
+#include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/crvt_dlg.h"
@@ -20,10 +21,6 @@ namespace {
 
 using testing_support::Eventually;
 using tool_testing::ToolBench;
-
-int argc = 1;
-char appName[] = "cdialog_battery_test";
-char* argv[] = {appName, nullptr};
 
 // The box's USB side on a slow bus: while held, each OUT transfer waits until released or until
 // its time-out passes, then fails with a time-out as libusb does; everything else, and every
@@ -95,7 +92,7 @@ private:
 class BatteryPage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     BatteryPage() { g_pWorkbenchBox = bench.box.get(); }
     ~BatteryPage() override { g_pWorkbenchBox = nullptr; }
@@ -106,7 +103,7 @@ protected:
 class SlowBusPage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     SlowBusPage() {
         box.OpenBulkLink(true);

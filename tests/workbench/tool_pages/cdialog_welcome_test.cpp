@@ -6,6 +6,7 @@
 
 #include "lcd/screen_control.h"
 #include "link/hid_records.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/crvt_dlg.h"
@@ -24,14 +25,10 @@ sim::SimHidConfig hidOf(std::uint32_t type, std::uint16_t reportLength) {
     return c;
 }
 
-int argc = 1;
-char appName[] = "cdialog_welcome_test";
-char* argv[] = {appName, nullptr};
-
 class WelcomePage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     WelcomePage() { g_pWorkbenchBox = bench.box.get(); }
     ~WelcomePage() override {

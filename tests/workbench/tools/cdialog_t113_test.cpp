@@ -9,6 +9,7 @@
 
 #include "base/byte_order.h"
 #include "tests/support/gated_prompts.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
 #include "tests/support/watchdog.h"
 #include "tests/workbench/tools/tool_bench.h"
@@ -18,16 +19,12 @@ namespace {
 
 using tool_testing::ToolBench;
 
-int argc = 1;
-char appName[] = "cdialog_t113_test";
-char* argv[] = {appName, nullptr};
-
 using testing_support::Eventually;
 
 class ConsoleDialog : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        testing_support::EnsureApplication();
     }
     ToolBench bench;
 };
