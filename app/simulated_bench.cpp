@@ -17,17 +17,10 @@ sim::SimHidConfig NoHidChannel() {
     return config;
 }
 
-sim::SimCoprocessorConfig Ch030() {
-    sim::SimCoprocessorConfig config;
-    config.address = 0x25;
-    config.chipId = 0x0030;
-    return config;
-}
-
 }  // namespace
 
 SimulatedBench::SimulatedBench()
-    : ch030_(Ch030()), usb_(clock_, BenchBox()), hid_(clock_, NoHidChannel()), box_(usb_, hid_) {
+    : ch030_({.address = 0x25, .chipId = 0x0030, .flashBase = 0x08001800, .flashBytes = 100 * 1024}), usb_(clock_, BenchBox()), hid_(clock_, NoHidChannel()), box_(usb_, hid_) {
     usb_.attachBattery(battery_);
     usb_.attachI2c(ch103_);
     usb_.attachI2c(ch030_);

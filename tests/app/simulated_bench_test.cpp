@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <fstream>
 
+#include "tests/link/box_fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
 #include "tests/support/recording_services.h"
+#include "tests/support/temp_dir.h"
 #include "workbench/crvt_dlg.h"
 #include "workbench/tool_pages/cdialog_battery.h"
 #include "workbench/tools/coprocessor_console.h"
+#include "workbench/tools/coprocessor_flash.h"
 
 namespace {
 
@@ -53,6 +57,22 @@ TEST_F(SimulatedBenchTest, TheCoprocessorConsoleReadsItsValue) {
     EXPECT_EQ(*polled->value, "1234");
     EXPECT_EQ(ConsoleSet(bench.box(), ConsoleSettings{}), 0);
     EXPECT_TRUE(prompts.boxes().empty());
+}
+
+// Both flashers reach the end on the simulated bench: each chip takes its image where the
+// flasher puts it.
+TEST_F(SimulatedBenchTest, BothCoprocessorsTakeTheirImages) {
+    testing_support::TempDir dir;
+    const auto write = [&](const std::string& name) { std::ofstream(dir.path() / name) << std::string(3000, 'x'); };
+    DeveloperFiles files;
+    files.imageFolder = dir.path().string();
+    files.chipImages[0x0030] = "chip0030.bin";
+    write(kCh103ImageName);
+    write("chip0030.bin");
+    box_testing::RecordingProgress progress;
+    EXPECT_EQ(FlashCh103(bench.box(), files, progress), 0);
+    EXPECT_EQ(Flash030(bench.box(), files, progress), 0);
+    EXPECT_EQ(prompts.boxes(), (std::vector<std::string>{"ok!", "ok!"}));
 }
 
 // An address with no device behind it fails, as the real bus does.
