@@ -310,7 +310,7 @@ void CRVTDlg::DrawHeader(QPainter& painter) {
     painter.fillRect(QRect(0, 0, kColumnWidth, kHeaderHeight), platform::ColorFromColorref(0xC4A400));
     painter.fillRect(QRect(0, kHeaderHeight, kColumnWidth, height() - kHeaderHeight), platform::ColorFromColorref(0xB09400));
     QImage logo;
-    if (LoadResourceImage(kLogoId, QStringLiteral("PNG"), logo))
+    if (LoadResourcePicture(kLogoId, QStringLiteral("PNG"), logo))
         painter.drawImage(QPoint((kColumnWidth - logo.width()) / 2, 8), logo);
 }
 

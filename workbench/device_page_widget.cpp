@@ -126,7 +126,7 @@ void DevicePageWidget::StopForExit() { thread_.exit(); }
 void DevicePageWidget::OnPaint(QPainter& painter) {
     const PagePaint& paint = row_.paint;
     QImage picture;
-    if (paint.pictureId != 0 && LoadResourceImage(paint.pictureId, QStringLiteral("PNG"), picture))
+    if (paint.pictureId != 0 && LoadResourcePicture(paint.pictureId, QStringLiteral("PNG"), picture))
         painter.drawImage(QPoint(0, 0), picture);
     if (paint.fill.width() > 0) painter.fillRect(ToQRect(paint.fill), platform::ColorFromColorref(paint.fillColour));
     if (paint.sunkenFrame) Draw3dRect(painter, ToQRect(*paint.sunkenFrame), QColor(0x80, 0x80, 0x80), QColor(0x40, 0x40, 0x40));

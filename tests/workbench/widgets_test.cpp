@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/qt/resource_image.h"
 #include "tests/support/qt_application.h"
@@ -15,6 +16,7 @@
 #include "workbench/widgets/cprompt_edit.h"
 #include "workbench/widgets/csaprefs_static.h"
 #include "workbench/widgets/ctra_button.h"
+#include "workbench/widgets/state_frames.h"
 #include "workbench/widgets/cwp_list_ctrl.h"
 
 namespace {
@@ -54,6 +56,33 @@ TEST_F(WidgetsTest, AnImageKeyCutsItsStatesAndPremultipliesItsPicture) {
     EXPECT_EQ(missing.SetHandCursor(140, false), 0);
     EXPECT_EQ(missing.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(missing.SetHandCursor(77, false), 1);
+}
+
+// The key premultiplies the file's own pixels, also after a page drew the same picture: a
+// second premultiply of pixels already premultiplied would lose a step of some colours.
+TEST_F(WidgetsTest, AnImageKeyPremultipliesTheFilesOwnPixels) {
+    testing_support::TempDir dir;
+    QImage ramp(256, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x) ramp.setPixel(x, y, qRgba(255 - 31 * y, 37 * y % 256, 200, x));
+    const QString path = QString::fromStdString((dir.path() / "ramp.png").string());
+    ASSERT_TRUE(ramp.save(path));
+    RegisterResourceImage(9002, QStringLiteral("PNG"), path);
+    QImage drawn;
+    ASSERT_TRUE(LoadResourcePicture(9002, QStringLiteral("PNG"), drawn));
+    EXPECT_EQ(drawn.format(), QImage::Format_ARGB32_Premultiplied);
+
+    CTraButton key(nullptr);
+    key.LoadStateImages(9002, 256, 0);
+    const QImage& shown = key.stateImage(0);
+    ASSERT_EQ(shown.size(), ramp.size());
+    for (int y = 0; y < ramp.height(); ++y) {
+        std::vector<std::uint32_t> expected(reinterpret_cast<const std::uint32_t*>(ramp.constScanLine(y)),
+                                            reinterpret_cast<const std::uint32_t*>(ramp.constScanLine(y)) + 256);
+        PremultiplyArgb(expected);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
+        EXPECT_EQ(std::vector<std::uint32_t>(row, row + 256), expected) << "row " << y;
+    }
 }
 
 TEST_F(WidgetsTest, AKnobSizesItselfAndTellsOnlyTheUsersChanges) {

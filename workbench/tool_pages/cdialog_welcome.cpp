@@ -88,7 +88,7 @@ CDialogWelcome::CDialogWelcome(QWidget* parent) : CSAPrefsSubDlg(kWelcomeDialogI
     applyLayout();
 
     browser_->hide();
-    LoadResourceImage(kBackgroundId, QStringLiteral("PNG"), background_);
+    LoadResourcePicture(kBackgroundId, QStringLiteral("PNG"), background_);
 
     connect(buttons_[0], &QPushButton::clicked, this, &CDialogWelcome::OnHelp);
     connect(buttons_[1], &QPushButton::clicked, this, &CDialogWelcome::OnDeviceUpdate);
