@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/cpu_has_avx2.h"
 #include "gfx/internal/alpha_blit.h"
 
 namespace {
@@ -96,23 +97,17 @@ template <typename Wide>
 }
 
 #if defined(__x86_64__)
-// Twice the baseline's lanes where the processor has AVX2; chosen in the code, as the frame
-// copy does, so that the sanitizers run it too.
+// Twice the baseline's lanes where the processor has AVX2.
 [[gnu::target("avx2")]] void mixRowAvx2(const std::uint8_t* src, COLORREF* dst, std::size_t n, COLORREF fg,
                                         COLORREF bg) {
     mixRow<U16x16>(src, dst, n, fg, bg);
-}
-
-bool hasAvx2() {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2;
 }
 #endif
 
 void iconRow(const std::uint8_t* src, COLORREF* dst, std::size_t n, std::ptrdiff_t step, COLORREF fg, COLORREF bg) {
     if (step == 1) {
 #if defined(__x86_64__)
-        if (n >= 16 && hasAvx2()) return mixRowAvx2(src, dst, n, fg, bg);
+        if (n >= 16 && CpuHasAvx2()) return mixRowAvx2(src, dst, n, fg, bg);
 #endif
         if (n >= 8) return mixRow<U16x8>(src, dst, n, fg, bg);
     }

@@ -34,10 +34,9 @@ bool OutsideDestroyWatch::nativeEventFilter(const QByteArray& eventType, void* m
     std::uint32_t destroyed = 0;
     std::memcpy(&destroyed, bytes + kWindowOffset, sizeof destroyed);
     if (destroyed != window_->winId()) return false;
-    // After Qt has seen the event too: the window then ends as it does when closed.
-    QPointer<QWidget> window = window_;
-    QMetaObject::invokeMethod(
-        window_.data(), [window, destroyed = destroyed_] { if (window) destroyed(); }, Qt::QueuedConnection);
+    // After Qt has seen the event too: the window then ends as it does when closed. The call
+    // goes with the window: Qt drops it when the window is gone first.
+    QMetaObject::invokeMethod(window_.data(), destroyed_, Qt::QueuedConnection);
     return false;
 }
 

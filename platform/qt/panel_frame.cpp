@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/cpu_has_avx2.h"
+
 namespace platform {
 namespace {
 
@@ -20,60 +22,32 @@ template <bool kKeyed>
     for (int x = 0; x < width; ++x) target[x] = kKeyed ? keyedPixel(source[x], key) : toArgb(source[x]);
 }
 
-template <bool kKeyed>
-[[gnu::always_inline]] inline bool showsLoop(const COLORREF* __restrict source, const QRgb* __restrict shown,
-                                             int width, COLORREF key) {
-    QRgb differs = 0;
-    for (int x = 0; x < width; ++x) differs |= (kKeyed ? keyedPixel(source[x], key) : toArgb(source[x])) ^ shown[x];
-    return differs == 0;
-}
-
 // x86-64's baseline vectors are too narrow to swap the channels at memory speed: the same
-// loops are also built for AVX2 and taken where the processor has it. The choice is made in
-// the code, not by the loader, so that the sanitizers run it too.
+// loop is also built for AVX2 and taken where the processor has it.
 #if defined(__x86_64__)
 template <bool kKeyed>
 [[gnu::target("avx2")]] void convertLoopAvx2(const COLORREF* __restrict source, QRgb* __restrict target, int width,
                                              COLORREF key) {
     convertLoop<kKeyed>(source, target, width, key);
 }
-
-template <bool kKeyed>
-[[gnu::target("avx2")]] bool showsLoopAvx2(const COLORREF* __restrict source, const QRgb* __restrict shown, int width,
-                                           COLORREF key) {
-    return showsLoop<kKeyed>(source, shown, width, key);
-}
-
-bool hasAvx2() {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2;
-}
 #endif
 
 template <bool kKeyed>
 void convertRow(const COLORREF* __restrict source, QRgb* __restrict target, int width, COLORREF key) {
 #if defined(__x86_64__)
-    if (hasAvx2()) return convertLoopAvx2<kKeyed>(source, target, width, key);
+    if (CpuHasAvx2()) return convertLoopAvx2<kKeyed>(source, target, width, key);
 #endif
     convertLoop<kKeyed>(source, target, width, key);
-}
-
-template <bool kKeyed>
-bool rowShows(const COLORREF* __restrict source, const QRgb* __restrict shown, int width, COLORREF key) {
-#if defined(__x86_64__)
-    if (hasAvx2()) return showsLoopAvx2<kKeyed>(source, shown, width, key);
-#endif
-    return showsLoop<kKeyed>(source, shown, width, key);
 }
 
 bool fits(const QImage& image, const PanelPlacement& placement) {
     return image.width() == placement.width && image.height() == placement.height && image.format() == kFormat;
 }
 
-// Calls visit(x, y, shown pixel) for every window pixel in order while it returns true; pixel
+// Calls visit(x, y, shown pixel) for every window pixel in order; pixel
 // (x, y) shows canvas pixel (x * sourceWidth / width, y * sourceHeight / height).
 template <typename Visit>
-bool everyPlainPixel(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement,
+void everyPlainPixel(const Canvas& canvas, int sourceWidth, int sourceHeight, const PanelPlacement& placement,
                      Visit visit) {
     std::vector<int> columns(static_cast<std::size_t>(placement.width));
     for (int x = 0; x < placement.width; ++x) columns[static_cast<std::size_t>(x)] = x * sourceWidth / placement.width;
@@ -81,10 +55,9 @@ bool everyPlainPixel(const Canvas& canvas, int sourceWidth, int sourceHeight, co
         const int sy = y * sourceHeight / placement.height;
         for (int x = 0; x < placement.width; ++x) {
             const COLORREF c = canvas.getPixel(columns[static_cast<std::size_t>(x)], sy);
-            if (!visit(x, y, placement.keyColour ? keyedPixel(c, *placement.keyColour) : toArgb(c))) return false;
+            visit(x, y, placement.keyColour ? keyedPixel(c, *placement.keyColour) : toArgb(c));
         }
     }
-    return true;
 }
 
 // Rows [first, last] of a 1:1 frame into an image that fits it.
@@ -98,12 +71,6 @@ void renderRows(const Canvas& canvas, int sourceWidth, const PanelPlacement& pla
             convertRow<false>(canvas.row(y), target, sourceWidth, 0);
         }
     }
-}
-
-bool rowShowsFrame(const QImage& image, const Canvas& canvas, int sourceWidth, const PanelPlacement& placement, int y) {
-    const auto* shown = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    return placement.keyColour ? rowShows<true>(canvas.row(y), shown, sourceWidth, *placement.keyColour)
-                               : rowShows<false>(canvas.row(y), shown, sourceWidth, 0);
 }
 
 }  // namespace
@@ -128,7 +95,6 @@ void RenderPanelFramePlain(const Canvas& canvas, int sourceWidth, int sourceHeig
     if (!fits(image, placement)) image = QImage(placement.width, placement.height, kFormat);
     everyPlainPixel(canvas, sourceWidth, sourceHeight, placement, [&](int x, int y, QRgb pixel) {
         reinterpret_cast<QRgb*>(image.scanLine(y))[x] = pixel;
-        return true;
     });
 }
 
@@ -136,25 +102,13 @@ RowSpan ChangedRows(const QImage& image, const Canvas& canvas, int sourceWidth, 
                     const PanelPlacement& placement) {
     const RowSpan all{0, placement.height - 1};
     if (!fits(image, placement)) return all;
-    if (!PanelRowsOnCanvas(canvas, sourceWidth, sourceHeight, placement)) {
-        RowSpan changed;
-        everyPlainPixel(canvas, sourceWidth, sourceHeight, placement, [&](int x, int y, QRgb pixel) {
-            if (reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] != pixel) {
-                if (changed.empty()) changed.first = y;
-                changed.last = y;
-            }
-            return true;
-        });
-        return changed;
-    }
     RowSpan changed;
-    int y = 0;
-    while (y < sourceHeight && rowShowsFrame(image, canvas, sourceWidth, placement, y)) ++y;
-    if (y == sourceHeight) return changed;
-    changed.first = y;
-    y = sourceHeight - 1;
-    while (rowShowsFrame(image, canvas, sourceWidth, placement, y)) --y;
-    changed.last = y;
+    everyPlainPixel(canvas, sourceWidth, sourceHeight, placement, [&](int x, int y, QRgb pixel) {
+        if (reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] != pixel) {
+            if (changed.empty()) changed.first = y;
+            changed.last = y;
+        }
+    });
     return changed;
 }
 

@@ -164,12 +164,18 @@ TEST_F(AlphaFastPath, MaskRgbRowsEqualReadAndPlot) {
     });
 }
 
+class AlphaIconRgbRows : public testing_support::PanelFixture {
+protected:
+    AlphaIconRgbRows() : PanelFixture(80, 12) {}
+    void SetUp() override {
+        PanelFixture::SetUp();
+        Scribble(canvas, 13);
+    }
+};
+
 // Rows of every length the mix splits differently: shorter than its eight or sixteen lanes,
 // whole lanes, and a tail the last lanes overlap; on the canvas and one pixel over its right edge.
-TEST(AlphaIconRgbRows, EveryRowLengthEqualsPlotting) {
-    Canvas canvas(80, 12);
-    Scribble(canvas, 13);
-    platform::Canvas* const saved = g_pLcdDC;
+TEST_F(AlphaIconRgbRows, EveryRowLengthEqualsPlotting) {
     for (const int w : {1, 7, 8, 9, 12, 15, 16, 17, 24, 52, 63}) {
         const auto record = PackImageRecord(w, 3, RandomAlpha(static_cast<std::size_t>(w) * 3, static_cast<unsigned>(w)));
         for (const int x : {0, 3, 80 - w, 81 - w}) {
@@ -178,7 +184,6 @@ TEST(AlphaIconRgbRows, EveryRowLengthEqualsPlotting) {
                 std::to_string(w) + " wide at " + std::to_string(x));
         }
     }
-    g_pLcdDC = saved;
 }
 
 // Neither no target nor the invalid handle is drawn through, on either path; the window, the

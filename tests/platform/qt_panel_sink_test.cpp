@@ -13,8 +13,11 @@
 #include "platform/qt/panel_frame.h"
 #include "platform/qt/qt_panel_sink.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/qt_eventually.h"
 
 namespace {
+
+using testing_support::Eventually;
 
 class PaintedWidget : public QWidget {
 public:
@@ -96,9 +99,9 @@ TEST_F(QtPanelSinkTest, PresentsFromAnotherThreadCoalesce) {
         }
     });
     screen.join();
+    EXPECT_TRUE(Eventually([&] { return widget.paints > paintsBefore; }));
     ProcessEventsForAFrame();
 
-    EXPECT_GT(widget.paints, paintsBefore);
     EXPECT_LT(widget.paints - paintsBefore, 50);
     EXPECT_EQ(widget.sink.frame().pixelColor(0, 0), QColor(499 & 0xFF, 499 >> 8, 0));
 }
@@ -110,16 +113,19 @@ TEST_F(QtPanelSinkTest, AnUnchangedFrameAsksForNoRepaint) {
     widget.showAt(20, 20);
     platform::Canvas canvas(8, 8, 0x00FF0000);
     const platform::PanelPlacement place{0, 0, 8, 8, {}};
-    auto presentAndPaint = [&] {
+    // A repaint that is asked for comes in its own time; none is known only after a frame.
+    auto presentAndRepaint = [&] {
         const int before = widget.paints;
         widget.sink.present(canvas, 8, 8, place);
-        ProcessEventsForAFrame();
-        return widget.paints - before;
+        return Eventually([&] { return widget.paints > before; });
     };
-    EXPECT_GT(presentAndPaint(), 0) << "the first frame";
-    EXPECT_EQ(presentAndPaint(), 0) << "the same frame again";
+    EXPECT_TRUE(presentAndRepaint()) << "the first frame";
+    const int before = widget.paints;
+    widget.sink.present(canvas, 8, 8, place);
+    ProcessEventsForAFrame();
+    EXPECT_EQ(widget.paints, before) << "the same frame again";
     canvas.setPixel(7, 7, 0x0000FF00);
-    EXPECT_GT(presentAndPaint(), 0) << "one pixel changed";
+    EXPECT_TRUE(presentAndRepaint()) << "one pixel changed";
     EXPECT_EQ(widget.sink.frame().pixelColor(7, 7), QColor(0, 0xFF, 0));
     widget.sink.present(canvas, 8, 8, platform::PanelPlacement{1, 1, 8, 8, {}});
     EXPECT_EQ(widget.sink.frameRect().topLeft(), QPoint(1, 1)) << "a new place is a new frame";
@@ -133,12 +139,14 @@ TEST_F(QtPanelSinkTest, AChangeRepaintsOnlyWhereItIs) {
     platform::Canvas canvas(32, 16, 0x00C8C8C8);
     const platform::PanelPlacement place{10, 5, 32, 16, 0x00C8C8C8};
     widget.sink.present(canvas, 32, 16, place);
+    ASSERT_TRUE(Eventually([&] { return widget.repainted.contains(QRect(10, 5, 32, 16)); }));
     ProcessEventsForAFrame();
 
     widget.repainted = QRect();
     canvas.setPixel(3, 2, 0x000000FF);
     canvas.setPixel(6, 4, 0x0000FF00);
     widget.sink.present(canvas, 32, 16, place);
+    ASSERT_TRUE(Eventually([&] { return !widget.repainted.isEmpty(); }));
     ProcessEventsForAFrame();
     EXPECT_EQ(widget.repainted, QRect(10, 7, 32, 3)) << "the rows that changed";
 
