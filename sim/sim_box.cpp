@@ -40,7 +40,7 @@ std::vector<std::uint8_t> SimBox::memoryReplyLocked(const std::uint8_t* p) const
     return bytes;
 }
 
-std::optional<std::vector<std::uint8_t>> SimBox::busReplyLocked(std::uint32_t sub, const std::uint8_t* p) {
+std::vector<std::uint8_t> SimBox::busReplyLocked(std::uint32_t sub, const std::uint8_t* p) {
     const std::uint32_t target = ReadU32Le(p + bulk_packet::kParam1);
     const std::uint32_t length = std::min<std::uint32_t>(ReadU32Le(p + bulk_packet::kLength), bulk_packet::kMaxWriteData);
     auto ok = statusReply(kReplyOk);
@@ -62,7 +62,8 @@ std::optional<std::vector<std::uint8_t>> SimBox::busReplyLocked(std::uint32_t su
         if (sub == i2c_command::kSmbusBlockWrite) return battery_->writeBlock(command, p + bulk_packet::kData, length) ? ok : err;
     }
     const auto peer = std::find_if(peers_.begin(), peers_.end(), [&](I2cPeer* d) { return d->address() == target; });
-    if (peer == peers_.end()) return std::nullopt;
+    // No device acknowledges an address nobody has: the transfer fails, as on the real bus.
+    if (peer == peers_.end()) return err;
     if (sub == i2c_command::kWrite) return (*peer)->write(p + bulk_packet::kData, length) ? ok : err;
     if (sub == i2c_command::kRead) {
         const std::uint32_t n = std::min<std::uint32_t>(length, bulk_reply::kDataBytes);
@@ -70,7 +71,7 @@ std::optional<std::vector<std::uint8_t>> SimBox::busReplyLocked(std::uint32_t su
         WriteU16Le(&ok[bulk_reply::kDataWord], static_cast<std::uint16_t>(length));
         return ok;
     }
-    return std::nullopt;
+    return err;
 }
 
 void SimBox::inject(const Injection& injection) {
@@ -282,12 +283,11 @@ std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t 
         }
     }
     if (tag != kTagI2c && tag != kTagSwd) return statusReply(kReplyErr);
-    // No device acknowledges an address nobody has: the transfer fails, as on the real bus.
-    if (tag == kTagI2c) return busReplyLocked(sub, p).value_or(statusReply(kReplyErr));
+    if (tag == kTagI2c) return busReplyLocked(sub, p);
     const std::uint32_t target = ReadU32Le(p + bulk_packet::kParam1);
     const std::uint32_t length = ReadU32Le(p + bulk_packet::kLength);
     if (sub == swd_command::kWrite) {
-        memory_[target].assign(p + bulk_packet::kData, p + bulk_packet::kData + std::min<std::uint32_t>(length, 36));
+        memory_[target].assign(p + bulk_packet::kData, p + bulk_packet::kData + std::min<std::uint32_t>(length, bulk_packet::kMaxWriteData));
     } else if (sub == swd_command::kRead) {
         const auto& stored = memory_[target];
         std::copy_n(stored.begin(), std::min<std::size_t>(stored.size(), bulk_reply::kDataBytes), ok.begin() + bulk_reply::kData);

@@ -183,8 +183,8 @@ private:
     void replyLocked(std::vector<std::uint8_t> reply, const Injection* fault);
     std::vector<std::uint8_t> answerLocked(std::uint32_t tag, std::uint32_t sub, const std::uint8_t* packet);
     std::vector<std::uint8_t> memoryReplyLocked(const std::uint8_t* packet) const;
-    // Nothing when no attached device takes the command.
-    std::optional<std::vector<std::uint8_t>> busReplyLocked(std::uint32_t sub, const std::uint8_t* packet);
+    // err when no attached device takes the command.
+    std::vector<std::uint8_t> busReplyLocked(std::uint32_t sub, const std::uint8_t* packet);
     void dataPacketLocked(const std::uint8_t* packet);
     void traceLocked(std::string text, const std::uint8_t* data, std::size_t length);
     InStep takeDueLocked(std::uint8_t* data, int length, int& taken);
