@@ -23,8 +23,10 @@ install(FILES ${PROJECT_BINARY_DIR}/install/rvt.1.gz DESTINATION ${CMAKE_INSTALL
 # udev reads lib/udev/rules.d under /usr and /usr/local, so the rule works from either prefix.
 install(FILES ${PROJECT_SOURCE_DIR}/res/udev/70-rvt-box.rules DESTINATION lib/udev/rules.d)
 
-# The workbench's welcome page finds them here when they are not beside the program.
+# The workbench's welcome page finds them here when they are not beside the program: the
+# program is told the way from its own folder to them.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/web DESTINATION ${CMAKE_INSTALL_DATADIR}/rvt)
+file(RELATIVE_PATH RVT_HELP_PAGES_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/rvt)
 
 # The program carries glyphs drawn from these fonts; their notices go with it.
 install(FILES ${PROJECT_SOURCE_DIR}/res/fonts/LICENSES.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

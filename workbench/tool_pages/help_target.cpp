@@ -16,7 +16,7 @@ std::string WithSlash(std::string folder) {
 std::string HelpPagesFolder(const std::string& programFolder) {
     const std::string own = WithSlash(programFolder);
     if (own.empty() || IsDirectory(own + "web")) return own;
-    const std::string installed = own + "../share/rvt/";
+    const std::string installed = own + RVT_HELP_PAGES_FROM_PROGRAM;
     return IsDirectory(installed + "web") ? installed : own;
 }
 
