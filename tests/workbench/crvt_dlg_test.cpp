@@ -434,6 +434,29 @@ TEST_F(WorkbenchTest, TheLeftEdgeResizesOverAButton) {
     EXPECT_EQ(window->currentPage(), 0) << "the button under the edge was pressed";
 }
 
+// The border's cursor goes with the window, and the events of the window's end leave a cursor
+// another part of the program set alone.
+TEST_F(WorkbenchTest, TheWindowsEndLeavesAnotherOverrideCursorAlone) {
+    start(sim::BusState::Absent);
+    window->SelectPage(7);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 7; }));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QPointF border(1, 300);
+    QMouseEvent move(QEvent::MouseMove, border, window->mapToGlobal(border), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &move);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::SizeHorCursor);
+    // The pointer leaves the window while its pages go.
+    QObject::connect(window->page(7), &QObject::destroyed, [shown = window.get()] {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(shown, &leave);
+    });
+    window->OnExitApp();
+    window.reset();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << "the other cursor was popped";
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the other cursor was changed";
+    while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+}
+
 // A window that another client destroys ends as on Alt+F4: the workbench ends, so does the
 // program that runs it.
 TEST_F(WorkbenchTest, AWindowDestroyedFromOutsideEnds) {
