@@ -49,7 +49,6 @@ constexpr int kCloseIconId = 205;
 constexpr int kExitWidth = 200;
 constexpr int kExitHeight = 62;
 constexpr int kTitleButtonRightMargin = 1;
-constexpr const char* kTitle = "RVT";
 
 // The buttons' places in dialog units: x, y of each row; all 114 x 24.
 constexpr DialogRect kNavPlaces[] = {
@@ -124,7 +123,12 @@ CRVTDlg::CRVTDlg(KestrinBox& box)
 }
 
 CRVTDlg::~CRVTDlg() {
-    if (edgeCursor_) QGuiApplication::restoreOverrideCursor();
+    // The events of the window's end must not set or pop an override cursor any more.
+    qApp->removeEventFilter(this);
+    if (edgeCursor_) {
+        QGuiApplication::restoreOverrideCursor();
+        edgeCursor_ = false;
+    }
     StopPages();
     // The tool pages' workers use box_: they end before it does.
     for (CSAPrefsSubDlg*& shown : pages_) {
@@ -141,7 +145,7 @@ void CRVTDlg::OnInitDialog() {
     setMinimumSize(minimum.width, minimum.height);
     chinese_ = QLocale().language() == QLocale::Chinese;
     g_WorkbenchLanguage = chinese_ ? 4 : 9;
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(QString::fromLatin1(platform::kProgramName));
     QFont font = buttons_[kExitButtonRow]->font();
     font.setPointSize(font.pointSize() + 3);
     font.setFamily(chinese_ ? QStringLiteral("隶书") : QStringLiteral("Arial"));
@@ -213,7 +217,7 @@ bool CRVTDlg::ShowPage(int n) {
     return true;
 }
 
-// Only moves the page: a resize must not restart its program.
+// Places the page area, whose layout sizes the page: a resize must not restart its program.
 void CRVTDlg::LayoutPages() {
     NavButton* exitButton = buttons_[kExitButtonRow];
     // Exit keeps its distance from the bottom, the title buttons theirs from the right.

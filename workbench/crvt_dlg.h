@@ -91,7 +91,7 @@ private:
     QScrollArea* pageArea_ = nullptr;
     QWidget* pageHost_ = nullptr;  // holds the pages; the shown one fills it
     QRect pageRect_;
-    bool edgeCursor_ = false;  // the resize cursor is shown over a child
+    bool edgeCursor_ = false;  // the resize cursor is the application's override cursor
     int currentPage_ = -1;
     bool switching_ = false;  // a page is being hidden: a choice made meanwhile waits
     int pendingPage_ = -1;

@@ -71,7 +71,7 @@ public:
     std::optional<std::string> saveFileName(const std::string& title, const std::string& filter) override;
     std::optional<std::string> openAnswer;
     std::optional<std::string> saveAnswer;
-    // Text and title of each box, in order.
+    // The text of each box, in order.
     std::vector<std::string> boxes() const;
     // The icon of each box, in the same order.
     std::vector<platform::MessageKind> kinds() const;

@@ -37,6 +37,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
 #include "workbench/device_page_widget.h"
+#include "workbench/dialog_units.h"
 #include "workbench/nav_button.h"
 #include "workbench/nav_buttons.h"
 #include "workbench/pages/device_page_classes.h"
@@ -50,11 +51,8 @@ using testing_support::Eventually;
 
 DevicePageWidget* DevicePage(const CRVTDlg& window, int n) { return dynamic_cast<DevicePageWidget*>(window.page(n)); }
 
-// Where page n lies in the window.
-QRect PlaceInWindow(const CRVTDlg& window, int n) {
-    const QWidget* page = window.page(n);
-    return QRect(page->mapTo(&window, QPoint(0, 0)), page->size());
-}
+// Where `w` lies in the window.
+QRect PlaceInWindow(const QWidget& window, const QWidget& w) { return QRect(w.mapTo(&window, QPoint(0, 0)), w.size()); }
 
 class WorkbenchTest : public ::testing::Test {
 protected:
@@ -226,7 +224,7 @@ TEST_F(WorkbenchTest, TheChosenPagesButtonAloneIsCheckedAndOnlyItsPageRuns) {
                 EXPECT_EQ(page->programRunning(), other == n) << n << " " << other;
             }
         }
-        EXPECT_EQ(PlaceInWindow(*window, n), window->pageRect()) << n;
+        EXPECT_EQ(PlaceInWindow(*window, *window->page(n)), window->pageRect()) << n;
     }
 }
 
@@ -254,7 +252,7 @@ TEST_F(WorkbenchTest, ResizingMovesThePageWithoutRestartingItsProgram) {
         window->resize(1328 + 20 * step, 724 + 10 * step);
         QApplication::processEvents();
     }
-    EXPECT_EQ(PlaceInWindow(*window, 7), window->pageRect());
+    EXPECT_EQ(PlaceInWindow(*window, *window->page(7)), window->pageRect());
     EXPECT_EQ(window->pageRect(), QRect(QPoint(200, 32), QPoint(window->width() - 3, window->height() - 3)));
     EXPECT_EQ(g_SetVoltage, 1234) << "no resize step wrote the defaults again";
     EXPECT_TRUE(DevicePage(*window, 7)->programRunning());
@@ -272,11 +270,16 @@ public:
     std::atomic<bool> onWindowThread{false};
 };
 
+// The pages' threads sleep through `sleeps` until TearDown has ended the window: it outlives that.
+class WorkbenchSleepsTest : public WorkbenchTest {
+protected:
+    WindowThreadSleeps sleeps;
+};
+
 // The hot-air station and the cable share one switch: choosing either raises the other's
 // stop flag, so the other's program pauses on it until its hide ends it. The half second the
 // other gets to pause passes on the shown page's thread, never on the window's.
-TEST_F(WorkbenchTest, TheHotAirAndCablePagesSwappedRaiseTheOthersStopFlag) {
-    WindowThreadSleeps sleeps;
+TEST_F(WorkbenchSleepsTest, TheHotAirAndCablePagesSwappedRaiseTheOthersStopFlag) {
     start(sim::BusState::Absent);
     const struct {
         int shown;
@@ -300,7 +303,6 @@ TEST_F(WorkbenchTest, TheHotAirAndCablePagesSwappedRaiseTheOthersStopFlag) {
             EXPECT_FALSE(page->programRunning()) << other;
         }
     }
-    // The pages' threads sleep through `sleeps`: they end before it does.
     window->OnExitApp();
     window.reset();
     EXPECT_FALSE(sleeps.onWindowThread) << "the window waited for the switch";
@@ -358,6 +360,10 @@ TEST_F(WorkbenchTest, EnterPressesTheButtonTabReached) {
     EXPECT_TRUE(Eventually([&] { return !window->isVisible(); }));
 }
 
+// Exit is 62 px tall but stands a button's 24 dialog units above the window's bottom: the rest
+// of it lies below the window.
+constexpr int kExitBelowTheWindow = 62 - DialogYToPixels(24);
+
 // At its smallest the column's buttons stand apart, and every key of every page can be
 // scrolled into the page area.
 TEST_F(WorkbenchTest, AtTheSmallestSizeNothingOverlapsAndEveryKeyCanBeReached) {
@@ -367,7 +373,7 @@ TEST_F(WorkbenchTest, AtTheSmallestSizeNothingOverlapsAndEveryKeyCanBeReached) {
     ASSERT_TRUE(Eventually([&] { return window->size() == window->minimumSize(); })) << window->width();
     for (std::size_t a = 0; a <= kExitButtonRow; ++a) {
         const QRect shown = window->navButton(a)->geometry() & window->rect();
-        EXPECT_EQ(shown.height(), window->navButton(a)->height() - (a == kExitButtonRow ? 14 : 0)) << a;
+        EXPECT_EQ(shown.height(), window->navButton(a)->height() - (a == kExitButtonRow ? kExitBelowTheWindow : 0)) << a;
         for (std::size_t b = a + 1; b <= kExitButtonRow; ++b)
             EXPECT_FALSE(shown.intersects(window->navButton(b)->geometry())) << a << " " << b;
     }
@@ -377,14 +383,13 @@ TEST_F(WorkbenchTest, AtTheSmallestSizeNothingOverlapsAndEveryKeyCanBeReached) {
         const DevicePageWidget* page = DevicePage(*window, n);
         if (page == nullptr) continue;
         const QWidget* viewport = window->pageArea()->viewport();
-        const QRect area(viewport->mapTo(window.get(), QPoint(0, 0)), viewport->size());
+        const QRect area = PlaceInWindow(*window, *viewport);
         EXPECT_TRUE(window->pageRect().contains(area)) << n;
         for (const PageKey& key : page->row().keys) {
             CTraButton* button = page->key(key.controlId);
             window->pageArea()->ensureWidgetVisible(button, 0, 0);
             QApplication::processEvents();
-            const QRect place(button->mapTo(window.get(), QPoint(0, 0)), button->size());
-            EXPECT_TRUE(area.contains(place)) << page->row().name << " " << key.controlId;
+            EXPECT_TRUE(area.contains(PlaceInWindow(*window, *button))) << page->row().name << " " << key.controlId;
         }
     }
 }
@@ -402,18 +407,23 @@ bool XdoTool(const std::string& arguments) {
     return status == 0;
 }
 
-bool OnAWindowManager() { return QGuiApplication::platformName() == "xcb" && std::getenv("DISPLAY") != nullptr; }
+bool OnAnXDisplay() { return QGuiApplication::platformName() == "xcb" && std::getenv("DISPLAY") != nullptr; }
+
+// A running window manager announces itself on the root window.
+bool UnderAWindowManager() {
+    return OnAnXDisplay() && std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0;
+}
 
 // The sizing border works along the whole edge, over the buttons that reach into it too: a
 // drag there resizes the window and presses no button.
 TEST_F(WorkbenchTest, TheLeftEdgeResizesOverAButton) {
-    if (!OnAWindowManager()) GTEST_SKIP() << "the window manager resizes windows";
+    if (!UnderAWindowManager()) GTEST_SKIP() << "needs a window manager: it resizes the window";
     start(sim::BusState::Absent);
     ASSERT_TRUE(Eventually([&] { return window->currentPage() == 0 && window->isActiveWindow(); }));
     const int before = window->width();
     // QuivasGun lies at y 96..143 of the column.
     const QPoint edge = window->mapToGlobal(QPoint(1, 120));
-    ASSERT_TRUE(window->childAt(1, 120) == window->navButton(1));
+    ASSERT_EQ(window->childAt(1, 120), window->navButton(1));
     const std::string x = std::to_string(edge.x());
     const std::string y = std::to_string(edge.y());
     // Narrower, to stay on the test's small screen.
@@ -424,10 +434,33 @@ TEST_F(WorkbenchTest, TheLeftEdgeResizesOverAButton) {
     EXPECT_EQ(window->currentPage(), 0) << "the button under the edge was pressed";
 }
 
+// The border's cursor goes with the window, and the events of the window's end leave a cursor
+// another part of the program set alone.
+TEST_F(WorkbenchTest, TheWindowsEndLeavesAnotherOverrideCursorAlone) {
+    start(sim::BusState::Absent);
+    window->SelectPage(7);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 7; }));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QPointF border(1, 300);
+    QMouseEvent move(QEvent::MouseMove, border, window->mapToGlobal(border), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &move);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::SizeHorCursor);
+    // The pointer leaves the window while its pages go.
+    QObject::connect(window->page(7), &QObject::destroyed, [shown = window.get()] {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(shown, &leave);
+    });
+    window->OnExitApp();
+    window.reset();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << "the other cursor was popped";
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the other cursor was changed";
+    while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+}
+
 // A window that another client destroys ends as on Alt+F4: the workbench ends, so does the
 // program that runs it.
 TEST_F(WorkbenchTest, AWindowDestroyedFromOutsideEnds) {
-    if (!OnAWindowManager()) GTEST_SKIP() << "needs an X display";
+    if (!OnAnXDisplay()) GTEST_SKIP() << "needs an X display";
     start(sim::BusState::Absent);
     window->SelectPage(7);
     ASSERT_TRUE(Eventually([&] { return window->currentPage() == 7 && DevicePage(*window, 7)->programRunning(); }));
@@ -465,18 +498,26 @@ protected:
         for (std::uint8_t k = PopKey(); k != 0; k = PopKey()) keys.push_back(k);
         return keys;
     }
-    // Held over the key for a time, then released over it: the hold codes the page's timer
-    // pushed meanwhile, then the click.
-    static std::vector<int> HoldFor(QWidget* key, std::chrono::milliseconds held) {
+    // Held over the key until the page's timer has pushed `holdCodes` codes, held on for
+    // `heldOn` more, then released over it: all the page pushed, the hold codes and the click.
+    static std::vector<int> HoldUntil(QWidget* key, std::size_t holdCodes,
+                                      std::chrono::milliseconds heldOn = std::chrono::milliseconds(0)) {
         std::vector<int> pushed;
+        const auto take = [&] {
+            for (int k : Queued()) pushed.push_back(k);
+        };
         Mouse(key, QEvent::MouseButtonPress);
-        const auto end = std::chrono::steady_clock::now() + held;
+        Eventually([&] {
+            take();
+            return pushed.size() >= holdCodes;
+        });
+        const auto end = std::chrono::steady_clock::now() + heldOn;
         while (std::chrono::steady_clock::now() < end) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
-            for (int k : Queued()) pushed.push_back(k);
+            take();
         }
         Mouse(key, QEvent::MouseButtonRelease);
-        for (int k : Queued()) pushed.push_back(k);
+        take();
         return pushed;
     }
 };
@@ -490,13 +531,14 @@ TEST_F(PageKeysTest, AClickPushesOnReleaseAndAHoldItsHoldCodesAndThenTheClick) {
     Mouse(f2, QEvent::MouseButtonRelease);
     EXPECT_EQ(Queued(), std::vector<int>{3});
 
-    EXPECT_EQ(HoldFor(f2, std::chrono::milliseconds(1250)), (std::vector<int>{4, 4, 3}));
-    EXPECT_EQ(HoldFor(bqn.key(2020), std::chrono::milliseconds(1750)), (std::vector<int>{21, 21, 21, 21}))
+    EXPECT_EQ(HoldUntil(f2, 2), (std::vector<int>{4, 4, 3}));
+    EXPECT_EQ(HoldUntil(bqn.key(2020), 3), (std::vector<int>{21, 21, 21, 21}))
         << "the knob turned right once a period and once more on the release";
 
     CDialogDrell drell(nullptr);
-    EXPECT_EQ(HoldFor(drell.key(1167), std::chrono::milliseconds(3000)), (std::vector<int>{2, 1}));
-    EXPECT_EQ(HoldFor(drell.key(1188), std::chrono::milliseconds(1300)), (std::vector<int>{24, 23}));
+    // Held on past two more of its 1000 ms periods: a page that holds once pushes no more.
+    EXPECT_EQ(HoldUntil(drell.key(1167), 1, std::chrono::milliseconds(2100)), (std::vector<int>{2, 1}));
+    EXPECT_EQ(HoldUntil(drell.key(1188), 1), (std::vector<int>{24, 23}));
 }
 
 TEST_F(PageKeysTest, APressOffTheKeysStartsNoRepeat) {

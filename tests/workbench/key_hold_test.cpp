@@ -7,8 +7,8 @@
 
 namespace {
 
-// What a press of `key` held for `periods` repeat periods, then released over it, pushes: the
-// hold codes of the periods, then the click.
+// The hold codes a press of `key` held for `periods` repeat periods, then released, pushes. The
+// click on the release is the page widget's, tested in crvt_dlg_test.
 std::vector<int> PressHoldRelease(KeyHold& hold, const PageKey& key, int periods) {
     std::vector<int> pushed;
     bool timer = hold.pressed(&key);
@@ -17,7 +17,6 @@ std::vector<int> PressHoldRelease(KeyHold& hold, const PageKey& key, int periods
         if (code != 0) pushed.push_back(code);
     }
     hold.released();
-    if (key.clickCode != 0) pushed.push_back(key.clickCode);
     return pushed;
 }
 
@@ -29,13 +28,13 @@ std::vector<int> Codes(std::initializer_list<std::uint8_t> codes) {
     return out;
 }
 
-TEST(KeyHold, EveryKeyOfEveryPageClicksAndHoldsWithItsOwnCodes) {
+TEST(KeyHold, EveryKeyOfEveryPageHoldsWithItsOwnCode) {
     for (const DevicePage& page : DevicePages()) {
         for (const PageKey& key : page.keys) {
             KeyHold hold(page.repeat);
             const std::uint8_t held = page.repeat == KeyRepeat::kNone ? 0 : key.holdCode;
-            EXPECT_EQ(PressHoldRelease(hold, key, 0), Codes({key.clickCode})) << page.name << " " << key.controlId;
-            EXPECT_EQ(PressHoldRelease(hold, key, 1), Codes({held, key.clickCode})) << page.name << " " << key.controlId;
+            EXPECT_EQ(PressHoldRelease(hold, key, 0), std::vector<int>{}) << page.name << " " << key.controlId;
+            EXPECT_EQ(PressHoldRelease(hold, key, 1), Codes({held})) << page.name << " " << key.controlId;
         }
     }
 }
@@ -85,20 +84,20 @@ TEST(KeyHold, ThePagesKeysPushTheirDevicesCodes) {
     }
 }
 
-// BQN5214's F2 held 1.2 s at a 500 ms period: two periods end before the release, which clicks.
-TEST(KeyHold, AHeldKeyRepeatsItsHoldAndClicksOnTheRelease) {
+// BQN5214's F2 held 1.2 s at a 500 ms period: two periods end before the release.
+TEST(KeyHold, AHeldKeyRepeatsItsHoldCode) {
     const DevicePage& page = *DevicePageAt(7);
     const PageKey& f2 = *PageKeyById(page, 2011);
     KeyHold hold(page.repeat);
-    EXPECT_EQ(PressHoldRelease(hold, f2, 2), (std::vector<int>{4, 4, 3}));
-    EXPECT_EQ(PressHoldRelease(hold, f2, 0), std::vector<int>{3}) << "a short press clicks only";
+    EXPECT_EQ(PressHoldRelease(hold, f2, 2), (std::vector<int>{4, 4}));
+    EXPECT_EQ(PressHoldRelease(hold, f2, 0), std::vector<int>{}) << "a short press holds nothing";
 }
 
-// Drell's F1 held 3 s at its 1000 ms period: one hold code, then the click on the release.
+// Drell's F1 held 3 s at its 1000 ms period: one hold code.
 TEST(KeyHold, APressHeldOnceGivesOneHoldCodeHoweverLong) {
     const DevicePage& page = *DevicePageAt(3);
     KeyHold hold(page.repeat);
-    EXPECT_EQ(PressHoldRelease(hold, *PageKeyById(page, 1167), 3), (std::vector<int>{2, 1}));
+    EXPECT_EQ(PressHoldRelease(hold, *PageKeyById(page, 1167), 3), std::vector<int>{2});
 }
 
 TEST(KeyHold, APressOffTheKeysStartsNoTimerAndAReleaseStopsIt) {
