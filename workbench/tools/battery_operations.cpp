@@ -1,7 +1,6 @@
 #include "workbench/tools/battery_operations.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <span>
 
@@ -33,12 +32,6 @@ std::optional<std::uint8_t> codeOrSay(std::string_view codeText) {
     const auto code = ParseCommandCode(codeText);
     if (!code) warn("Not a command code: " + std::string(codeText));
     return code;
-}
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 void eraseAll(std::string& text, std::string_view what) {
@@ -89,7 +82,7 @@ std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box, cons
 }
 
 std::optional<std::uint8_t> ParseCommandCode(std::string_view text) {
-    std::string code = lower(text);
+    std::string code = LowerCased(text);
     eraseAll(code, "x");
     unsigned value = 0;
     if (std::sscanf(code.c_str(), "%x", &value) != 1 || value > 0xFF) return std::nullopt;
