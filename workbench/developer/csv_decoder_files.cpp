@@ -40,7 +40,10 @@ void RunOneWireCsvDecoder() {
     const OneWireDecoding out = DecodeOneWireCsv(*csv);
     // A capture with no record leaves no file behind.
     if (out.records > 0 && !writeOutput(outputPath(*input, "_ow.txt"), out.text)) return platform::showError(kCantOpen);
-    for (const std::string& message : out.messages) platform::showInformation(message);
+    // The last message is the run's word: with no record it tells of a failure.
+    for (std::size_t i = 0; i + 1 < out.messages.size(); ++i) platform::showInformation(out.messages[i]);
+    if (out.records > 0) platform::showInformation(out.messages.back());
+    else platform::showError(out.messages.back());
 }
 
 void RunI2cCsvDecoder() {

@@ -53,6 +53,7 @@ TEST_F(CsvDecoderFiles, OneWireCaptureWithNoRecordLeavesNoFile) {
     RunOneWireCsvDecoder();
     EXPECT_EQ(output("reset_ow.txt"), "<none>");
     EXPECT_EQ(prompts.boxes(), Boxes({"No one-wire record in the capture!"}));
+    EXPECT_EQ(prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
 }
 
 TEST_F(CsvDecoderFiles, OneWireCaptureOfAnotherSignalShowsEachKindOnce) {
