@@ -1,5 +1,7 @@
 #include "base/text_format.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 
@@ -17,4 +19,10 @@ void AppendFormatted(std::string& text, const char* format, ...) {
         text.resize(old + static_cast<std::size_t>(n));
     }
     va_end(again);
+}
+
+std::string LowerCased(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
 }

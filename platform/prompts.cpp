@@ -22,4 +22,8 @@ ServiceSlot<Prompts> g_promptsSlot{g_consolePrompts};
 Prompts& prompts() { return g_promptsSlot.get(); }
 void setPrompts(Prompts* p) { g_promptsSlot.set(p); }
 
+void showInformation(const std::string& text) { prompts().messageBox(text, MessageKind::Information); }
+void showWarning(const std::string& text) { prompts().messageBox(text, MessageKind::Warning); }
+void showError(const std::string& text) { prompts().messageBox(text, MessageKind::Error); }
+
 }  // namespace platform

@@ -38,4 +38,9 @@ public:
 Prompts& prompts();
 void setPrompts(Prompts* p);
 
+// A message box of each kind through the installed prompts.
+void showInformation(const std::string& text);
+void showWarning(const std::string& text);
+void showError(const std::string& text);
+
 }  // namespace platform

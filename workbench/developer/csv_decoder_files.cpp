@@ -30,34 +30,34 @@ bool writeOutput(const std::string& path, std::string_view text) {
     return writeOutput(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
-void show(const std::string& text) { platform::prompts().messageBox(text); }
-void fail(const std::string& text) { platform::prompts().messageBox(text, platform::MessageKind::Error); }
-
 }  // namespace
 
 void RunOneWireCsvDecoder() {
     const auto input = platform::prompts().openFileName("打开需要分析的Logic文件", "CSV (*.csv)");
     if (!input) return;
     const auto csv = ReadWholeText(*input);
-    if (!csv) return fail(kCantOpen);
+    if (!csv) return platform::showError(kCantOpen);
     const OneWireDecoding out = DecodeOneWireCsv(*csv);
     // A capture with no record leaves no file behind.
-    if (out.records > 0 && !writeOutput(outputPath(*input, "_ow.txt"), out.text)) return fail(kCantOpen);
-    for (const std::string& message : out.messages) show(message);
+    if (out.records > 0 && !writeOutput(outputPath(*input, "_ow.txt"), out.text)) return platform::showError(kCantOpen);
+    // The last message is the run's word: with no record it tells of a failure.
+    for (std::size_t i = 0; i + 1 < out.messages.size(); ++i) platform::showInformation(out.messages[i]);
+    if (out.records > 0) platform::showInformation(out.messages.back());
+    else platform::showError(out.messages.back());
 }
 
 void RunI2cCsvDecoder() {
     const auto input = platform::prompts().openFileName("打开logic的CSV文件", "CSV (*.csv);;All files (*)");
     if (!input) return;
     const auto csv = ReadWholeText(*input);
-    if (!csv) return fail(kCantOpen);
+    if (!csv) return platform::showError(kCantOpen);
     const I2cLog log = DecodeI2cCsv(*csv);
-    if (log.transfers == 0) return fail(kI2cNothingDecoded);
-    if (!writeOutput(outputPath(*input, "_1.txt"), log.text)) return fail("Can't open outfile1");
+    if (log.transfers == 0) return platform::showError(kI2cNothingDecoded);
+    if (!writeOutput(outputPath(*input, "_1.txt"), log.text)) return platform::showError("Can't open outfile1");
     const I2cImages images = RebuildI2cImages(log.text);
     if (!writeOutput(outputPath(*input, "_2.bin"), images.imageA) ||
         !writeOutput(outputPath(*input, "_3.bin"), images.imageB)) {
-        return fail(kCantOpen);
+        return platform::showError(kCantOpen);
     }
-    show("transfer ok!");
+    platform::showInformation("transfer ok!");
 }

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "base/byte_order.h"
 #include "base/hex_text.h"
@@ -99,20 +98,29 @@ std::optional<std::uint32_t> cellValue(std::string_view word) {
     return value;
 }
 
-// The cells' bytes, most significant first; false when a word is not a cell.
-bool cellBytes(const DtsiText& text, std::string_view cells, std::span<std::uint8_t> bytes, std::size_t& count) {
-    std::vector<std::uint32_t> values;
-    for (const std::string_view word : text.words(cells)) {
+// Calls use with each cell's value in turn; false at the first word that is not a cell.
+template <class Use>
+bool eachCell(const DtsiText& text, std::string_view cells, Use use) {
+    for (std::string_view rest = cells; !rest.empty();) {
+        const std::string_view word = text.firstWord(rest);
         const auto value = cellValue(word);
         if (!value) return false;
-        values.push_back(*value);
+        use(*value);
+        rest.remove_prefix(word.size());
     }
+    return true;
+}
+
+// The cells' bytes, most significant first; false when a word is not a cell, and then the
+// bytes are left as they were: the list is checked whole before the first byte is written.
+bool cellBytes(const DtsiText& text, std::string_view cells, std::span<std::uint8_t> bytes, std::size_t& count) {
+    if (!eachCell(text, cells, [](std::uint32_t) {})) return false;
     count = 0;
-    for (const std::uint32_t value : values) {
+    eachCell(text, cells, [&](std::uint32_t value) {
         for (int shift = 24; shift >= 0 && count < bytes.size(); shift -= 8) {
             bytes[count++] = static_cast<std::uint8_t>(value >> shift);
         }
-    }
+    });
     return true;
 }
 
@@ -150,10 +158,13 @@ bool ParseDtsiNumber(const DtsiText& text, std::string_view key, std::int64_t& v
     if (!property) return false;
     const auto inside = text.bracketed(property->from, property->end, '<', '>');
     if (!inside) return false;
-    const std::string digits(inside->substr(0, kNumberTextMax));
-    const bool hex = digits.find("0x") != std::string::npos || digits.find("0X") != std::string::npos;
+    // A buffer of our own, as nothing after the working copy may allocate.
+    const std::string_view shown = inside->substr(0, kNumberTextMax);
+    char digits[kNumberTextMax + 1] = {};
+    std::copy(shown.begin(), shown.end(), digits);
+    const bool hex = shown.find("0x") != std::string_view::npos || shown.find("0X") != std::string_view::npos;
     // strtoll saturates where a plain conversion would overflow.
-    value = std::strtoll(digits.c_str(), nullptr, hex ? 16 : 10);
+    value = std::strtoll(digits, nullptr, hex ? 16 : 10);
     return true;
 }
 
@@ -185,6 +196,7 @@ bool ParseDtsiBytes(const DtsiText& text, std::string_view key, std::span<std::u
 
 bool ParseDsiPanel(const char* text, std::size_t length, std::uint8_t* record) {
     if (record == nullptr) return false;
+    // The copy is the parse's only allocation, so a failure leaves the record as it was.
     std::optional<DtsiText> copy;
     try {
         copy.emplace(text == nullptr ? std::string_view() : std::string_view(text, length));

@@ -39,8 +39,8 @@ inline constexpr std::size_t kOffCommandsSize = 128;
 }  // namespace DSI_PANEL_RECORD
 
 // Fills the record's kSize bytes from a .dtsi text, with defaults for missing keys. A key's
-// first occurrence wins, and its value is read inside its own property. False when the record
-// is null or the working copy cannot be allocated.
+// first occurrence wins, and its value is read inside its own property. False, with the record
+// untouched, when the record is null or the working copy cannot be allocated.
 bool ParseDsiPanel(const char* text, std::size_t length, std::uint8_t* record);
 
 // The number between the angle brackets in the property the key starts ("0x" or "0X" gives

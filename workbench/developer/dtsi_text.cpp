@@ -60,15 +60,8 @@ std::optional<std::string_view> DtsiText::bracketed(std::size_t from, std::size_
     return scope.substr(first + 1, last - first - 1);
 }
 
-std::vector<std::string_view> DtsiText::words(std::string_view part) const {
+std::string_view DtsiText::firstWord(std::string_view part) const {
     const std::size_t begin = static_cast<std::size_t>(part.data() - text_.data());
-    const std::size_t end = begin + part.size();
-    std::vector<std::string_view> out;
-    std::size_t start = begin;
-    for (auto it = std::upper_bound(breaks_.begin(), breaks_.end(), begin); it != breaks_.end() && *it < end; ++it) {
-        out.push_back(std::string_view(text_).substr(start, *it - start));
-        start = *it;
-    }
-    if (start < end) out.push_back(std::string_view(text_).substr(start, end - start));
-    return out;
+    const auto next = std::upper_bound(breaks_.begin(), breaks_.end(), begin);
+    return next == breaks_.end() ? part : part.substr(0, *next - begin);
 }

@@ -24,8 +24,9 @@ public:
     // both before `end`.
     std::optional<std::string_view> bracketed(std::size_t from, std::size_t end, char open, char close) const;
 
-    // The pieces of `part` (a view into text()) that blanks separated in the source.
-    std::vector<std::string_view> words(std::string_view part) const;
+    // The front of `part` (a view into text()) up to where blanks stood in the source, or all
+    // of it; walking a list this way needs no memory, so a parse cannot fail halfway.
+    std::string_view firstWord(std::string_view part) const;
 
 private:
     std::string text_;

@@ -1,13 +1,13 @@
 #include "workbench/developer/image_folder_pack.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 #include "base/byte_order.h"
+#include "base/text_format.h"
 #include "base/whole_file.h"
 
 namespace {
@@ -32,12 +32,6 @@ const char* typeTag(const std::string& lowerName) {
         if (lowerName.ends_with(ending.suffix)) return ending.tag;
     }
     return nullptr;
-}
-
-std::string lowerCase(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
 }
 
 // The names of the folder's entries that are no folders, in byte order so an image is the
@@ -83,7 +77,7 @@ ImagePack ScanImageFolder(const std::string& folder, std::span<std::uint8_t> ima
     std::uint64_t blocks = 0;
     std::size_t entries = 0;
     for (const std::string& name : *names) {
-        const std::string lower = lowerCase(name);
+        const std::string lower = LowerCased(name);
         const char* tag = typeTag(lower);
         if (tag == nullptr) continue;
         const auto leaveOut = [&](LeftOutReason reason) { pack.leftOut.push_back({name, reason}); };

@@ -1,8 +1,6 @@
 #include "workbench/developer/one_wire_csv.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 
 #include "base/text_format.h"
@@ -38,9 +36,7 @@ public:
     }
 
     void line(std::string_view raw) {
-        std::string lower(raw);
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string lower = LowerCased(raw);
         const bool low = lower.find(", 0") != std::string::npos;
         if (!low && lower.find(", 1") == std::string::npos) return;
         std::string_view fields = lower;

@@ -1,7 +1,6 @@
 #include "workbench/tools/battery_operations.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <span>
 
@@ -20,25 +19,16 @@ constexpr std::uint8_t kMaxRxCount = 32;
 // A token pasted by mistake can be long; the message shows its start.
 constexpr std::size_t kShownTokenChars = 24;
 
-void warn(const std::string& text) { platform::prompts().messageBox(text, platform::MessageKind::Warning); }
-void sayError(const std::string& text) { platform::prompts().messageBox(text, platform::MessageKind::Error); }
-
 bool isStopped(const std::function<bool()>& stopped) { return stopped && stopped(); }
 
 std::string tooManyTxBytesText(std::size_t n) {
     return "Too many Tx bytes: " + std::to_string(n) + ", at most " + std::to_string(kMaxTxPayload) + ".";
 }
 
-std::optional<std::uint8_t> codeOrSay(std::string_view codeText) {
+std::optional<std::uint8_t> parseCodeOrWarn(std::string_view codeText) {
     const auto code = ParseCommandCode(codeText);
-    if (!code) warn("Not a command code: " + std::string(codeText));
+    if (!code) platform::showWarning("Not a command code: " + std::string(codeText));
     return code;
-}
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 void eraseAll(std::string& text, std::string_view what) {
@@ -57,7 +47,7 @@ std::optional<std::string> readShown(KestrinBox& box, std::uint8_t command, std:
                                      std::size_t to) {
     std::array<std::uint8_t, kSbsReplyBytes> out{};
     if (SbsReadBlock(box, command, n, out) != 0) {
-        sayError(kReceiveFailedText);
+        platform::showError(kReceiveFailedText);
         return std::nullopt;
     }
     return BytesToHexText(std::span(out).subspan(from, to - from), kRxLineWidth);
@@ -89,7 +79,7 @@ std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box, cons
 }
 
 std::optional<std::uint8_t> ParseCommandCode(std::string_view text) {
-    std::string code = lower(text);
+    std::string code = LowerCased(text);
     eraseAll(code, "x");
     unsigned value = 0;
     if (std::sscanf(code.c_str(), "%x", &value) != 1 || value > 0xFF) return std::nullopt;
@@ -107,10 +97,10 @@ std::string StepCommandCode(std::string_view text, int step) {
 std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText, const std::function<bool()>& stopped) {
     namespace a = sbs_access;
     if (!box.IsBulkOpen()) {
-        warn("Box is not online");
+        platform::showWarning("Box is not online");
         return std::nullopt;
     }
-    const auto code = codeOrSay(codeText);
+    const auto code = parseCodeOrWarn(codeText);
     if (!code || isStopped(stopped)) return std::nullopt;
     const SBS_REGISTER* reg = FindSbsRegisterAnyIndex(*code);
     const std::uint8_t kind = reg == nullptr ? a::kCountedBlock : reg->accessKind;
@@ -118,13 +108,13 @@ std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText,
         case a::kCountedBlock: {
             std::array<std::uint8_t, kSbsReplyBytes> count{};
             if (SbsReadBlock(box, *code, 1, count) != 0) {
-                if (!isStopped(stopped)) sayError(kReceiveFailedText);
+                if (!isStopped(stopped)) platform::showError(kReceiveFailedText);
                 return std::nullopt;
             }
             if (isStopped(stopped)) return std::nullopt;
             const std::uint8_t n = count[0];
             if (n == 0 || n > kMaxRxCount) {
-                sayError("len is not correct!");
+                platform::showError("len is not correct!");
                 return std::nullopt;
             }
             return readShown(box, *code, n + 2u, 1, 1u + n);
@@ -137,20 +127,20 @@ std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText,
 }
 
 std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std::string_view dataText) {
-    const auto code = codeOrSay(codeText);
+    const auto code = parseCodeOrWarn(codeText);
     if (!code) return std::nullopt;
     HexTokenBytes data = HexTokensToBytes(dataText);
     if (!data.ok()) {
         const bool cut = data.badToken.size() > kShownTokenChars;
-        warn("Not a hex byte: " + data.badToken.substr(0, kShownTokenChars) + (cut ? "..." : ""));
+        platform::showWarning("Not a hex byte: " + data.badToken.substr(0, kShownTokenChars) + (cut ? "..." : ""));
         return std::nullopt;
     }
     if (data.bytes.empty()) {
-        warn("No Tx data to send.");
+        platform::showWarning("No Tx data to send.");
         return std::nullopt;
     }
     if (data.bytes.size() > kMaxTxPayload) {
-        warn(tooManyTxBytesText(data.bytes.size()));
+        platform::showWarning(tooManyTxBytesText(data.bytes.size()));
         return std::nullopt;
     }
     return BatteryTxRequest{*code, std::move(data.bytes)};
@@ -158,19 +148,19 @@ std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std:
 
 int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request) {
     if (!box.IsBulkOpen()) {
-        warn("Box is not online");
+        platform::showWarning("Box is not online");
         return -1;
     }
     const std::size_t n = request.payload.size();
     if (n > kMaxTxPayload) {
-        sayError(tooManyTxBytesText(n));
+        platform::showError(tooManyTxBytesText(n));
         return -1;
     }
     std::array<std::uint8_t, kMaxTxPayload + 1> buffer{};
     std::copy_n(request.payload.begin(), n, buffer.begin());
     const std::size_t total = AppendSmbusPec(request.command, buffer, n);
     if (SbsWriteBlock(box, request.command, static_cast<std::uint32_t>(total), buffer.data()) != 0) {
-        sayError("I2C send failed!");
+        platform::showError("I2C send failed!");
         return -1;
     }
     return 0;

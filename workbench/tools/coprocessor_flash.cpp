@@ -34,10 +34,6 @@ struct FlashProfile {
     std::uint32_t pageWaitMs;
 };
 
-void say(const std::string& text) { platform::prompts().messageBox(text); }
-void warn(const std::string& text) { platform::prompts().messageBox(text, platform::MessageKind::Warning); }
-void fail(const std::string& text) { platform::prompts().messageBox(text, platform::MessageKind::Error); }
-
 std::string withAddress(const char* text, std::uint32_t address) {
     std::string out = text;
     AppendFormatted(out, "\n addr32:%08x", address);
@@ -56,9 +52,9 @@ bool step(KestrinBox& box, std::uint8_t address, std::uint8_t command, std::span
           const StepTexts& texts = {}) {
     switch (IapExchange(box, address, command, payload, waitMs, replyBytes, dataNeeded, reply)) {
         case IapStep::Ok: return true;
-        case IapStep::WriteFailed: fail(texts.write); return false;
-        case IapStep::ReadFailed: fail(texts.read); return false;
-        case IapStep::BadReply: fail(texts.check); return false;
+        case IapStep::WriteFailed: platform::showError(texts.write); return false;
+        case IapStep::ReadFailed: platform::showError(texts.read); return false;
+        case IapStep::BadReply: platform::showError(texts.check); return false;
     }
     return false;
 }
@@ -70,7 +66,7 @@ std::vector<std::uint8_t> loadImage(const std::string& path, std::uint32_t maxBy
     std::vector<std::uint8_t> image;
     if (length > 0 && length <= maxBytes) image = PaddedImageBuffer(length, kPageBytes);
     if (image.empty() || ReadWholeFile(path, std::span(image.data(), length)) != length) {
-        fail(kBinSizeText);
+        platform::showError(kBinSizeText);
         return {};
     }
     return image;
@@ -87,7 +83,7 @@ bool enterIap(KestrinBox& box, const FlashProfile& p) {
     if (!step(box, p.address, iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 0, reply)) return false;
     if (!step(box, p.address, iap_command::kWorkMode, {}, kStepWaitMs, iap_reply_bytes::kWorkMode, 1, reply)) return false;
     if (reply.data[0] != kCoprocessorIap) {
-        fail("ch103 work mode is not in iap");
+        platform::showError("ch103 work mode is not in iap");
         return false;
     }
     return true;
@@ -162,7 +158,7 @@ int flash030Steps(KestrinBox& box, const DeveloperFiles& files, ProgressSink& pr
     if (chipId == 0x0030 || chipId == 0x0131) base = 0x08001800;
     else if (chipId == 0x0181) base = 0x00005000;
     else {
-        fail("CPU ID error!");
+        platform::showError("CPU ID error!");
         return -1;
     }
     const auto image = loadImage(ChipImagePath(files, chipId), k030MaxImage);
@@ -180,7 +176,7 @@ int flash030Steps(KestrinBox& box, const DeveloperFiles& files, ProgressSink& pr
 
 int FlashCh103(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
     if (!box.IsBulkOpen()) {
-        warn(kBoxNotOnlineText);
+        platform::showWarning(kBoxNotOnlineText);
         return -1;
     }
     const auto image = loadImage(DeveloperImagePath(files, kCh103ImageName), kCh103MaxImage);
@@ -191,7 +187,7 @@ int FlashCh103(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progr
     constexpr std::uint32_t kAfterRunMs = 5;
     platform::sleepMs(kBeforeRunMs);
     if (!sendRun(box, kCh103Address, kAfterRunMs)) return -1;
-    say(kDoneText);
+    platform::showInformation(kDoneText);
     return 0;
 }
 
@@ -200,11 +196,11 @@ int Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progres
     if (bulk) {
         if (box.SysCommand5(1) != 0) return -1;
     } else if (!box.IsHidConnected() || box.HidMode() < 0) {
-        warn(kBoxNotOnlineText);
+        platform::showWarning(kBoxNotOnlineText);
         return -1;
     } else if (box.BoxType() != KestrinBox::kI2cOverHidBoxType) {
         // Only this box type carries I2C over its HID channel.
-        warn(kNotSupportedText);
+        platform::showWarning(kNotSupportedText);
         return -1;
     }
     const int result = flash030Steps(box, files, progress);
@@ -213,6 +209,6 @@ int Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progres
         return result;
     }
     if (bulk && box.SysCommand5(0) != 0) return -1;
-    say(kDoneText);
+    platform::showInformation(kDoneText);
     return 0;
 }

@@ -22,8 +22,6 @@ constexpr std::uint32_t kReportBoxType = 0xC100;
 constexpr std::uint32_t kSmallPageType = 0x102;
 constexpr const char* kBurnDoneText = "Burn ok!";
 
-void fail(const std::string& text) { platform::prompts().messageBox(text, platform::MessageKind::Error); }
-
 std::string at(const char* prefix, std::uint32_t address) {
     char text[64];
     std::snprintf(text, sizeof text, "%s at:0x%08X", prefix, address);
@@ -43,12 +41,12 @@ FileLoad loadFile(KestrinBox& box, const std::string& path, std::uint32_t unit) 
     box.SetFirmwareImage({});
     std::vector<std::uint8_t> image = PaddedImageBuffer(length, unit);
     if (image.empty()) {
-        fail("Can't malloc enough memory for code rom,Abort!");
+        platform::showError("Can't malloc enough memory for code rom,Abort!");
         return FileLoad::Failed;
     }
     // A file that shrank under us is no image.
     if (ReadWholeFile(path, std::span(image.data(), length)) != length) {
-        fail(kBinSizeText);
+        platform::showError(kBinSizeText);
         return FileLoad::Failed;
     }
     box.SetFirmwareImage(std::move(image));
@@ -101,7 +99,7 @@ bool LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files) {
     const std::string path = BurnImagePath(files, type);
     if (type == kReportBoxType) {
         const FileLoad load = loadFile(box, path, burn_report::kPageBytes);
-        if (load == FileLoad::Missing) fail(kBinSizeText);
+        if (load == FileLoad::Missing) platform::showError(kBinSizeText);
         return load == FileLoad::Loaded;
     }
     if (hasDeveloperFile(type)) {
@@ -109,7 +107,7 @@ bool LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files) {
         if (load != FileLoad::Missing) return load == FileLoad::Loaded;
     }
     if (!LoadCodeRom(box, 0)) {
-        fail("Load source code failed!");
+        platform::showError("Load source code failed!");
         return false;
     }
     return true;
@@ -147,7 +145,7 @@ std::string BurnEndText(const BurnResult& result) {
 int ReportBurnEnd(const BurnResult& result, ProgressSink& progress) {
     const std::string text = BurnEndText(result);
     progress.setText(text);
-    if (result.code != 0) fail(text);
+    if (result.code != 0) platform::showError(text);
     return result.code;
 }
 

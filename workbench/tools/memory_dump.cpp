@@ -20,17 +20,13 @@ constexpr std::uint32_t kHidReplyMs = 100;
 
 constexpr const char* kReadFailedText = "Reading data buffer fail!";
 
-void say(const char* text) { platform::prompts().messageBox(text); }
-void warn(const char* text) { platform::prompts().messageBox(text, platform::MessageKind::Warning); }
-void fail(const char* text) { platform::prompts().messageBox(text, platform::MessageKind::Error); }
-
 // The dump's last step: the file written, and a word of how it went.
 int save(const std::string& path, std::span<const std::uint8_t> bytes) {
     if (WriteWholeFile(path, bytes) != bytes.size()) {
-        fail(kSaveFailedText);
+        platform::showError(kSaveFailedText);
         return -1;
     }
-    say(kDoneText);
+    platform::showInformation(kDoneText);
     return 0;
 }
 
@@ -38,7 +34,7 @@ int dumpBulk(KestrinBox& box, const std::string& path) {
     std::array<std::uint8_t, kBulkBytes> buffer{};
     const int got = box.SysReadMemory(kBulkAddress, buffer);
     if (got <= 0) {
-        fail(kReadFailedText);
+        platform::showError(kReadFailedText);
         return -1;
     }
     return save(path, std::span(buffer.data(), static_cast<std::size_t>(got)));
@@ -49,7 +45,7 @@ int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()
     if (box.BoxType() == 0x433) base = 0x0803F800;
     else if (box.BoxType() == 0x102) base = 0x0800F800;
     else {
-        warn(kNotSupportedText);
+        platform::showWarning(kNotSupportedText);
         return -1;
     }
     std::array<std::uint8_t, kHidReads * kHidReadBytes> buffer{};
@@ -59,11 +55,11 @@ int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()
         // Asked to stop (the workbench ends): a dump only reads, so half of one is dropped.
         if (stopRequested && stopRequested()) return -1;
         if (!box.HidSendCommand(hid_command::kReadMemory, base + static_cast<std::uint32_t>(kHidReadBytes * i), 1, false)) {
-            fail("Send check command fail!");
+            platform::showError("Send check command fail!");
             return -1;
         }
         if (!box.HidWaitReport(reply, kHidReplyMs)) {
-            fail(kReadFailedText);
+            platform::showError(kReadFailedText);
             return -1;
         }
         std::copy_n(reply + hid_reply::kData, kHidReadBytes, buffer.begin() + kHidReadBytes * i);
@@ -75,12 +71,12 @@ int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()
 
 int DumpBoxMemory(KestrinBox& box, const std::string& dumpPath, const std::function<bool()>& stopRequested) {
     if (dumpPath.empty()) {
-        warn("No dump file: set DumpFile in [Developer] of Sperrin.ini.");
+        platform::showWarning("No dump file: set DumpFile in [Developer] of Sperrin.ini.");
         return -1;
     }
     if (box.IsBulkOpen()) return dumpBulk(box, dumpPath);
     if (!box.IsHidConnected() || box.HidMode() < 0) {
-        warn(kBoxNotOnlineText);
+        platform::showWarning(kBoxNotOnlineText);
         return -1;
     }
     return dumpHid(box, dumpPath, stopRequested);

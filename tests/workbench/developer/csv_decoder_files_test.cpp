@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/workbench/developer/fixture_file.h"
+#include "tests/workbench/developer/one_wire_capture.h"
 
 namespace {
 
@@ -20,19 +20,6 @@ using testing_support::RecordingPrompts;
 using testing_support::TempDir;
 using Boxes = std::vector<std::string>;
 using Dialogs = std::vector<std::pair<std::string, std::string>>;
-
-// Eleven 7 us lows from 1.0006 s on, each followed by a 30 us high.
-std::string elevenZeros() {
-    std::string lines;
-    for (int i = 0; i < 11; ++i) {
-        char line[64];
-        const double low = 1.0006 + i * 37e-6;
-        std::snprintf(line, sizeof line, "%.7f, 0\r\n%.7f, 1\r\n", low, low + 7e-6);
-        lines += line;
-    }
-    return lines;
-}
-
 
 class CsvDecoderFiles : public testing::Test {
 protected:
@@ -50,9 +37,8 @@ protected:
 };
 
 TEST_F(CsvDecoderFiles, OneWireWritesItsTextBesideTheInput) {
-    chooseInput("run.csv",
-                "Time[s], Channel 0\r\n1.0000000, 0\r\n1.0000070, 1\r\n1.0003000, 0\r\n1.0003010, 1\r\n"
-                "1.0004000, 0\r\n1.0004200, 1\r\n" + elevenZeros());
+    chooseInput("run.csv", "Time[s], Channel 0\r\n" +
+                               Capture().pulse(7, 293).pulse(1, 99).pulse(20, 180).bits("00000000000").csv());
     RunOneWireCsvDecoder();
     EXPECT_EQ(prompts.dialogs(), Dialogs({{"打开需要分析的Logic文件", "CSV (*.csv)"}}));
     EXPECT_EQ(output("run_ow.txt"), "<S00000000000>");
@@ -67,6 +53,7 @@ TEST_F(CsvDecoderFiles, OneWireCaptureWithNoRecordLeavesNoFile) {
     RunOneWireCsvDecoder();
     EXPECT_EQ(output("reset_ow.txt"), "<none>");
     EXPECT_EQ(prompts.boxes(), Boxes({"No one-wire record in the capture!"}));
+    EXPECT_EQ(prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
 }
 
 TEST_F(CsvDecoderFiles, OneWireCaptureOfAnotherSignalShowsEachKindOnce) {
