@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "gfx/digit_fonts_rgb.h"
 #include "lcd/display_cache.h"
-#include "lcd/number_formatters.h"
+#include "screens/6240/readout_fields.h"
 
 namespace {
 
@@ -19,9 +18,7 @@ constexpr std::size_t kCurrentSlot = 2;
 constexpr std::size_t kPowerSlot = 4;
 
 void DrawValue(std::uint16_t y, std::uint32_t value, const char* unit, COLORREF fore, COLORREF back) {
-    char text[16];
-    FormatMilli4(text, sizeof text, value, unit);
-    Gfx16x23DigitsRgb(kReadoutX, y, text, fore, back);
+    DrawReadoutField(k6240Digits16x23, ReadoutFormat::kMilli4, kReadoutX, y, value, unit, fore, back);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ const PortReadoutStyle kDigitsPortReadouts = {
     .powerColour = 0x80FF00,
     .afterCurrent = DrawBuzzer};
 
-const MainReadoutStyle kDigitsMainReadouts = {.digits = Gfx32x43DigitsRgb,
+const MainReadoutStyle kDigitsMainReadouts = {.font = k6240Digits32x43,
                                               .voltage = {.x = 132, .y = 50, .colour = 0x00FFFF},
                                               .current = {.x = 100, .y = 110, .colour = 0x00FFFF},
                                               .power = {.x = 132, .y = 170, .colour = 0x00FFFF},

@@ -1,7 +1,6 @@
 #include "screens/6240/main_readouts.h"
 
 #include "lcd/display_cache.h"
-#include "lcd/number_formatters.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/6240/readout_slots.h"
@@ -39,25 +38,26 @@ std::uint32_t Supply6240DigitsPower(std::uint32_t millivolts, std::uint32_t tent
 }
 
 void DrawMainReadouts(const MainReadoutStyle& style) {
-    char text[24];
+    const char* volts = style.units ? "V" : nullptr;
+    const char* amps = style.units ? "A" : nullptr;
+    const char* watts = style.units ? "W" : nullptr;
     const std::uint32_t voltage = g_MeasVoltage;
     if (Distance(voltage, g_DisplayCache.u16(readout_slots::kMeasVoltage)) > kVoltageThreshold) {
         g_DisplayCache.setU16(readout_slots::kMeasVoltage, static_cast<std::uint16_t>(voltage));
-        FormatMilli4(text, sizeof text, Supply6240ShownVoltage(voltage, g_SetVoltage), style.units ? "V" : nullptr);
-        style.digits(style.voltage.x, style.voltage.y, text, style.voltage.colour, kBlack);
+        DrawReadoutField(style.font, ReadoutFormat::kMilli4, style.voltage.x, style.voltage.y,
+                         Supply6240ShownVoltage(voltage, g_SetVoltage), volts, style.voltage.colour, kBlack);
     }
     const std::uint32_t current = g_MeasCurrent;
     if (current != g_DisplayCache.u32(readout_slots::kMeasCurrent)) {
         g_DisplayCache.setU32(readout_slots::kMeasCurrent, current);
-        FormatTenThousandths5(text, sizeof text, Supply6240ShownCurrent(current, g_SetCurrent),
-                              style.units ? "A" : nullptr);
-        style.digits(style.current.x, style.current.y, text, style.current.colour, kBlack);
+        DrawReadoutField(style.font, ReadoutFormat::kTenThousandths5, style.current.x, style.current.y,
+                         Supply6240ShownCurrent(current, g_SetCurrent), amps, style.current.colour, kBlack);
     }
     const std::uint32_t power = style.powerOf(voltage, current);
     g_MeasPower = power;
     if (power != g_DisplayCache.u32(readout_slots::kMainPower)) {
         g_DisplayCache.setU32(readout_slots::kMainPower, power);
-        FormatMilli4(text, sizeof text, power, style.units ? "W" : nullptr);
-        style.digits(style.power.x, style.power.y, text, style.power.colour, kBlack);
+        DrawReadoutField(style.font, ReadoutFormat::kMilli4, style.power.x, style.power.y, power, watts,
+                         style.power.colour, kBlack);
     }
 }

@@ -3,10 +3,9 @@
 #include <cstdint>
 
 #include "lcd/colour.h"
+#include "screens/6240/readout_fields.h"
 
 // The main output's voltage, current and power readouts of the Meter and Digits screens.
-
-using DigitsRoutine = void (*)(std::uint16_t x, std::uint16_t y, const char* text, COLORREF fg, COLORREF bg);
 
 struct MainReadoutPlace {
     std::uint16_t x;
@@ -15,7 +14,7 @@ struct MainReadoutPlace {
 };
 
 struct MainReadoutStyle {
-    DigitsRoutine digits;
+    const DigitsFont& font;
     MainReadoutPlace voltage;
     MainReadoutPlace current;
     MainReadoutPlace power;

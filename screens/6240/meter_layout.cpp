@@ -100,7 +100,7 @@ const PortReadoutStyle kMeterPortReadouts = {
     .powerColour = 0x4040FF,
     .afterCurrent = nullptr};
 
-const MainReadoutStyle kMeterMainReadouts = {.digits = Gfx20x22DigitsRgb,
+const MainReadoutStyle kMeterMainReadouts = {.font = k6240Digits20x22,
                                              .voltage = {.x = 220, .y = 172, .colour = 0xFFFFFF},
                                              .current = {.x = 80, .y = 208, .colour = 0x00FFFF},
                                              .power = {.x = 220, .y = 208, .colour = 0xFF8000},

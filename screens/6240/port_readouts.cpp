@@ -1,12 +1,11 @@
 #include "screens/6240/port_readouts.h"
 
 #include "gfx/alpha_rgb.h"
-#include "gfx/digit_fonts_rgb.h"
 #include "lcd/display_cache.h"
 #include "gfx/generated_assets.h"
-#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
+#include "screens/6240/readout_fields.h"
 #include "screens/6240/readout_slots.h"
 #include "screens/common/screen_pass.h"
 
@@ -39,9 +38,7 @@ bool MovedPast(std::uint32_t value, std::uint32_t last) {
 }
 
 void DrawValue(std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* suffix, COLORREF colour) {
-    char text[24];
-    FormatMilli4(text, sizeof text, value, suffix);
-    Gfx12x16DigitsRgb(x, y, text, colour, kBlack);
+    DrawReadoutField(k6240Digits12x16, ReadoutFormat::kMilli4, x, y, value, suffix, colour, kBlack);
 }
 
 void DrawMark(const PortReadoutStyle& style, const PortReadoutRows& rows) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "screens/6240/main_readouts.h"
+#include "screens/6240/readout_fields.h"
 
 // The set voltage in blue and the set current in pink over black, on the Meter and Digits
 // screens, each in its screen's digit font and place.

@@ -5,12 +5,12 @@
 #include "base/abs_diff.h"
 #include "gfx/digit_fonts_rgb.h"
 #include "lcd/display_cache.h"
-#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "gfx/text_rgb.h"
 #include "gfx/text_state.h"
 #include "lcd/tick_flags.h"
+#include "screens/6240/readout_fields.h"
 #include "screens/6240/wattmeter_counters.h"
 #include "screens/6240/wattmeter_outputs.h"
 #include "screens/common/save_countdown.h"
@@ -35,13 +35,8 @@ constexpr std::uint16_t kVoltageNear = 20;        // mV
 constexpr std::uint16_t kChargingFromMa = 11;
 constexpr std::uint16_t kBlinkingAboveMa = 3999;
 
-// The longest FormatMilli4 text of a u32 with its unit, "4294967.5W", fits.
-constexpr std::size_t kReadoutTextSize = 16;
-
 void DrawReadout(std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit, COLORREF colour) {
-    char text[kReadoutTextSize];
-    FormatMilli4(text, sizeof text, value, unit);
-    Gfx16x23DigitsRgb(x, y, text, colour, kBlack);
+    DrawReadoutField(k6240Digits16x23, ReadoutFormat::kMilli4, x, y, value, unit, colour, kBlack);
 }
 
 // The whole cell is cleared first, so a shorter text (after a reset) leaves nothing behind.

@@ -183,12 +183,12 @@ TEST(Supply6240MainReadouts, PowersUseWideProductsAndStopBelowTheEmptySlot) {
 
 TEST(Supply6240MainReadouts, EachReadoutRedrawsPastItsThresholdAndStoresThePower) {
     Panel panel;
-    const MainReadoutStyle style = {nullptr, {220, 172, 0xFFFFFF}, {80, 208, 0x00FFFF}, {220, 208, 0xFF8000}, true,
-                                    Supply6240MeterPower};
     static std::vector<std::uint16_t> drawnAt;
     drawnAt.clear();
-    MainReadoutStyle recording = style;
-    recording.digits = [](std::uint16_t, std::uint16_t y, const char*, COLORREF, COLORREF) { drawnAt.push_back(y); };
+    const DigitsFont font = {[](std::uint16_t, std::uint16_t y, const char*, COLORREF, COLORREF) { drawnAt.push_back(y); },
+                             20, 8, 16, 22};
+    const MainReadoutStyle recording = {font, {220, 172, 0xFFFFFF}, {80, 208, 0x00FFFF}, {220, 208, 0xFF8000}, true,
+                                        Supply6240MeterPower};
     g_MeasVoltage = 5000;
     g_MeasCurrent = 10000;
     DrawMainReadouts(recording);

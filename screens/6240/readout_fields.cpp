@@ -1,0 +1,81 @@
+#include "screens/6240/readout_fields.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "gfx/digit_fonts_rgb.h"
+#include "lcd/number_formatters.h"
+#include "lcd/panel.h"
+
+namespace {
+
+struct FormatRule {
+    void (*format)(char* buffer, std::size_t size, std::uint32_t value, const char* suffix);
+    float divisor;
+    int digits;
+};
+
+FormatRule RuleOf(ReadoutFormat format) {
+    switch (format) {
+        case ReadoutFormat::kTenThousandths5: return {FormatTenThousandths5, 10000.0f, 5};
+        case ReadoutFormat::kMilli4: break;
+    }
+    return {FormatMilli4, 1000.0f, 4};
+}
+
+int DigitCount(const char* text) {
+    int digits = 0;
+    for (const char* c = text; *c != '\0'; ++c) digits += std::isdigit(static_cast<unsigned char>(*c)) ? 1 : 0;
+    return digits;
+}
+
+int DecimalCount(const char* text) {
+    const char* point = std::strchr(text, '.');
+    if (point == nullptr) return 0;
+    int decimals = 0;
+    for (const char* c = point + 1; std::isdigit(static_cast<unsigned char>(*c)); ++c) ++decimals;
+    return decimals;
+}
+
+}  // namespace
+
+// Advances of the digits, the point and the units (Rgb digit fonts).
+const DigitsFont k6240Digits12x16{.draw = Gfx12x16DigitsRgb, .digitAdvance = 12, .pointAdvance = 8, .unitAdvance = 12,
+                                  .height = 16};
+const DigitsFont k6240Digits12x17{.draw = Gfx12x17DigitsRgb, .digitAdvance = 12, .pointAdvance = 8, .unitAdvance = 8,
+                                  .height = 17};
+const DigitsFont k6240Digits16x23{.draw = Gfx16x23DigitsRgb, .digitAdvance = 16, .pointAdvance = 8, .unitAdvance = 16,
+                                  .height = 23};
+const DigitsFont k6240Digits20x22{.draw = Gfx20x22DigitsRgb, .digitAdvance = 20, .pointAdvance = 8, .unitAdvance = 16,
+                                  .height = 22};
+const DigitsFont k6240Digits32x43{.draw = Gfx32x43DigitsRgb, .digitAdvance = 32, .pointAdvance = 12, .unitAdvance = 0,
+                                  .height = 43};
+
+void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, ReadoutFormat format, const char* unit) {
+    const FormatRule rule = RuleOf(format);
+    const char* suffix = unit != nullptr ? unit : "";
+    rule.format(buffer, size, value, suffix);
+    if (DigitCount(buffer) <= rule.digits) return;
+    const float x = static_cast<float>(value) / rule.divisor;
+    for (int decimals = DecimalCount(buffer) - 1; decimals >= 0 && DigitCount(buffer) > rule.digits; --decimals) {
+        std::snprintf(buffer, size, "%.*f%s", decimals, static_cast<double>(x), suffix);
+    }
+    if (DigitCount(buffer) <= rule.digits) return;
+    char nines[8] = {};
+    std::memset(nines, '9', static_cast<std::size_t>(rule.digits));
+    std::snprintf(buffer, size, "%s%s", nines, suffix);
+}
+
+std::uint16_t ReadoutFieldWidth(const DigitsFont& font, ReadoutFormat format, bool unit) {
+    const int width = RuleOf(format).digits * font.digitAdvance + font.pointAdvance + (unit ? font.unitAdvance : 0);
+    return static_cast<std::uint16_t>(width);
+}
+
+void DrawReadoutField(const DigitsFont& font, ReadoutFormat format, std::uint16_t x, std::uint16_t y,
+                      std::uint32_t value, const char* unit, COLORREF colour, COLORREF ground) {
+    char text[kReadoutTextSize];
+    FormatReadout(text, sizeof text, value, format, unit);
+    LcdFillRgb(x, y, ReadoutFieldWidth(font, format, unit != nullptr), font.height, ground);
+    font.draw(x, y, text, colour, ground);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "lcd/colour.h"
+
+// The 6240 readouts of measured values: a number kept to the digits of its field, drawn in a
+// digits font over a cleared field, so a narrower text leaves nothing of a wider one.
+
+using DigitsRoutine = void (*)(std::uint16_t x, std::uint16_t y, const char* text, COLORREF fg, COLORREF bg);
+
+// A digits font and the advances its readout texts are made of.
+struct DigitsFont {
+    DigitsRoutine draw;
+    std::uint8_t digitAdvance;
+    std::uint8_t pointAdvance;
+    std::uint8_t unitAdvance;  // the widest unit letter
+    std::uint8_t height;
+};
+
+extern const DigitsFont k6240Digits12x16;
+extern const DigitsFont k6240Digits12x17;
+extern const DigitsFont k6240Digits16x23;
+extern const DigitsFont k6240Digits20x22;
+extern const DigitsFont k6240Digits32x43;  // draws no units
+
+// The formatter of a readout and the digits its field holds.
+enum class ReadoutFormat : std::uint8_t {
+    kMilli4,            // FormatMilli4: four digits
+    kTenThousandths5,   // FormatTenThousandths5: five digits
+};
+
+// Room for the longest text FormatReadout writes, with a one-letter unit and the terminator.
+constexpr std::size_t kReadoutTextSize = 16;
+
+// The formatter's text; one that rounds up to more digits than the field holds takes one
+// decimal fewer until it fits, and a value past the field shows all nines.
+void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, ReadoutFormat format, const char* unit);
+
+// The widest text of the format, with the unit when there is one.
+std::uint16_t ReadoutFieldWidth(const DigitsFont& font, ReadoutFormat format, bool unit);
+
+// The field cleared to `ground`, then the readout over it.
+void DrawReadoutField(const DigitsFont& font, ReadoutFormat format, std::uint16_t x, std::uint16_t y,
+                      std::uint32_t value, const char* unit, COLORREF colour, COLORREF ground);
