@@ -1,5 +1,6 @@
 #include "screens/6240/config_layout.h"
 
+#include <array>
 #include <cstring>
 
 #include "gfx/alpha_rgb.h"
@@ -9,6 +10,7 @@
 #include "gfx/text_rgb.h"
 #include "lcd/tick_flags.h"
 #include "screens/6240/config_items.h"
+#include "screens/6240/fitted_text.h"
 #include "screens/6240/palette.h"
 #include "screens/6240/texts.h"
 #include "screens/common/clock_texts.h"
@@ -31,6 +33,8 @@ constexpr std::uint16_t kValueRightMargin = 20;
 constexpr std::uint16_t kGlyphHeight = 16;
 constexpr std::uint16_t kKeyWidth = 96;
 constexpr std::uint16_t kKeyY = 300;
+constexpr std::uint16_t kKeyLabelDx = 26;
+constexpr std::uint16_t kKeyFaceEnd = 94;  // from the key's left
 constexpr int kSoftKeyCount = 5;
 
 // The arrows of F1..F4 turned by the alpha-icon renderer's orientation codes; F5 has the menu image.
@@ -59,7 +63,11 @@ void DrawHeader() {
     LcdHLineRgb(0, 30, PanelWidth(), 0x808080);
 }
 
+// One font for the whole bar: the small one when a label does not fit its key.
 void DrawSoftKeys() {
+    std::array<const char*, kSoftKeyCount> labels{};
+    for (int key = 0; key < kSoftKeyCount; ++key) labels[key] = supply6240::TextOf(kSoftKeyLabels[key]);
+    const std::uint8_t font = supply6240::FittingFont(labels, kKeyFaceEnd - kKeyLabelDx);
     for (int key = 0; key < kSoftKeyCount; ++key) {
         const auto x0 = static_cast<std::uint16_t>(kKeyWidth * key);
         LcdHLineRgb(static_cast<std::uint16_t>(x0 + 4), 298, 88, 0x808080);
@@ -67,8 +75,8 @@ void DrawSoftKeys() {
         LcdHLineRgb(static_cast<std::uint16_t>(x0 + 3), 299, 90, 0xC0C0C0);
         LcdHLineRgb(static_cast<std::uint16_t>(x0 + 3), 316, 90, 0xC0C0C0);
         LcdFillRgb(static_cast<std::uint16_t>(x0 + 2), kKeyY, 92, kGlyphHeight, kKeyFace);
-        UseText(2, kKeyText, kKeyFace);
-        GfxTextRgb(static_cast<std::uint16_t>(x0 + 26), kKeyY, supply6240::TextOf(kSoftKeyLabels[key]));
+        UseText(font, kKeyText, kKeyFace);
+        GfxTextRgb(static_cast<std::uint16_t>(x0 + kKeyLabelDx), kKeyY, labels[key]);
         const bool menu = key == kSoftKeyCount - 1;
         GfxAlphaIconRgb(static_cast<std::uint16_t>(x0 + 8), kKeyY, menu ? g_SupplyMenuImage : g_SupplyArrow,
                         kKeyText, kKeyFace, menu ? 0 : kArrowTurns[key]);

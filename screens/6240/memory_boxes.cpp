@@ -7,6 +7,7 @@
 #include "lcd/shared_settings.h"
 #include "gfx/text_rgb.h"
 #include "gfx/text_state.h"
+#include "screens/6240/fitted_text.h"
 #include "screens/6240/texts.h"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr std::size_t kMenuBox = 4;
 constexpr std::uint16_t kBoxPitch = 96;
 constexpr std::uint16_t kMenuTextX = 408;
 constexpr std::uint16_t kMenuImageX = 392;
+constexpr std::uint16_t kMenuBoxEnd = 478;  // the right edge of the last box's face
 
 void DrawText(std::uint16_t x, std::uint16_t y, const char* text, COLORREF colour, COLORREF ground) {
     g_AsciiFont = 2;
@@ -31,7 +33,8 @@ void Supply6240DrawMemoryBox(const MemoryBoxStyle& style, std::size_t box) {
     if (style.frame != nullptr) style.frame(box);
     if (box == kMenuBox) {
         GfxAlphaIconRgb(kMenuImageX, style.y, g_SupplyMenuImage, style.menuColour, style.ground, 0);
-        DrawText(kMenuTextX, style.y, supply6240::TextOf(supply6240::Text::kMainMenu), style.menuColour, style.ground);
+        supply6240::DrawFittedLabel(kMenuTextX, style.y, kMenuBoxEnd - kMenuTextX,
+                                    supply6240::TextOf(supply6240::Text::kMainMenu), style.menuColour, style.ground);
         return;
     }
     const auto x0 = static_cast<std::uint16_t>(kBoxPitch * box);

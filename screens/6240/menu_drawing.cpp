@@ -8,6 +8,7 @@
 #include "gfx/text_rgb.h"
 #include "screens/6240/main_menu.h"
 #include "screens/common/menu_tiles.h"
+#include "screens/6240/fitted_text.h"
 #include "screens/6240/palette.h"
 #include "screens/6240/texts.h"
 #include "screens/common/centred_text.h"
@@ -23,6 +24,7 @@ constexpr COLORREF kHighlightFrame = 0x8080FF;
 constexpr std::uint16_t kTitleRows = 25;
 constexpr std::uint16_t kDescriptionY = 280;
 constexpr std::uint16_t kGlyphCell = 16;
+constexpr std::uint16_t kDescriptionRows = supply6240::kMaxTextLines * kGlyphCell;
 constexpr std::uint16_t kIconSize = 40;
 
 struct TileArt {
@@ -38,8 +40,6 @@ const TileArt kTileArt[supply6240::kMenuTileCount] = {
     {.icon = g_SupplyChargerIcon, .colour = 0x40C000},
     {.icon = g_SupplyConfigIcon, .colour = 0x40C000},
 };
-
-std::uint16_t TextWidth(const char* text) { return static_cast<std::uint16_t>(8 * std::strlen(text)); }
 
 std::uint16_t PanelCentredX(const char* text) {
     return CentredTextLeft(static_cast<std::uint16_t>(g_LcdWidth) / 2, std::strlen(text), 8);
@@ -77,17 +77,23 @@ void DrawFrame(const MenuTilePlace& place, COLORREF colour) {
     LcdFillRgb(far, place.cellY, 2, kMenuCellSize, colour);
 }
 
-// The description between its two marks; a mark that would leave the panel is left out.
+// The description between its two marks, before its first line and after its last; a text
+// too wide for one line with its marks takes two.
 void DrawDescription(std::size_t tile) {
-    const char* text = supply6240::MenuDescription(tile);
     const char* mark = supply6240::TextOf(supply6240::Text::kDescriptionMark);
-    const std::uint16_t x = PanelCentredX(text);
-    const std::uint32_t end = std::uint32_t{x} + TextWidth(text);
+    const auto room = static_cast<std::uint16_t>(g_LcdWidth - 2 * kGlyphCell);
+    const supply6240::TextLines wrapped = supply6240::WrapText(supply6240::MenuDescription(tile), room);
     UseText(2, kRed, kWhite);
-    if (x >= kGlyphCell) GfxTextRgb(static_cast<std::uint16_t>(x - kGlyphCell), kDescriptionY, mark);
-    GfxTextRgb(x, kDescriptionY, text);
-    if (end + kGlyphCell <= static_cast<std::uint16_t>(g_LcdWidth)) {
-        GfxTextRgb(static_cast<std::uint16_t>(end), kDescriptionY, mark);
+    for (std::size_t line = 0; line < wrapped.count; ++line) {
+        const char* text = wrapped.lines[line].c_str();
+        const std::uint16_t x = PanelCentredX(text);
+        const auto y = static_cast<std::uint16_t>(kDescriptionY + kGlyphCell * line);
+        if (line == 0 && x >= kGlyphCell) GfxTextRgb(static_cast<std::uint16_t>(x - kGlyphCell), y, mark);
+        GfxTextRgb(x, y, text);
+        const std::uint32_t end = std::uint32_t{x} + supply6240::TextWidth(text, supply6240::kLabelFont);
+        if (line + 1 == wrapped.count && end + kGlyphCell <= static_cast<std::uint16_t>(g_LcdWidth)) {
+            GfxTextRgb(static_cast<std::uint16_t>(end), y, mark);
+        }
     }
 }
 
@@ -106,7 +112,7 @@ void Supply6240DrawMenuTile(std::size_t tile, bool highlighted) {
     if (highlighted) {
         DrawDescription(tile);
     } else {
-        LcdFillRgb(0, kDescriptionY, static_cast<std::uint16_t>(g_LcdWidth), kGlyphCell, kWhite);
+        LcdFillRgb(0, kDescriptionY, static_cast<std::uint16_t>(g_LcdWidth), kDescriptionRows, kWhite);
     }
     Supply6240DrawMenuName(tile, highlighted ? kRed : kBlack);
 }

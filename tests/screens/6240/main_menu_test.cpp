@@ -141,10 +141,10 @@ TEST(Supply6240MainMenuDrawing, TitleBandTilesAndHighlightLieWhereTheLayoutPutsT
 }
 
 // The leftmost red column of the description row. English tile 0's description is centred
-// from x 68 with its mark 16 px before it; French tile 0's is wider than the panel, so it
-// starts at 0 with no room for a mark.
-TEST(Supply6240MainMenuDrawing, ADescriptionWiderThanThePanelStartsAtTheLeftEdge) {
-    const std::pair<std::uint8_t, int> cases[] = {{0, 52}, {3, 0}};
+// from x 68 with its mark 16 px before it; French tile 0's is wider than the panel, so its
+// first line, 54 cells, is centred from x 24.
+TEST(Supply6240MainMenuDrawing, ADescriptionStartsWithItsMarkLeftOfIt) {
+    const std::pair<std::uint8_t, int> cases[] = {{0, 52}, {3, 8}};
     for (const auto& [language, cellLeft] : cases) {
         SCOPED_TRACE(int{language});
         Harness h;
