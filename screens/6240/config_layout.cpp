@@ -12,6 +12,7 @@
 #include "screens/6240/config_items.h"
 #include "screens/6240/fitted_text.h"
 #include "screens/6240/palette.h"
+#include "screens/6240/status_marks.h"
 #include "screens/6240/texts.h"
 #include "screens/common/clock_texts.h"
 
@@ -54,8 +55,7 @@ std::uint16_t ValueLeft(const char* value) {
 }
 
 void DrawHeader() {
-    const bool indicated = g_TIndicator[0] != 0 && g_TIndicator[1] != 0;
-    GfxAlphaIconRgb(4, 2, g_Supply6240ConfigHeader, indicated ? kRed : kYellow, kWhite, 0);
+    Supply6240DrawConfigHeaderPicture(Supply6240TIndicated());
     UseText(2, kDarkText, kWhite);
     GfxTextRgb(64, 6, supply6240::TextOf(supply6240::Text::kConfigTitle));
     LcdHLineRgb(0, 28, PanelWidth(), 0x808080);
@@ -84,6 +84,10 @@ void DrawSoftKeys() {
 }
 
 }  // namespace
+
+void Supply6240DrawConfigHeaderPicture(bool indicated) {
+    GfxAlphaIconRgb(4, 2, g_Supply6240ConfigHeader, indicated ? kRed : kYellow, kWhite, 0);
+}
 
 void Supply6240DrawConfigItem(std::int32_t item, bool selected) {
     supply6240::NormaliseConfigSetting(item);

@@ -13,5 +13,7 @@ void Supply6240DrawConfig(std::int32_t selected);
 // One item's row: its setting first brought into range, then its label and value.
 void Supply6240DrawConfigItem(std::int32_t item, bool selected);
 
+// The header picture: red while indicated, else yellow.
+void Supply6240DrawConfigHeaderPicture(bool indicated);
 // The header clock of g_ClockHour, g_ClockMinute and g_ClockSecond.
 void Supply6240DrawConfigClock();

@@ -7,6 +7,7 @@
 #include "lcd/tick_flags.h"
 #include "screens/6240/config_items.h"
 #include "screens/6240/config_layout.h"
+#include "screens/6240/status_marks.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
 #include "screens/common/toast.h"
@@ -47,8 +48,13 @@ std::int32_t Supply6240ConfigScreen() {
     g_ToastCountdown = 0;
     g_Supply6240ConfigItem = supply6240::BoundedConfigItem(g_Supply6240ConfigItem);
     Supply6240DrawConfig(g_Supply6240ConfigItem);
+    bool indicated = Supply6240TIndicated();
     for (;;) {
         if (TakeTick(g_SecondTick)) Supply6240DrawConfigClock();
+        if (Supply6240TIndicated() != indicated) {
+            indicated = !indicated;
+            Supply6240DrawConfigHeaderPicture(indicated);
+        }
         switch (PopKey()) {
             case KEY_F1:
             case KEY_KNOB1_LEFT:

@@ -110,7 +110,7 @@ void DrawUnitsAndPorts() {
 }
 
 constexpr SetPointReadoutStyle kSetPoints = {
-    .digits = Gfx20x29DigitsRgb, .voltageX = 72, .voltageY = 246, .currentX = 240, .currentY = 246};
+    .font = k6240Digits20x29, .voltageX = 72, .voltageY = 246, .currentX = 240, .currentY = 246};
 
 }  // namespace
 

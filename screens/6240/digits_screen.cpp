@@ -26,6 +26,7 @@ const SetPointKeyScreen kDigitsKeys = {.knobs = KnobScreen::kDigits,
 
 std::int32_t Supply6240DigitsScreen() {
     PortReadoutState ports;
+    MainReadoutState readouts;
     ClearKeyQueue();
     DigitsDrawLayout();
     g_DisplayCache.fill(0xFF);
@@ -33,11 +34,11 @@ std::int32_t Supply6240DigitsScreen() {
     for (;;) {
         if (g_ToastCountdown != 0) ToastShow();
         if (TakeTick(g_Tick200ms)) {
-            DrawMainReadouts(kDigitsMainReadouts);
+            DrawMainReadouts(kDigitsMainReadouts, readouts);
             DrawPortReadouts(kDigitsPortReadouts, ports);
             CountDownSaveDelay();
         }
-        const std::int32_t leave = ServeSetPointKey(PopKey(), kDigitsKeys);
+        const std::int32_t leave = ServeSetPointKey(PopKey(), kDigitsKeys, readouts);
         if (leave != 0) return leave;
         PresentLcd6240();
         if (ScreenMustLeave(g_LcdPort6240)) return 0;

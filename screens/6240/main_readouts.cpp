@@ -37,18 +37,21 @@ std::uint32_t Supply6240DigitsPower(std::uint32_t millivolts, std::uint32_t tent
     return Saturated(std::uint64_t{millivolts} * tenthMilliamps / 10000);
 }
 
-void DrawMainReadouts(const MainReadoutStyle& style) {
+void DrawMainReadouts(const MainReadoutStyle& style, MainReadoutState& state) {
     const char* volts = style.units ? "V" : nullptr;
     const char* amps = style.units ? "A" : nullptr;
     const char* watts = style.units ? "W" : nullptr;
     const std::uint32_t voltage = g_MeasVoltage;
-    if (Distance(voltage, g_DisplayCache.u16(readout_slots::kMeasVoltage)) > kVoltageThreshold) {
+    const std::uint32_t drawnVoltage = g_DisplayCache.u16(readout_slots::kMeasVoltage);
+    if (state.voltagePending || Distance(voltage, drawnVoltage) > kVoltageThreshold) {
+        state.voltagePending = false;
         g_DisplayCache.setU16(readout_slots::kMeasVoltage, static_cast<std::uint16_t>(voltage));
         DrawReadoutField(style.font, ReadoutFormat::kMilli4, style.voltage.x, style.voltage.y,
                          Supply6240ShownVoltage(voltage, g_SetVoltage), volts, style.voltage.colour, kBlack);
     }
     const std::uint32_t current = g_MeasCurrent;
-    if (current != g_DisplayCache.u32(readout_slots::kMeasCurrent)) {
+    if (state.currentPending || current != g_DisplayCache.u32(readout_slots::kMeasCurrent)) {
+        state.currentPending = false;
         g_DisplayCache.setU32(readout_slots::kMeasCurrent, current);
         DrawReadoutField(style.font, ReadoutFormat::kTenThousandths5, style.current.x, style.current.y,
                          Supply6240ShownCurrent(current, g_SetCurrent), amps, style.current.colour, kBlack);

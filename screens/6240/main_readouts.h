@@ -32,6 +32,13 @@ std::uint32_t Supply6240ShownCurrent(std::uint32_t measured, std::uint32_t set);
 std::uint32_t Supply6240MeterPower(std::uint32_t millivolts, std::uint32_t tenthMilliamps);
 std::uint32_t Supply6240DigitsPower(std::uint32_t millivolts, std::uint32_t tenthMilliamps);
 
-// One readout tick: each readout that moved past its threshold is stored and drawn, and the
-// power goes into g_MeasPower.
-void DrawMainReadouts(const MainReadoutStyle& style);
+// Readouts drawn on the next tick whatever their slots hold: both after the layout, since a
+// reading may equal an emptied slot, and one whose set point changed, since it may show it.
+struct MainReadoutState {
+    bool voltagePending = true;
+    bool currentPending = true;
+};
+
+// One readout tick: each readout that moved past its threshold or is pending is stored and
+// drawn, and the power goes into g_MeasPower.
+void DrawMainReadouts(const MainReadoutStyle& style, MainReadoutState& state);

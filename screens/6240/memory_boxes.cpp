@@ -2,12 +2,12 @@
 
 #include "gfx/alpha_rgb.h"
 #include "gfx/generated_assets.h"
-#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "gfx/text_rgb.h"
 #include "gfx/text_state.h"
 #include "screens/6240/fitted_text.h"
+#include "screens/6240/readout_fields.h"
 #include "screens/6240/texts.h"
 
 namespace {
@@ -42,13 +42,13 @@ void Supply6240DrawMemoryBox(const MemoryBoxStyle& style, std::size_t box) {
     if (style.prefix.text != nullptr) {
         DrawText(at(style.prefix.dx), style.y, style.prefix.text, style.prefix.colour, style.ground);
     }
-    char text[24];
-    FormatMilli3(text, sizeof text, g_MemoryVolt[box], "V");
+    char text[kReadoutTextSize];
+    FormatReadout(text, sizeof text, g_MemoryVolt[box], ReadoutFormat::kMilli3, "V");
     DrawText(at(style.voltageDx), style.y, text, style.voltageColour, style.ground);
     if (style.separator.text != nullptr) {
         DrawText(at(style.separator.dx), style.y, style.separator.text, style.separator.colour, style.ground);
     }
-    FormatMilli3Short(text, sizeof text, g_MemoryCurr[box], "A");
+    FormatReadout(text, sizeof text, g_MemoryCurr[box], ReadoutFormat::kMilli3Short, "A");
     DrawText(at(style.currentDx), style.y, text, style.currentColour, style.ground);
 }
 

@@ -46,11 +46,18 @@ void DrawPanels() {
     GfxAlphaMaskRgb(344, 224, g_SupplyPortUsbC, 0xFFFF00, 0);
 }
 
+}  // namespace
+
+void MeterDrawTMark(bool indicated) {
+    GfxAlphaIconRgb(230, 120, g_SupplyTMark, indicated ? kBlack : 0x008080, kWhite, 0);
+}
+
+namespace {
+
 void DrawDial() {
     GfxAlphaMaskRgb(0, 20, g_SupplyHalfDial, kBlack, 0);
     GfxAlphaMaskRgb(160, 20, g_SupplyHalfDial, kBlack, kMirrored);
-    const bool indicated = g_TIndicator[0] != 0 && g_TIndicator[1] != 0;
-    GfxAlphaIconRgb(230, 120, g_SupplyTMark, indicated ? kBlack : 0x008080, kWhite, 0);
+    MeterDrawTMark(Supply6240TIndicated());
     // A range the meter lacks has no scale for a needle to point at.
     Supply6240DrawRangeMarks(g_MeterScale);
     if (g_MeterScale < kMeterRangeCount) Supply6240DrawNeedle(0);
@@ -85,7 +92,7 @@ constexpr StatusMarkPlace kModeMark = {.x = 4, .y = 268, .colour = kWhite, .grou
 std::uint32_t Swing(std::uint32_t count) { return (count & 16u) != 0 ? count & 15u : ~count & 15u; }
 
 constexpr SetPointReadoutStyle kSetPoints = {
-    .digits = Gfx12x17DigitsRgb, .voltageX = 192, .voltageY = 270, .currentX = 278, .currentY = 270};
+    .font = k6240Digits12x17, .voltageX = 192, .voltageY = 270, .currentX = 278, .currentY = 270};
 
 }  // namespace
 

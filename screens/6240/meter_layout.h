@@ -19,5 +19,7 @@ void MeterDrawSetVoltage();
 void MeterDrawSetCurrent();
 void MeterDrawVoltageStepMark();
 void MeterDrawCurrentStepMark();
+// The "T" mark, black while indicated; the needle must be off the dial.
+void MeterDrawTMark(bool indicated);
 // The two marks over the dial swinging apart and together with g_Tick100msCount.
 void MeterDrawMovingMarks();

@@ -12,6 +12,7 @@
 #include "screens/6240/meter_needle.h"
 #include "screens/6240/meter_range.h"
 #include "screens/6240/set_point_keys.h"
+#include "screens/6240/status_marks.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/save_countdown.h"
 #include "screens/common/screen_pass.h"
@@ -25,6 +26,8 @@ constexpr std::uint16_t kSaveDelayTicks = 10;
 struct MeterState {
     std::int32_t needlePosition = kNeedleNoPosition;
     PortReadoutState ports;
+    MainReadoutState readouts;
+    bool indicated = Supply6240TIndicated();  // as the "T" mark shows it
 };
 
 void SampleAndMoveNeedle(MeterState& state) {
@@ -39,6 +42,16 @@ void SampleAndMoveNeedle(MeterState& state) {
     }
 }
 
+// The needle comes off the dial while the mark under it changes and returns on the next tick.
+void FollowTIndicator(MeterState& state) {
+    const bool indicated = Supply6240TIndicated();
+    if (indicated == state.indicated) return;
+    Supply6240EraseNeedle();
+    MeterDrawTMark(indicated);
+    state.indicated = indicated;
+    state.needlePosition = kNeedleNoPosition;
+}
+
 void ServeTicks(MeterState& state) {
     if (TakeTick(g_Tick20ms)) {
         SampleAndMoveNeedle(state);
@@ -47,7 +60,8 @@ void ServeTicks(MeterState& state) {
         g_Tick500ms = 0;
         NoteScreenWork();
     } else if (TakeTick(g_Tick200ms)) {
-        DrawMainReadouts(kMeterMainReadouts);
+        FollowTIndicator(state);
+        DrawMainReadouts(kMeterMainReadouts, state.readouts);
         MeterDrawMovingMarks();
         CountDownSaveDelay();
     }
@@ -80,7 +94,7 @@ std::int32_t ServeKey(std::uint8_t key, MeterState& state) {
         NextRange(state);
         return 0;
     }
-    return ServeSetPointKey(key, kMeterKeys);
+    return ServeSetPointKey(key, kMeterKeys, state.readouts);
 }
 
 }  // namespace

@@ -50,8 +50,10 @@ void ClearMark(const PortReadoutStyle& style, const PortReadoutRows& rows) {
 }
 
 void DrawCurrentAndPower(const PortReadoutStyle& style, const PortReadoutRows& rows, const Port& port,
-                         std::uint32_t current, std::uint32_t voltage) {
-    if (MovedPast(current, g_DisplayCache.u16(port.slots.current))) {
+                         std::uint32_t current, std::uint32_t voltage, bool& pending) {
+    const bool drawAll = pending;
+    pending = false;
+    if (drawAll || MovedPast(current, g_DisplayCache.u16(port.slots.current))) {
         g_DisplayCache.setU16(port.slots.current, static_cast<std::uint16_t>(current));
         DrawValue(style.x, rows.currentY, current, "A", style.currentColour);
         if (style.afterCurrent != nullptr) style.afterCurrent();
@@ -59,14 +61,14 @@ void DrawCurrentAndPower(const PortReadoutStyle& style, const PortReadoutRows& r
     // Both factors are 16-bit, so the quotient fits 32 bits.
     const auto power = static_cast<std::uint32_t>(std::uint64_t{current} * voltage / 1000);
     port.power = power;
-    if (MovedPast(power, g_DisplayCache.u32(port.slots.power))) {
+    if (drawAll || MovedPast(power, g_DisplayCache.u32(port.slots.power))) {
         g_DisplayCache.setU32(port.slots.power, power);
         DrawValue(style.x, rows.powerY, power, "W", style.powerColour);
     }
 }
 
-void ServeChargingMark(const PortReadoutStyle& style, const PortReadoutRows& rows, const Port& port,
-                       std::uint32_t current, std::uint8_t blink, ChargingMark& mark) {
+void ServeChargingMark(const PortReadoutStyle& style, const PortReadoutRows& rows, std::uint32_t current,
+                       std::uint8_t blink, ChargingMark& mark, bool& linesPending) {
     if (current >= kPortCurrentBlinking) {
         if ((blink & 1) != 0) {
             DrawMark(style, rows);
@@ -90,8 +92,7 @@ void ServeChargingMark(const PortReadoutStyle& style, const PortReadoutRows& row
     LcdFillRgb(style.x, rows.currentY, style.clearWidth, kLineHeight, kBlack);
     LcdFillRgb(style.x, rows.powerY, style.clearWidth, kLineHeight, kBlack);
     // The lines are gone, so the next start draws its current and power whatever they are.
-    g_DisplayCache.setU16(port.slots.current, 0xFFFF);
-    g_DisplayCache.setU32(port.slots.power, 0xFFFFFFFF);
+    linesPending = true;
     KeyBeep();
     mark = ChargingMark::kNone;
 }
@@ -104,12 +105,15 @@ void DrawPortReadouts(const PortReadoutStyle& style, PortReadoutState& state) {
         const PortReadoutRows& rows = style.rows[index];
         const std::uint32_t voltage = port.voltage;
         const std::uint32_t current = port.current;
-        if (MovedPast(voltage, g_DisplayCache.u16(port.slots.voltage))) {
+        if (state.voltagePending[index] || MovedPast(voltage, g_DisplayCache.u16(port.slots.voltage))) {
+            state.voltagePending[index] = false;
             g_DisplayCache.setU16(port.slots.voltage, static_cast<std::uint16_t>(voltage));
             DrawValue(style.x, rows.voltageY, voltage, "V", kWhite);
         }
-        if (current >= kPortCurrentCharging) DrawCurrentAndPower(style, rows, port, current, voltage);
-        ServeChargingMark(style, rows, port, current, state.blink, state.marks[index]);
+        if (current >= kPortCurrentCharging) {
+            DrawCurrentAndPower(style, rows, port, current, voltage, state.linesPending[index]);
+        }
+        ServeChargingMark(style, rows, current, state.blink, state.marks[index], state.linesPending[index]);
     }
     ++state.blink;
 }

@@ -30,9 +30,14 @@ struct PortReadoutStyle {
 // What each port's charging mark shows; 0 is the state after the layout is drawn.
 enum class ChargingMark : std::uint8_t { kNone, kSteady, kBlinking };
 
+// Readouts drawn on the next tick whatever their slots hold: all after the layout, since a
+// reading may equal an emptied slot, and a port's current and power after its lines were
+// cleared.
 struct PortReadoutState {
     std::array<ChargingMark, kSupply6240PortCount> marks{};
     std::uint8_t blink = 0;  // advanced on each readout tick
+    std::array<bool, kSupply6240PortCount> voltagePending = {true, true, true};
+    std::array<bool, kSupply6240PortCount> linesPending = {true, true, true};
 };
 
 constexpr std::uint32_t kPortCurrentCharging = 11;  // mA, from here the port counts as charging

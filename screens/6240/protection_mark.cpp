@@ -1,10 +1,9 @@
 #include "screens/6240/protection_mark.h"
 
 #include "gfx/alpha_rgb.h"
-#include "gfx/digit_fonts_rgb.h"
 #include "gfx/generated_assets.h"
-#include "lcd/number_formatters.h"
 #include "lcd/shared_settings.h"
+#include "screens/6240/readout_fields.h"
 
 namespace {
 
@@ -20,7 +19,6 @@ void Supply6240DrawProtectionMark(const ProtectionMarkStyle& style) {
     GfxAlphaIconRgb(style.bracketX, style.bracketY, g_SupplyProtectBracket, armed ? style.armed : style.idle,
                     style.ground, 0);
     if (!style.value) return;
-    char text[24];
-    FormatMilli3(text, sizeof text, protect, "V");
-    Gfx12x17DigitsRgb(style.valueX, style.valueY, text, set < protect ? kValueBelow : kValueReached, style.ground);
+    DrawReadoutField(k6240Digits12x17, ReadoutFormat::kMilli3, style.valueX, style.valueY, protect, "V",
+                     set < protect ? kValueBelow : kValueReached, style.ground);
 }

@@ -14,14 +14,17 @@ struct FormatRule {
     void (*format)(char* buffer, std::size_t size, std::uint32_t value, const char* suffix);
     float divisor;
     int digits;
+    int width;  // of the formatter's number, padded with blanks
 };
 
 FormatRule RuleOf(ReadoutFormat format) {
     switch (format) {
-        case ReadoutFormat::kTenThousandths5: return {FormatTenThousandths5, 10000.0f, 5};
+        case ReadoutFormat::kMilli3Short: return {FormatMilli3Short, 1000.0f, 2, 3};
+        case ReadoutFormat::kMilli3: return {FormatMilli3, 1000.0f, 3, 3};
+        case ReadoutFormat::kTenThousandths5: return {FormatTenThousandths5, 10000.0f, 5, 5};
         case ReadoutFormat::kMilli4: break;
     }
-    return {FormatMilli4, 1000.0f, 4};
+    return {FormatMilli4, 1000.0f, 4, 4};
 }
 
 int DigitCount(const char* text) {
@@ -49,6 +52,8 @@ const DigitsFont k6240Digits16x23{.draw = Gfx16x23DigitsRgb, .digitAdvance = 16,
                                   .height = 23};
 const DigitsFont k6240Digits20x22{.draw = Gfx20x22DigitsRgb, .digitAdvance = 20, .pointAdvance = 8, .unitAdvance = 16,
                                   .height = 22};
+const DigitsFont k6240Digits20x29{.draw = Gfx20x29DigitsRgb, .digitAdvance = 20, .pointAdvance = 12, .unitAdvance = 14,
+                                  .height = 29};
 const DigitsFont k6240Digits32x43{.draw = Gfx32x43DigitsRgb, .digitAdvance = 32, .pointAdvance = 12, .unitAdvance = 0,
                                   .height = 43};
 
@@ -59,12 +64,12 @@ void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, ReadoutF
     if (DigitCount(buffer) <= rule.digits) return;
     const float x = static_cast<float>(value) / rule.divisor;
     for (int decimals = DecimalCount(buffer) - 1; decimals >= 0 && DigitCount(buffer) > rule.digits; --decimals) {
-        std::snprintf(buffer, size, "%.*f%s", decimals, static_cast<double>(x), suffix);
+        std::snprintf(buffer, size, "%*.*f%s", rule.width, decimals, static_cast<double>(x), suffix);
     }
     if (DigitCount(buffer) <= rule.digits) return;
     char nines[8] = {};
     std::memset(nines, '9', static_cast<std::size_t>(rule.digits));
-    std::snprintf(buffer, size, "%s%s", nines, suffix);
+    std::snprintf(buffer, size, "%*s%s", rule.width, nines, suffix);
 }
 
 std::uint16_t ReadoutFieldWidth(const DigitsFont& font, ReadoutFormat format, bool unit) {

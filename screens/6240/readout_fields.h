@@ -5,7 +5,7 @@
 
 #include "lcd/colour.h"
 
-// The 6240 readouts of measured values: a number kept to the digits of its field, drawn in a
+// The 6240 readouts of measured values and set points: a number kept to the digits of its field, drawn in a
 // digits font over a cleared field, so a narrower text leaves nothing of a wider one.
 
 using DigitsRoutine = void (*)(std::uint16_t x, std::uint16_t y, const char* text, COLORREF fg, COLORREF bg);
@@ -23,12 +23,15 @@ extern const DigitsFont k6240Digits12x16;
 extern const DigitsFont k6240Digits12x17;
 extern const DigitsFont k6240Digits16x23;
 extern const DigitsFont k6240Digits20x22;
+extern const DigitsFont k6240Digits20x29;
 extern const DigitsFont k6240Digits32x43;  // draws no units
 
 // The formatter of a readout and the digits its field holds.
 enum class ReadoutFormat : std::uint8_t {
-    kMilli4,            // FormatMilli4: four digits
-    kTenThousandths5,   // FormatTenThousandths5: five digits
+    kMilli3Short,      // FormatMilli3Short: two digits
+    kMilli3,           // FormatMilli3: three digits
+    kMilli4,           // FormatMilli4: four digits
+    kTenThousandths5,  // FormatTenThousandths5: five digits
 };
 
 // Room for the longest text FormatReadout writes, with a one-letter unit and the terminator.

@@ -11,21 +11,30 @@ namespace {
 // The memory index of F1..F4 and their held codes.
 std::size_t MemoryOf(std::uint8_t key) { return static_cast<std::size_t>((key - KEY_F1) / 2); }
 
-void AfterVoltageKnob(const SetPointKeyScreen& screen, const KnobOutcome& outcome) {
+void AfterVoltageKnob(const SetPointKeyScreen& screen, const KnobOutcome& outcome, MainReadoutState& readouts) {
     if (!outcome.valueChanged) return;
+    readouts.voltagePending = true;
     screen.drawSetVoltage();
     Supply6240DrawProtectionMark(*screen.protectionMark);
 }
 
+void AfterCurrentKnob(const SetPointKeyScreen& screen, const KnobOutcome& outcome, MainReadoutState& readouts) {
+    if (!outcome.valueChanged) return;
+    readouts.currentPending = true;
+    screen.drawSetCurrent();
+}
+
 }  // namespace
 
-std::int32_t ServeSetPointKey(std::uint8_t key, const SetPointKeyScreen& screen) {
+std::int32_t ServeSetPointKey(std::uint8_t key, const SetPointKeyScreen& screen, MainReadoutState& readouts) {
     switch (key) {
         case KEY_F1:
         case KEY_F2:
         case KEY_F3:
         case KEY_F4:
             RecallMemory(MemoryOf(key));
+            readouts.voltagePending = true;
+            readouts.currentPending = true;
             screen.drawSetVoltage();
             screen.drawSetCurrent();
             Supply6240DrawProtectionMark(*screen.protectionMark);
@@ -43,8 +52,8 @@ std::int32_t ServeSetPointKey(std::uint8_t key, const SetPointKeyScreen& screen)
             Supply6240DrawOutputMark(*screen.outputMark);
             Supply6240DrawProtectionMark(*screen.protectionMark);
             break;
-        case KEY_KNOB1_RIGHT: AfterVoltageKnob(screen, TurnVoltageKnob(screen.knobs, true)); break;
-        case KEY_KNOB1_LEFT: AfterVoltageKnob(screen, TurnVoltageKnob(screen.knobs, false)); break;
+        case KEY_KNOB1_RIGHT: AfterVoltageKnob(screen, TurnVoltageKnob(screen.knobs, true), readouts); break;
+        case KEY_KNOB1_LEFT: AfterVoltageKnob(screen, TurnVoltageKnob(screen.knobs, false), readouts); break;
         case KEY_KNOB1_PUSH:
             ToggleVoltageKnobStep();
             screen.drawVoltageKnobMark();
@@ -53,12 +62,8 @@ std::int32_t ServeSetPointKey(std::uint8_t key, const SetPointKeyScreen& screen)
             ToggleVoltageKnobLock();
             screen.drawVoltageKnobMark();
             break;
-        case KEY_KNOB2_RIGHT:
-            if (TurnCurrentKnob(screen.knobs, true).valueChanged) screen.drawSetCurrent();
-            break;
-        case KEY_KNOB2_LEFT:
-            if (TurnCurrentKnob(screen.knobs, false).valueChanged) screen.drawSetCurrent();
-            break;
+        case KEY_KNOB2_RIGHT: AfterCurrentKnob(screen, TurnCurrentKnob(screen.knobs, true), readouts); break;
+        case KEY_KNOB2_LEFT: AfterCurrentKnob(screen, TurnCurrentKnob(screen.knobs, false), readouts); break;
         case KEY_KNOB2_HOLD:
             ToggleCurrentKnobLock();
             screen.drawCurrentKnobMark();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "screens/6240/knob_actions.h"
+#include "screens/6240/main_readouts.h"
 #include "screens/6240/memory_boxes.h"
 #include "screens/6240/protection_mark.h"
 #include "screens/6240/status_marks.h"
@@ -21,5 +22,6 @@ struct SetPointKeyScreen {
 };
 
 // SCREEN_RET_MENU or SCREEN_RET_BACK when the key leaves the screen, else 0. The lower knob's
-// push is not one of these keys.
-std::int32_t ServeSetPointKey(std::uint8_t key, const SetPointKeyScreen& screen);
+// push is not one of these keys. A changed set point leaves its main readout pending, since
+// the readout may show the set point.
+std::int32_t ServeSetPointKey(std::uint8_t key, const SetPointKeyScreen& screen, MainReadoutState& readouts);

@@ -1,5 +1,7 @@
 #include "screens/6240/status_marks.h"
 
+#include "lcd/shared_readings.h"
+
 #include "gfx/alpha_rgb.h"
 #include "gfx/generated_assets.h"
 #include "lcd/shared_settings.h"
@@ -19,3 +21,5 @@ void Supply6240DrawModeMark(const StatusMarkPlace& place) {
     GfxAlphaIconRgb(place.x, place.y, g_PowerMode != 0 ? g_SupplyModeCc : g_SupplyModeCv, place.colour,
                     place.ground, 0);
 }
+
+bool Supply6240TIndicated() { return g_TIndicator[0] != 0 && g_TIndicator[1] != 0; }

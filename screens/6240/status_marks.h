@@ -18,3 +18,7 @@ void Supply6240DrawOutputMark(const StatusMarkPlace& place);
 void Supply6240DrawBuzzerMark(const StatusMarkPlace& place);
 // CC or CV, by g_PowerMode.
 void Supply6240DrawModeMark(const StatusMarkPlace& place);
+
+// The "T" indication the Meter's mark and Config's header picture show: both words of
+// g_TIndicator set.
+bool Supply6240TIndicated();

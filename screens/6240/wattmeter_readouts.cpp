@@ -50,57 +50,62 @@ std::uint32_t SaturatedU32(std::uint64_t value) {
     return static_cast<std::uint32_t>(value > most ? most : value);
 }
 
-void ServeMainVoltage(const WattMeterState& state) {
+void ServeMainVoltage(WattMeterState& state) {
     const std::uint16_t y = kReadoutY[0];
     if (state.voltageCountdown != 0) {
         DrawReadout(kVoltageX, y, g_SetVoltage, "V", kRed);
         return;
     }
     const std::uint16_t measured = g_MeasVoltage;
-    if (AbsDiff16(measured, g_DisplayCache.u16(kSlotMeasVoltage)) <= kVoltageNear) return;
+    if (!state.voltagePending && AbsDiff16(measured, g_DisplayCache.u16(kSlotMeasVoltage)) <= kVoltageNear) return;
+    state.voltagePending = false;
     g_DisplayCache.setU16(kSlotMeasVoltage, measured);
     const std::uint16_t set = g_SetVoltage;
     DrawReadout(kVoltageX, y, AbsDiff16(measured, set) <= kVoltageNear ? set : measured, "V", kWhite);
 }
 
-void ServeMainCurrent(const WattMeterState& state) {
+void ServeMainCurrent(WattMeterState& state) {
     const std::uint16_t y = kReadoutY[0];
     if (state.currentCountdown != 0) {
         DrawReadout(kCurrentX, y, g_SetCurrent, "A", kRed);
         return;
     }
     const std::uint32_t measured = g_MeasCurrent;  // 0.1 mA
-    if (measured == g_DisplayCache.u32(kSlotMeasCurrent)) return;
+    if (!state.currentPending && measured == g_DisplayCache.u32(kSlotMeasCurrent)) return;
+    state.currentPending = false;
     g_DisplayCache.setU32(kSlotMeasCurrent, measured);
     DrawReadout(kCurrentX, y, measured / 10, "A", kCurrentColour);
 }
 
-void ServeMainPower() {
+void ServeMainPower(WattMeterState& state) {
     const std::uint32_t power = SaturatedU32(std::uint64_t{g_MeasVoltage} * g_MeasCurrent / 10000);
     g_MeasPower = power;
-    if (power == g_DisplayCache.u32(kSlotMainPower)) return;
+    if (!state.powerPending && power == g_DisplayCache.u32(kSlotMainPower)) return;
+    state.powerPending = false;
     g_DisplayCache.setU32(kSlotMainPower, power);
     DrawReadout(kPowerX, kReadoutY[0], power, "W", kPowerColour);
 }
 
-void ServePort(std::size_t port) {
+void ServePort(std::size_t port, bool& pending) {
     const PortReadings readings = PortOf(port);
     const std::size_t slot = kSlotPortsStart + kSlotPortStride * port;
     const std::uint16_t y = kReadoutY[port + 1];
     const std::uint16_t voltage = readings.voltage;
     const std::uint16_t current = readings.current;
-    if (voltage != g_DisplayCache.u16(slot)) {
+    const bool drawAll = pending;
+    pending = false;
+    if (drawAll || voltage != g_DisplayCache.u16(slot)) {
         g_DisplayCache.setU16(slot, voltage);
         DrawReadout(kVoltageX, y, voltage, "V", kWhite);
     }
-    if (current != g_DisplayCache.u16(slot + 2)) {
+    if (drawAll || current != g_DisplayCache.u16(slot + 2)) {
         g_DisplayCache.setU16(slot + 2, current);
         DrawReadout(kCurrentX, y, current, "A", kCurrentColour);
         DrawPortMark(port, current);
     }
     const auto power = static_cast<std::uint32_t>(std::uint64_t{current} * voltage / 1000);
     readings.power = power;
-    if (power != g_DisplayCache.u32(slot + 4)) {
+    if (drawAll || power != g_DisplayCache.u32(slot + 4)) {
         g_DisplayCache.setU32(slot + 4, power);
         DrawReadout(kPowerX, y, power, "W", kPowerColour);
     }
@@ -132,10 +137,8 @@ void ServeChargingMarks(WattMeterState& state) {
 
 // At the end of an edit the measured value is drawn again at once.
 void CountDownEdits(WattMeterState& state) {
-    if (state.voltageCountdown != 0 && --state.voltageCountdown == 0) g_DisplayCache.setU16(kSlotMeasVoltage, 0xFFFF);
-    if (state.currentCountdown != 0 && --state.currentCountdown == 0) {
-        g_DisplayCache.setU32(kSlotMeasCurrent, 0xFFFFFFFF);
-    }
+    if (state.voltageCountdown != 0 && --state.voltageCountdown == 0) state.voltagePending = true;
+    if (state.currentCountdown != 0 && --state.currentCountdown == 0) state.currentPending = true;
 }
 
 void DrawClockAndCounters() {
@@ -159,8 +162,8 @@ void ServeReadouts(WattMeterState& state) {
     if (TakeTick(g_SecondTick)) DrawClockAndCounters();
     ServeMainVoltage(state);
     ServeMainCurrent(state);
-    ServeMainPower();
-    for (std::size_t port = 0; port < kPortCount; ++port) ServePort(port);
+    ServeMainPower(state);
+    for (std::size_t port = 0; port < kPortCount; ++port) ServePort(port, state.portPending[port]);
     ServeChargingMarks(state);
     CountDownEdits(state);
     CountDownSaveDelay();

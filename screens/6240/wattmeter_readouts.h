@@ -19,6 +19,12 @@ struct WattMeterState {
     std::uint16_t currentCountdown = 0;
     std::array<ChargingMark, kPortCount> charging{};
     std::uint8_t blinkCounter = 0;
+    // Readouts drawn on the next tick whatever their slots hold: all after the layout, since
+    // a reading may equal an emptied slot, and a measured value after its edit ended.
+    bool voltagePending = true;
+    bool currentPending = true;
+    bool powerPending = true;
+    std::array<bool, kPortCount> portPending = {true, true, true};
 };
 
 // Ticks an edited set point stays on show after its last step.

@@ -9,6 +9,7 @@
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "screens/6240/readout_fields.h"
 
 namespace {
 
@@ -26,54 +27,55 @@ constexpr std::uint32_t kVoltageMoveMv = 20;
 
 constexpr std::size_t kVoltageSlot = 0;
 constexpr std::size_t kCurrentSlot = 4;
-constexpr std::uint32_t kRedrawSlot = 0xFFFFFFFF;
 
 COLORREF BlinkColour(std::uint16_t countdown) { return countdown % 2 != 0 ? kBlinkOn : kBlinkOff; }
 
-void CountDown(std::uint16_t& countdown, std::size_t slot) {
+void CountDown(std::uint16_t& countdown, bool& pending) {
     if (countdown == 0) return;
-    if (--countdown == 0) g_DisplayCache.setU32(slot, kRedrawSlot);
+    if (--countdown == 0) pending = true;
 }
 
-void DrawVoltage(std::uint16_t countdown) {
-    char text[16];
-    if (countdown != 0) {
+void DrawVoltage(WaveReadoutState& state) {
+    if (state.voltageCountdown != 0) {
+        char text[kReadoutTextSize];
         FormatMilli4(text, sizeof text, g_SetVoltage, "V");
-        Gfx12x17DigitsRgb(kVoltageX, kReadoutY, text, BlinkColour(countdown), kGround);
+        Gfx12x17DigitsRgb(kVoltageX, kReadoutY, text, BlinkColour(state.voltageCountdown), kGround);
         return;
     }
     const std::uint32_t measured = g_MeasVoltage;
-    if (AbsDiff(measured, g_DisplayCache.u32(kVoltageSlot)) <= kVoltageMoveMv) return;
+    if (!state.voltagePending && AbsDiff(measured, g_DisplayCache.u32(kVoltageSlot)) <= kVoltageMoveMv) return;
+    state.voltagePending = false;
     g_DisplayCache.setU32(kVoltageSlot, measured);
     const std::uint32_t set = g_SetVoltage;
-    FormatMilli4(text, sizeof text, AbsDiff(measured, set) <= kVoltageMoveMv ? set : measured, "V");
-    Gfx12x17DigitsRgb(kVoltageX, kReadoutY, text, kVoltageColour, kGround);
+    DrawReadoutField(k6240Digits12x17, ReadoutFormat::kMilli4, kVoltageX, kReadoutY,
+                     AbsDiff(measured, set) <= kVoltageMoveMv ? set : measured, "V", kVoltageColour, kGround);
 }
 
-void DrawCurrent(std::uint16_t countdown) {
-    char text[16];
-    if (countdown != 0) {
-        FormatMilli3(text, sizeof text, g_SetCurrent, "A");
-        Gfx12x17DigitsRgb(kCurrentX, kReadoutY, text, BlinkColour(countdown), kGround);
+void DrawCurrent(WaveReadoutState& state) {
+    if (state.currentCountdown != 0) {
+        char text[kReadoutTextSize];
+        FormatReadout(text, sizeof text, g_SetCurrent, ReadoutFormat::kMilli3, "A");
+        Gfx12x17DigitsRgb(kCurrentX, kReadoutY, text, BlinkColour(state.currentCountdown), kGround);
         return;
     }
     const std::uint32_t measured = g_MeasCurrent;
-    if (measured == g_DisplayCache.u32(kCurrentSlot)) return;
+    if (!state.currentPending && measured == g_DisplayCache.u32(kCurrentSlot)) return;
+    state.currentPending = false;
     g_DisplayCache.setU32(kCurrentSlot, measured);
-    FormatTenThousandths5(text, sizeof text, measured, "A");
-    Gfx12x17DigitsRgb(kCurrentX, kReadoutY, text, kCurrentColour, kGround);
+    DrawReadoutField(k6240Digits12x17, ReadoutFormat::kTenThousandths5, kCurrentX, kReadoutY, measured, "A",
+                     kCurrentColour, kGround);
 }
 
 }  // namespace
 
 void ClearWaveCurrentReadout() { LcdFillRgb(kCurrentX, kReadoutY, kCurrentCellWidth, kCurrentCellHeight, kGround); }
 
-void AdvanceWaveEditCountdowns(WaveEditCountdowns& countdowns) {
-    CountDown(countdowns.voltage, kVoltageSlot);
-    CountDown(countdowns.current, kCurrentSlot);
+void AdvanceWaveEditCountdowns(WaveReadoutState& state) {
+    CountDown(state.voltageCountdown, state.voltagePending);
+    CountDown(state.currentCountdown, state.currentPending);
 }
 
-void DrawWaveReadouts(const WaveEditCountdowns& countdowns) {
-    DrawVoltage(countdowns.voltage);
-    DrawCurrent(countdowns.current);
+void DrawWaveReadouts(WaveReadoutState& state) {
+    DrawVoltage(state);
+    DrawCurrent(state);
 }

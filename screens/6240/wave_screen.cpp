@@ -81,31 +81,31 @@ void Scroll(bool towardsNewest) {
     Supply6240DrawWave(visit.cursor);
 }
 
-void TurnVoltage(WaveEditCountdowns& countdowns, bool up) {
-    countdowns.voltage = kWaveEditTicks;
+void TurnVoltage(WaveReadoutState& readouts, bool up) {
+    readouts.voltageCountdown = kWaveEditTicks;
     const KnobOutcome outcome = TurnVoltageKnob(KnobScreen::kWave, up);
     // A limit that moved the set point changes the bracket as a step does.
     if (outcome.protectionMark || outcome.valueChanged) DrawWaveProtectionMark();
 }
 
-void TurnCurrent(WaveEditCountdowns& countdowns, bool up) {
-    countdowns.current = kWaveEditTicks;
+void TurnCurrent(WaveReadoutState& readouts, bool up) {
+    readouts.currentCountdown = kWaveEditTicks;
     TurnCurrentKnob(KnobScreen::kWave, up);
     ClearWaveCurrentReadout();
 }
 
-void Knob(WaveEditCountdowns& countdowns, bool voltage, bool up) {
+void Knob(WaveReadoutState& readouts, bool voltage, bool up) {
     if (visit.paused != 0) {
         Scroll(up);
     } else if (voltage) {
-        TurnVoltage(countdowns, up);
+        TurnVoltage(readouts, up);
     } else {
-        TurnCurrent(countdowns, up);
+        TurnCurrent(readouts, up);
     }
 }
 
 // The screen's result when the key leaves it.
-std::optional<std::int32_t> ServeKey(std::uint8_t key, WaveEditCountdowns& countdowns) {
+std::optional<std::int32_t> ServeKey(std::uint8_t key, WaveReadoutState& readouts) {
     switch (key) {
         case KEY_F1:
         case KEY_F1_HOLD:
@@ -119,10 +119,10 @@ std::optional<std::int32_t> ServeKey(std::uint8_t key, WaveEditCountdowns& count
             DrawWaveOutputMark();
             DrawWaveProtectionMark();
             break;
-        case KEY_KNOB1_RIGHT: Knob(countdowns, true, true); break;
-        case KEY_KNOB1_LEFT: Knob(countdowns, true, false); break;
-        case KEY_KNOB2_RIGHT: Knob(countdowns, false, true); break;
-        case KEY_KNOB2_LEFT: Knob(countdowns, false, false); break;
+        case KEY_KNOB1_RIGHT: Knob(readouts, true, true); break;
+        case KEY_KNOB1_LEFT: Knob(readouts, true, false); break;
+        case KEY_KNOB2_RIGHT: Knob(readouts, false, true); break;
+        case KEY_KNOB2_LEFT: Knob(readouts, false, false); break;
         case KEY_KNOB1_PUSH:
             ToggleVoltageKnobStep();
             DrawWaveVoltageKnobCell();
@@ -160,7 +160,7 @@ void ResetSupply6240WaveVisit() { visit = {}; }
 std::int32_t Supply6240WaveScreen() {
     ClearKeyQueue();
     if (g_WaveIndex > kWaveRingSize - 1) g_WaveIndex = 0;
-    WaveEditCountdowns countdowns;
+    WaveReadoutState readouts;
     g_DisplayCache.fill(0xFF);
     std::fill(std::begin(g_WaveSamples), std::end(g_WaveSamples), 0u);
     g_ToastCountdown = 0;
@@ -169,12 +169,12 @@ std::int32_t Supply6240WaveScreen() {
     for (;;) {
         if (g_ToastCountdown != 0) ToastShow();
         if (TakeTick(g_Tick200ms)) {
-            AdvanceWaveEditCountdowns(countdowns);
+            AdvanceWaveEditCountdowns(readouts);
             CountDownSaveDelay();
-            DrawWaveReadouts(countdowns);
+            DrawWaveReadouts(readouts);
         }
         if (visit.paused == 0 && TakeTick(g_Tick20ms)) Sample();
-        if (const auto result = ServeKey(PopKey(), countdowns)) return *result;
+        if (const auto result = ServeKey(PopKey(), readouts)) return *result;
         PresentLcd6240();
         if (ScreenMustLeave(g_LcdPort6240)) return 0;
     }

@@ -3,6 +3,9 @@
 
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "lcd/screen_control.h"
+#include "screens/6240/main_menu.h"
+#include "screens/6240/screen_tables.h"
 #include "screens/6240/supply6240_program.h"
 #include "screens/common/key_codes.h"
 #include "tests/support/random_screen_walk.h"
@@ -19,38 +22,65 @@ using R = SharedReadings;
 // Where the readouts' rounding or width changes: mV and mA as FormatMilli4 and FormatMilli3 show
 // them, 0.1 mA as the main current is read.
 constexpr std::uint32_t kMilliEdges[] = {0, 5, 9995, 10000, 99995, 100000, 999995, 1000000};
+// The ports also start charging at 11 mA, light their marks at 50 and 51 mA and blink from
+// 4000 mA.
+constexpr std::uint32_t kPortCurrentEdges[] = {0, 11, 50, 51, 3999, 4000, 9995, 10000};
 constexpr std::uint32_t kVoltEdges[] = {0, 995, 1000, 9995, 10000, 12500, 29995, 30000};
-constexpr std::uint32_t kTenthMilliAmpEdges[] = {0, 5, 99995, 100000, 150000, 999995};
+// The WattMeter shows the main current in mA: 99.995 A is 999950.
+constexpr std::uint32_t kTenthMilliAmpEdges[] = {0, 5, 99995, 100000, 150000, 999950, 999995, 9999500, 9999995};
 constexpr std::uint32_t kSecondEdges[] = {59, 3599, 35999, 359999, 360000};
-constexpr std::uint32_t kCounterEdges[] = {9999, 99999, 999999, 9999999, 99999999};
+// Charge and energy in mA x s and mW x s, shown in mAh and mWh: 1, 10000 and 100000 of them.
+constexpr std::uint32_t kCounterEdges[] = {3599, 3600, 35996400, 36000000, 359996400, 360000000};
+
+// The Meter's and Digits' port readouts are drawn again only past 2 mV, 2 mA and 2 mW, and
+// every main voltage readout only past 20 mV, so a reading that moved less shows what was drawn
+// before, as meant. Their readings move on steps past those thresholds: port voltages by
+// 100 mV and port currents from 11 mA by 50 mA, which also steps their powers by 5 mW, and the
+// main voltage by 25 mV.
+template <auto member, std::uint32_t step, std::uint32_t from = 0>
+void WriteStepped(std::uint32_t value) {
+    auto& field = g_Readings.*member;
+    using Reading = decltype(field.load());
+    const auto cut = static_cast<Reading>(value);
+    field = cut < from ? cut : static_cast<Reading>(cut / step * step);
+}
 
 void WriteTIndicator0(std::uint32_t v) { g_TIndicator[0] = static_cast<std::uint16_t>(v); }
 void WriteTIndicator1(std::uint32_t v) { g_TIndicator[1] = static_cast<std::uint16_t>(v); }
 
 constexpr WalkValue kValues[] = {
-    {"g_MeasVoltage", WriteReading<&R::g_MeasVoltage>, 0, 30000, kVoltEdges},
-    {"g_MeasCurrent", WriteReading<&R::g_MeasCurrent>, 0, 60000, kTenthMilliAmpEdges},
-    {"g_QcVoltage", WriteReading<&R::g_QcVoltage>, 0, 20000, kVoltEdges},
-    {"g_QcCurrent", WriteReading<&R::g_QcCurrent>, 0, 5000, kMilliEdges},
-    {"g_Pd1Voltage", WriteReading<&R::g_Pd1Voltage>, 0, 20000, kVoltEdges},
-    {"g_Pd1Current", WriteReading<&R::g_Pd1Current>, 0, 5000, kMilliEdges},
-    {"g_Pd2Voltage", WriteReading<&R::g_Pd2Voltage>, 0, 20000, kVoltEdges},
-    {"g_Pd2Current", WriteReading<&R::g_Pd2Current>, 0, 5000, kMilliEdges},
+    {"g_MeasVoltage", WriteStepped<&R::g_MeasVoltage, 25>, 0, 30000, kVoltEdges},
+    {"g_MeasCurrent", WriteReading<&R::g_MeasCurrent>, 0, 100000, kTenthMilliAmpEdges},
+    {"g_QcVoltage", WriteStepped<&R::g_QcVoltage, 100>, 0, 20000, kVoltEdges},
+    {"g_QcCurrent", WriteStepped<&R::g_QcCurrent, 50, 11>, 0, 5000, kPortCurrentEdges},
+    {"g_Pd1Voltage", WriteStepped<&R::g_Pd1Voltage, 100>, 0, 20000, kVoltEdges},
+    {"g_Pd1Current", WriteStepped<&R::g_Pd1Current, 50, 11>, 0, 5000, kPortCurrentEdges},
+    {"g_Pd2Voltage", WriteStepped<&R::g_Pd2Voltage, 100>, 0, 20000, kVoltEdges},
+    {"g_Pd2Current", WriteStepped<&R::g_Pd2Current, 50, 11>, 0, 5000, kPortCurrentEdges},
     {"g_MainSeconds", WriteReading<&R::g_MainSeconds>, 0, 360000, kSecondEdges},
-    {"g_MainCharge", WriteReading<&R::g_MainCharge>, 0, 100000000, kCounterEdges},
-    {"g_MainEnergy", WriteReading<&R::g_MainEnergy>, 0, 100000000, kCounterEdges},
+    {"g_MainCharge", WriteReading<&R::g_MainCharge>, 0, 400000000, kCounterEdges},
+    {"g_MainEnergy", WriteReading<&R::g_MainEnergy>, 0, 400000000, kCounterEdges},
     {"g_QcSeconds", WriteReading<&R::g_QcSeconds>, 0, 360000, kSecondEdges},
-    {"g_QcCharge", WriteReading<&R::g_QcCharge>, 0, 100000000, kCounterEdges},
-    {"g_QcEnergy", WriteReading<&R::g_QcEnergy>, 0, 100000000, kCounterEdges},
+    {"g_QcCharge", WriteReading<&R::g_QcCharge>, 0, 400000000, kCounterEdges},
+    {"g_QcEnergy", WriteReading<&R::g_QcEnergy>, 0, 400000000, kCounterEdges},
     {"g_Pd1Seconds", WriteReading<&R::g_Pd1Seconds>, 0, 360000, kSecondEdges},
-    {"g_Pd1Charge", WriteReading<&R::g_Pd1Charge>, 0, 100000000, kCounterEdges},
-    {"g_Pd1Energy", WriteReading<&R::g_Pd1Energy>, 0, 100000000, kCounterEdges},
+    {"g_Pd1Charge", WriteReading<&R::g_Pd1Charge>, 0, 400000000, kCounterEdges},
+    {"g_Pd1Energy", WriteReading<&R::g_Pd1Energy>, 0, 400000000, kCounterEdges},
     {"g_Pd2Seconds", WriteReading<&R::g_Pd2Seconds>, 0, 360000, kSecondEdges},
-    {"g_Pd2Charge", WriteReading<&R::g_Pd2Charge>, 0, 100000000, kCounterEdges},
-    {"g_Pd2Energy", WriteReading<&R::g_Pd2Energy>, 0, 100000000, kCounterEdges},
+    {"g_Pd2Charge", WriteReading<&R::g_Pd2Charge>, 0, 400000000, kCounterEdges},
+    {"g_Pd2Energy", WriteReading<&R::g_Pd2Energy>, 0, 400000000, kCounterEdges},
     {"g_TIndicator[0]", WriteTIndicator0, 0, 1, {}, false},
     {"g_TIndicator[1]", WriteTIndicator1, 0, 1, {}, false},
 };
+
+void WriteMemoryVolt0(std::uint32_t v) { g_MemoryVolt[0] = static_cast<std::uint16_t>(v); }
+void WriteMemoryVolt3(std::uint32_t v) { g_MemoryVolt[3] = static_cast<std::uint16_t>(v); }
+void WriteMemoryCurr0(std::uint32_t v) { g_MemoryCurr[0] = static_cast<std::uint16_t>(v); }
+void WriteMemoryCurr3(std::uint32_t v) { g_MemoryCurr[3] = static_cast<std::uint16_t>(v); }
+
+// FormatMilli3Short rounds to one decimal below 10 A: 9.95 A is the edge.
+constexpr std::uint32_t kShortEdges[] = {0, 950, 9950, 10000};
+constexpr std::uint32_t kBrightnessEdges[] = {10, 20, 100};
 
 // The instrument's settings come with its state record, read once as the program starts.
 constexpr WalkValue kStartValues[] = {
@@ -59,6 +89,21 @@ constexpr WalkValue kStartValues[] = {
     {"g_ProtectVoltage", WriteShared<g_ProtectVoltage>, 0, 30000, kVoltEdges, false},
     {"g_OutputOn", WriteShared<g_OutputOn>, 0, 1, {}, false},
     {"g_PowerMode", WriteShared<g_PowerMode>, 0, 1, {}, false},
+    {"g_BeepOn", WriteShared<g_BeepOn>, 0, 1, {}, false},
+    {"g_MeterScale", WriteShared<g_MeterScale>, 0, 5},
+    {"g_ChargerChannel", WriteShared<g_ChargerChannel>, 0, 2},
+    {"g_MenuSelection", WriteShared<g_MenuSelection>, 0, 5},
+    {"g_VoltKnobStep", WriteShared<g_VoltKnobStep>, 0, 1, {}, false},
+    {"g_VoltKnobLock", WriteShared<g_VoltKnobLock>, 0, 1, {}, false},
+    {"g_CurrKnobStep", WriteShared<g_CurrKnobStep>, 0, 1, {}, false},
+    {"g_CurrKnobLock", WriteShared<g_CurrKnobLock>, 0, 1, {}, false},
+    {"g_MemoryVolt[0]", WriteMemoryVolt0, 0, 30000, kVoltEdges},
+    {"g_MemoryVolt[3]", WriteMemoryVolt3, 0, 30000, kVoltEdges},
+    {"g_MemoryCurr[0]", WriteMemoryCurr0, 0, 10000, kShortEdges},
+    {"g_MemoryCurr[3]", WriteMemoryCurr3, 0, 10000, kShortEdges},
+    {"g_LcdBrightness", WriteShared<g_LcdBrightness>, 20, 100, kBrightnessEdges},
+    {"g_ScreenOffMinutes", WriteShared<g_ScreenOffMinutes>, 0, 20},
+    {"g_MessagePrompt", WriteShared<g_MessagePrompt>, 0, 1, {}, false},
 };
 
 constexpr std::uint8_t kKeys[] = {
@@ -68,19 +113,60 @@ constexpr std::uint8_t kKeys[] = {
     KEY_KNOB2_RIGHT, KEY_KNOB2_LEFT, KEY_KNOB2_PUSH,  KEY_KNOB2_HOLD,  KEY_BACK,
 };
 
-// Screens: 0 Meter, 1 Digits, 2 Wave OSC, 3 WattMeter, 4 charger, 5 Config.
+// Screens: 0 Meter, 1 Digits, 2 Wave OSC, 3 WattMeter, 4 charger, 5 Config, 6 the menu as the
+// mirror's table holds it.
+constexpr int kMenuEntry = 6;
 constexpr WalkMask kMasks[] = {
+    {"the Meter's two marks over the dial swing with the 100 ms count", 0, 4, 2, 88, 16},
+    {"a port's charging mark blinks above 3999 mA", 0, 348, 50, 40, 40},
+    {"a port's charging mark blinks above 3999 mA", 0, 348, 148, 40, 40},
+    {"a port's charging mark blinks above 3999 mA", 0, 348, 246, 40, 40},
+    {"a port's charging mark blinks above 3999 mA", 1, 345, 72, 40, 40},
+    {"a port's charging mark blinks above 3999 mA", 1, 345, 152, 40, 40},
+    {"a port's charging mark blinks above 3999 mA", 1, 345, 232, 40, 40},
+    {"a port's charging mark blinks above 3999 mA", 3, 16, 88, 40, 40},
+    {"a port's charging mark blinks above 3999 mA", 3, 16, 157, 40, 40},
+    {"a port's charging mark blinks above 3999 mA", 3, 16, 226, 40, 40},
     {"the wave chart's trace is the history of readings", 2, 20, 0, 460, 262},
-    {"the charger chart's trace is its history of readings", 4, 0, 150, 480, 130},
-    {"the header clock runs on its own", testing_support::kAnyScreen, 380, 0, 100, 24},
+    {"the charger chart's trace is its history of readings", 4, 19, 0, 302, 263},
+    {"the WattMeter's clock runs on its own", 3, 440, 2, 40, 16},
+    {"the Config clock runs on its own", 5, 410, 7, 64, 16},
+    {"the highlighted tile's name blinks once a second", testing_support::kMenuScreen, 0, 124, 480, 16},
+    {"the highlighted tile's name blinks once a second", testing_support::kMenuScreen, 0, 224, 480, 16},
+    {"the highlighted tile's name blinks once a second", kMenuEntry, 0, 124, 480, 16},
+    {"the highlighted tile's name blinks once a second", kMenuEntry, 0, 224, 480, 16},
 };
+
+// The menu sets English when the run drops, for the mirror to read the instrument's language
+// again with its next state record; the walk has no record, so the language is kept for the
+// fresh draw as the record would bring it back.
+std::int32_t MenuKeepingTheLanguage() {
+    const std::uint8_t language = g_Language;
+    const std::int32_t chosen = Supply6240MainMenu();
+    if (g_bScreenRun == 0) g_Language = language;
+    return chosen;
+}
+
+const ScreenProgram& WalkedProgram() {
+    static const SCREEN_FUNC screens[kSupply6240MirrorScreenCount] = {
+        g_Supply6240MirrorScreens[0], g_Supply6240MirrorScreens[1], g_Supply6240MirrorScreens[2],
+        g_Supply6240MirrorScreens[3], g_Supply6240MirrorScreens[4], g_Supply6240MirrorScreens[5],
+        MenuKeepingTheLanguage};
+    static const ScreenProgram program = [] {
+        ScreenProgram p = Supply6240MirrorProgram();
+        p.screens = screens;
+        p.menu = MenuKeepingTheLanguage;
+        return p;
+    }();
+    return program;
+}
 
 void ApplyState(std::uint8_t language) { ApplySupply6240ShowcaseState(language); }
 
 TEST(Supply6240RandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
     testing_support::ExpectFreshDrawAfterRandomWalks({
         .name = "6240",
-        .program = Supply6240MirrorProgram,
+        .program = WalkedProgram,
         .applyState = ApplyState,
         .languageCount = 4,
         .values = kValues,

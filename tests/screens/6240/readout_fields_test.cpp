@@ -40,6 +40,12 @@ TEST(Supply6240ReadoutFields, ATextKeepsToTheDigitsOfItsField) {
         {12345, ReadoutFormat::kTenThousandths5, "A", "1.2345A"},
         {999996, ReadoutFormat::kTenThousandths5, "A", "100.00A"},
         {0xFFFFFFFFu, ReadoutFormat::kTenThousandths5, "A", "99999A"},
+        {9994, ReadoutFormat::kMilli3, "V", "9.99V"},
+        {9996, ReadoutFormat::kMilli3, "V", "10.0V"},
+        {65535, ReadoutFormat::kMilli3, "V", "65.5V"},
+        {9949, ReadoutFormat::kMilli3Short, "A", "9.9A"},
+        {9960, ReadoutFormat::kMilli3Short, "A", " 10A"},  // padded as FormatMilli3Short pads 10 A
+        {10000, ReadoutFormat::kMilli3Short, "A", " 10A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -133,6 +139,25 @@ TEST(Supply6240ReadoutFields, AReadingPastItsFieldStaysInItAndLeavesNothingBehin
         const platform::Canvas past = FrameAfter(c.screen, {c.normal, c.faulty});
         EXPECT_EQ(FrameDifference(past, fresh, [&c](int x, int y) { return c.readouts.holds(x, y); }), "");
         EXPECT_EQ(FrameDifference(FrameAfter(c.screen, {c.normal, c.faulty, c.normal}), fresh), "");
+    }
+}
+
+void SetPointsAt(std::uint16_t value) {
+    MainNormal();
+    g_SetVoltage = value;
+    g_SetCurrent = value;
+    g_ProtectVoltage = value;
+    g_MemoryVolt[2] = value;
+    g_MemoryCurr[2] = value;
+}
+
+// 9.996 V rounds to 10.0 V, as 10 V itself shows: set points, the protection voltage and the
+// memories keep to their places.
+TEST(Supply6240ReadoutFields, ASetPointRoundingUpToTheNextDecadeShowsAsTheDecade) {
+    for (SCREEN_FUNC screen : {Supply6240MeterScreen, Supply6240DigitsScreen}) {
+        const platform::Canvas rounded = FrameAfter(screen, {[] { SetPointsAt(9996); }});
+        const platform::Canvas decade = FrameAfter(screen, {[] { SetPointsAt(10000); }});
+        EXPECT_EQ(FrameDifference(rounded, decade), "");
     }
 }
 

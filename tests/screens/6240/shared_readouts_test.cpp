@@ -189,22 +189,23 @@ TEST(Supply6240MainReadouts, EachReadoutRedrawsPastItsThresholdAndStoresThePower
                              20, 8, 16, 22};
     const MainReadoutStyle recording = {font, {220, 172, 0xFFFFFF}, {80, 208, 0x00FFFF}, {220, 208, 0xFF8000}, true,
                                         Supply6240MeterPower};
+    MainReadoutState state;
     g_MeasVoltage = 5000;
     g_MeasCurrent = 10000;
-    DrawMainReadouts(recording);
+    DrawMainReadouts(recording, state);
     EXPECT_EQ(drawnAt, (std::vector<std::uint16_t>{172, 208, 208}));
     EXPECT_EQ(g_MeasPower, 5000u);
 
     drawnAt.clear();
     g_MeasVoltage = 5020;  // within 20 mV of what was drawn
     g_MeasCurrent = 10000;
-    DrawMainReadouts(recording);
+    DrawMainReadouts(recording, state);
     EXPECT_EQ(drawnAt, (std::vector<std::uint16_t>{208}));  // the power moved
     EXPECT_EQ(g_MeasPower, 5020u);
 
     drawnAt.clear();
     g_MeasVoltage = 5021;
-    DrawMainReadouts(recording);
+    DrawMainReadouts(recording, state);
     EXPECT_EQ(drawnAt, (std::vector<std::uint16_t>{172, 208}));  // voltage and power, not the current
 }
 
