@@ -26,9 +26,9 @@ constexpr std::uint16_t kIdleMark = 0x0600;
 
 std::uint16_t PortCurrent(Port port) { return port == Port::kQc30 ? g_QcCurrent : g_Pd1Current; }
 
-void DrawPortMark(Port port) {
-    GfxAlphaIcon565(325, 0, port == Port::kQc30 ? g_BQN5214MarkQc30 : g_BQN5214MarkPd30,
-                    PortCurrent(port) < kPortBusyFromMa ? kIdleMark : kRed, kWhite, 0);
+void DrawPortMark(Port port, bool busy) {
+    GfxAlphaIcon565(325, 0, port == Port::kQc30 ? g_BQN5214MarkQc30 : g_BQN5214MarkPd30, busy ? kRed : kIdleMark,
+                    kWhite, 0);
 }
 
 void DrawF1Label(const ChargerLook& look, bool paused) {
@@ -42,14 +42,14 @@ void DrawClock() {
     DrawClock565(ClockForm::kBlinkingColon, 400, 2, kBlack, kWhite);
 }
 
-void DrawLayout(const ChargerLook& look, bool paused, std::uint16_t cursor) {
+void DrawLayout(const ChargerLook& look, bool paused, std::uint16_t cursor, bool portBusy) {
     const auto width = static_cast<std::uint16_t>(g_LcdWidth);
     LcdFill565(kPanelLeft, 0, static_cast<std::uint16_t>(width - kPanelLeft), kPanelHeight, kWhite);
     LcdFill565(0, kPanelHeight, width, static_cast<std::uint16_t>(g_LcdHeight - kPanelHeight), look.colour);
     DrawChart();
     DrawSpeakerMark565(450, 0, g_BQN5214Buzzer, kDarkGrey, kWhite, kCrossRed);
     DrawClock();
-    DrawPortMark(look.port);
+    DrawPortMark(look.port, portBusy);
     DrawTimeLabels(cursor, look.colour);
     DrawF1Label(look, paused);
     DrawGauge(ChargerGauge::kCurrent);

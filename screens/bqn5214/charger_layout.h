@@ -17,8 +17,8 @@ constexpr std::uint16_t kPortBusyFromMa = 50;
 
 std::uint16_t PortCurrent(Port port);
 
-void DrawLayout(const ChargerLook& look, bool paused, std::uint16_t cursor);
-void DrawPortMark(Port port);
+void DrawLayout(const ChargerLook& look, bool paused, std::uint16_t cursor, bool portBusy);
+void DrawPortMark(Port port, bool busy);
 // " Play " with the play image while paused, "Pause " with the pause image while running.
 void DrawF1Label(const ChargerLook& look, bool paused);
 void DrawClock();

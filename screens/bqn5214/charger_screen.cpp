@@ -38,6 +38,7 @@ constexpr std::size_t kSlotPower = 8;
 // Set by the entries before the shared screen runs.
 ChargerLook look{.port = Port::kQc30, .colour = 0x0210};
 bool force = true;
+bool markBusy = false;  // as the port mark shows the port
 
 struct Needles {
     std::uint16_t current = kChargerGaugeNone;
@@ -78,10 +79,14 @@ void DrawReadouts() {
     const std::uint16_t voltage = PortVoltage();
     const std::uint16_t current = PortCurrent(look.port);
     if (Due(kSlotVoltage, voltage)) DrawReadout(228, voltage, "V", look.colour, kWhite);
-    const std::uint32_t before = g_DisplayCache.u32(kSlotCurrent);
     if (Due(kSlotCurrent, current)) {
         DrawReadout(108, current, "A", look.colour, kWhite);
-        if ((before < kPortBusyFromMa) != (current < kPortBusyFromMa)) DrawPortMark(look.port);
+        // Against what the mark shows, which the layout drew for the current of its time.
+        const bool busy = current >= kPortBusyFromMa;
+        if (busy != markBusy) {
+            DrawPortMark(look.port, busy);
+            markBusy = busy;
+        }
     }
     const std::uint32_t power = PowerMilliwatts(current, voltage);
     (look.port == Port::kQc30 ? g_QcPower : g_Pd1Power) = power;
@@ -133,7 +138,8 @@ std::int32_t BQN5214ChargerScreen() {
     BQN5214ChargerState& s = g_BQN5214Charger;
     s.cursor = std::min(s.cursor, kCursorMost);
     s.writeIndex = static_cast<std::uint16_t>(s.writeIndex > kRingLast ? 0 : s.writeIndex);
-    DrawLayout(look, s.paused, s.cursor);
+    markBusy = PortCurrent(look.port) >= kPortBusyFromMa;
+    DrawLayout(look, s.paused, s.cursor, markBusy);
     Needles needles;
     g_DisplayCache.fill(0);
     ClearRing();

@@ -50,9 +50,14 @@ void Recalled() {
 
 void MemoryStored(int) { DrawMemoryRow(); }
 
+MainReadoutState readouts;  // of this visit
+
+void SetPointsChanged() { readouts.setPointsChanged(); }
+
 constexpr SetPointKeyScreen kKeys{.showSetVoltage = VoltageStepped,
                                   .showSetCurrent = CurrentStepped,
                                   .showRecalledSetPoints = Recalled,
+                                  .setPointsChanged = SetPointsChanged,
                                   .drawProtectionMark = DrawProtectionMark,
                                   .drawMemoryBox = MemoryStored,
                                   .drawOutputMark = DrawOutputMark,
@@ -69,6 +74,7 @@ void CountDownBlinks(ChargingAnimation& charging) {
 
 std::int32_t BQN5214DigitsScreen() {
     g_DisplayCache.fill(0xFF);
+    readouts = {};
     DrawLayout();
     voltageBlink = 0;
     currentBlink = 0;
@@ -78,7 +84,7 @@ std::int32_t BQN5214DigitsScreen() {
             CountDownBlinks(charging);
         } else if (TakeTick(g_Tick500ms)) {
             DrawPortReadouts(kPortReadouts);
-            DrawMainReadouts(kMainReadouts);
+            DrawMainReadouts(kMainReadouts, readouts);
             DrawClock();
         }
         if (const auto result = ServeSetPointKey(PopKey(), kKeys)) return *result;

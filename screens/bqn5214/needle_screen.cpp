@@ -35,9 +35,14 @@ constexpr MainReadoutStyle kMainReadouts{.font = &k20x22Readout,
                                          .currentColour = 0x001F,
                                          .powerColour = 0xFFE0};
 
+MainReadoutState readouts;  // of this visit
+
+void SetPointsChanged() { readouts.setPointsChanged(); }
+
 constexpr SetPointKeyScreen kKeys{.showSetVoltage = DrawSetVoltage,
                                   .showSetCurrent = DrawSetCurrent,
                                   .showRecalledSetPoints = DrawSetPoints,
+                                  .setPointsChanged = SetPointsChanged,
                                   .drawProtectionMark = DrawProtectionMark,
                                   .drawMemoryBox = DrawMemoryBox,
                                   .drawOutputMark = DrawOutputMark,
@@ -65,6 +70,7 @@ void SampleAndMoveNeedle() {
 
 std::int32_t BQN5214NeedleScreen() {
     g_DisplayCache.fill(0xFF);
+    readouts = {};
     DrawLayout();
     ChargingAnimation charging({.qcX = 344, .qcY = 149, .pdX = 344, .pdY = 247});
     for (;;) {
@@ -73,7 +79,7 @@ std::int32_t BQN5214NeedleScreen() {
             SampleAndMoveNeedle();
         } else if (TakeTick(g_Tick500ms)) {
             DrawPortReadouts(kPortReadouts);
-            DrawMainReadouts(kMainReadouts);
+            DrawMainReadouts(kMainReadouts, readouts);
         }
         // The clock's colon blinks, so it is drawn again each second.
         if (TakeTick(g_SecondTick)) DrawClock();

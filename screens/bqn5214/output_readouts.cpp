@@ -53,16 +53,20 @@ void DrawPortReadouts(const PortReadoutStyle& style) {
     DrawPort(1, style.pd, style);
 }
 
-void DrawMainReadouts(const MainReadoutStyle& style) {
+void DrawMainReadouts(const MainReadoutStyle& style, MainReadoutState& state) {
     const std::uint16_t voltage = g_MeasVoltage;
-    if (Moved(kSlotMeasVoltage, voltage, kMainNear)) {
+    if (state.voltagePending || AbsDiff(voltage, g_DisplayCache.u32(kSlotMeasVoltage)) > kMainNear) {
+        state.voltagePending = false;
+        g_DisplayCache.setU32(kSlotMeasVoltage, voltage);
         const std::uint16_t set = g_SetVoltage;
         Draw(*style.font, style.voltage, AbsDiff16(voltage, set) <= kShowSetWithin ? set : voltage, "V",
              style.voltageColour);
     }
     const std::uint32_t current = g_MeasCurrent;
     // The slot's low 16 bits are the ones compared, as the reading is a 16-bit sample.
-    if (AbsDiff(current & 0xFFFFu, g_DisplayCache.u32(kSlotMeasCurrent) & 0xFFFFu) > kMainNear) {
+    const std::uint32_t drawnCurrent = g_DisplayCache.u32(kSlotMeasCurrent) & 0xFFFFu;
+    if (state.currentPending || AbsDiff(current & 0xFFFFu, drawnCurrent) > kMainNear) {
+        state.currentPending = false;
         g_DisplayCache.setU32(kSlotMeasCurrent, current);
         const std::uint32_t set = g_SetCurrent;
         const std::uint32_t shown = AbsDiff(current / 10, set) <= kShowSetWithin ? set * 10 : current;

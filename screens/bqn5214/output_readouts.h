@@ -30,7 +30,16 @@ struct MainReadoutStyle {
     std::uint16_t powerColour;
 };
 
+// Main readouts drawn on the next tick whatever their slots hold: both as a screen is
+// entered, since a 0xFFFF current equals an emptied slot, and after a set point changed, since
+// they may show it.
+struct MainReadoutState {
+    bool voltagePending = true;
+    bool currentPending = true;
+    void setPointsChanged() { voltagePending = currentPending = true; }
+};
+
 void DrawPortReadouts(const PortReadoutStyle& style);
-void DrawMainReadouts(const MainReadoutStyle& style);
+void DrawMainReadouts(const MainReadoutStyle& style, MainReadoutState& state);
 
 }  // namespace bqn5214

@@ -22,6 +22,7 @@ void Recall(int memory, const SetPointKeyScreen& screen) {
     KeyBeep();
     g_SaveDelay = kSaveDelayTicks;
     Call(screen.showRecalledSetPoints);
+    Call(screen.setPointsChanged);
     Call(screen.drawProtectionMark);
 }
 
@@ -37,11 +38,14 @@ void Store(int memory, const SetPointKeyScreen& screen) {
 void Voltage(bool up, const SetPointKeyScreen& screen) {
     if (!TurnVoltageKnob(up).changed) return;
     Call(screen.showSetVoltage);
+    Call(screen.setPointsChanged);
     Call(screen.drawProtectionMark);
 }
 
 void Current(bool up, const SetPointKeyScreen& screen) {
-    if (TurnCurrentKnob(up).changed) Call(screen.showSetCurrent);
+    if (!TurnCurrentKnob(up).changed) return;
+    Call(screen.showSetCurrent);
+    Call(screen.setPointsChanged);
 }
 
 void Toggle(platform::SharedValue<std::uint8_t>& flag, void (*draw)()) {

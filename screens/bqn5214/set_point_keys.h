@@ -11,6 +11,7 @@ struct SetPointKeyScreen {
     void (*showSetVoltage)();       // after the set voltage changed by a knob
     void (*showSetCurrent)();       // after the set current changed by a knob
     void (*showRecalledSetPoints)();  // after a memory recall
+    void (*setPointsChanged)();       // after either of the above: readouts that show a set point
     void (*drawProtectionMark)();
     void (*drawMemoryBox)(int memory);
     void (*drawOutputMark)();

@@ -35,11 +35,23 @@ void DrawTimeLabels() {
     }
 }
 
+void DrawLowerGreyRow() { DrawGreyFade(240, 301, 1, 240, 255, -1); }
+
+void DrawOutputImage() { bqn5214::DrawOutputMark(48, 279, 0x27E4, 0x4208, kBlack); }
+
 }  // namespace
 
-void DrawOutputMark() { bqn5214::DrawOutputMark(48, 279, 0x27E4, 0x4208, kBlack); }
+// The grey rows lie over everything under them, and the first memory box over the output
+// mark's last row: what is drawn again puts back what lies over it.
+void DrawOutputMark() {
+    DrawOutputImage();
+    DrawMemoryBox(0);
+}
 void DrawProtectionMark() { bqn5214::DrawProtectionMark(kProtection); }
-void DrawMemoryBox(int memory) { bqn5214::DrawMemoryBox(memory, kMemoryColours); }
+void DrawMemoryBox(int memory) {
+    bqn5214::DrawMemoryBox(memory, kMemoryColours);
+    DrawLowerGreyRow();
+}
 void DrawVoltageKnobMark() { bqn5214::DrawVoltageKnobMark(kVoltageKnob); }
 void DrawCurrentKnobMark() { bqn5214::DrawCurrentKnobMark(kCurrentKnob); }
 
@@ -52,15 +64,15 @@ void DrawLayout() {
                static_cast<std::uint16_t>(g_LcdHeight - kChartBottom), kBlack);
     DrawChart();
     DrawSpeakerMark565(456, 282, g_BQN5214Buzzer, kWhite, kBlack, kCrossRed);
-    DrawOutputMark();
+    DrawOutputImage();
     DrawModeMark(108, 280, 0xC104, kBlack);
     DrawProtectionMark();
     DrawVoltageKnobMark();
     DrawCurrentKnobMark();
     DrawTimeLabels();
-    for (int memory = 0; memory < kMemoryCount; ++memory) DrawMemoryBox(memory);
+    for (int memory = 0; memory < kMemoryCount; ++memory) bqn5214::DrawMemoryBox(memory, kMemoryColours);
     DrawGreyFade(240, 276, 1, 240, 255, -1);
-    DrawGreyFade(240, 301, 1, 240, 255, -1);
+    DrawLowerGreyRow();
 }
 
 }  // namespace bqn5214::wave

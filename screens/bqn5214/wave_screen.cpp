@@ -35,11 +35,14 @@ std::uint16_t voltageEdit = 0;
 std::uint16_t currentEdit = 0;
 
 void VoltageStepped() { voltageEdit = kVoltageEditTicks; }
+// The voltage readout may show the set voltage: it is drawn again on its next tick.
+void SetPointsChanged() { g_DisplayCache.setU32(kSlotMeasVoltage, 0xFFFFFFFFu); }
 void CurrentStepped() { currentEdit = kCurrentEditTicks; }
 
 constexpr SetPointKeyScreen kKeys{.showSetVoltage = VoltageStepped,
                                   .showSetCurrent = CurrentStepped,
                                   .showRecalledSetPoints = nullptr,
+                                  .setPointsChanged = SetPointsChanged,
                                   .drawProtectionMark = DrawProtectionMark,
                                   .drawMemoryBox = DrawMemoryBox,
                                   .drawOutputMark = DrawOutputMark,

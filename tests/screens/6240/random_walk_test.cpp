@@ -69,6 +69,9 @@ constexpr WalkValue kValues[] = {
     {"g_Pd2Seconds", WriteReading<&R::g_Pd2Seconds>, 0, 360000, kSecondEdges},
     {"g_Pd2Charge", WriteReading<&R::g_Pd2Charge>, 0, 400000000, kCounterEdges},
     {"g_Pd2Energy", WriteReading<&R::g_Pd2Energy>, 0, 400000000, kCounterEdges},
+    {"g_ClockHour", WriteShared<g_ClockHour>, 0, 23, {}, false},
+    {"g_ClockMinute", WriteShared<g_ClockMinute>, 0, 59, {}, false},
+    {"g_ClockSecond", WriteShared<g_ClockSecond>, 0, 59, {}, false},
     {"g_TIndicator[0]", WriteTIndicator0, 0, 1, {}, false},
     {"g_TIndicator[1]", WriteTIndicator1, 0, 1, {}, false},
 };
@@ -129,8 +132,6 @@ constexpr WalkMask kMasks[] = {
     {"a port's charging mark blinks above 3999 mA", 3, 16, 226, 40, 40},
     {"the wave chart's trace is the history of readings", 2, 20, 0, 460, 262},
     {"the charger chart's trace is its history of readings", 4, 19, 0, 302, 263},
-    {"the WattMeter's clock runs on its own", 3, 440, 2, 40, 16},
-    {"the Config clock runs on its own", 5, 410, 7, 64, 16},
     {"the highlighted tile's name blinks once a second", testing_support::kMenuScreen, 0, 124, 480, 16},
     {"the highlighted tile's name blinks once a second", testing_support::kMenuScreen, 0, 224, 480, 16},
     {"the highlighted tile's name blinks once a second", kMenuEntry, 0, 124, 480, 16},
@@ -173,6 +174,8 @@ TEST(Supply6240RandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
         .startValues = kStartValues,
         .keys = kKeys,
         .masks = kMasks,
+        .walkTicks = 1500,
+        .ciSeeds = 48,
     });
 }
 
