@@ -5,6 +5,10 @@
 #include "lcd/display_cache.h"
 #include "screens/6240/readout_fields.h"
 
+using supply6240::DrawReadoutField;
+using supply6240::ReadoutFormat;
+using supply6240::kDigits16x23;
+
 namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -18,7 +22,7 @@ constexpr std::size_t kCurrentSlot = 2;
 constexpr std::size_t kPowerSlot = 4;
 
 void DrawValue(std::uint16_t y, std::uint32_t value, const char* unit, COLORREF fore, COLORREF back) {
-    DrawReadoutField(k6240Digits16x23, ReadoutFormat::kMilli4, kReadoutX, y, value, unit, fore, back);
+    DrawReadoutField(kDigits16x23, ReadoutFormat::kMilli4, kReadoutX, y, value, unit, fore, back);
 }
 
 }  // namespace

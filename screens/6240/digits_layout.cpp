@@ -17,6 +17,8 @@
 namespace {
 
 using supply6240::kBlack;
+using supply6240::kDigits20x29;
+using supply6240::kDigits32x43;
 using supply6240::kWhite;
 using supply6240::Text;
 using supply6240::TextOf;
@@ -110,7 +112,7 @@ void DrawUnitsAndPorts() {
 }
 
 constexpr SetPointReadoutStyle kSetPoints = {
-    .font = k6240Digits20x29, .voltageX = 72, .voltageY = 246, .currentX = 240, .currentY = 246};
+    .font = kDigits20x29, .voltageX = 72, .voltageY = 246, .currentX = 240, .currentY = 246};
 
 }  // namespace
 
@@ -125,7 +127,7 @@ const PortReadoutStyle kDigitsPortReadouts = {
     .powerColour = 0x80FF00,
     .afterCurrent = DrawBuzzer};
 
-const MainReadoutStyle kDigitsMainReadouts = {.font = k6240Digits32x43,
+const MainReadoutStyle kDigitsMainReadouts = {.font = kDigits32x43,
                                               .voltage = {.x = 132, .y = 50, .colour = 0x00FFFF},
                                               .current = {.x = 100, .y = 110, .colour = 0x00FFFF},
                                               .power = {.x = 132, .y = 170, .colour = 0x00FFFF},

@@ -5,6 +5,9 @@
 #include "lcd/shared_settings.h"
 #include "screens/6240/readout_slots.h"
 
+using supply6240::DrawReadoutField;
+using supply6240::ReadoutFormat;
+
 namespace {
 
 constexpr COLORREF kBlack = 0x000000;

@@ -14,7 +14,7 @@ struct MainReadoutPlace {
 };
 
 struct MainReadoutStyle {
-    const DigitsFont& font;
+    const supply6240::DigitsFont& font;
     MainReadoutPlace voltage;
     MainReadoutPlace current;
     MainReadoutPlace power;

@@ -10,6 +10,10 @@
 #include "screens/6240/readout_fields.h"
 #include "screens/6240/texts.h"
 
+using supply6240::FormatReadout;
+using supply6240::ReadoutFormat;
+using supply6240::kReadoutTextSize;
+
 namespace {
 
 constexpr std::size_t kMenuBox = 4;

@@ -18,6 +18,8 @@
 namespace {
 
 using supply6240::kBlack;
+using supply6240::kDigits12x17;
+using supply6240::kDigits20x22;
 using supply6240::kWhite;
 using supply6240::Text;
 using supply6240::TextOf;
@@ -92,7 +94,7 @@ constexpr StatusMarkPlace kModeMark = {.x = 4, .y = 268, .colour = kWhite, .grou
 std::uint32_t Swing(std::uint32_t count) { return (count & 16u) != 0 ? count & 15u : ~count & 15u; }
 
 constexpr SetPointReadoutStyle kSetPoints = {
-    .font = k6240Digits12x17, .voltageX = 192, .voltageY = 270, .currentX = 278, .currentY = 270};
+    .font = kDigits12x17, .voltageX = 192, .voltageY = 270, .currentX = 278, .currentY = 270};
 
 }  // namespace
 
@@ -107,7 +109,7 @@ const PortReadoutStyle kMeterPortReadouts = {
     .powerColour = 0x4040FF,
     .afterCurrent = nullptr};
 
-const MainReadoutStyle kMeterMainReadouts = {.font = k6240Digits20x22,
+const MainReadoutStyle kMeterMainReadouts = {.font = kDigits20x22,
                                              .voltage = {.x = 220, .y = 172, .colour = 0xFFFFFF},
                                              .current = {.x = 80, .y = 208, .colour = 0x00FFFF},
                                              .power = {.x = 220, .y = 208, .colour = 0xFF8000},

@@ -9,6 +9,10 @@
 #include "screens/6240/readout_slots.h"
 #include "screens/common/screen_pass.h"
 
+using supply6240::DrawReadoutField;
+using supply6240::ReadoutFormat;
+using supply6240::kDigits12x16;
+
 namespace {
 
 constexpr COLORREF kBlack = 0x000000;
@@ -38,7 +42,7 @@ bool MovedPast(std::uint32_t value, std::uint32_t last) {
 }
 
 void DrawValue(std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* suffix, COLORREF colour) {
-    DrawReadoutField(k6240Digits12x16, ReadoutFormat::kMilli4, x, y, value, suffix, colour, kBlack);
+    DrawReadoutField(kDigits12x16, ReadoutFormat::kMilli4, x, y, value, suffix, colour, kBlack);
 }
 
 void DrawMark(const PortReadoutStyle& style, const PortReadoutRows& rows) {

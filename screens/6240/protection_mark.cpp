@@ -5,6 +5,10 @@
 #include "lcd/shared_settings.h"
 #include "screens/6240/readout_fields.h"
 
+using supply6240::DrawReadoutField;
+using supply6240::ReadoutFormat;
+using supply6240::kDigits12x17;
+
 namespace {
 
 constexpr COLORREF kValueBelow = 0x108010;
@@ -19,6 +23,6 @@ void Supply6240DrawProtectionMark(const ProtectionMarkStyle& style) {
     GfxAlphaIconRgb(style.bracketX, style.bracketY, g_SupplyProtectBracket, armed ? style.armed : style.idle,
                     style.ground, 0);
     if (!style.value) return;
-    DrawReadoutField(k6240Digits12x17, ReadoutFormat::kMilli3, style.valueX, style.valueY, protect, "V",
+    DrawReadoutField(kDigits12x17, ReadoutFormat::kMilli3, style.valueX, style.valueY, protect, "V",
                      set < protect ? kValueBelow : kValueReached, style.ground);
 }

@@ -8,6 +8,8 @@
 #include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 
+namespace supply6240 {
+
 namespace {
 
 struct FormatRule {
@@ -44,17 +46,17 @@ int DecimalCount(const char* text) {
 }  // namespace
 
 // Advances of the digits, the point and the units (Rgb digit fonts).
-const DigitsFont k6240Digits12x16{.draw = Gfx12x16DigitsRgb, .digitAdvance = 12, .pointAdvance = 8, .unitAdvance = 12,
+const DigitsFont kDigits12x16{.draw = Gfx12x16DigitsRgb, .digitAdvance = 12, .pointAdvance = 8, .unitAdvance = 12,
                                   .height = 16};
-const DigitsFont k6240Digits12x17{.draw = Gfx12x17DigitsRgb, .digitAdvance = 12, .pointAdvance = 8, .unitAdvance = 8,
+const DigitsFont kDigits12x17{.draw = Gfx12x17DigitsRgb, .digitAdvance = 12, .pointAdvance = 8, .unitAdvance = 8,
                                   .height = 17};
-const DigitsFont k6240Digits16x23{.draw = Gfx16x23DigitsRgb, .digitAdvance = 16, .pointAdvance = 8, .unitAdvance = 16,
+const DigitsFont kDigits16x23{.draw = Gfx16x23DigitsRgb, .digitAdvance = 16, .pointAdvance = 8, .unitAdvance = 16,
                                   .height = 23};
-const DigitsFont k6240Digits20x22{.draw = Gfx20x22DigitsRgb, .digitAdvance = 20, .pointAdvance = 8, .unitAdvance = 16,
+const DigitsFont kDigits20x22{.draw = Gfx20x22DigitsRgb, .digitAdvance = 20, .pointAdvance = 8, .unitAdvance = 16,
                                   .height = 22};
-const DigitsFont k6240Digits20x29{.draw = Gfx20x29DigitsRgb, .digitAdvance = 20, .pointAdvance = 12, .unitAdvance = 14,
+const DigitsFont kDigits20x29{.draw = Gfx20x29DigitsRgb, .digitAdvance = 20, .pointAdvance = 12, .unitAdvance = 14,
                                   .height = 29};
-const DigitsFont k6240Digits32x43{.draw = Gfx32x43DigitsRgb, .digitAdvance = 32, .pointAdvance = 12, .unitAdvance = 0,
+const DigitsFont kDigits32x43{.draw = Gfx32x43DigitsRgb, .digitAdvance = 32, .pointAdvance = 12, .unitAdvance = 0,
                                   .height = 43};
 
 void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, ReadoutFormat format, const char* unit) {
@@ -84,3 +86,5 @@ void DrawReadoutField(const DigitsFont& font, ReadoutFormat format, std::uint16_
     LcdFillRgb(x, y, ReadoutFieldWidth(font, format, unit != nullptr), font.height, ground);
     font.draw(x, y, text, colour, ground);
 }
+
+}  // namespace supply6240

@@ -5,6 +5,8 @@
 
 #include "lcd/colour.h"
 
+namespace supply6240 {
+
 // The 6240 readouts of measured values and set points: a number kept to the digits of its field, drawn in a
 // digits font over a cleared field, so a narrower text leaves nothing of a wider one.
 
@@ -19,12 +21,12 @@ struct DigitsFont {
     std::uint8_t height;
 };
 
-extern const DigitsFont k6240Digits12x16;
-extern const DigitsFont k6240Digits12x17;
-extern const DigitsFont k6240Digits16x23;
-extern const DigitsFont k6240Digits20x22;
-extern const DigitsFont k6240Digits20x29;
-extern const DigitsFont k6240Digits32x43;  // draws no units
+extern const DigitsFont kDigits12x16;
+extern const DigitsFont kDigits12x17;
+extern const DigitsFont kDigits16x23;
+extern const DigitsFont kDigits20x22;
+extern const DigitsFont kDigits20x29;
+extern const DigitsFont kDigits32x43;  // draws no units
 
 // The formatter of a readout and the digits its field holds.
 enum class ReadoutFormat : std::uint8_t {
@@ -47,3 +49,5 @@ std::uint16_t ReadoutFieldWidth(const DigitsFont& font, ReadoutFormat format, bo
 // The field cleared to `ground`, then the readout over it.
 void DrawReadoutField(const DigitsFont& font, ReadoutFormat format, std::uint16_t x, std::uint16_t y,
                       std::uint32_t value, const char* unit, COLORREF colour, COLORREF ground);
+
+}  // namespace supply6240

@@ -3,6 +3,9 @@
 #include "lcd/shared_settings.h"
 #include "screens/6240/palette.h"
 
+using supply6240::DrawReadoutField;
+using supply6240::ReadoutFormat;
+
 void Supply6240DrawSetVoltage(const SetPointReadoutStyle& style) {
     DrawReadoutField(style.font, ReadoutFormat::kMilli3, style.voltageX, style.voltageY, g_SetVoltage, "V", 0x0000FF,
                      supply6240::kBlack);

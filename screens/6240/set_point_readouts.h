@@ -7,7 +7,7 @@
 // The set voltage in blue and the set current in pink over black, on the Meter and Digits
 // screens, each in its screen's digit font and place.
 struct SetPointReadoutStyle {
-    const DigitsFont& font;
+    const supply6240::DigitsFont& font;
     std::uint16_t voltageX;
     std::uint16_t voltageY;
     std::uint16_t currentX;

@@ -36,7 +36,7 @@ constexpr std::uint16_t kChargingFromMa = 11;
 constexpr std::uint16_t kBlinkingAboveMa = 3999;
 
 void DrawReadout(std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit, COLORREF colour) {
-    DrawReadoutField(k6240Digits16x23, ReadoutFormat::kMilli4, x, y, value, unit, colour, kBlack);
+    DrawReadoutField(kDigits16x23, ReadoutFormat::kMilli4, x, y, value, unit, colour, kBlack);
 }
 
 // The whole cell is cleared first, so a shorter text (after a reset) leaves nothing behind.

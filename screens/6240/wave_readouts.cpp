@@ -11,6 +11,12 @@
 #include "lcd/shared_settings.h"
 #include "screens/6240/readout_fields.h"
 
+using supply6240::DrawReadoutField;
+using supply6240::FormatReadout;
+using supply6240::ReadoutFormat;
+using supply6240::kDigits12x17;
+using supply6240::kReadoutTextSize;
+
 namespace {
 
 constexpr COLORREF kGround = 0x202020;
@@ -47,7 +53,7 @@ void DrawVoltage(WaveReadoutState& state) {
     state.voltagePending = false;
     g_DisplayCache.setU32(kVoltageSlot, measured);
     const std::uint32_t set = g_SetVoltage;
-    DrawReadoutField(k6240Digits12x17, ReadoutFormat::kMilli4, kVoltageX, kReadoutY,
+    DrawReadoutField(kDigits12x17, ReadoutFormat::kMilli4, kVoltageX, kReadoutY,
                      AbsDiff(measured, set) <= kVoltageMoveMv ? set : measured, "V", kVoltageColour, kGround);
 }
 
@@ -62,7 +68,7 @@ void DrawCurrent(WaveReadoutState& state) {
     if (!state.currentPending && measured == g_DisplayCache.u32(kCurrentSlot)) return;
     state.currentPending = false;
     g_DisplayCache.setU32(kCurrentSlot, measured);
-    DrawReadoutField(k6240Digits12x17, ReadoutFormat::kTenThousandths5, kCurrentX, kReadoutY, measured, "A",
+    DrawReadoutField(kDigits12x17, ReadoutFormat::kTenThousandths5, kCurrentX, kReadoutY, measured, "A",
                      kCurrentColour, kGround);
 }
 

@@ -17,6 +17,9 @@
 namespace {
 
 using set_point_screen_test::Harness;
+using supply6240::FormatReadout;
+using supply6240::kReadoutTextSize;
+using supply6240::ReadoutFormat;
 using testing_support::FrameDifference;
 using testing_support::kTick200ms;
 using testing_support::kTick500ms;

@@ -17,6 +17,7 @@
 
 namespace {
 
+using supply6240::DigitsFont;
 using testing_support::ScreenHarness;
 using Tones = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
