@@ -50,8 +50,8 @@ void DrawShadedBar(std::uint16_t y) {
 
 // A main readout: the set point while the reading is within 1 mV (or mA) of it.
 void DrawMainReadout(std::size_t slot, std::uint32_t measured, std::uint32_t set, std::uint16_t y) {
-    if (measured == g_DisplayCache.u32(slot)) return;
-    g_DisplayCache.setU32(slot, measured);
+    if (CacheKey(measured) == g_DisplayCache.u32(slot)) return;
+    g_DisplayCache.setU32(slot, CacheKey(measured));
     DrawReadout(k32x43Readout, 100, y, Gap(measured, set) <= 1 ? set : measured, "", kReadout, kBlack);
 }
 

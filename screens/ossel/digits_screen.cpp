@@ -28,6 +28,7 @@ void Recall(std::size_t memory) {
     platform::sleepMs(1);
     DrawDigitsSetVoltage();
     DrawDigitsSetCurrent();
+    DrawDigitsProtection();
     BeepMs(200);
     g_SaveDelay = 10;
 }

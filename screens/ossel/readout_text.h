@@ -18,7 +18,10 @@ struct ReadoutFont {
 };
 
 extern const ReadoutFont k12x16Readout;
+extern const ReadoutFont k12x17ShortReadout;  // three digits, for FormatShortReadout
 extern const ReadoutFont k16x23Readout;
+extern const ReadoutFont k20x29Readout;
+extern const ReadoutFont k28x30Readout;
 extern const ReadoutFont k32x43Readout;
 
 // The longest text FormatReadout writes, with its unit and the terminator, fits.
@@ -27,10 +30,23 @@ constexpr std::size_t kReadoutTextSize = 16;
 // FormatMilli4 kept to four digits: a text with more takes one decimal fewer until it fits,
 // and a value past 9999 shows 9999.
 void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, const char* unit);
+// FormatMilli3 kept to three digits the same way; past 999 it shows 999.
+void FormatShortReadout(char* buffer, std::size_t size, std::uint32_t value, const char* unit);
+
+// The texts of FormatReadout in ASCII font 0 (6 x 12 cells): six characters at most.
+constexpr std::uint16_t kReadout6x12Width = 6 * 6;
 
 // The field cleared to `ground`, then the text, so a narrower text leaves nothing of a wider one.
 void DrawReadout(const ReadoutFont& font, std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit,
                  std::uint16_t colour, std::uint16_t ground);
+// The same with FormatShortReadout.
+void DrawShortReadout(const ReadoutFont& font, std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit,
+                      std::uint16_t colour, std::uint16_t ground);
+
+// A reading as a display-cache slot keeps it: never the emptied slot's 0xFFFFFFFF, which would
+// leave a first reading of 0xFFFFFFFF undrawn (FormatReadout shows the two alike).
+constexpr std::uint32_t kEmptiedSlot = 0xFFFFFFFFu;
+constexpr std::uint32_t CacheKey(std::uint32_t value) { return value < kEmptiedSlot ? value : kEmptiedSlot - 1; }
 
 // mA x mV / 1000 in 64 bits, saturating below 0xFFFFFFFF so it never matches an emptied
 // display-cache slot.

@@ -49,9 +49,16 @@ void DrawValue(std::uint16_t x, std::uint16_t y, std::uint32_t value, const char
 }
 
 bool Changed(std::size_t slot, std::uint32_t value) {
-    if (value == g_DisplayCache.u32(slot * kSlot)) return false;
-    g_DisplayCache.setU32(slot * kSlot, value);
+    const std::uint32_t key = CacheKey(value);
+    if (key == g_DisplayCache.u32(slot * kSlot)) return false;
+    g_DisplayCache.setU32(slot * kSlot, key);
     return true;
+}
+
+// An edit's end shows the reading again, in its own colour, though it did not move.
+void CountDownEdit(std::uint16_t& counter, std::size_t slot) {
+    if (counter == 0 || --counter != 0) return;
+    g_DisplayCache.setU32(slot * kSlot, kEmptiedSlot);
 }
 
 void DrawPorts(std::size_t firstSlot, std::uint16_t y, std::uint32_t voltage, std::uint32_t current,
@@ -152,8 +159,8 @@ std::int32_t OsselWattMeterScreen() {
     DrawLayout();
     for (;;) {
         if (TakeTick(g_Tick100ms)) {
-            if (editing.voltage != 0) --editing.voltage;
-            if (editing.current != 0) --editing.current;
+            CountDownEdit(editing.voltage, 0);
+            CountDownEdit(editing.current, 1);
         }
         if (TakeTick(g_SecondTick)) {
             DrawBlinkingClock(440, 2, kWhite, kTitleGround);
