@@ -26,7 +26,6 @@ namespace {
 constexpr std::uint16_t kPanel = 0xA5FC;
 constexpr std::uint16_t kKeyGround = 0x630C;
 constexpr std::uint16_t kLabelInk = 0x0104;
-constexpr std::uint32_t kForgotten = 1000;
 
 // Display-cache slots, 32-bit: the two readouts, then QC V, QC I, PD V, PD I.
 constexpr std::size_t kVoltageSlot = 0;
@@ -85,24 +84,26 @@ SoftKey KeyAt(std::uint16_t k, const std::uint8_t* icon, Text label, int orienta
 
 void DrawComplexVoltage(const ComplexCounters& counters) {
     const std::uint32_t measured = g_MeasVoltage;
-    g_DisplayCache.setU32(kVoltageSlot, measured);
+    g_DisplayCache.setU32(kVoltageSlot, CacheKey(measured));
     DrawMainReadout(24, measured, g_SetVoltage, counters.voltageEdit != 0, "V", 0xC104);
 }
 
 void DrawComplexCurrent(const ComplexCounters& counters) {
     const std::uint32_t measured = g_MeasCurrent;
-    g_DisplayCache.setU32(kCurrentSlot, measured);
+    g_DisplayCache.setU32(kCurrentSlot, CacheKey(measured));
     DrawMainReadout(56, measured, g_SetCurrent, counters.currentEdit != 0, "A", 0x2118);
 }
 
-void ForgetComplexVoltage() { g_DisplayCache.setU32(kVoltageSlot, g_MeasVoltage + kForgotten); }
-void ForgetComplexCurrent() { g_DisplayCache.setU32(kCurrentSlot, g_MeasCurrent + kForgotten); }
+// Emptied rather than set a little away from the reading, which may move there before the
+// next readouts.
+void ForgetComplexVoltage() { g_DisplayCache.setU32(kVoltageSlot, kEmptiedSlot); }
+void ForgetComplexCurrent() { g_DisplayCache.setU32(kCurrentSlot, kEmptiedSlot); }
 
 void DrawComplexReadouts(const ComplexCounters& counters) {
-    if (counters.voltageEdit == 0 && Gap(g_MeasVoltage, g_DisplayCache.u32(kVoltageSlot)) > 2) {
+    if (counters.voltageEdit == 0 && Gap(CacheKey(g_MeasVoltage), g_DisplayCache.u32(kVoltageSlot)) > 2) {
         DrawComplexVoltage(counters);
     }
-    if (counters.currentEdit == 0 && Gap(g_MeasCurrent, g_DisplayCache.u32(kCurrentSlot)) > 2) {
+    if (counters.currentEdit == 0 && Gap(CacheKey(g_MeasCurrent), g_DisplayCache.u32(kCurrentSlot)) > 2) {
         DrawComplexCurrent(counters);
     }
     const PortValue ports[] = {{90, true, nullptr, 0},

@@ -161,6 +161,9 @@ void Recall(std::size_t memory) {
     g_OutputOn = 1;
     platform::sleepMs(1);
     DrawOutputMarks();
+    // They show the set point while the reading is within 1 of it.
+    ForgetComplexVoltage();
+    ForgetComplexCurrent();
     g_SaveDelay = 15;
     BeepMs(200);
 }

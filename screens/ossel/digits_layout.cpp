@@ -177,6 +177,11 @@ void DrawDigitsLayout() {
     DrawShadedBar(190);
 }
 
+void ForgetDigitsMainReadouts() {
+    g_DisplayCache.setU32(kMainVoltage, kEmptiedSlot);
+    g_DisplayCache.setU32(kMainCurrent, kEmptiedSlot);
+}
+
 void DrawDigitsReadouts() {
     DrawMainReadout(kMainVoltage, g_MeasVoltage, g_SetVoltage, 50);
     DrawMainReadout(kMainCurrent, g_MeasCurrent, g_SetCurrent, 110);

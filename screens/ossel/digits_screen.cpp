@@ -29,6 +29,7 @@ void Recall(std::size_t memory) {
     DrawDigitsSetVoltage();
     DrawDigitsSetCurrent();
     DrawDigitsProtection();
+    ForgetDigitsMainReadouts();
     BeepMs(200);
     g_SaveDelay = 10;
 }
@@ -50,6 +51,7 @@ void TurnKnob(const KnobTurn& turn) {
         BeepMs(200);
     } else {
         NoteSettingChanged(10);
+        ForgetDigitsMainReadouts();
         if (turn.which == SetPoint::kVoltage) {
             DrawDigitsSetVoltage();
             DrawDigitsProtection();

@@ -71,8 +71,8 @@ void DrawShortReadout(const ReadoutFont& font, std::uint16_t x, std::uint16_t y,
 }
 
 std::uint32_t PowerMilliwatts(std::uint32_t milliamps, std::uint32_t millivolts) {
-    constexpr std::uint64_t kMost = kEmptiedSlot - 1;
-    return static_cast<std::uint32_t>(std::min(std::uint64_t{milliamps} * millivolts / 1000, kMost));
+    const std::uint64_t milliwatts = std::uint64_t{milliamps} * millivolts / 1000;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(milliwatts, kLargestKey));
 }
 
 }  // namespace ossel

@@ -43,13 +43,14 @@ void DrawReadout(const ReadoutFont& font, std::uint16_t x, std::uint16_t y, std:
 void DrawShortReadout(const ReadoutFont& font, std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit,
                       std::uint16_t colour, std::uint16_t ground);
 
-// A reading as a display-cache slot keeps it: never the emptied slot's 0xFFFFFFFF, which would
-// leave a first reading of 0xFFFFFFFF undrawn (FormatReadout shows the two alike).
+// A reading as a display-cache slot keeps it: never within 2 of the emptied slot's 0xFFFFFFFF,
+// so that a readout redrawn on a change (or on one of more than 2) draws any first reading,
+// a faulty 0xFFFFFFFF too (FormatReadout shows them all alike).
 constexpr std::uint32_t kEmptiedSlot = 0xFFFFFFFFu;
-constexpr std::uint32_t CacheKey(std::uint32_t value) { return value < kEmptiedSlot ? value : kEmptiedSlot - 1; }
+constexpr std::uint32_t kLargestKey = kEmptiedSlot - 3;
+constexpr std::uint32_t CacheKey(std::uint32_t value) { return value < kLargestKey ? value : kLargestKey; }
 
-// mA x mV / 1000 in 64 bits, saturating below 0xFFFFFFFF so it never matches an emptied
-// display-cache slot.
+// mA x mV / 1000 in 64 bits, saturating at the largest cache key.
 std::uint32_t PowerMilliwatts(std::uint32_t milliamps, std::uint32_t millivolts);
 
 }  // namespace ossel

@@ -121,6 +121,14 @@ constexpr WalkMask kMasks[] = {
     {"the Shorter's output switch is forced on as it is entered", 3, 34, 130, 52, 22},
     {"the Shorter's set voltage is put back as it is left", 3, 180, 240, 90, 23},
     {"the Shorter's set current is put back as it is left", 3, 310, 240, 90, 23},
+    // Port powers are products, so the walk cannot keep their changes apart.
+    {"the Digits QC power is redrawn only when it moves by more than 2 mW", 1, 380, 130, 68, 16},
+    {"the Digits PD power is redrawn only when it moves by more than 2 mW", 1, 380, 250, 68, 16},
+    // Config takes a selection past the fifth item as the first whenever it draws the whole
+    // screen, as the device does: a fresh entry cannot show the sixth item selected.
+    {"Config's first item is selected again on entry", 9, 40, 48, 400, 16},
+    {"Config's sixth item is unselected on entry", 9, 40, 208, 400, 16},
+    {"Config's help line is the first item's on entry", 9, 0, 268, 480, 16},
 };
 
 void ApplyState(std::uint8_t language) { ApplyOsselShowcaseState(language); }

@@ -115,6 +115,28 @@ void ReadingApartFromTheSetPoint() {
 }
 void VoltageRaisedBy100() { g_SetVoltage = 5100; }
 void VoltageRaisedBy50() { g_SetVoltage = 5050; }
+void DigitsReadingAboveTheSetPoint() {
+    g_KnobLock = 0;
+    g_SetVoltage = 4900;
+    g_MeasVoltage = 5001;
+}
+void SetPointRaisedNextToTheReading() { g_SetVoltage = 5000; }
+// M1 stands 1 mV from the reading, which the readout then shows as the set point.
+void ReadingNextToTheMemory(std::uint16_t view) {
+    g_SetVoltage = 4000;
+    g_MeasVoltage = 5000;
+    g_MemoryPairs[0] = 5001;
+    g_MemoryPairs[1] = kMemoryAmps;
+    g_OsselComplexView = view;
+    g_OsselDigitsView = view;
+}
+void ComplexMemoriesNextToTheReading() { ReadingNextToTheMemory(2); }
+void DigitsMemoriesNextToTheReading() { ReadingNextToTheMemory(1); }
+void RecalledNextToTheReading() {
+    g_OutputOn = 1;
+    g_SetVoltage = 5001;
+    g_SetCurrent = kMemoryAmps;
+}
 void QcIdle() { g_QcCurrent = 10; }
 void QcBusy() { g_QcCurrent = 100; }
 
@@ -129,6 +151,12 @@ const StateCase kCases[] = {
      {0, 0, 320, 124}},
     {"digits recall recolours the protection", OsselDigitsScreen, DigitsMemoriesBelowTheProtection, 2, KEY_F1, nullptr,
      Recalled, {8, 176, 48, 49}},
+    {"complex voltage after a recall", OsselComplexScreen, ComplexMemoriesNextToTheReading, 2, KEY_F1, nullptr,
+     RecalledNextToTheReading, {368, 24, 106, 29}},
+    {"digits voltage after a recall", OsselDigitsScreen, DigitsMemoriesNextToTheReading, 2, KEY_F1, nullptr,
+     RecalledNextToTheReading, {100, 50, 136, 43}},
+    {"digits voltage after a knob step", OsselDigitsScreen, DigitsReadingAboveTheSetPoint, 2, KEY_KNOB2_RIGHT, nullptr,
+     SetPointRaisedNextToTheReading, {100, 50, 136, 43}},
     {"wattmeter reading after an edit", OsselWattMeterScreen, ReadingApartFromTheSetPoint, 2, KEY_KNOB2_RIGHT, nullptr,
      VoltageRaisedBy100, {132, 38, 88, 23}},
     {"wave reading after an edit", OsselWaveScreen, ReadingApartFromTheSetPoint, 2, KEY_KNOB2_RIGHT, nullptr,
