@@ -121,6 +121,7 @@ constexpr WalkMask kMasks[] = {
     {"the Shorter's output switch is forced on as it is entered", 3, 34, 130, 52, 22},
     {"the Shorter's set voltage is put back as it is left", 3, 180, 240, 90, 23},
     {"the Shorter's set current is put back as it is left", 3, 310, 240, 90, 23},
+    {"the Shorter's voltage shows the set point put back as it is left", 3, 220, 108, 148, 30},
     // Port powers are products, so the walk cannot keep their changes apart.
     {"the Digits QC power is redrawn only when it moves by more than 2 mW", 1, 380, 130, 68, 16},
     {"the Digits PD power is redrawn only when it moves by more than 2 mW", 1, 380, 250, 68, 16},
