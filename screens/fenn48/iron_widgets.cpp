@@ -65,6 +65,18 @@ void HandleText(std::uint8_t font, std::uint16_t x, std::uint16_t y, HandleName 
     GfxTextTransparentRgb(x, y, HandleNameText(name));
 }
 
+bool TempStateWhite(int iron) { return g_Fenn48Readings.tempState[iron] == kTempStateWhite; }
+
+// A text of more than four characters is not drawn.
+void DrawIronTemp(int iron, int t) {
+    ScreenState& state = g_Fenn48ScreenState;
+    state.ironTempShown[iron] = t;
+    state.ironTempWhite[iron] = TempStateWhite(iron);
+    char text[16];
+    if (std::snprintf(text, sizeof text, "%3dC", t) > 4) return;
+    Gfx32x36DigitsRgb(102, Row(iron, 128), text, state.ironTempWhite[iron] ? kWhite : kRed, kPanelFill);
+}
+
 }  // namespace
 
 void Fenn48DrawIronRing(int iron) {
@@ -80,10 +92,12 @@ void Fenn48DrawIronRing(int iron) {
                               }
                           });
     if (coveredChanged) Fenn48DrawIronSetTemp(iron);
-    char text[16];
-    if (std::snprintf(text, sizeof text, "%3dC", t) > 4) return;
-    const COLORREF colour = g_Fenn48Readings.tempState[iron] == kTempStateWhite ? kWhite : kRed;
-    Gfx32x36DigitsRgb(102, Row(iron, 128), text, colour, kPanelFill);
+    DrawIronTemp(iron, t);
+}
+
+void Fenn48FollowIronTempState(int iron) {
+    const ScreenState& state = g_Fenn48ScreenState;
+    if (TempStateWhite(iron) != state.ironTempWhite[iron]) DrawIronTemp(iron, state.ironTempShown[iron]);
 }
 
 // The ring's two ends reach into the set temperature's cells. The set temperature is drawn

@@ -5,6 +5,9 @@ namespace fenn48 {
 
 // The 41-step ring of the iron's actual temperature and the temperature under it.
 void Fenn48DrawIronRing(int iron);
+// The ring's temperature drawn again when the device's temperature state asks for the other
+// colour.
+void Fenn48FollowIronTempState(int iron);
 // The iron's picture box: the picture of its handle type and its marks.
 void Fenn48DrawChannel(int iron);
 // The ON or OFF picture of the iron's work flag.
