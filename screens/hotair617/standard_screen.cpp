@@ -65,11 +65,15 @@ struct StandardState {
 
 StandardState g_state;
 
+// Neighbouring dots' boxes share a row or a column here and there, where the later dot of a
+// whole draw covers the earlier; so from the first dot that changed on, each is drawn again.
 void DrawDial() {
     const std::int32_t temperature = g_HotAirTemp;
+    bool redrawing = false;
     for (std::size_t j = 0; j < kDialDots; ++j) {
         const std::uint8_t lit = HotAir617DialDotLit(static_cast<std::int32_t>(j), temperature) ? 1 : 0;
-        if (g_state.dots[j] == lit) continue;
+        redrawing = redrawing || g_state.dots[j] != lit;
+        if (!redrawing) continue;
         g_state.dots[j] = lit;
         GfxKnobDot565(kDialX, kDialY, 140, 215 - 5 * static_cast<int>(j), lit != 0 ? 0xF800 : kGrey);
     }

@@ -11,7 +11,9 @@
 #include "lcd/shared_settings.h"
 #include "platform/canvas.h"
 #include "screens/common/key_codes.h"
+#include "screens/hotair617/cool_down.h"
 #include "screens/hotair617/curve_screen.h"
+#include "screens/hotair617/factory_adjust.h"
 #include "screens/hotair617/presets.h"
 #include "screens/hotair617/simple_screen.h"
 #include "screens/hotair617/standard_screen.h"
@@ -44,6 +46,8 @@ struct Screen {
 constexpr Screen kStandard{"standard", HotAir617StandardScreen, 8, 8};
 constexpr Screen kSimple{"simple", HotAir617SimpleScreen, 186, 130};
 constexpr Screen kCurve{"curve", HotAir617CurveScreen, 6, 4};
+constexpr Screen kCoolDown{"cool-down", HotAir617CoolDownScreen, -100, -100};
+constexpr Screen kFactory{"factory adjust", HotAir617FactoryAdjust, -100, -100};
 
 platform::Canvas ChangedFrame(const Screen& screen, const Change& change) {
     ScreenHarness h{g_LcdPortHotAir617, PresentLcdPyrrin, 480, 320};
@@ -130,6 +134,8 @@ TEST(HotAir617StateChangeTest, StandardScreenShowsEveryChange) {
                                      g_HotAirHeatLevel = 120;
                                  },
                                  [] { g_HotAirHeatLevel = 15; }});
+    ExpectLooksFresh(kStandard, {"dial dot put out before its neighbour", [] { g_HotAirTemp = 120; },
+                                 [] { g_HotAirTemp = 110; }});
 }
 
 TEST(HotAir617StateChangeTest, SimpleScreenShowsEveryChange) {
@@ -144,6 +150,15 @@ TEST(HotAir617StateChangeTest, CurveScreenShowsEveryChange) {
         {"preset after a faulty one", [] { HotAirPresetTemp(0) = -100000; }, [] {}, {KEY_F1_HOLD}},
     };
     for (const Change& change : changes) ExpectLooksFresh(kCurve, change);
+}
+
+TEST(HotAir617StateChangeTest, CoolDownAndFactoryAdjustShowReadingsAfterFaultyOnes) {
+    ExpectLooksFresh(kCoolDown, {"temperature after a faulty one", [] { g_HotAirTemp = 0xFFFF; },
+                                 [] { g_HotAirTemp = 300; }});
+    ExpectLooksFresh(kFactory, {"displayed temperature after a faulty one", [] { g_HotAirTemp = 0xFFFF; },
+                                [] { g_HotAirTemp = 300; }});
+    ExpectLooksFresh(kFactory, {"displayed mains after a faulty reading", [] { g_HotAirAcVoltage = 0x8000; },
+                                [] { g_HotAirAcVoltage = 230; }});
 }
 
 }  // namespace
