@@ -142,12 +142,18 @@ void Fenn48DrawChannel(int iron) {
 
 void Fenn48DrawWork(int iron) {
     const std::uint16_t y = Row(iron, 48);
+    const std::uint16_t work = g_Fenn48Readings.ironWork[iron];
+    g_Fenn48ScreenState.ironWorkShown[iron] = work;
     LcdFillRgb(244, y, 80, 38, kPanelFill);
-    if (g_Fenn48Readings.ironWork[iron] == 1) {
+    if (work == 1) {
         GfxAlphaIconRgb(244, y, g_Fenn48WorkOn, 0x808080, kPanelFill, 0);
-    } else if (g_Fenn48Readings.ironWork[iron] == 0) {
+    } else if (work == 0) {
         GfxAlphaIconRgb(244, y, g_Fenn48WorkOff, 0x00A000, kPanelFill, 0);
     }
+}
+
+void Fenn48FollowWork(int iron) {
+    if (g_Fenn48Readings.ironWork[iron] != g_Fenn48ScreenState.ironWorkShown[iron]) Fenn48DrawWork(iron);
 }
 
 void Fenn48DrawLockMark(int iron) {

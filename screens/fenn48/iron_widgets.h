@@ -12,6 +12,8 @@ void Fenn48FollowIronTempState(int iron);
 void Fenn48DrawChannel(int iron);
 // The ON or OFF picture of the iron's work flag.
 void Fenn48DrawWork(int iron);
+// The work picture drawn again when the device switched the iron.
+void Fenn48FollowWork(int iron);
 // The lock picture while the iron is locked, else its box cleared.
 void Fenn48DrawLockMark(int iron);
 // The set temperature under the ring, with the ring segments that lie over its cells.

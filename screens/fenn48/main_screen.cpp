@@ -35,6 +35,7 @@ void SelectIfOther(int channel) {
 void ServeDeviceChanges() {
     for (int iron = 0; iron < 2; ++iron) {
         Fenn48FollowIronTempState(iron);
+        Fenn48FollowWork(iron);
         if (g_Fenn48Readings.changed[iron] == 0) continue;
         g_Fenn48Readings.changed[iron] = 0;
         Fenn48DrawChannel(iron);

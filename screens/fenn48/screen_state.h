@@ -17,6 +17,7 @@ struct ScreenState {
     std::uint8_t ironRingDrawn[2][kTemperatureRingSteps] = {};
     std::int32_t ironTempShown[2] = {0, 0};  // the temperature each ring's text shows
     bool ironTempWhite[2] = {false, false};  // and whether it is drawn in white
+    std::uint16_t ironWorkShown[2] = {0, 0};  // the work flag each work picture shows
     std::uint16_t blinkSlot = kNoBlinkSlot;
     std::uint16_t blinkCountdown = 0;
 };

@@ -71,6 +71,8 @@ TEST(Fenn48StateChangeTest, TheScreenShowsEveryChange) {
              g_Fenn48Readings.changed[kChb] = 1;
          }},
         {"both irons switched by F6", [] { g_Fenn48Readings.ironWork[1] = 1; }, [] {}, {KEY_F6}},
+        {"iron switched off by the device", [] { g_Fenn48Readings.ironWork[0] = 1; },
+         [] { g_Fenn48Readings.ironWork[0] = 0; }},
         {"iron temperature turned white", [] {}, [] { g_Fenn48Readings.tempState[0] = 2; }},
         {"iron temperature turned red", [] { g_Fenn48Readings.tempState[1] = 2; },
          [] { g_Fenn48Readings.tempState[1] = 0; }},
