@@ -100,7 +100,8 @@ void EraseMeasuredTemp() {
 }
 
 void DrawMeasuredTemp() {
-    std::snprintf(g_state.shownTemp, sizeof g_state.shownTemp, "Temp:%3dC", static_cast<int>(HotAir617ThreeDigits(g_HotAirTemp)));
+    std::snprintf(g_state.shownTemp, sizeof g_state.shownTemp, "Temp:%3dC",
+                  static_cast<int>(HotAir617ThreeDigits(g_HotAirTemp)));
     UseText(5, 16, kRed, kPlot);
     GfxTextTransparent565(306, 33, g_state.shownTemp);
 }

@@ -88,7 +88,9 @@ void WriteGunSet(std::uint32_t v) { Settings().gun[gun].setTemp = static_cast<st
 template <int gun>
 void WriteAir(std::uint32_t v) { Settings().gun[gun].air = static_cast<std::uint16_t>(v); }
 template <int gun, int preset>
-void WriteGunPresetTemp(std::uint32_t v) { Settings().gun[gun].presets[preset].temperature = static_cast<std::uint16_t>(v); }
+void WriteGunPresetTemp(std::uint32_t v) {
+    Settings().gun[gun].presets[preset].temperature = static_cast<std::uint16_t>(v);
+}
 template <int gun, int preset>
 void WriteGunPresetAir(std::uint32_t v) { Settings().gun[gun].presets[preset].air = static_cast<std::uint16_t>(v); }
 void WriteChannel(std::uint32_t v) { g_Fenn48Channel = static_cast<std::int32_t>(v); }

@@ -139,7 +139,8 @@ TEST(HotAir617ReadoutsTest, ThreeCharacterFieldsHoldTheNearestValueThatFits) {
         std::int64_t value;
         std::int32_t shown;
     };
-    const Case cases[] = {{0, 0}, {999, 999}, {1000, 999}, {0xFFFF, 999}, {-99, -99}, {-100, -99}, {-0x80000000LL, -99}};
+    const Case cases[] = {{0, 0},     {999, 999}, {1000, 999},          {0xFFFF, 999},
+                          {-99, -99}, {-100, -99}, {-0x80000000LL, -99}};
     for (const Case& c : cases) EXPECT_EQ(HotAir617ThreeDigits(c.value), c.shown) << c.value;
 }
 

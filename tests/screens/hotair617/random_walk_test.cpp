@@ -40,8 +40,12 @@ constexpr std::uint32_t kHeatEdges[] = {0, 1, 15, 32, 33, 99, 100};
 constexpr std::uint32_t kRawEdges[] = {0, 9, 10, 99, 100, 999, 1000, 0xFF9D, 0xFF9C, 0x8000};
 
 void WriteRunState(std::uint32_t v) { g_HotAirRunState = static_cast<std::int32_t>(v); }
-void WritePresetTemp(std::size_t preset, std::uint32_t v) { g_HotAirPresets[2 * preset] = static_cast<std::int32_t>(v); }
-void WritePresetAir(std::size_t preset, std::uint32_t v) { g_HotAirPresets[2 * preset + 1] = static_cast<std::int32_t>(v); }
+void WritePresetTemp(std::size_t preset, std::uint32_t v) {
+    g_HotAirPresets[2 * preset] = static_cast<std::int32_t>(v);
+}
+void WritePresetAir(std::size_t preset, std::uint32_t v) {
+    g_HotAirPresets[2 * preset + 1] = static_cast<std::int32_t>(v);
+}
 void WriteM1Temp(std::uint32_t v) { WritePresetTemp(0, v); }
 void WriteM2Temp(std::uint32_t v) { WritePresetTemp(1, v); }
 void WriteM3Temp(std::uint32_t v) { WritePresetTemp(2, v); }
