@@ -14,6 +14,7 @@
 #include "screens/common/screen_pass.h"
 #include "screens/common/text_use.h"
 #include "screens/station826/palette.h"
+#include "screens/station826/readout_texts.h"
 #include "screens/station826/status_frame.h"
 
 namespace station826 {
@@ -85,7 +86,7 @@ void Station826DrawCurves() {
     for (const auto& iron : irons) {
         if (iron.state == 0) continue;
         char text[16];
-        std::snprintf(text, sizeof text, iron.x == 4 ? "T1:%3u@" : "T2:%3u@", static_cast<unsigned>(iron.curve[0]));
+        std::snprintf(text, sizeof text, iron.x == 4 ? "T1:%3u@" : "T2:%3u@", ShownTemp(iron.curve[0]));
         UseText(0, 5, iron.colour, kBlack);
         GfxText565(iron.x, 30, text);
         DrawCurve(iron.curve, 0, iron.colour);
@@ -98,7 +99,7 @@ void Station826DualUpdate() {
         DrawStatusClock(kWhite);
         DrawStandSleepSeconds();
     }
-    if (g_StateRedraw != 0) {
+    if (g_StateRedraw != 0 || StateNamesStale()) {
         g_StateRedraw = 0;
         DrawStateNames();
     }

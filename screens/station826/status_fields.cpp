@@ -19,6 +19,7 @@
 #include "screens/common/temperature_ring.h"
 #include "screens/common/text_use.h"
 #include "screens/station826/palette.h"
+#include "screens/station826/readout_texts.h"
 #include "screens/station826/set_temperature.h"
 #include "screens/station826/status_frame.h"
 
@@ -31,6 +32,7 @@ constexpr std::uint16_t k210Colour = 0x87F0;
 constexpr std::uint16_t kTrough = 0x3A4B;
 constexpr std::uint16_t kDashColour = 0xFFE0;
 constexpr int kNoPosition = -1;
+constexpr int kDarkRing = -1;  // a level below step 0: no step lit
 
 // Where one layout puts its fields; index 0 is the first iron, 1 the second.
 struct StatusGeometry {
@@ -96,16 +98,26 @@ Iron IronOf(int i) {
     return {g_Iron2Temp, g_Iron2Alarm, g_Iron2State, g_IronSetTemp, g_Presets2, g_PresetIndex2, 240};
 }
 
+// The ring and the digits, or for a state that shows no temperature the ring dark and two
+// dashes in the digits' place.
 void DrawTemperature(const StatusGeometry& g, int i) {
     const Iron iron = IronOf(i);
+    const bool shown = !ShowsNoTemperature(iron.state);
     if (g.rings) {
-        UpdateTemperatureRing(g_Cache.ringDrawn[i], TemperatureRingLevel(iron.temp, g_MinTemp, g_MaxTemp),
-                              [&](int segment, bool lit) {
-                                  GfxSegmentRing565(iron.ringX, 104, lit ? kRed : 0x4208, segment);
-                              });
+        const int level = shown ? TemperatureRingLevel(iron.temp, g_MinTemp, g_MaxTemp) : kDarkRing;
+        UpdateTemperatureRing(g_Cache.ringDrawn[i], level, [&](int segment, bool lit) {
+            GfxSegmentRing565(iron.ringX, 104, lit ? kRed : 0x4208, segment);
+        });
+    }
+    if (!shown) {
+        LcdFill565(g.blankX[i], g.blankY, g.blankWidth, g.blankHeight, kBlack);
+        GfxAlphaIconCut565(g.dashX[i], g.dashY, g_Station826Dash, kDashColour, kBlack, kAsStored);
+        GfxAlphaIconCut565(static_cast<std::uint16_t>(g.dashX[i] + 20), g.dashY, g_Station826Dash, kDashColour, kBlack,
+                           kMirrored);
+        return;
     }
     char text[16];
-    std::snprintf(text, sizeof text, "%3uC", static_cast<unsigned>(iron.temp));
+    std::snprintf(text, sizeof text, "%3uC", ShownTemp(iron.temp));
     const std::uint16_t colour = iron.alarm == 2 ? kRed : kWhite;
     g_BackColor = kBlack;  // the digits stand on black
     if (g.rings) {
@@ -270,17 +282,11 @@ void Update(const StatusGeometry& g) {
         DrawField(g, kFieldClock);
         DrawStandSleepSeconds();
     }
-    if (g_StateRedraw == 0) return;
+    if (g_StateRedraw == 0 && !StateNamesStale()) return;
     g_StateRedraw = 0;
     DrawStateNames();
-    const std::uint32_t states[2] = {g_IronState, g_Iron2State};
-    for (int i = 0; i < 2; ++i) {
-        if (!ShowsNoTemperature(states[i])) continue;
-        LcdFill565(g.blankX[i], g.blankY, g.blankWidth, g.blankHeight, kBlack);
-        GfxAlphaIconCut565(g.dashX[i], g.dashY, g_Station826Dash, kDashColour, kBlack, kAsStored);
-        GfxAlphaIconCut565(static_cast<std::uint16_t>(g.dashX[i] + 20), g.dashY, g_Station826Dash, kDashColour, kBlack,
-                           kMirrored);
-    }
+    DrawField(g, kFieldTemp1);
+    DrawField(g, kFieldTemp2);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "lcd/tick_flags.h"
 #include "screens/common/screen_pass.h"
 #include "screens/station826/palette.h"
+#include "screens/station826/readout_texts.h"
 #include "screens/station826/set_temp_keys.h"
 #include "screens/station826/single_iron_parts.h"
 #include "screens/station826/sound_mark.h"
@@ -72,7 +73,7 @@ void DrawBottomBand() {
 void DrawReadouts() {
     if (g_IronState != 0) {
         char text[16];
-        std::snprintf(text, sizeof text, "%3uC", static_cast<unsigned>(g_IronTemp));
+        std::snprintf(text, sizeof text, "%3uC", ShownTemp(g_IronTemp));
         g_BackColor = kBlack;  // the digits stand on black
         Gfx24x34SplitDigitsOnBack565(196, 82, text, kWhite);
     } else {
