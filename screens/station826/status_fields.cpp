@@ -33,6 +33,7 @@ constexpr std::uint16_t kTrough = 0x3A4B;
 constexpr std::uint16_t kDashColour = 0xFFE0;
 constexpr int kNoPosition = -1;
 constexpr int kDarkRing = -1;  // a level below step 0: no step lit
+constexpr std::uint8_t kRingStepUnknown = 0xFF;
 
 // Where one layout puts its fields; index 0 is the first iron, 1 the second.
 struct StatusGeometry {
@@ -98,6 +99,15 @@ Iron IronOf(int i) {
     return {g_Iron2Temp, g_Iron2Alarm, g_Iron2State, g_IronSetTemp, g_Presets2, g_PresetIndex2, 240};
 }
 
+// A segment's sprite fills its whole box, over the edges of the segments beside it, so a ring
+// drawn step by step shows each edge as the later step draws it. Redrawing every step from the
+// first that changes keeps that order, as the first draw has it.
+void ForgetRingFromFirstChange(std::uint8_t (&drawn)[kTemperatureRingSteps], int level) {
+    int step = 0;
+    while (step < kTemperatureRingSteps && drawn[step] == (level >= step ? 1 : 0)) ++step;
+    for (; step < kTemperatureRingSteps; ++step) drawn[step] = kRingStepUnknown;
+}
+
 // The ring and the digits, or for a state that shows no temperature the ring dark and two
 // dashes in the digits' place.
 void DrawTemperature(const StatusGeometry& g, int i) {
@@ -105,6 +115,7 @@ void DrawTemperature(const StatusGeometry& g, int i) {
     const bool shown = !ShowsNoTemperature(iron.state);
     if (g.rings) {
         const int level = shown ? TemperatureRingLevel(iron.temp, g_MinTemp, g_MaxTemp) : kDarkRing;
+        ForgetRingFromFirstChange(g_Cache.ringDrawn[i], level);
         UpdateTemperatureRing(g_Cache.ringDrawn[i], level, [&](int segment, bool lit) {
             GfxSegmentRing565(iron.ringX, 104, lit ? kRed : 0x4208, segment);
         });
@@ -268,7 +279,7 @@ void DrawLayout(const StatusGeometry& g) {
     } else {
         DrawDigitPicture();
     }
-    std::memset(g_Cache.ringDrawn, 0xFF, sizeof g_Cache.ringDrawn);
+    std::memset(g_Cache.ringDrawn, kRingStepUnknown, sizeof g_Cache.ringDrawn);
     g_Cache.sliderPosition[0] = g_Cache.sliderPosition[1] = kNoPosition;
     for (int field = 0; field < kFieldCount; ++field) DrawField(g, field);
 }

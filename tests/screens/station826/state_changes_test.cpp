@@ -4,6 +4,7 @@
 
 #include "lcd/pid_controller.h"
 #include "lcd/shared_readings.h"
+#include "screens/common/key_codes.h"
 #include "screens/station826/diag_screen.h"
 #include "screens/station826/dual_screen.h"
 #include "screens/station826/power_screen.h"
@@ -77,6 +78,11 @@ const ChangeCase kChanges[] = {
          g_IronTemp = 300;
          g_StateRedraw = 1;  // this GUI redraws its readout only with the state
      }},
+    {"temperature, a reading that changes without the state", Station826TempScreen, [] { Working(300); },
+     [] { g_IronTemp = 320; }},
+    {"temperature, the heater's power changes", Station826TempScreen, [] { Working(300); }, [] { g_PidOutput = 80; }},
+    {"status, the ring lit up to its lower right", Station826StatusScreen, [] { Working(100); },
+     [] { Working(433); }},
     {"status, 1000 C then 300", Station826StatusScreen, [] { Working(1000); }, [] { Working(300); }},
     {"status-b, 65535 then 300", Station826StatusScreenB, [] { Working(65535); }, [] { Working(300); }},
     {"dual, a curve at 1000 C then 300", Station826DualScreen, [] { Working(1000); }, [] { Working(300); }},
@@ -136,12 +142,36 @@ const ChangeCase kChanges[] = {
          g_IronState = 4;
          g_Iron2State = 0;
      }},
+    {"dual, two values within one half second", Station826DualScreen, [] { Working(310); },
+     [] {
+         for (const std::uint16_t t : {400, 420}) {
+             for (auto* curve : {g_IronTempCurve, g_Iron2TempCurve}) {
+                 for (int i = 47; i > 0; --i) curve[i] = static_cast<std::uint16_t>(curve[i - 1]);
+                 curve[0] = t;
+             }
+         }
+     }},
     {"dual, a state changed without the redraw flag", Station826DualScreen, [] { Working(300); },
      [] { g_Iron2State = 6; }},
 };
 
 TEST(Station826StateChangesTest, EachScreenShowsTheNewReadingsAsAFreshDrawDoes) {
     for (const ChangeCase& c : kChanges) EXPECT_EQ(FrameDifference(AfterChange(c), FreshDraw(c)), "") << c.name;
+}
+
+// A second visit with the readings of the first: its first tick draws them, flag or not.
+TEST(Station826StateChangesTest, TheTemperatureGuiDrawsItsReadoutsOnEveryEntry) {
+    Harness h;
+    Working(300);
+    h.at(1).ticks(kEveryTick);
+    h.at(2).key(KEY_F1);
+    h.run(Station826TempScreen);
+    h.at(3).then([] { g_StateRedraw = 0; });
+    h.at(4).ticks(kEveryTick);
+    h.at(5).snapshot().stopRun();
+    h.run(Station826TempScreen);
+    const ChangeCase visit{"temperature", Station826TempScreen, [] { Working(300); }, [] {}};
+    EXPECT_EQ(FrameDifference(h.snapshots().back(), FreshDraw(visit)), "");
 }
 
 TEST(Station826StateChangesTest, SecondsTakeCoarserUnitsToStayInTheirFields) {
