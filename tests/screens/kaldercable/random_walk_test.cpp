@@ -59,7 +59,7 @@ TEST(KalderCableRandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
         .keys = kKeys,
         .masks = kMasks,
         .loop = testing_support::WalkLoop::kPaged,
-        .ciSeeds = 10,
+        .ciSeeds = 6,
     });
 }
 

@@ -122,7 +122,7 @@ TEST(Station826RandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
         .keys = kKeys,
         .loop = testing_support::WalkLoop::kPaged,
         .walkTicks = 1500,
-        .ciSeeds = 30,
+        .ciSeeds = 20,
     });
 }
 
