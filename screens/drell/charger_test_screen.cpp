@@ -5,6 +5,7 @@
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
 #include "lcd/number_formatters.h"
+#include "lcd/panel.h"
 #include "platform/sleep.h"
 #include "lcd/sample_history.h"
 #include "lcd/screen_control.h"
@@ -25,6 +26,9 @@ namespace {
 constexpr std::uint32_t kBrowseLimit = 115;
 constexpr COLORREF kReadingColour = 0x00FFFF;
 constexpr std::uint32_t kPortSwitchPauseMs = 100;
+// The widest reading, four digits, the point and the widest unit (A, W) in the 20 x 29 digits.
+constexpr std::uint16_t kReadingWidth = 4 * 20 + 12 + 14;
+constexpr std::uint16_t kReadingHeight = 29;
 
 DrellNeedleTable g_fZMeterCoordi{};
 
@@ -82,7 +86,8 @@ void DrawReading(std::size_t slot, std::uint32_t value, bool wide, std::uint16_t
         g_DisplayCache.setU16(slot, static_cast<std::uint16_t>(value));
     }
     char text[24];
-    FormatMilli4(text, sizeof text, value, unit);
+    FormatMilli4Clamped(text, sizeof text, value, unit);
+    LcdFillRgb(x, y, kReadingWidth, kReadingHeight, DrellChargerColour());
     Gfx20x29DigitsRgb(x, y, text, kReadingColour, DrellChargerColour());
 }
 

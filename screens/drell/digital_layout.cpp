@@ -73,8 +73,7 @@ const DrellMeasPlace kDigitalMeasPlace = {
     .unitImages = {g_DrellUnitMicro, g_DrellUnitMilli, nullptr},
     .currentColour = kMeasColour,
     .showsPower = true,
-    .powerX = 464,
-    .powerY = 248,
+    .power = {464, 248, 4 * 60 + 18, 59},
     .snap = false,
     .background = kRightPanel,
 };

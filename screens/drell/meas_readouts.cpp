@@ -66,8 +66,9 @@ void DrawPower(const DrellMeasPlace& place) {
     if (!place.showsPower || power == g_DisplayCache.u32(drell::readout_slots::kMeasPower)) return;
     g_DisplayCache.setU32(drell::readout_slots::kMeasPower, power);
     char text[24];
-    FormatMilli4(text, sizeof text, power, nullptr);
-    place.digits(place.powerX, place.powerY, text, kPowerColour, place.background);
+    FormatMilli4Clamped(text, sizeof text, power, nullptr);
+    DrellClear(place.power, place.background);
+    place.digits(place.power.x, place.power.y, text, kPowerColour, place.background);
 }
 
 }  // namespace

@@ -112,8 +112,7 @@ const DrellMeasPlace kNeedleMeterMeasPlace = {
     .unitImages = {g_DrellUnitMicro, g_DrellUnitMilli, nullptr},
     .currentColour = 0x00FFFF,
     .showsPower = true,
-    .powerX = 576,
-    .powerY = 388,
+    .power = {576, 388, 4 * 40 + 12, 45},
     .snap = false,
     .background = kBottom,
 };

@@ -158,8 +158,7 @@ const DrellMeasPlace kNeedleWaveMeasPlace = {
     .unitImages = {nullptr, nullptr, nullptr},
     .currentColour = 0xFFFF00,
     .showsPower = true,
-    .powerX = 635,
-    .powerY = 120,
+    .power = {635, 120, 4 * 28 + 12, 30},
     .snap = true,
     .background = kReadoutBox,
 };

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr std::uint32_t kMoved = 2;
-constexpr std::uint16_t kFieldWidth = 68;
+// The widest text, four digits, the point and the unit in the 12 x 16 digits.
+constexpr std::uint16_t kFieldWidth = 4 * 12 + 8 + 12;
 constexpr std::uint16_t kFieldHeight = 16;
 constexpr COLORREF kVoltageColour = 0xFFFFFF;
 constexpr COLORREF kCurrentColour = 0x00FF00;
@@ -35,12 +36,10 @@ PortReadings ReadingsOf(std::size_t port) {
 
 void DrawField(const DrellPortPlace& place, std::uint16_t y, std::uint32_t value, const char* unit, COLORREF colour,
                bool shown) {
-    if (!shown) {
-        LcdFillRgb(place.x, y, kFieldWidth, kFieldHeight, place.background);
-        return;
-    }
+    LcdFillRgb(place.x, y, kFieldWidth, kFieldHeight, place.background);
+    if (!shown) return;
     char text[24];
-    FormatMilli4(text, sizeof text, value, unit);
+    FormatMilli4Clamped(text, sizeof text, value, unit);
     Gfx12x16DigitsRgb(place.x, y, text, colour, place.background);
 }
 

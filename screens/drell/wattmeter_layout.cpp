@@ -70,10 +70,15 @@ PortReading ReadingOf(std::size_t port) {
     }
 }
 
+// The widest port value, four digits, the point and the unit in the 16 x 23 digits.
+constexpr std::uint16_t kPortValueWidth = 4 * 16 + 8 + 16;
+constexpr std::uint16_t kPortValueHeight = 23;
+
 void DrawPortValue(std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit, COLORREF colour,
                    COLORREF background) {
     char text[24];
-    FormatMilli4(text, sizeof text, value, unit);
+    FormatMilli4Clamped(text, sizeof text, value, unit);
+    LcdFillRgb(x, y, kPortValueWidth, kPortValueHeight, background);
     Gfx16x23DigitsRgb(x, y, text, colour, background);
 }
 
@@ -96,8 +101,7 @@ const DrellMeasPlace kWattMeterMeasPlace = {
     .unitImages = {nullptr, nullptr, nullptr},
     .currentColour = 0xFFFF00,
     .showsPower = true,
-    .powerX = 432,
-    .powerY = 132,
+    .power = {432, 132, 4 * 28 + 12, 30},
     .snap = true,
     .background = kMainPanel,
 };

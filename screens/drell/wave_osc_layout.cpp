@@ -140,8 +140,7 @@ const DrellMeasPlace kWaveMeasPlace = {
     .unitImages = {nullptr, nullptr, nullptr},
     .currentColour = 0xFFFF00,
     .showsPower = false,
-    .powerX = 0,
-    .powerY = 0,
+    .power = {},
     .snap = true,
     .background = kBottomStrip,
 };
