@@ -98,6 +98,8 @@ const DrellSetFieldPlaces kDigitalSetFields = {
     .markBackground = kSetBox,
     .setDigits = Gfx32x43DigitsRgb,
     .setMilli4 = true,
+    .setWidth = 4 * 32 + 12,  // "10.00", the font has no units
+    .setHeight = 43,
     .setVoltageX = 132,
     .setVoltageY = 72,
     .setCurrentX = 132,
@@ -134,7 +136,6 @@ const DrellSetPointScreen kDigitalSetPoints = {
     .currentPushBeeps = false,
     .currentTopToast = false,
     .currentFineOnly = true,
-    .recallDrawsProtection = false,
     .plainControls = false,
 };
 

@@ -11,14 +11,14 @@ namespace {
 constexpr std::size_t kLongestShown = 8;
 constexpr COLORREF kInk = 0xFFFF00;
 // The widest texts drawn in the 20 x 29 digits, so a shorter one leaves nothing behind:
-// "9999:59:59" and "99999mAH".
-constexpr std::uint16_t kRunTimeWidth = 8 * 20 + 2 * 14;
+// "999:59:59" and "99999mAH".
+constexpr std::uint16_t kRunTimeWidth = 7 * 20 + 2 * 14;
 constexpr std::uint16_t kFieldWidth = 142;
 constexpr std::uint16_t kFieldHeight = 29;
 constexpr std::uint16_t kRunTimeX = 282;
 constexpr std::uint16_t kChargeX = 472;
-// More hours would run into the charge field.
-constexpr std::uint32_t kMostHours = 9999;
+// More hours would run up to the charge field, and the two would read as one number.
+constexpr std::uint32_t kMostHours = 999;
 // Far enough left that the widest energy ends on the 800-pixel panel.
 constexpr std::uint16_t kEnergyX = 656;
 

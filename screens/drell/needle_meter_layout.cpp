@@ -137,6 +137,8 @@ const DrellSetFieldPlaces kNeedleMeterSetFields = {
     .markBackground = kSetStrip,
     .setDigits = Gfx20x29DigitsRgb,
     .setMilli4 = false,
+    .setWidth = 3 * 20 + 12 + 14,  // "10.0A"
+    .setHeight = 29,
     .setVoltageX = 490,
     .setVoltageY = 334,
     .setVoltageColour = kSetValue,
@@ -175,7 +177,6 @@ const DrellSetPointScreen kNeedleMeterSetPoints = {
     .currentPushBeeps = true,
     .currentTopToast = false,
     .currentFineOnly = false,
-    .recallDrawsProtection = false,
     .plainControls = false,
 };
 
@@ -221,14 +222,11 @@ void DrellNeedleMeterLayout() {
     GfxTextRgb(400, 330, drell::TextOf(drell::Text::kDigitalVoltageCaption));
     GfxTextRgb(610, 330, drell::TextOf(drell::Text::kDigitalCurrentCaption));
     for (auto& active : g_PortActive) active = 0;
-    // The layout shows a low-current set point in white; an edit shows it in its own colour.
-    DrellSetFieldPlaces layoutFields = kNeedleMeterSetFields;
-    layoutFields.lowCurrentSetColour = kWhite;
     for (DrellSetField field :
          {DrellSetField::kSetVoltage, DrellSetField::kSetCurrent, DrellSetField::kOutput, DrellSetField::kProtection,
           DrellSetField::kCurrentMode, DrellSetField::kPowerMode, DrellSetField::kTesterMode, DrellSetField::kClock,
           DrellSetField::kVoltageKnob, DrellSetField::kCurrentKnob}) {
-        DrellDrawSetField(layoutFields, field);
+        DrawField(field);
     }
     ScaleNeedlePicture();
 }
