@@ -131,10 +131,10 @@ constexpr WalkMask kMasks[] = {
     {"the Needle/Wave trace is the history of readings", 0, 28, 186, 575, 235},
     {"the Wave OSC trace is the history of readings", 2, 40, 10, 720, 360},
     {"the QC/PD Test trace is its port's history of readings", 6, 36, 36, 460, 298},
-    {"the menu's tiles, names and description follow its selection, which a fresh menu takes from the "
-     "screen it was called from",
+    {"the menu's tiles and names follow its selection (and the selected tile rocks), and a fresh menu "
+     "takes its selection from the screen it was called from",
      testing_support::kMenuScreen, 0, 80, 620, 300},
-    {"the menu's description follows its selection", testing_support::kMenuScreen, 0, 400, 800, 22},
+    {"the menu's description follows its selection too", testing_support::kMenuScreen, 0, 400, 800, 22},
 };
 
 // The menu composes its tiles on the port's second canvas, which is never shown: the walk
@@ -166,6 +166,7 @@ TEST(DrellRandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
         .startValues = kStartValues,
         .keys = kKeys,
         .masks = kMasks,
+        .ciSeeds = 30,
     });
 }
 
