@@ -17,9 +17,7 @@
 namespace {
 
 std::int32_t ServeKey(DrellKeyHighlight& highlight, std::uint8_t key) {
-    const auto Highlight = [&](int slot, DrellKeyColour colour) {
-        DrellHighlightSlot(kWattMeterSoftKeys, highlight, slot, colour);
-    };
+    const auto light = [&](int slot) { DrellHighlightSlot(kWattMeterSoftKeys, highlight, slot, kDrellKeyClick); };
     const int memory = DrellMemoryOfKey(key);
     if (g_SubMode != 0 && memory >= 0) {
         DrellMemoryPageKey(kWattMeterSetPoints, highlight, memory, DrellKeyIsHold(key));
@@ -31,10 +29,10 @@ std::int32_t ServeKey(DrellKeyHighlight& highlight, std::uint8_t key) {
         case KEY_F3:
         case KEY_F3_HOLD:
             KeyBeep();
-            Highlight(2, kDrellKeyClick);
+            light(2);
             return 0;
         case KEY_F4:
-        case KEY_F4_HOLD: Highlight(3, kDrellKeyClick); return 0;
+        case KEY_F4_HOLD: light(3); return 0;
         case KEY_F5:
         case KEY_F5_HOLD: KeyBeep(); return 0;
         default: return DrellServeSharedKey(kWattMeterSetPoints, key).result;
