@@ -2,7 +2,6 @@
 // a fresh draw.
 #include <gtest/gtest.h>
 
-#include "lcd/display_ports.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
 #include "screens/common/key_codes.h"
@@ -137,30 +136,14 @@ constexpr WalkMask kMasks[] = {
     {"the menu's description follows its selection too", testing_support::kMenuScreen, 0, 400, 800, 22},
 };
 
-// The menu composes its tiles on the port's second canvas, which is never shown: the walk
-// compares the panel only, and the program gets its black scratch canvas as the driver makes it.
-const ScreenProgram& DrellPanelOnly() {
-    static const ScreenProgram program = [] {
-        ScreenProgram p = DrellProgram();
-        p.secondLayer = false;
-        return p;
-    }();
-    return program;
-}
-
-void ApplyState(std::uint8_t language) {
-    g_LcdPortDrell.layerCanvas = platform::Canvas(800, 480, 0);
-    ApplyDrellShowcaseState(language);
-}
-
 TEST(DrellRandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
     // The NeedleMeter and QC/PD Test screens write "MV_Angle.txt" into the current folder.
     const testing_support::TempDir scratch;
     const testing_support::ScopedCurrentDir inScratch(scratch.path());
     testing_support::ExpectFreshDrawAfterRandomWalks({
         .name = "Drell",
-        .program = DrellPanelOnly,
-        .applyState = ApplyState,
+        .program = DrellProgram,
+        .applyState = ApplyDrellShowcaseState,
         .languageCount = 2,
         .values = kValues,
         .startValues = kStartValues,
