@@ -18,19 +18,6 @@ int DigitCount(const char* text) {
     return digits;
 }
 
-using Formatter = void (*)(char*, std::size_t, std::uint32_t, const char*);
-
-// The formatter's text with at most `digits` digits: fewer decimals, then `largest`.
-void FormatKeptTo(Formatter format, int digits, std::uint32_t largest, char* buffer, std::size_t size,
-                  std::uint32_t value, const char* unit) {
-    format(buffer, size, value, unit);
-    const float x = static_cast<float>(value) / 1000.0f;
-    for (int decimals = digits - 2; DigitCount(buffer) > digits && decimals >= 0; --decimals) {
-        std::snprintf(buffer, size, "%.*f%s", decimals, static_cast<double>(x), unit);
-    }
-    if (DigitCount(buffer) > digits) std::snprintf(buffer, size, "%u%s", largest, unit);
-}
-
 void DrawField(const ReadoutFont& font, std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t colour,
                std::uint16_t ground) {
     LcdFill565(x, y, font.width, font.height, ground);
@@ -49,11 +36,12 @@ const ReadoutFont k28x30Readout{.draw = Gfx28x30Digits565, .width = 4 * 28 + 12 
 const ReadoutFont k32x43Readout{.draw = Gfx32x43Digits565, .width = 4 * 32 + 8, .height = 43};
 
 void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, const char* unit) {
-    FormatKeptTo(FormatMilli4, 4, 9999, buffer, size, value, unit);
+    FormatMilli4Clamped(buffer, size, value, unit);
 }
 
 void FormatShortReadout(char* buffer, std::size_t size, std::uint32_t value, const char* unit) {
-    FormatKeptTo(FormatMilli3, 3, 999, buffer, size, value, unit);
+    FormatMilli3(buffer, size, value, unit);
+    if (DigitCount(buffer) > 3) std::snprintf(buffer, size, "999%s", unit);
 }
 
 void DrawReadout(const ReadoutFont& font, std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit,

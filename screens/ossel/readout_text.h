@@ -27,10 +27,9 @@ extern const ReadoutFont k32x43Readout;
 // The longest text FormatReadout writes, with its unit and the terminator, fits.
 constexpr std::size_t kReadoutTextSize = 16;
 
-// FormatMilli4 kept to four digits: a text with more takes one decimal fewer until it fits,
-// and a value past 9999 shows 9999.
+// FormatMilli4 kept to four digits (FormatMilli4Clamped): from 1000 no places, past 9999 9999.
 void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, const char* unit);
-// FormatMilli3 kept to three digits the same way; past 999 it shows 999.
+// FormatMilli3 kept to three digits: past 999 it shows 999.
 void FormatShortReadout(char* buffer, std::size_t size, std::uint32_t value, const char* unit);
 
 // The texts of FormatReadout in ASCII font 0 (6 x 12 cells): six characters at most.
