@@ -146,6 +146,7 @@ TEST(OsselRandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
         .masks = kMasks,
         // Past the Welder's 30 s edit window, whose marker blinks until it closes.
         .settleTicks = 1600,
+        .ciSeeds = 5,
     });
 }
 
