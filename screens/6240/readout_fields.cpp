@@ -12,22 +12,7 @@ namespace supply6240 {
 
 namespace {
 
-struct FormatRule {
-    void (*format)(char* buffer, std::size_t size, std::uint32_t value, const char* suffix);
-    float divisor;
-    int digits;
-    int width;  // of the formatter's number, padded with blanks
-};
-
-FormatRule RuleOf(ReadoutFormat format) {
-    switch (format) {
-        case ReadoutFormat::kMilli3Short: return {FormatMilli3Short, 1000.0f, 2, 3};
-        case ReadoutFormat::kMilli3: return {FormatMilli3, 1000.0f, 3, 3};
-        case ReadoutFormat::kTenThousandths5: return {FormatTenThousandths5, 10000.0f, 5, 5};
-        case ReadoutFormat::kMilli4: break;
-    }
-    return {FormatMilli4, 1000.0f, 4, 4};
-}
+constexpr int kCurrentDigits = 5;
 
 int DigitCount(const char* text) {
     int digits = 0;
@@ -41,6 +26,28 @@ int DecimalCount(const char* text) {
     int decimals = 0;
     for (const char* c = point + 1; std::isdigit(static_cast<unsigned char>(*c)); ++c) ++decimals;
     return decimals;
+}
+
+// FormatTenThousandths5 kept to five digits: one place fewer while it has more, and past
+// 99999 all nines.
+void FormatTenThousandths5Clamped(char* buffer, std::size_t size, std::uint32_t value, const char* unit) {
+    const char* suffix = unit != nullptr ? unit : "";
+    FormatTenThousandths5(buffer, size, value, suffix);
+    const float x = static_cast<float>(value) / 10000.0f;
+    for (int decimals = DecimalCount(buffer) - 1; decimals >= 0 && DigitCount(buffer) > kCurrentDigits; --decimals) {
+        std::snprintf(buffer, size, "%5.*f%s", decimals, static_cast<double>(x), suffix);
+    }
+    if (DigitCount(buffer) > kCurrentDigits) std::snprintf(buffer, size, "99999%s", suffix);
+}
+
+int DigitsOf(ReadoutFormat format) {
+    switch (format) {
+        case ReadoutFormat::kMilli3Short: return 2;
+        case ReadoutFormat::kMilli3: return 3;
+        case ReadoutFormat::kMilli4: return 4;
+        case ReadoutFormat::kTenThousandths5: break;
+    }
+    return kCurrentDigits;
 }
 
 }  // namespace
@@ -60,22 +67,16 @@ const DigitsFont kDigits32x43{.draw = Gfx32x43DigitsRgb, .digitAdvance = 32, .po
                                   .height = 43};
 
 void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, ReadoutFormat format, const char* unit) {
-    const FormatRule rule = RuleOf(format);
-    const char* suffix = unit != nullptr ? unit : "";
-    rule.format(buffer, size, value, suffix);
-    if (DigitCount(buffer) <= rule.digits) return;
-    const float x = static_cast<float>(value) / rule.divisor;
-    for (int decimals = DecimalCount(buffer) - 1; decimals >= 0 && DigitCount(buffer) > rule.digits; --decimals) {
-        std::snprintf(buffer, size, "%*.*f%s", rule.width, decimals, static_cast<double>(x), suffix);
+    switch (format) {
+        case ReadoutFormat::kMilli3Short: FormatMilli3Short(buffer, size, value, unit); return;
+        case ReadoutFormat::kMilli3: FormatMilli3(buffer, size, value, unit); return;
+        case ReadoutFormat::kMilli4: FormatMilli4Clamped(buffer, size, value, unit); return;
+        case ReadoutFormat::kTenThousandths5: FormatTenThousandths5Clamped(buffer, size, value, unit); return;
     }
-    if (DigitCount(buffer) <= rule.digits) return;
-    char nines[8] = {};
-    std::memset(nines, '9', static_cast<std::size_t>(rule.digits));
-    std::snprintf(buffer, size, "%*s%s", rule.width, nines, suffix);
 }
 
 std::uint16_t ReadoutFieldWidth(const DigitsFont& font, ReadoutFormat format, bool unit) {
-    const int width = RuleOf(format).digits * font.digitAdvance + font.pointAdvance + (unit ? font.unitAdvance : 0);
+    const int width = DigitsOf(format) * font.digitAdvance + font.pointAdvance + (unit ? font.unitAdvance : 0);
     return static_cast<std::uint16_t>(width);
 }
 

@@ -30,17 +30,17 @@ extern const DigitsFont kDigits32x43;  // draws no units
 
 // The formatter of a readout and the digits its field holds.
 enum class ReadoutFormat : std::uint8_t {
-    kMilli3Short,      // FormatMilli3Short: two digits
-    kMilli3,           // FormatMilli3: three digits
-    kMilli4,           // FormatMilli4: four digits
-    kTenThousandths5,  // FormatTenThousandths5: five digits
+    kMilli3Short,      // FormatMilli3Short of a 16-bit setting: two digits
+    kMilli3,           // FormatMilli3 of a 16-bit setting: three digits
+    kMilli4,           // FormatMilli4Clamped: four digits
+    kTenThousandths5,  // FormatTenThousandths5 kept to five digits
 };
 
 // Room for the longest text FormatReadout writes, with a one-letter unit and the terminator.
 constexpr std::size_t kReadoutTextSize = 16;
 
-// The formatter's text; one that rounds up to more digits than the field holds takes one
-// decimal fewer until it fits, and a value past the field shows all nines.
+// The format's text, never more digits than its field holds: past them FormatMilli4Clamped
+// shows 9999 and the five-digit current 99999. `unit` may be null.
 void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, ReadoutFormat format, const char* unit);
 
 // The widest text of the format, with the unit when there is one.

@@ -8,6 +8,7 @@
 #include "gfx/generated_assets.h"
 #include "gfx/image_alpha.h"
 #include "gfx/text_565.h"
+#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
@@ -15,7 +16,6 @@
 #include "screens/bqn5214/grey_fade.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/protection_mark.h"
-#include "screens/bqn5214/readout_text.h"
 #include "screens/bqn5214/status_marks.h"
 #include "screens/bqn5214/texts.h"
 #include "screens/common/centred_text.h"
@@ -134,7 +134,7 @@ void DrawMemoryFrames() {
 
 void DrawSetValue(std::uint16_t x, std::uint16_t value, const char* unit, std::uint16_t colour) {
     char text[16];
-    FormatSetPoint(text, sizeof text, value, unit);
+    FormatMilli3(text, sizeof text, value, unit);
     Gfx20x29Digits565(x, 246, text, colour, kBlack);
 }
 
@@ -163,10 +163,10 @@ void DrawMemoryRow() {
         std::snprintf(text, sizeof text, "M%d:", i + 1);
         UseText(2, 5, 0xF81F, kBandColour);
         GfxText565(static_cast<std::uint16_t>(x0 + 4), 296, text);
-        FormatSetPoint(text, sizeof text, g_MemoryVolt[i], "V");
+        FormatMilli3(text, sizeof text, g_MemoryVolt[i], "V");
         UseText(2, 5, kWhite, kBandColour);
         GfxText565(static_cast<std::uint16_t>(x0 + 34), 296, text);
-        FormatSetPointShort(text, sizeof text, g_MemoryCurr[i], "A");
+        FormatMilli3Short(text, sizeof text, g_MemoryCurr[i], "A");
         UseText(2, 5, 0x07F8, kBandColour);
         GfxText565(static_cast<std::uint16_t>(x0 + 80), 296, text);
     }

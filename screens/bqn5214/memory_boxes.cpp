@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "gfx/text_565.h"
+#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "screens/bqn5214/palette.h"
-#include "screens/bqn5214/readout_text.h"
 #include "screens/common/text_use.h"
 
 namespace bqn5214 {
@@ -23,10 +23,10 @@ void DrawMemoryBox(int memory, const MemoryBoxColours& colours) {
     std::snprintf(text, sizeof text, "M%d:", memory + 1);
     UseText(2, 5, colours.label, kWhite);
     GfxText565(at(6), 302, text);
-    FormatSetPoint(text, sizeof text, g_MemoryVolt[memory], "V");
+    FormatMilli3(text, sizeof text, g_MemoryVolt[memory], "V");
     UseText(2, 5, colours.voltage, kWhite);
     GfxText565(at(34), 302, text);
-    FormatSetPointShort(text, sizeof text, g_MemoryCurr[memory], "A");
+    FormatMilli3Short(text, sizeof text, g_MemoryCurr[memory], "A");
     UseText(2, 5, colours.current, kWhite);
     GfxText565(at(80), 302, text);
 }

@@ -6,6 +6,7 @@
 #include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/image_alpha.h"
+#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
@@ -16,7 +17,6 @@
 #include "screens/bqn5214/needle_range.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/protection_mark.h"
-#include "screens/bqn5214/readout_text.h"
 #include "screens/bqn5214/texts.h"
 #include "screens/bqn5214/titled_panel.h"
 #include "screens/common/crossed_speaker.h"
@@ -44,7 +44,7 @@ void DrawPanels() {
 
 void DrawSetValue(std::uint16_t y, std::uint16_t value, const char* unit, std::uint16_t colour) {
     char text[16];
-    FormatSetPoint(text, sizeof text, value, unit);
+    FormatMilli3(text, sizeof text, value, unit);
     Gfx12x16Digits565(420, y, text, colour, kBlack);
 }
 

@@ -1,8 +1,8 @@
 #include "screens/bqn5214/protection_mark.h"
 
 #include "gfx/digit_fonts_565.h"
+#include "lcd/number_formatters.h"
 #include "lcd/shared_settings.h"
-#include "screens/bqn5214/readout_text.h"
 #include "screens/bqn5214/status_marks.h"
 
 namespace bqn5214 {
@@ -17,7 +17,7 @@ void DrawProtectionMark(const ProtectionMarkStyle& style) {
                                  : set == protect ? style.voltageWhenEqual
                                                   : style.voltageWhenBelow;
     char text[16];
-    FormatSetPoint(text, sizeof text, protect, "V");
+    FormatMilli3(text, sizeof text, protect, "V");
     Gfx12x17Digits565(style.voltageX, style.voltageY, text, colour, style.ground);
 }
 

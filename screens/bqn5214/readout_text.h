@@ -26,14 +26,8 @@ extern const ReadoutFont k32x43Readout;
 // The longest text FormatReadout writes, with its unit and the terminator, fits.
 constexpr std::size_t kReadoutTextSize = 16;
 
-// FormatMilli4 kept to four digits: a text with more takes one decimal fewer until it fits,
-// and a value past 9999 shows 9999.
+// FormatMilli4Clamped: four digits at most, and a value past 9999 shows 9999.
 void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, const char* unit);
-
-// Set points and memories the same way: FormatMilli3 kept to three digits (9.996 V shows
-// 10.0V), FormatMilli3Short to two (9.96 A shows " 10A").
-void FormatSetPoint(char* buffer, std::size_t size, std::uint32_t value, const char* unit);
-void FormatSetPointShort(char* buffer, std::size_t size, std::uint32_t value, const char* unit);
 
 // The field cleared to `ground`, then the text, so a narrower text leaves nothing of a wider one.
 void DrawReadout(const ReadoutFont& font, std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit,

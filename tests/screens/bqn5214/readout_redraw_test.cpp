@@ -10,7 +10,6 @@
 #include "screens/bqn5214/charger_screen.h"
 #include "screens/bqn5214/digits_screen.h"
 #include "screens/bqn5214/needle_screen.h"
-#include "screens/bqn5214/readout_text.h"
 #include "screens/bqn5214/wave_screen.h"
 #include "screens/common/key_codes.h"
 #include "tests/screens/bqn5214/fixture.h"
@@ -125,23 +124,6 @@ TEST(BQN5214ReadoutRedraw, TheChargerPortMarkFollowsTheCurrentFromTheFirstReadou
         {"rising to 50 mA", BQN5214QcScreen, [] { g_QcCurrent = 40; }, [] { g_QcCurrent = 50; }, 0, 1},
     };
     for (const Case& c : cases) ExpectAsEnteredAfter(c);
-}
-
-TEST(BQN5214ReadoutText, ASetPointKeepsToThreeDigitsAndAMemoryCurrentToTwo) {
-    struct TextCase {
-        std::uint32_t value;
-        bool shortForm;
-        const char* text;
-    };
-    const TextCase cases[] = {
-        {9994, false, "9.99V"}, {9996, false, "10.0V"}, {65535, false, "65.5V"},
-        {9949, true, "9.9V"},   {9960, true, " 10V"},   {25000, true, " 25V"},
-    };
-    for (const TextCase& c : cases) {
-        char text[bqn5214::kReadoutTextSize];
-        (c.shortForm ? bqn5214::FormatSetPointShort : bqn5214::FormatSetPoint)(text, sizeof text, c.value, "V");
-        EXPECT_STREQ(text, c.text) << c.value;
-    }
 }
 
 void SetPointsAt(std::uint16_t value) {
