@@ -22,6 +22,7 @@
 #include <span>
 
 #include "lcd/shared_readings.h"
+#include "screens/common/key_codes.h"
 #include "screens/common/screen_driver.h"
 
 namespace testing_support {
@@ -48,6 +49,15 @@ template <auto& shared>
 void WriteShared(std::uint32_t value) {
     shared = static_cast<decltype(shared.load())>(value);
 }
+
+// The keys of a supply's front panel: F1 to F7 clicked and held, both knobs turned, pushed and
+// held, and the instrument's back key.
+inline constexpr std::uint8_t kSupplyPanelKeys[] = {
+    KEY_F1,          KEY_F1_HOLD,    KEY_F2,          KEY_F2_HOLD,     KEY_F3,          KEY_F3_HOLD,
+    KEY_F4,          KEY_F4_HOLD,    KEY_F5,          KEY_F5_HOLD,     KEY_F6,          KEY_F6_HOLD,
+    KEY_F7,          KEY_F7_HOLD,    KEY_KNOB1_RIGHT, KEY_KNOB1_LEFT,  KEY_KNOB1_PUSH,  KEY_KNOB1_HOLD,
+    KEY_KNOB2_RIGHT, KEY_KNOB2_LEFT, KEY_KNOB2_PUSH,  KEY_KNOB2_HOLD,  KEY_BACK,
+};
 
 // A region left out of the compare, with why it moves by design. `screen` is the screen
 // index it applies to, or kAnyScreen; kMenuScreen and kSetupScreen name the menu and the

@@ -7,7 +7,6 @@
 #include "screens/6240/main_menu.h"
 #include "screens/6240/screen_tables.h"
 #include "screens/6240/supply6240_program.h"
-#include "screens/common/key_codes.h"
 #include "tests/support/random_screen_walk.h"
 #include "tools/screenshots/supply6240_showcase.h"
 
@@ -109,13 +108,6 @@ constexpr WalkValue kStartValues[] = {
     {"g_MessagePrompt", WriteShared<g_MessagePrompt>, 0, 1, {}, false},
 };
 
-constexpr std::uint8_t kKeys[] = {
-    KEY_F1,          KEY_F1_HOLD,    KEY_F2,          KEY_F2_HOLD,     KEY_F3,          KEY_F3_HOLD,
-    KEY_F4,          KEY_F4_HOLD,    KEY_F5,          KEY_F5_HOLD,     KEY_F6,          KEY_F6_HOLD,
-    KEY_F7,          KEY_F7_HOLD,    KEY_KNOB1_RIGHT, KEY_KNOB1_LEFT,  KEY_KNOB1_PUSH,  KEY_KNOB1_HOLD,
-    KEY_KNOB2_RIGHT, KEY_KNOB2_LEFT, KEY_KNOB2_PUSH,  KEY_KNOB2_HOLD,  KEY_BACK,
-};
-
 // Screens: 0 Meter, 1 Digits, 2 Wave OSC, 3 WattMeter, 4 charger, 5 Config, 6 the menu as the
 // mirror's table holds it.
 constexpr int kMenuEntry = 6;
@@ -172,7 +164,7 @@ TEST(Supply6240RandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
         .languageCount = 4,
         .values = kValues,
         .startValues = kStartValues,
-        .keys = kKeys,
+        .keys = testing_support::kSupplyPanelKeys,
         .masks = kMasks,
         .walkTicks = 1500,
         .ciSeeds = 48,

@@ -4,7 +4,6 @@
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
 #include "screens/bqn5214/bqn5214_program.h"
-#include "screens/common/key_codes.h"
 #include "tests/support/random_screen_walk.h"
 #include "tools/screenshots/bqn5214_showcase.h"
 
@@ -103,13 +102,6 @@ constexpr WalkValue kStartValues[] = {
     {"g_ScreenOffMinutes", WriteShared<g_ScreenOffMinutes>, 0, 20},
 };
 
-constexpr std::uint8_t kKeys[] = {
-    KEY_F1,          KEY_F1_HOLD,    KEY_F2,          KEY_F2_HOLD,     KEY_F3,          KEY_F3_HOLD,
-    KEY_F4,          KEY_F4_HOLD,    KEY_F5,          KEY_F5_HOLD,     KEY_F6,          KEY_F6_HOLD,
-    KEY_F7,          KEY_F7_HOLD,    KEY_KNOB1_RIGHT, KEY_KNOB1_LEFT,  KEY_KNOB1_PUSH,  KEY_KNOB1_HOLD,
-    KEY_KNOB2_RIGHT, KEY_KNOB2_LEFT, KEY_KNOB2_PUSH,  KEY_KNOB2_HOLD,  KEY_BACK,
-};
-
 // Screens: 0 Needle, 1 Digits, 2 Wave OSC, 3 WattMeter, 4 QC3.0, 5 PD3.0, 6 Config.
 constexpr WalkMask kMasks[] = {
     {"the Needle screen draws its clock once, as it is entered", 0, 264, 2, 40, 16},
@@ -134,7 +126,7 @@ TEST(BQN5214RandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
         .languageCount = 2,
         .values = kValues,
         .startValues = kStartValues,
-        .keys = kKeys,
+        .keys = testing_support::kSupplyPanelKeys,
         .masks = kMasks,
         .walkTicks = 1500,
         .ciSeeds = 16,

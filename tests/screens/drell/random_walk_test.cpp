@@ -4,7 +4,6 @@
 
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
-#include "screens/common/key_codes.h"
 #include "screens/drell/charger_test_layout.h"
 #include "screens/drell/config_items.h"
 #include "screens/drell/drell_program.h"
@@ -117,13 +116,6 @@ constexpr WalkValue kStartValues[] = {
     {"g_DrellChargerPort", WriteShared<g_DrellChargerPort>, 0, 2, {}, false},
 };
 
-constexpr std::uint8_t kKeys[] = {
-    KEY_F1,          KEY_F1_HOLD,    KEY_F2,          KEY_F2_HOLD,     KEY_F3,          KEY_F3_HOLD,
-    KEY_F4,          KEY_F4_HOLD,    KEY_F5,          KEY_F5_HOLD,     KEY_F6,          KEY_F6_HOLD,
-    KEY_F7,          KEY_F7_HOLD,    KEY_KNOB1_RIGHT, KEY_KNOB1_LEFT,  KEY_KNOB1_PUSH,  KEY_KNOB1_HOLD,
-    KEY_KNOB2_RIGHT, KEY_KNOB2_LEFT, KEY_KNOB2_PUSH,  KEY_KNOB2_HOLD,  KEY_BACK,
-};
-
 // Screens: 0 Needle/Wave, 1 Digital, 2 Wave OSC, 3 NeedleMeter, 4 MultiMeter, 5 WattMeter,
 // 6 QC/PD Test, 7 Config.
 constexpr WalkMask kMasks[] = {
@@ -147,7 +139,7 @@ TEST(DrellRandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
         .languageCount = 2,
         .values = kValues,
         .startValues = kStartValues,
-        .keys = kKeys,
+        .keys = testing_support::kSupplyPanelKeys,
         .masks = kMasks,
         .ciSeeds = 30,
     });
