@@ -50,8 +50,8 @@ struct Page {
 
 enum Slot : std::size_t { kVoltageSlot = 0, kCurrentSlot = 2, kPowerSlot = 4 };  // power 32-bit
 
-const Readout kVoltageReadout{10, 166, Digits28x30, FormatMilli4, "V"};
-const Readout kCurrentReadout{170, 166, Digits28x30, FormatMilli4, "A"};
+const Readout kVoltageReadout{10, 166, Gfx28x30Digits565, FormatMilli4, "V"};
+const Readout kCurrentReadout{170, 166, Gfx28x30Digits565, FormatMilli4, "A"};
 const Readout kPowerReadout{240, 212, Gfx12x16Digits565, FormatMilli4, "W"};
 
 void DrawLayout(const Page& page, const NeedleMeter& meter) {

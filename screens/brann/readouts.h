@@ -20,10 +20,6 @@ struct Readout {
 
 void DrawReadout(const Readout& readout, std::uint32_t value, std::uint16_t fg, std::uint16_t bg);
 
-// The 28 x 30 digits over their text's last two rows cleared to bg: the font's point is 28 rows
-// tall, so a point that moves ("9.012" to "20.04") would leave the foot of the digit it replaces.
-void Digits28x30(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t fg, std::uint16_t bg);
-
 // Cache slots: 16-bit at an even offset, 32-bit where the reading needs it.
 bool MovedU16(std::size_t slot, std::uint16_t value, std::uint16_t beyond);
 bool MovedU32(std::size_t slot, std::uint32_t value, std::uint32_t beyond);

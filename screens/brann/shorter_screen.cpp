@@ -51,8 +51,8 @@ struct Saved {
     }
 };
 
-const Readout kVoltage{132, 64, Digits28x30, FormatMilli4, "V"};
-const Readout kCurrent{132, 112, Digits28x30, FormatMilli4, "A"};
+const Readout kVoltage{132, 64, Gfx28x30Digits565, FormatMilli4, "V"};
+const Readout kCurrent{132, 112, Gfx28x30Digits565, FormatMilli4, "A"};
 const Readout kSetVoltage{82, 174, Gfx16x23Digits565, FormatMilli3, "V"};
 const Readout kSetCurrent{170, 174, Gfx16x23Digits565, FormatMilli3, "A"};
 
