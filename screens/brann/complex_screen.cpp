@@ -1,6 +1,7 @@
 #include "screens/brann/complex_screen.h"
 
 #include <array>
+#include <optional>
 
 #include "gfx/alpha_565.h"
 #include "gfx/digit_fonts_565.h"
@@ -69,6 +70,7 @@ struct Screen {
     std::uint16_t editCount = 0;
     std::uint16_t qcBusy = 0;
     std::uint16_t pdBusy = 0;
+    std::optional<bool> lightBelowSet = std::nullopt;  // what the status light shows; none before its first draw
 };
 
 const std::array<SoftKey, 4> kSwitchKeys = {{
@@ -112,7 +114,14 @@ void DrawSetCurrent() {
     char text[16];
     FormatMilli3Short(text, sizeof text, g_SetCurrent, "A");
     DrawBrannText(278, 18, text, kBlack, kWhite);
-    GfxImage565(262, 18, g_MeasCurrent < g_SetCurrent ? g_BrannLightGreen : g_BrannLightRed);
+}
+
+// The light follows the reading and the set point alike, whichever of them moved.
+void UpdateStatusLight(Screen& s) {
+    const bool below = g_MeasCurrent < g_SetCurrent;
+    if (s.lightBelowSet == below) return;
+    s.lightBelowSet = below;
+    GfxImage565(262, 18, below ? g_BrannLightGreen : g_BrannLightRed);
 }
 
 void DrawFrame(Channel channel, std::uint16_t colour) {
@@ -152,6 +161,7 @@ void DrawLayout(Screen& s) {
     DrawNeedleScale(s.meter, g_MeterScale, ScaleName());
     DrawLock();
     DrawSetCurrent();
+    UpdateStatusLight(s);
     DrawFrame(EditedChannel(), kFrame);
 }
 
@@ -192,7 +202,10 @@ void TurnKnob(Screen& s, Step step) {
     const Channel channel = EditedChannel();
     DrawReadout(kFields[ChannelIndex(channel)], SetPointOf(channel), kRed, kGround);
     ForgetField(channel);
-    if (channel == Channel::kMainCurrent) DrawSetCurrent();
+    if (channel == Channel::kMainCurrent) {
+        DrawSetCurrent();
+        UpdateStatusLight(s);
+    }
 }
 
 void NextEditedChannel() {
@@ -267,6 +280,7 @@ std::int32_t BrannComplexScreen() {
         DrawReadings(s);
         DrawPortPicture(s.qcBusy, g_QcCurrent, 178, g_OsselPortQc);
         DrawPortPicture(s.pdBusy, g_PdCurrent, 260, g_OsselPortPd);
+        UpdateStatusLight(s);
         MoveNeedle(s.meter, g_MeterScale, g_BrannComplexNeedle,
                    NeedlePosition(g_MeterScale, ComplexNeedleReading()));
         if (const auto result = TakeKey(s, PopKey())) return *result;
