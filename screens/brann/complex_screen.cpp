@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "gfx/alpha_565.h"
-#include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/image_565.h"
 #include "gfx/lines_565.h"
@@ -57,7 +56,7 @@ enum Slot : std::size_t {
 };
 
 Readout Field(std::uint16_t x, std::uint16_t y, const char* suffix) {
-    return {x, y, Gfx12x17Digits565, FormatMilli4, suffix};
+    return {x, y, k12x17Font, Places::kMilli4, suffix};
 }
 
 // The four edited fields in channel order: main voltage, main current, cable voltage, cable current.

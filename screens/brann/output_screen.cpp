@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "gfx/alpha_565.h"
-#include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/text_565.h"
 #include "lcd/display_cache.h"
@@ -97,11 +96,11 @@ const OutputPage kCable{
 
 enum Slot : std::size_t { kVoltageSlot = 0, kCurrentSlot = 4, kPowerSlot = 8 };  // 32-bit
 
-const Readout kVoltageReadout{5, 162, Gfx20x22Digits565, FormatMilli4, "V"};
-const Readout kCurrentReadout{207, 162, Gfx20x22Digits565, FormatMilli4, "A"};
-const Readout kPowerReadout{126, 168, Gfx12x16Digits565, FormatMilli4, "W"};
-const Readout kSetVoltage{58, 193, Gfx12x17Digits565, FormatMilli3, nullptr};
-const Readout kSetCurrent{262, 193, Gfx12x17Digits565, FormatMilli3, nullptr};
+const Readout kVoltageReadout{5, 162, k20x22Font, Places::kMilli4, "V"};
+const Readout kCurrentReadout{207, 162, k20x22Font, Places::kMilli4, "A"};
+const Readout kPowerReadout{126, 168, k12x16Font, Places::kMilli4, "W"};
+const Readout kSetVoltage{58, 193, k12x17Font, Places::kMilli3, nullptr};
+const Readout kSetCurrent{262, 193, k12x17Font, Places::kMilli3, nullptr};
 
 struct Screen {
     const OutputPage& page;
