@@ -1,0 +1,97 @@
+#pragma once
+
+// A seeded random walk through a screen program, headless: it starts one screen, then for many
+// 20 ms ticks writes random readings and settings (within range, at the edges where a readout's
+// rounding or width changes, and past range as a faulty device sends them) and pushes random
+// key codes, following the program wherever the keys take it (other screens, the menu, the
+// setup screen). Then it lets the program settle with nothing changing, keeps the last frame,
+// and draws the same state afresh: a black panel, an emptied display cache, the screen the walk
+// ended on entered again and settled as long. The two frames must be equal but for the masked
+// regions, the ones that move by design.
+//
+// A program's test holds one RandomWalkProgram and calls ExpectFreshDrawAfterRandomWalks.
+// A failure names the seed, the start screen and the walk's events, so it can be replayed:
+//   RVT_WALK_SEED=1234 RVT_WALK_START='screen 2' <test binary> --gtest_filter='*RandomWalk*'
+// RVT_WALK_SEED sets the first seed and RVT_WALK_COUNT how many seeds each start screen takes;
+// without them the fixed CI seeds run; RVT_WALK_START ("screen 2", "menu", "setup") runs one
+// start only. scripts/screen-walks runs them for as long as asked. RVT_WALK_DUMP=<folder>
+// writes both frames of a failure there as PPM files.
+
+#include <cstdint>
+#include <span>
+
+#include "lcd/shared_readings.h"
+#include "screens/common/screen_driver.h"
+
+namespace testing_support {
+
+// A reading or setting the walk writes. Its values come from the edges (each also one below
+// and one above), from the range, and past the range (high + 1, 0xFFFF, 0xFFFFFFFF), cut to
+// what `write` takes.
+struct WalkValue {
+    const char* name;
+    void (*write)(std::uint32_t value);
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::span<const std::uint32_t> edges = {};
+    bool pastRange = true;  // false for a setting no device sends out of range
+};
+
+// Writers for a table of WalkValue: a field of g_Readings, and any other shared value.
+template <auto member>
+void WriteReading(std::uint32_t value) {
+    auto& field = g_Readings.*member;
+    field = static_cast<decltype(field.load())>(value);
+}
+template <auto& shared>
+void WriteShared(std::uint32_t value) {
+    shared = static_cast<decltype(shared.load())>(value);
+}
+
+// A region left out of the compare, with why it moves by design. `screen` is the screen
+// index it applies to, or kAnyScreen; kMenuScreen and kSetupScreen name the menu and the
+// setup screen.
+struct WalkMask {
+    const char* reason;
+    int screen;
+    int x, y, w, h;
+};
+
+inline constexpr int kAnyScreen = -1;
+inline constexpr int kMenuScreen = -2;
+inline constexpr int kSetupScreen = -3;
+
+// How the program's thread calls its screens, as its window runs it.
+enum class WalkLoop {
+    kTable,      // the screen; SCREEN_RET_MENU runs the menu
+    kMenuFirst,  // the menu, then the screen it chose
+    kPaged,      // the screen, then the setup screen
+};
+
+struct RandomWalkProgram {
+    const char* name;
+    const ScreenProgram& (*program)();
+    // Settings and readings the walks start from, in a language below languageCount.
+    void (*applyState)(std::uint8_t language);
+    std::uint8_t languageCount = 1;
+    std::span<const WalkValue> values;  // what the device sends while a screen runs
+    // Written once, each to a random value, before the first screen: settings the device
+    // reports only when the program starts, or that only the program's own keys change.
+    std::span<const WalkValue> startValues = {};
+    std::span<const std::uint8_t> keys;  // every code the program reads, holds included
+    std::span<const WalkMask> masks = {};
+    WalkLoop loop = WalkLoop::kTable;
+    int walkTicks = 600;    // ticks of random changes
+    int settleTicks = 600;  // quiet ticks before each frame is kept: past every time-out
+    int changePerCent = 30;  // chance a tick writes a value; past 100, more than one a tick
+    int keyPerCent = 4;      // chance a tick pushes a key
+    int ciSeeds = 3;  // seeds each start screen runs without RVT_WALK_SEED
+    // Start screens: every index of the table, and the menu when the program has one.
+    bool startInMenu = true;
+};
+
+// Runs the walks (every start screen, its seeds) and fails the test for every walk whose
+// frames differ.
+void ExpectFreshDrawAfterRandomWalks(const RandomWalkProgram& walk);
+
+}  // namespace testing_support
