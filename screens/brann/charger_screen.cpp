@@ -100,9 +100,7 @@ std::int32_t RunChargerScreen(const Page& page) {
         if (key == KEY_F1) return 0;
         if (const auto held = HeldSoftKeyResult(key)) return *held;
         if (key == KEY_F2) {
-            g_MeterScale = static_cast<std::uint8_t>(g_MeterScale >= kNeedleScaleCount - 1 ? 0 : g_MeterScale + 1);
-            DrawNeedleScale(meter, g_MeterScale, ScaleName());
-            g_SaveDelay = kSaveDelay;
+            NextScale(meter, g_BrannChargerNeedle);
         }
         PresentLcdBrann();
         if (ScreenMustLeave(g_LcdPortBrann)) return 0;

@@ -243,9 +243,7 @@ std::optional<std::int32_t> TakeKey(Screen& s, std::uint8_t key) {
                 ToggleSaved(g_CableOutputOn, DrawCablePicture);
                 break;
             }
-            g_MeterScale = static_cast<std::uint8_t>(g_MeterScale >= kNeedleScaleCount - 1 ? 0 : g_MeterScale + 1);
-            DrawNeedleScale(s.meter, g_MeterScale, ScaleName());
-            g_SaveDelay = kSaveDelay;
+            NextScale(s.meter, g_BrannComplexNeedle);
             break;
         case KEY_F4:
             if (!meterView) return 0;

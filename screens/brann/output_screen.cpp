@@ -236,9 +236,7 @@ std::optional<std::int32_t> TakeKey(Screen& s, std::uint8_t key) {
         case KEY_F3_HOLD: return 3;
         case KEY_F4_HOLD: return 8;
         case KEY_F2:
-            g_MeterScale = static_cast<std::uint8_t>(g_MeterScale >= kNeedleScaleCount - 1 ? 0 : g_MeterScale + 1);
-            DrawNeedleScale(s.meter, g_MeterScale, ScaleName());
-            g_SaveDelay = kSaveDelay;
+            NextScale(s.meter, *page.needlePosition);
             break;
         case KEY_F3: Switch(page); break;
         case KEY_F4:
