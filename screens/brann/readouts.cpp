@@ -12,6 +12,11 @@ namespace brann {
 
 namespace {
 
+// What a slot holds after the entry's fill. A faulty device sends these values too, so a slot
+// that holds one is drawn again rather than taken as drawn.
+constexpr std::uint16_t kNothingDrawn16 = 0xFFFF;
+constexpr std::uint32_t kNothingDrawn32 = 0xFFFFFFFF;
+
 int DigitCount(const char* text) {
     int digits = 0;
     for (const char* c = text; *c != '\0'; ++c) digits += std::isdigit(static_cast<unsigned char>(*c)) ? 1 : 0;
@@ -54,7 +59,7 @@ void DrawReadout(const Readout& readout, std::uint32_t value, std::uint16_t fg, 
 bool MovedU16(std::size_t slot, std::uint16_t value, std::uint16_t beyond) {
     const std::uint16_t last = g_DisplayCache.u16(slot);
     const auto gap = static_cast<std::uint16_t>(value > last ? value - last : last - value);
-    if (gap <= beyond) return false;
+    if (last != kNothingDrawn16 && gap <= beyond) return false;
     g_DisplayCache.setU16(slot, value);
     return true;
 }
@@ -62,7 +67,7 @@ bool MovedU16(std::size_t slot, std::uint16_t value, std::uint16_t beyond) {
 bool MovedU32(std::size_t slot, std::uint32_t value, std::uint32_t beyond) {
     const std::uint32_t last = g_DisplayCache.u32(slot);
     const std::uint32_t gap = value > last ? value - last : last - value;
-    if (gap <= beyond) return false;
+    if (last != kNothingDrawn32 && gap <= beyond) return false;
     g_DisplayCache.setU32(slot, value);
     return true;
 }

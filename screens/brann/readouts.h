@@ -49,7 +49,8 @@ std::uint16_t ReadoutWidth(const Readout& readout);
 // The readout's box cleared to bg, then its text, so a narrower text leaves nothing of a wider one.
 void DrawReadout(const Readout& readout, std::uint32_t value, std::uint16_t fg, std::uint16_t bg);
 
-// Cache slots: 16-bit at an even offset, 32-bit where the reading needs it.
+// Cache slots: 16-bit at an even offset, 32-bit where the reading needs it. A slot of all ones
+// counts as nothing drawn, whatever the value.
 bool MovedU16(std::size_t slot, std::uint16_t value, std::uint16_t beyond);
 bool MovedU32(std::size_t slot, std::uint32_t value, std::uint32_t beyond);
 

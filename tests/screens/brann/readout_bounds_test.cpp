@@ -1,7 +1,5 @@
-// Readings past what a readout's four digits hold (a power past 999.99 W, a faulty current of
-// 0xFFFFFFFF mA) stay inside the readout's box, and a smaller reading after them leaves
-// nothing of them: the frame is the one drawn when the smaller reading follows an ordinary
-// one (the Power screen draws a value that changed in another ink than on entry).
+// Readings past what the Brann readouts hold, as a faulty device or a heavy load gives them:
+// a power past 999.99 W, a current of 0xFFFFFFFF mA, a voltage of 0xFFFF mV.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include "screens/brann/charger_screen.h"
 #include "screens/brann/complex_screen.h"
 #include "screens/brann/digits_screen.h"
+#include "screens/brann/furniture.h"
 #include "screens/brann/output_screen.h"
 #include "screens/brann/readouts.h"
 #include "screens/brann/shorter_screen.h"
@@ -53,6 +52,9 @@ platform::Canvas FrameAt(SCREEN_FUNC screen, void (*set)(Reading), Reading from,
     return h.snapshots().at(0);
 }
 
+// Such a reading stays inside the readout's box, and a smaller one after it leaves nothing of
+// it: the frame is the one drawn when the smaller reading follows an ordinary one (the Power
+// screen draws a value that changed in another ink than on entry).
 TEST(BrannReadoutBounds, AReadingPastFourDigitsLeavesNothingWhenItShrinks) {
     constexpr std::uint32_t kFaulty = 0xFFFFFFFF;
     const struct {
@@ -93,6 +95,30 @@ TEST(BrannReadoutBounds, ATextPastItsDigitsTakesFewerDecimalsThenTheNines) {
         brann::FormatReadout(text, sizeof text, c.value, c.places, c.suffix);
         EXPECT_STREQ(text, c.text) << c.value;
     }
+}
+
+// A faulty reading of all ones is what the cache holds before anything is drawn.
+TEST(BrannReadoutBounds, AFaultyAllOnesReadingIsDrawnOnEntry) {
+    const struct {
+        const char* name;
+        SCREEN_FUNC screen;
+        void (*set)(Reading);
+    } cases[] = {
+        {"complex qc", BrannComplexScreen, SetQc}, {"digits qc", BrannDigitsScreen, SetQc},
+        {"qc", BrannQcScreen, SetQc},           {"complex main", BrannComplexScreen, SetMain},
+        {"digits main", BrannDigitsScreen, SetMain},
+    };
+    const Reading faulty{0xFFFF, 0xFFFFFFFF};
+    for (const auto& c : cases) {
+        const Reading ordinary{1000, 1000};
+        EXPECT_TRUE(SameFrame(FrameAt(c.screen, c.set, faulty, faulty), FrameAt(c.screen, c.set, ordinary, faulty)))
+            << c.name;
+    }
+}
+
+TEST(BrannReadoutBounds, APowerPast32BitsStaysAtTheMost) {
+    EXPECT_EQ(brann::PowerMilliwatts(0xFFFF, 0xFFFFFFFF), 0xFFFFFFFFu);
+    EXPECT_EQ(brann::PowerMilliwatts(30000, 33333), 999990u);
 }
 
 }  // namespace
