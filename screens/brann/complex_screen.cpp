@@ -134,9 +134,9 @@ constexpr std::array<std::size_t, 4> kFieldSlots = {kMainVoltageSlot, kMainCurre
 void ForgetField(Channel channel) {
     const std::size_t slot = kFieldSlots[ChannelIndex(channel)];
     if (channel == Channel::kMainCurrent) {
-        g_DisplayCache.setU32(slot, 0xFFFFFFFF);
+        ForgetU32(slot);
     } else {
-        g_DisplayCache.setU16(slot, 0xFFFF);
+        ForgetU16(slot);
     }
 }
 

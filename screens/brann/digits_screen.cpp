@@ -86,6 +86,16 @@ void DrawSetCurrent() {
     LcdFill565(262, 34, 8, 8, g_MeasCurrent < g_SetCurrent ? 0x07E0 : 0xF800);
 }
 
+// The field's measured value is drawn again on the next 500 ms tick.
+void ForgetField(Channel channel) {
+    switch (channel) {
+        case Channel::kMainVoltage: ForgetU16(kMainVoltageSlot); break;
+        case Channel::kMainCurrent: ForgetU32(kMainCurrentSlot); break;
+        case Channel::kCableVoltage: ForgetU16(kCableVoltageSlot); break;
+        case Channel::kCableCurrent: ForgetU16(kCableCurrentSlot); break;
+    }
+}
+
 void DrawSetPoint(Channel channel) { DrawReadout(kFields[ChannelIndex(channel)], SetPointOf(channel), kRed, kBlack); }
 
 void DrawTitleTab() {
@@ -134,7 +144,7 @@ void ForgetReadings() {
     g_DisplayCache.setU32(kMainCurrentSlot, g_MeasCurrent + 10);
     g_DisplayCache.setU16(kCableVoltageSlot, static_cast<std::uint16_t>(g_CableVoltage + 10));
     g_DisplayCache.setU16(kCableCurrentSlot, static_cast<std::uint16_t>(g_CableCurrent + 10));
-    g_DisplayCache.setU32(kPowerSlot, 0xFFFFFFFF);
+    ForgetU32(kPowerSlot);
 }
 
 void DrawLayout() {
@@ -216,6 +226,7 @@ std::optional<std::int32_t> TakeKey(Screen& s, std::uint8_t key) {
             EraseMarker();
             const Channel old = EditedChannel();
             DrawSetPoint(old);
+            ForgetField(old);
             g_BrannChannel = static_cast<std::uint8_t>((ChannelIndex(old) + 1) % 4);
             DrawMarker();
             break;

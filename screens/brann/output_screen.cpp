@@ -134,13 +134,13 @@ void DrawSwitch(const OutputPage& page) {
     GfxAlphaIcon565(page.pictureX, 130, page.picture, on ? 0xC000 : kBlack, kWhite, 0);
 }
 
-void DrawMeasured(const OutputPage& page, std::uint16_t voltageInk) {
-    const std::uint32_t voltage = page.voltage();
-    const std::uint32_t current = page.current();
-    g_DisplayCache.setU32(kVoltageSlot, voltage);
-    g_DisplayCache.setU32(kCurrentSlot, current);
-    DrawReadout(kVoltageReadout, voltage, voltageInk, page.theme);
-    DrawReadout(kCurrentReadout, current, kCurrentInk, page.theme);
+// The measured values in their first inks; the next 500 ms tick draws them in the running
+// ones, so what the readouts show follows from the readings alone.
+void DrawMeasured(const OutputPage& page) {
+    DrawReadout(kVoltageReadout, page.voltage(), kWhite, page.theme);
+    DrawReadout(kCurrentReadout, page.current(), kCurrentInk, page.theme);
+    ForgetU32(kVoltageSlot);
+    ForgetU32(kCurrentSlot);
 }
 
 void DrawSoftKeys(const OutputPage& page) {
@@ -167,7 +167,7 @@ void DrawLayout(Screen& s) {
     DrawBlinkingClock(256, 0, kBlack, kWhite);
     DrawNeedleBase(s.meter);
     DrawNeedleScale(s.meter, g_MeterScale, ScaleName());
-    DrawMeasured(page, kWhite);
+    DrawMeasured(page);
     DrawSetPoints(page);
     DrawKnobMark(page);
     DrawSwitch(page);
@@ -212,7 +212,7 @@ void HalfSecondWork(const OutputPage& page) {
 
 void Switch(const OutputPage& page) {
     ToggleOutput(*page.on);
-    if (*page.on != 0) DrawMeasured(page, kWhite);
+    if (*page.on != 0) DrawMeasured(page);
     g_SaveDelay = kSaveDelay;
     KeyBeep();
     DrawSwitch(page);

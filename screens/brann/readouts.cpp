@@ -72,4 +72,7 @@ bool MovedU32(std::size_t slot, std::uint32_t value, std::uint32_t beyond) {
     return true;
 }
 
+void ForgetU16(std::size_t slot) { g_DisplayCache.setU16(slot, kNothingDrawn16); }
+void ForgetU32(std::size_t slot) { g_DisplayCache.setU32(slot, kNothingDrawn32); }
+
 }  // namespace brann

@@ -53,5 +53,8 @@ void DrawReadout(const Readout& readout, std::uint32_t value, std::uint16_t fg, 
 // counts as nothing drawn, whatever the value.
 bool MovedU16(std::size_t slot, std::uint16_t value, std::uint16_t beyond);
 bool MovedU32(std::size_t slot, std::uint32_t value, std::uint32_t beyond);
+// The slot's readout drawn again at the next look, whatever its value.
+void ForgetU16(std::size_t slot);
+void ForgetU32(std::size_t slot);
 
 }  // namespace brann
