@@ -87,7 +87,8 @@ TEST(BrannNeedleScreens, TheComplexNeedleReadsTheMeterChannel) {
 }
 
 // A needle past full scale stands over range on every scale, so a scale change leaves it
-// where it was: the numerals and ticks drawn for the new scale must not cut it.
+// where it was: the numerals and ticks drawn for the new scale must not cut it, nor leave
+// anything of the old scale's numerals.
 platform::Canvas OverRangeFrame(const NeedleScreen& s, std::uint8_t scale, std::uint8_t key) {
     Harness h;
     g_MeterScale = scale;
@@ -105,7 +106,7 @@ TEST(BrannNeedleScreens, ANewScaleLeavesTheNeedleWhole) {
     const std::uint8_t scaleKeys[] = {KEY_F3, KEY_F2, KEY_F2, KEY_F2, KEY_F2};
     for (std::size_t i = 0; i < std::size(kNeedleScreens); ++i) {
         const NeedleScreen& s = kNeedleScreens[i];
-        for (const std::uint8_t scale : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{7}}) {
+        for (const std::uint8_t scale : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{7}}) {
             const auto next = static_cast<std::uint8_t>((scale + 1) % kNeedleScaleCount);
             EXPECT_TRUE(brann_test::SameFrame(OverRangeFrame(s, scale, scaleKeys[i]), OverRangeFrame(s, next, 0)))
                 << s.name << ", scale " << int{scale};
