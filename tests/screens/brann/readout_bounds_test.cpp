@@ -121,4 +121,19 @@ TEST(BrannReadoutBounds, APowerPast32BitsStaysAtTheMost) {
     EXPECT_EQ(brann::PowerMilliwatts(30000, 33333), 999990u);
 }
 
+void SetPd(Reading r) {
+    g_PdVoltage = r.voltage;
+    g_PdCurrent = static_cast<std::uint16_t>(r.current);
+}
+
+// The other port's line in small print: 9.999 V and 9.999 A round to 10.0, not to a fifth
+// digit that runs into the current or off the panel.
+TEST(BrannReadoutBounds, TheOtherPortsLineKeepsItsWidthAcrossTen) {
+    const Reading rounding{9999, 9999};
+    const Reading after{4000, 260};
+    const Reading ordinary{4000, 1000};
+    EXPECT_TRUE(SameFrame(FrameAt(BrannQcScreen, SetPd, rounding, after), FrameAt(BrannQcScreen, SetPd, ordinary, after)));
+    EXPECT_TRUE(SameFrame(FrameAt(BrannPdScreen, SetQc, rounding, after), FrameAt(BrannPdScreen, SetQc, ordinary, after)));
+}
+
 }  // namespace
