@@ -135,12 +135,13 @@ void DrawSwitch(const OutputPage& page) {
 }
 
 // The measured values in their first inks; the next 500 ms tick draws them in the running
-// ones, so what the readouts show follows from the readings alone.
+// ones, and the power, so what the readouts show follows from the readings alone.
 void DrawMeasured(const OutputPage& page) {
     DrawReadout(kVoltageReadout, page.voltage(), kWhite, page.theme);
     DrawReadout(kCurrentReadout, page.current(), kCurrentInk, page.theme);
     ForgetU32(kVoltageSlot);
     ForgetU32(kCurrentSlot);
+    ForgetU32(kPowerSlot);
 }
 
 void DrawSoftKeys(const OutputPage& page) {

@@ -64,6 +64,23 @@ TEST(BrannOutputScreens, SteadyReadingsTakeTheInksOfChangedOnes) {
     }
 }
 
+TEST(BrannOutputScreens, SwitchingOffAndOnBringsEveryReadingBack) {
+    for (const SCREEN_FUNC screen : {BrannPowerScreen, BrannCableScreen}) {
+        Harness h;
+        g_OutputOn = g_CableOutputOn = 1;
+        g_MeasVoltage = g_CableVoltage = 4000;
+        g_MeasCurrent = g_CableCurrent = 900;
+        h.at(1).ticks(kTick500ms);
+        h.at(2).key(KEY_F3);
+        h.at(3).ticks(kTick500ms);
+        h.at(4).key(KEY_F3);
+        h.at(5).ticks(kTick500ms);
+        h.at(6).snapshot().stopRun();
+        h.run(screen);
+        EXPECT_TRUE(SameFrame(h.snapshots().at(0), FrameAfter(screen, 4000, false)));
+    }
+}
+
 TEST(BrannOutputScreens, TheSwitchKeyTogglesItsOwnOutput) {
     const struct {
         SCREEN_FUNC screen;
