@@ -199,11 +199,20 @@ void Scroll(bool back) {
     DrawCurve(kCurveInk);
 }
 
+// A channel's readings go when it changes or its output switches: an output that is off shows
+// none, and one that comes on shows its own on the next 500 ms tick.
+void ClearReadings() {
+    ClearReadout(kVoltageReadout, kGround);
+    ClearReadout(kCurrentReadout, kGround);
+    g_DisplayCache.fill(0xFF);
+}
+
 void Switch() {
     if (!Switchable()) return;
     ToggleOutput(g_BrannBatteryChannel == kMain ? g_OutputOn : g_CableOutputOn);
     g_SaveDelay = kSaveDelay;
     KeyBeep();
+    ClearReadings();
 }
 
 }  // namespace
@@ -230,7 +239,7 @@ std::int32_t BrannBatteryScreen() {
             case KEY_F4_HOLD: return 8;
             case KEY_F2:
                 g_BrannBatteryChannel = (g_BrannBatteryChannel + 1) % kChannelCount;
-                g_DisplayCache.fill(0xFF);
+                ClearReadings();
                 DrawChannelPicture();
                 DrawSoftKeys();
                 break;

@@ -52,8 +52,12 @@ std::uint16_t ReadoutWidth(const Readout& readout) {
 void DrawReadout(const Readout& readout, std::uint32_t value, std::uint16_t fg, std::uint16_t bg) {
     char text[kReadoutTextSize];
     FormatReadout(text, sizeof text, value, readout.places, readout.suffix);
-    LcdFill565(readout.x, readout.y, ReadoutWidth(readout), readout.font.height, bg);
+    ClearReadout(readout, bg);
     readout.font.draw(readout.x, readout.y, text, fg, bg);
+}
+
+void ClearReadout(const Readout& readout, std::uint16_t bg) {
+    LcdFill565(readout.x, readout.y, ReadoutWidth(readout), readout.font.height, bg);
 }
 
 bool MovedU16(std::size_t slot, std::uint16_t value, std::uint16_t beyond) {

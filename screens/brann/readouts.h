@@ -48,6 +48,8 @@ std::uint16_t ReadoutWidth(const Readout& readout);
 
 // The readout's box cleared to bg, then its text, so a narrower text leaves nothing of a wider one.
 void DrawReadout(const Readout& readout, std::uint32_t value, std::uint16_t fg, std::uint16_t bg);
+// Only the box cleared.
+void ClearReadout(const Readout& readout, std::uint16_t bg);
 
 // Cache slots: 16-bit at an even offset, 32-bit where the reading needs it. A slot of all ones
 // counts as nothing drawn, whatever the value.
