@@ -26,6 +26,11 @@ constexpr std::uint32_t kPortCurrentEdges[] = {0, 50, 995, 1000, 4995, 9995, 100
 constexpr std::uint32_t kCableEdges[] = {995, 1000, 2000, 5000, 5200, 6000, 9995, 10000};
 constexpr std::uint32_t kSetCurrentEdges[] = {500, 995, 1000, 6000, 9995, 10000, 24995, 25000};
 constexpr std::uint32_t kPulseEdges[] = {9, 10, 99, 100};
+// The Config screen's counts and the Shorter's "%2d" duration, the brightness's "%3d%%" and the
+// box number's "%5d".
+constexpr std::uint32_t kCountEdges[] = {0, 9, 10, 20};
+constexpr std::uint32_t kPercentEdges[] = {10, 99, 100};
+constexpr std::uint32_t kBoxNumberEdges[] = {9999, 10000, 65535};
 
 void WriteQcNeedle(std::uint32_t v) { g_QcAux[1] = static_cast<std::uint16_t>(v); }
 
@@ -70,17 +75,18 @@ constexpr WalkValue kStartValues[] = {
     {"g_CableOutputOn", WriteShared<g_CableOutputOn>, 0, 1, {}, false},
     {"g_CcMode", WriteShared<g_CcMode>, 0, 1, {}, false},
     {"g_KnobLock", WriteShared<g_KnobLock>, 0, 1, {}, false},
-    {"g_BrannChannel", WriteShared<g_BrannChannel>, 0, 3, {}, false},
-    {"g_MeterChannel", WriteShared<g_MeterChannel>, 0, 3, {}, false},
-    {"g_MeterScale", WriteShared<g_MeterScale>, 0, 7, {}, false},
-    {"g_ShortPeriod", WriteShared<g_ShortPeriod>, 0, 20, {}, false},
+    // The screens take these past their ranges as the first or last of them.
+    {"g_BrannChannel", WriteShared<g_BrannChannel>, 0, 3},
+    {"g_MeterChannel", WriteShared<g_MeterChannel>, 0, 3},
+    {"g_MeterScale", WriteShared<g_MeterScale>, 0, 7},
+    {"g_ShortPeriod", WriteShared<g_ShortPeriod>, 0, 20, kCountEdges, false},
     {"g_WeldPulse1Ms", WriteShared<g_WeldPulse1Ms>, 2, 10, kPulseEdges, false},
     {"g_WeldPeriodMs", WriteShared<g_WeldPeriodMs>, 10, 500, kPulseEdges, false},
     {"g_WeldPulse2Ms", WriteShared<g_WeldPulse2Ms>, 0, 120, kPulseEdges, false},
-    {"g_LcdBrightness", WriteShared<g_LcdBrightness>, 10, 100, {}, false},
-    {"g_ScreenOffMinutes", WriteShared<g_ScreenOffMinutes>, 0, 20, {}, false},
+    {"g_LcdBrightness", WriteShared<g_LcdBrightness>, 10, 100, kPercentEdges, false},
+    {"g_ScreenOffMinutes", WriteShared<g_ScreenOffMinutes>, 0, 20, kCountEdges, false},
     {"g_BeepOn", WriteShared<g_BeepOn>, 0, 1, {}, false},
-    {"g_BoxNumber", WriteShared<g_BoxNumber>, 0, 65535, {}, false},
+    {"g_BoxNumber", WriteShared<g_BoxNumber>, 0, 65535, kBoxNumberEdges, false},
 };
 
 constexpr std::uint8_t kKeys[] = {
