@@ -1,5 +1,7 @@
 #include "screens/common/needle_meter.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstring>
 
@@ -104,11 +106,30 @@ void DrawNeedleUnit(std::uint8_t scale) {
     GfxAlphaIcon565(kUnitX, kUnitY, g_NeedleUnitMilliAmps, 0x0000, kWhite, 0);
 }
 
+// A numeral's clear: its area, grown to the widest numeral any scale centres there, so a
+// scale change leaves nothing of the numeral before.
+Area NumeralClear(std::size_t k) {
+    const Area& area = kNumeralAreas[k];
+    int left = area.x, top = area.y, right = area.x + area.w, bottom = area.y + area.h;
+    for (const auto& scaleNumerals : kNumerals) {
+        const int w = ReadU16Le(scaleNumerals[k]);
+        const int h = ReadU16Le(scaleNumerals[k] + 2);
+        const int x = kNumeralCentres[k][0] - w / 2;
+        const int y = kNumeralCentres[k][1] - h / 2;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + w);
+        bottom = std::max(bottom, y + h);
+    }
+    return {static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top), static_cast<std::uint16_t>(right - left),
+            static_cast<std::uint16_t>(bottom - top)};
+}
+
 void DrawNeedleScale(const NeedleMeter& meter, std::uint8_t scale, const char* name) {
     const NeedleMeterStyle& style = *meter.style;
     const auto& numerals = kNumerals[scale < kNeedleScaleCount ? scale : kNeedleScaleCount - 1];
     for (std::size_t k = 0; k < kNumeralAreas.size(); ++k) {
-        const Area& a = kNumeralAreas[k];
+        const Area a = NumeralClear(k);
         LcdFill565(a.x, a.y, a.w, a.h, kWhite);
         const bool warm = style.warmUpperNumeralsOnScale0 && scale == 0 && k >= 2;
         const std::uint8_t* record = numerals[k];

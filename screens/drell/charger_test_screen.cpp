@@ -5,6 +5,7 @@
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
 #include "lcd/number_formatters.h"
+#include "lcd/panel.h"
 #include "platform/sleep.h"
 #include "lcd/sample_history.h"
 #include "lcd/screen_control.h"
@@ -25,6 +26,9 @@ namespace {
 constexpr std::uint32_t kBrowseLimit = 115;
 constexpr COLORREF kReadingColour = 0x00FFFF;
 constexpr std::uint32_t kPortSwitchPauseMs = 100;
+// The widest reading, four digits, the point and the widest unit (A, W) in the 20 x 29 digits.
+constexpr std::uint16_t kReadingWidth = 4 * 20 + 12 + 14;
+constexpr std::uint16_t kReadingHeight = 29;
 
 DrellNeedleTable g_fZMeterCoordi{};
 
@@ -74,15 +78,13 @@ void StartPort(ChargerState& s) {
     DrellChargerLayout();
 }
 
-void DrawReading(std::size_t slot, std::uint32_t value, bool wide, std::uint16_t x, std::uint16_t y, const char* unit) {
-    if ((wide ? g_DisplayCache.u32(slot) : g_DisplayCache.u16(slot)) == value) return;
-    if (wide) {
-        g_DisplayCache.setU32(slot, value);
-    } else {
-        g_DisplayCache.setU16(slot, static_cast<std::uint16_t>(value));
-    }
+void DrawReading(drell::readout_slots::Slot slot, std::uint32_t value, std::uint16_t x, std::uint16_t y,
+                 const char* unit) {
+    if (drell::readout_slots::Drawn(slot) == value) return;
+    drell::readout_slots::NoteDrawn(slot, value);
     char text[24];
-    FormatMilli4(text, sizeof text, value, unit);
+    FormatMilli4Clamped(text, sizeof text, value, unit);
+    LcdFillRgb(x, y, kReadingWidth, kReadingHeight, DrellChargerColour());
     Gfx20x29DigitsRgb(x, y, text, kReadingColour, DrellChargerColour());
 }
 
@@ -93,9 +95,9 @@ void Readouts() {
     const std::uint32_t power = std::uint32_t{r.current} * r.voltage / 1000;
     *r.power = power;
     const auto& slots = drell::readout_slots::kPorts[0];
-    DrawReading(slots.voltage, r.voltage, false, 520, 368, "V");
-    DrawReading(slots.current, r.current, false, 680, 368, "A");
-    DrawReading(slots.power, power, true, 520, 406, "W");
+    DrawReading(slots.voltage, r.voltage, 520, 368, "V");
+    DrawReading(slots.current, r.current, 680, 368, "A");
+    DrawReading(slots.power, power, 520, 406, "W");
 }
 
 void Browse(ChargerState& s, bool towardsNewest) {
@@ -112,14 +114,15 @@ void Browse(ChargerState& s, bool towardsNewest) {
 
 void PlayOrStop(ChargerState& s) {
     AUX_HISTORY& history = History();
+    // Either way the trace comes back to the newest samples, which the knobs may have left.
+    history.browseOffset = 0;
     if (history.hold != 0) {
         history.hold = 0;
-        history.browseOffset = 0;
-        DrellDrawChargerTimeAxis();
     } else {
         history.hold = 1;
-        history.browseOffset = 0;
+        DrellDrawChargerTrace(s.trace);
     }
+    DrellDrawChargerTimeAxis();
     DrellDrawChargerStatus(s.trace);
 }
 

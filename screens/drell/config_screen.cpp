@@ -93,6 +93,9 @@ void DrawList() {
 }
 
 void DrawLayout() {
+    // The panel's rounded edge blends with what lies under it: the menu's picture, or the
+    // panel itself when the language changes.
+    LcdFillRgb(0, 0, 200, 420, kBlack);
     GfxRoundRectRgb(0, 0, 200, 420, kPanel);
     LcdFillRgb(0, 420, 800, 60, kBlack);
     GfxAlphaIconRgb(68, 20, g_DrellConfigGear, kWhite, kPanel, 0);

@@ -73,8 +73,7 @@ const DrellMeasPlace kDigitalMeasPlace = {
     .unitImages = {g_DrellUnitMicro, g_DrellUnitMilli, nullptr},
     .currentColour = kMeasColour,
     .showsPower = true,
-    .powerX = 464,
-    .powerY = 248,
+    .power = {464, 248, 4 * 60 + 18, 59},
     .snap = false,
     .background = kRightPanel,
 };
@@ -99,6 +98,8 @@ const DrellSetFieldPlaces kDigitalSetFields = {
     .markBackground = kSetBox,
     .setDigits = Gfx32x43DigitsRgb,
     .setMilli4 = true,
+    .setWidth = 4 * 32 + 12,  // "10.00", the font has no units
+    .setHeight = 43,
     .setVoltageX = 132,
     .setVoltageY = 72,
     .setCurrentX = 132,
@@ -135,7 +136,6 @@ const DrellSetPointScreen kDigitalSetPoints = {
     .currentPushBeeps = false,
     .currentTopToast = false,
     .currentFineOnly = true,
-    .recallDrawsProtection = false,
     .plainControls = false,
 };
 

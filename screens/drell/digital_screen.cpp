@@ -16,7 +16,8 @@ namespace {
 
 std::uint32_t g_ChargingCounter = 0;
 
-const DrellChargingFrames kCharging = {{12, 242, 432}, {388, 388, 388}, &g_ChargingCounter};
+const DrellChargingFrames kCharging = {
+    {12, 242, 432}, {388, 388, 388}, &g_ChargingCounter, {{0, 340, 230, 96}, {230, 340, 190, 96}, {420, 340, 190, 96}}};
 
 struct DigitalState {
     DrellKeyHighlight highlight;

@@ -15,3 +15,7 @@ struct DrellBox {
 };
 
 void DrellClear(const DrellBox& box, COLORREF colour);
+
+// Puts back the corners of a rounded panel (GfxRoundRectRgb, drawn on black) that `covered`
+// reaches into: their edges blend with black as the layout drew them.
+void DrellRestoreRoundCorners(const DrellBox& panel, const DrellBox& covered, COLORREF colour);

@@ -10,10 +10,15 @@ namespace {
 
 constexpr std::size_t kLongestShown = 8;
 constexpr COLORREF kInk = 0xFFFF00;
-// The widest text drawn, "99999mAH" in the 20 x 29 digits, so a shorter one leaves nothing behind.
+// The widest texts drawn in the 20 x 29 digits, so a shorter one leaves nothing behind:
+// "999:59:59" and "99999mAH".
+constexpr std::uint16_t kRunTimeWidth = 7 * 20 + 2 * 14;
 constexpr std::uint16_t kFieldWidth = 142;
 constexpr std::uint16_t kFieldHeight = 29;
+constexpr std::uint16_t kRunTimeX = 282;
 constexpr std::uint16_t kChargeX = 472;
+// More hours would run up to the charge field, and the two would read as one number.
+constexpr std::uint32_t kMostHours = 999;
 // Far enough left that the widest energy ends on the 800-pixel panel.
 constexpr std::uint16_t kEnergyX = 656;
 
@@ -25,8 +30,8 @@ struct Row {
     const platform::SharedValue<std::uint32_t>* energy;
 };
 
-void DrawField(std::uint16_t x, const Row& row, const DrellCounterText& t) {
-    LcdFillRgb(x, row.y, kFieldWidth, kFieldHeight, row.background);
+void DrawField(std::uint16_t x, std::uint16_t width, const Row& row, const DrellCounterText& t) {
+    LcdFillRgb(x, row.y, width, kFieldHeight, row.background);
     Gfx20x29DigitsRgb(x, row.y, t.text, kInk, row.background);
 }
 
@@ -34,7 +39,8 @@ void DrawField(std::uint16_t x, const Row& row, const DrellCounterText& t) {
 
 DrellCounterText DrellRunTimeText(std::uint32_t seconds) {
     DrellCounterText t{};
-    std::snprintf(t.text, sizeof t.text, "%2u:%02u:%02u", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    const std::uint32_t hours = seconds / 3600 > kMostHours ? kMostHours : seconds / 3600;
+    std::snprintf(t.text, sizeof t.text, "%2u:%02u:%02u", hours, seconds % 3600 / 60, seconds % 60);
     return t;
 }
 
@@ -50,8 +56,8 @@ void DrellDrawEnergyRows() {
                         {306, 0x808060, &g_Pd1Seconds, &g_Pd1Charge, &g_Pd1Energy},
                         {388, 0x608060, &g_Pd2Seconds, &g_Pd2Charge, &g_Pd2Energy}};
     for (const Row& row : rows) {
-        Gfx20x29DigitsRgb(282, row.y, DrellRunTimeText(row.seconds->load()).text, kInk, row.background);
-        DrawField(kChargeX, row, DrellPerHourText(row.charge->load(), "mAH"));
-        DrawField(kEnergyX, row, DrellPerHourText(row.energy->load(), "mWH"));
+        DrawField(kRunTimeX, kRunTimeWidth, row, DrellRunTimeText(row.seconds->load()));
+        DrawField(kChargeX, kFieldWidth, row, DrellPerHourText(row.charge->load(), "mAH"));
+        DrawField(kEnergyX, kFieldWidth, row, DrellPerHourText(row.energy->load(), "mWH"));
     }
 }

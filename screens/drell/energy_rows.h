@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// The WattMeter's counter texts: run time without a cap on the hours, and charge and energy
-// in whole mAh and mWh, "HHHHHH" once they need nine characters.
+// The WattMeter's counter texts: run time with its hours held at 999, the most its field
+// holds apart from the charge, and charge and energy in whole mAh and mWh, "HHHHHH" once they need nine characters.
 struct DrellCounterText {
     char text[24];
 };

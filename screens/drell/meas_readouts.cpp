@@ -2,7 +2,6 @@
 
 #include "base/abs_diff.h"
 #include "gfx/alpha_rgb.h"
-#include "lcd/display_cache.h"
 #include "lcd/number_formatters.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
@@ -10,20 +9,21 @@
 
 namespace {
 
+namespace slots = drell::readout_slots;
+
 constexpr std::uint16_t kVoltageSnap = 20;  // mV
 constexpr std::uint32_t kCurrentSnap = 2;   // uA, exclusive
 constexpr COLORREF kLowCurrentColour = 0x00FF00;
 constexpr COLORREF kPowerColour = 0x00FFFF;
-// 0xFFFFFFFF marks a slot not drawn yet, so no power takes it.
-constexpr std::uint64_t kPowerCeiling = 0xFFFFFFFEu;
 constexpr const char* kUnitTexts[3] = {"uA", "mA", "A"};
 
 void DrawVoltage(const DrellMeasPlace& place) {
-    const std::uint16_t voltage = g_MeasVoltage;
-    if (voltage == g_DisplayCache.u16(drell::readout_slots::kMeasVoltage)) return;
-    g_DisplayCache.setU16(drell::readout_slots::kMeasVoltage, voltage);
+    // The value shown, not the reading: a set point that moves moves it too.
+    const std::uint16_t voltage = DrellShownVoltage(g_MeasVoltage, g_SetVoltage);
+    if (slots::Drawn(slots::kMeasVoltage) == voltage) return;
+    slots::NoteDrawn(slots::kMeasVoltage, voltage);
     char text[24];
-    FormatMilli4(text, sizeof text, DrellShownVoltage(voltage, g_SetVoltage), place.voltageSuffix);
+    FormatMilli4(text, sizeof text, voltage, place.voltageSuffix);
     place.digits(place.voltageX, place.voltageY, text, place.voltageColour, place.background);
 }
 
@@ -37,13 +37,12 @@ void DrawUnit(const DrellMeasPlace& place, int unit) {
 }
 
 void DrawCurrent(const DrellMeasPlace& place, DrellMeasState& state) {
-    const std::uint32_t current = g_MeasCurrent;
-    if (current == g_DisplayCache.u32(drell::readout_slots::kMeasCurrent)) return;
-    g_DisplayCache.setU32(drell::readout_slots::kMeasCurrent, current);
+    const std::uint32_t current = DrellShownCurrent(g_MeasCurrent, g_SetCurrent, place.snap);
+    if (slots::Drawn(slots::kMeasCurrent) == current) return;
+    slots::NoteDrawn(slots::kMeasCurrent, current);
     const bool lowCurrentMode = g_DrellCurrentMode == 1;
     char text[24];
-    const int unit =
-        FormatMicroAmps(text, sizeof text, DrellShownCurrent(current, g_SetCurrent, place.snap), lowCurrentMode);
+    const int unit = FormatMicroAmps(text, sizeof text, current, lowCurrentMode);
     const bool unitChanged = unit != state.unit;
     DrellBox box = place.currentBox;
     if (place.unitChangeWidth != 0) {
@@ -63,11 +62,12 @@ void DrawCurrent(const DrellMeasPlace& place, DrellMeasState& state) {
 void DrawPower(const DrellMeasPlace& place) {
     const std::uint32_t power = DrellPower(g_MeasVoltage, g_MeasCurrent);
     g_MeasPower = power;
-    if (!place.showsPower || power == g_DisplayCache.u32(drell::readout_slots::kMeasPower)) return;
-    g_DisplayCache.setU32(drell::readout_slots::kMeasPower, power);
+    if (!place.showsPower || slots::Drawn(slots::kMeasPower) == power) return;
+    slots::NoteDrawn(slots::kMeasPower, power);
     char text[24];
-    FormatMilli4(text, sizeof text, power, nullptr);
-    place.digits(place.powerX, place.powerY, text, kPowerColour, place.background);
+    FormatMilli4Clamped(text, sizeof text, power, nullptr);
+    DrellClear(place.power, place.background);
+    place.digits(place.power.x, place.power.y, text, kPowerColour, place.background);
 }
 
 }  // namespace
@@ -82,8 +82,7 @@ std::uint32_t DrellShownCurrent(std::uint32_t measured, std::uint16_t setMilliam
 }
 
 std::uint32_t DrellPower(std::uint32_t millivolts, std::uint32_t microamps) {
-    const std::uint64_t power = std::uint64_t{millivolts} * (microamps / 1000) / 1000;
-    return static_cast<std::uint32_t>(power > kPowerCeiling ? kPowerCeiling : power);
+    return static_cast<std::uint32_t>(std::uint64_t{millivolts} * (microamps / 1000) / 1000);
 }
 
 void DrellMeasReadouts(const DrellMeasPlace& place, DrellMeasState& state) {

@@ -24,8 +24,7 @@ struct DrellMeasPlace {
     const std::uint8_t* unitImages[3];
     COLORREF currentColour;  // mode 0
     bool showsPower;
-    std::uint16_t powerX;
-    std::uint16_t powerY;
+    DrellBox power;  // the widest power text, four digits and the point, cleared before each
     bool snap;  // a current within 1 uA of the set point shows as the set point
     COLORREF background;
 };

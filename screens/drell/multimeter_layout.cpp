@@ -88,6 +88,8 @@ int DrellMeterFunctionIndex(std::uint8_t code) {
 }
 
 void DrellDrawFunctionHeader(std::uint8_t function) {
+    // The rounded edge blends with what lies under it, so a redrawn header starts on black.
+    LcdFillRgb(150, 0, 400, 104, kBlack);
     GfxRoundRectRgb(150, 0, 400, 104, kHeaderBox);
     const int index = DrellMeterFunctionIndex(function);
     if (index < 0) return;

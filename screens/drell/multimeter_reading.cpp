@@ -68,7 +68,8 @@ DrellTesterText DrellMeterTextOf(std::uint8_t function, std::int32_t value) {
 void DrellMultiMeterReadout(DrellMeterReadingState& state) {
     const std::uint8_t function = g_TesterFunction;
     const std::int32_t value = g_TesterValue;
-    if (function == state.function && value == state.value) return;
+    if (state.drawn && function == state.function && value == state.value) return;
+    state.drawn = true;
     state.function = function;
     state.value = value;
     for (int i = 0; i < kDrellMeterFunctionCount; ++i) {

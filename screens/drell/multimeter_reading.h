@@ -7,8 +7,9 @@
 // The MultiMeter's large reading: the text of each function, chosen by the rounded text.
 DrellTesterText DrellMeterTextOf(std::uint8_t function, std::int32_t value);
 
-// What the reading drew last. The function is forgotten on entry; the value is kept.
+// What the reading drew last; `drawn` falls on entry, so the first pass draws whatever comes.
 struct DrellMeterReadingState {
+    bool drawn = false;
     std::uint8_t function = 0;
     std::int32_t value = 0;
 };

@@ -46,7 +46,7 @@ std::int32_t DrellMultiMeterScreen() {
     ClearKeyQueue();
     DrellMultiMeterLayout();
     g_DrellToastRequest = 0;
-    g_Reading.function = 0;
+    g_Reading.drawn = false;
     for (;;) {
         if (g_DrellToastRequest != 0) {
             DrellShowRequestedToast();

@@ -112,8 +112,7 @@ const DrellMeasPlace kNeedleMeterMeasPlace = {
     .unitImages = {g_DrellUnitMicro, g_DrellUnitMilli, nullptr},
     .currentColour = 0x00FFFF,
     .showsPower = true,
-    .powerX = 576,
-    .powerY = 388,
+    .power = {576, 388, 4 * 40 + 12, 45},
     .snap = false,
     .background = kBottom,
 };
@@ -138,6 +137,8 @@ const DrellSetFieldPlaces kNeedleMeterSetFields = {
     .markBackground = kSetStrip,
     .setDigits = Gfx20x29DigitsRgb,
     .setMilli4 = false,
+    .setWidth = 3 * 20 + 12 + 14,  // "10.0A"
+    .setHeight = 29,
     .setVoltageX = 490,
     .setVoltageY = 334,
     .setVoltageColour = kSetValue,
@@ -176,7 +177,6 @@ const DrellSetPointScreen kNeedleMeterSetPoints = {
     .currentPushBeeps = true,
     .currentTopToast = false,
     .currentFineOnly = false,
-    .recallDrawsProtection = false,
     .plainControls = false,
 };
 
@@ -222,14 +222,11 @@ void DrellNeedleMeterLayout() {
     GfxTextRgb(400, 330, drell::TextOf(drell::Text::kDigitalVoltageCaption));
     GfxTextRgb(610, 330, drell::TextOf(drell::Text::kDigitalCurrentCaption));
     for (auto& active : g_PortActive) active = 0;
-    // The layout shows a low-current set point in white; an edit shows it in its own colour.
-    DrellSetFieldPlaces layoutFields = kNeedleMeterSetFields;
-    layoutFields.lowCurrentSetColour = kWhite;
     for (DrellSetField field :
          {DrellSetField::kSetVoltage, DrellSetField::kSetCurrent, DrellSetField::kOutput, DrellSetField::kProtection,
           DrellSetField::kCurrentMode, DrellSetField::kPowerMode, DrellSetField::kTesterMode, DrellSetField::kClock,
           DrellSetField::kVoltageKnob, DrellSetField::kCurrentKnob}) {
-        DrellDrawSetField(layoutFields, field);
+        DrawField(field);
     }
     ScaleNeedlePicture();
 }

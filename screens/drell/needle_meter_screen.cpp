@@ -26,7 +26,8 @@ constexpr UndoNeedleStyle kNeedleStyle = {.limitRow = 313, .width = 5, .colour =
 std::uint32_t g_ChargingCounter = 0;
 DrellNeedleTable g_fBigMeterCoordi{};
 
-const DrellChargingFrames kCharging = {{660, 660, 660}, {32, 112, 192}, &g_ChargingCounter};
+const DrellChargingFrames kCharging = {
+    {660, 660, 660}, {32, 112, 192}, &g_ChargingCounter, {{640, 0, 160, 80}, {640, 80, 160, 80}, {640, 160, 160, 80}}};
 
 const NeedleDial kBigDial = DrellNeedleDial(g_fBigMeterCoordi.data(), {319.0f, 455.0f}, 25.0f, 638.0f);
 

@@ -158,8 +158,7 @@ const DrellMeasPlace kNeedleWaveMeasPlace = {
     .unitImages = {nullptr, nullptr, nullptr},
     .currentColour = 0xFFFF00,
     .showsPower = true,
-    .powerX = 635,
-    .powerY = 120,
+    .power = {635, 120, 4 * 28 + 12, 30},
     .snap = true,
     .background = kReadoutBox,
 };
@@ -200,6 +199,8 @@ const DrellSetFieldPlaces kNeedleWaveSetFields = {
     .markBackground = kSetPanel,
     .setDigits = Gfx20x29DigitsRgb,
     .setMilli4 = false,
+    .setWidth = 3 * 20 + 12 + 14,  // "10.0A"
+    .setHeight = 29,
     .setVoltageX = 511,
     .setVoltageY = 20,
     .setCurrentX = 511,
@@ -228,7 +229,6 @@ const DrellSetPointScreen kNeedleWaveSetPoints = {
     .currentPushBeeps = false,
     .currentTopToast = true,
     .currentFineOnly = false,
-    .recallDrawsProtection = true,
     .plainControls = false,
 };
 
@@ -251,6 +251,8 @@ void DrellDrawMeterFace() {
 void DrellDrawWaveAxes(unsigned flags) {
     const std::uint8_t scale = DrellMeterScale();
     if ((flags & kDrellAxesFrame) != 0) {
+        // The rounded edge blends with what lies under it, so a redrawn frame starts on black.
+        LcdFillRgb(0, 182, 640, 264, kBlack);
         GfxRoundRectRgb(0, 182, 640, 264, kTracePanel);
         LcdFillRgb(4, 412, 16, 16, kTracePanel);
         UseText(2, 5, kWhite, kTracePanel);

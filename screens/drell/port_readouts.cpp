@@ -1,10 +1,8 @@
 #include "screens/drell/port_readouts.h"
 
-#include "base/abs_diff.h"
 #include "gfx/digit_fonts_rgb.h"
 #include "gfx/generated_assets.h"
 #include "gfx/image_565.h"
-#include "lcd/display_cache.h"
 #include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
@@ -12,8 +10,12 @@
 
 namespace {
 
-constexpr std::uint32_t kMoved = 2;
-constexpr std::uint16_t kFieldWidth = 68;
+namespace slots = drell::readout_slots;
+
+// What the power slot holds while the power is not shown; no port power comes near it.
+constexpr std::uint32_t kPowerNotShown = 0xFFFFFFFF;
+// The widest text, four digits, the point and the unit in the 12 x 16 digits.
+constexpr std::uint16_t kFieldWidth = 4 * 12 + 8 + 12;
 constexpr std::uint16_t kFieldHeight = 16;
 constexpr COLORREF kVoltageColour = 0xFFFFFF;
 constexpr COLORREF kCurrentColour = 0x00FF00;
@@ -25,6 +27,10 @@ struct PortReadings {
     platform::SharedValue<std::uint32_t>* power;
 };
 
+// Every change is drawn: a field that kept a reading a few mV off would stay off for as long
+// as the port held still.
+bool Changed(slots::Slot slot, std::uint32_t value) { return slots::Drawn(slot) != value; }
+
 PortReadings ReadingsOf(std::size_t port) {
     switch (port) {
         case 0: return {g_QcVoltage, g_QcCurrent, &g_QcPower};
@@ -35,12 +41,10 @@ PortReadings ReadingsOf(std::size_t port) {
 
 void DrawField(const DrellPortPlace& place, std::uint16_t y, std::uint32_t value, const char* unit, COLORREF colour,
                bool shown) {
-    if (!shown) {
-        LcdFillRgb(place.x, y, kFieldWidth, kFieldHeight, place.background);
-        return;
-    }
+    LcdFillRgb(place.x, y, kFieldWidth, kFieldHeight, place.background);
+    if (!shown) return;
     char text[24];
-    FormatMilli4(text, sizeof text, value, unit);
+    FormatMilli4Clamped(text, sizeof text, value, unit);
     Gfx12x16DigitsRgb(place.x, y, text, colour, place.background);
 }
 
@@ -55,26 +59,30 @@ void DrawCharging(std::size_t port, const DrellPortPlace& place, const DrellChar
     if (current > kDrellPortActiveAbove) {
         GfxImageBgr565(charging.x[port], charging.y[port], kChargingFrames[*charging.counter % 5], place.background, 0);
     } else if (g_PortActive[port] == 1) {
-        LcdFillRgb(charging.x[port], charging.y[port], kFrameWidth, kFrameHeight, place.background);
+        const DrellBox box{charging.x[port], charging.y[port], kFrameWidth, kFrameHeight};
+        DrellClear(box, place.background);
+        DrellRestoreRoundCorners(charging.panels[port], box, place.background);
     }
 }
 
 void DrawPort(std::size_t port, const DrellPortPlace& place, const DrellChargingFrames* charging) {
-    const drell::readout_slots::PortSlots& slots = drell::readout_slots::kPorts[port];
+    const slots::PortSlots& s = slots::kPorts[port];
     const PortReadings r = ReadingsOf(port);
     const bool shown = port == 0 ? r.current > kDrellPortActiveAbove : r.current != 0;
-    if (AbsDiff16(r.voltage, g_DisplayCache.u16(slots.voltage)) > kMoved) {
-        g_DisplayCache.setU16(slots.voltage, r.voltage);
+    if (Changed(s.voltage, r.voltage)) {
+        slots::NoteDrawn(s.voltage, r.voltage);
         DrawField(place, place.voltageY, r.voltage, "V", kVoltageColour, true);
     }
-    if (AbsDiff16(r.current, g_DisplayCache.u16(slots.current)) > kMoved) {
-        g_DisplayCache.setU16(slots.current, r.current);
+    if (Changed(s.current, r.current)) {
+        slots::NoteDrawn(s.current, r.current);
         DrawField(place, place.currentY, r.current, "A", kCurrentColour, shown);
     }
     const std::uint32_t power = std::uint32_t{r.voltage} * r.current / 1000;
     *r.power = power;
-    if (AbsDiff(power, g_DisplayCache.u32(slots.power)) > kMoved) {
-        g_DisplayCache.setU32(slots.power, power);
+    // The power comes and goes with the current, also when its value stays.
+    const std::uint32_t shownPower = shown ? power : kPowerNotShown;
+    if (Changed(s.power, shownPower)) {
+        slots::NoteDrawn(s.power, shownPower);
         DrawField(place, place.powerY, power, "W", kPowerColour, shown);
     }
     if (charging != nullptr) DrawCharging(port, place, *charging, r.current);

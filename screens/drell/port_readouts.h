@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "lcd/colour.h"
+#include "screens/drell/digits.h"
 
 // The QC, PD1 and PD2 readouts of one Drell screen, each a column of voltage, current and
 // power in the 12 x 16 digits.
@@ -28,8 +29,9 @@ struct DrellChargingFrames {
     std::uint16_t x[kDrellPortCount];
     std::uint16_t y[kDrellPortCount];
     std::uint32_t* counter;
+    DrellBox panels[kDrellPortCount];  // the rounded panel under each, whose corner a box may reach
 };
 
-// Draws the fields that moved by more than 2 since they were drawn, and the charging frames
-// when given; writes the port powers and g_PortActive.
+// Draws the fields that changed since they were drawn, and the charging frames when given;
+// writes the port powers and g_PortActive.
 void DrellPortReadouts(const DrellPortPlaces& places, const DrellChargingFrames* charging = nullptr);

@@ -6,6 +6,7 @@
 #include "gfx/image_alpha.h"
 #include "gfx/text_rgb.h"
 #include "lcd/number_formatters.h"
+#include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
@@ -27,6 +28,7 @@ void DrawSetValue(const DrellSetFieldPlaces& p, std::uint16_t x, std::uint16_t y
                   const char* unit, COLORREF colour) {
     char text[24];
     (p.setMilli4 ? FormatMilli4 : FormatMilli3)(text, sizeof text, value, unit);
+    LcdFillRgb(x, y, p.setWidth, p.setHeight, p.background);
     p.setDigits(x, y, text, colour, p.background);
 }
 

@@ -33,6 +33,9 @@ struct DrellSetFieldPlaces {
     COLORREF markBackground;  // output, protection, current mode and CV/CC
     DrellDigits setDigits;
     bool setMilli4;  // set values with FormatMilli4 instead of FormatMilli3
+    // The widest set value with its unit, cleared before each.
+    std::uint16_t setWidth;
+    std::uint16_t setHeight;
     std::uint16_t setVoltageX;
     std::uint16_t setVoltageY;
     COLORREF setVoltageColour = 0xC0C0C0;

@@ -1,7 +1,8 @@
 #include "screens/drell/set_point_keys.h"
 
+#include <functional>
+
 #include "base/abs_diff.h"
-#include "lcd/display_cache.h"
 #include "lcd/hardware_hooks.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -42,10 +43,25 @@ void Refuse(std::int32_t toast) {
     ToastPost(toast, kRefused);
 }
 
+// The set voltage and the protection mark, whose colours follow the set voltage.
+void ShowSetVoltage(const DrellSetPointScreen& screen) {
+    screen.drawField(DrellSetField::kSetVoltage);
+    screen.drawField(DrellSetField::kProtection);
+}
+
+// A set point the knob meets at a limit: drawn again when the limit moved it.
+void Limit(platform::SharedValue<std::uint16_t>& set, std::uint32_t limit, const std::function<void()>& show) {
+    if (set == limit) return;
+    set = static_cast<std::uint16_t>(limit);
+    show();
+}
+
 void ToggleOutput(const DrellSetPointScreen& screen) {
     g_OutputOn = static_cast<std::uint16_t>(g_OutputOn == 0 ? 1 : 0);
     g_SaveDelay = kDrellSaveDelayTicks;
     screen.drawField(DrellSetField::kOutput);
+    // The protection picture is lit only while the output is on.
+    screen.drawField(DrellSetField::kProtection);
     if (screen.plainControls) screen.drawField(DrellSetField::kSetCurrent);
     KeyBeep();
     if (!screen.plainControls) ToastPost(g_OutputOn != 0 ? kOutputOn : kOutputOff, kInfo);
@@ -59,7 +75,7 @@ void ToggleCurrentMode(const DrellSetPointScreen& screen) {
     g_SaveDelay = kDrellSaveDelayTicks;
     KeyBeep();
     if (!screen.plainControls) ToastPost(g_DrellCurrentMode == 1 ? kLowCurrentOn : kLowCurrentOff, kInfo);
-    g_DisplayCache.setU32(drell::readout_slots::kMeasCurrent, 0xFFFFFFFFu);
+    drell::readout_slots::Forget(drell::readout_slots::kMeasCurrent);
 }
 
 struct KnobFlags {
@@ -122,30 +138,27 @@ void DrellVoltKnob(const DrellSetPointScreen& screen, bool up) {
     std::uint32_t next;
     if (up) {
         if (v > kMaxVoltage - 1) {
-            g_SetVoltage = static_cast<std::uint16_t>(kMaxVoltage);
+            Limit(g_SetVoltage, kMaxVoltage, [&] { ShowSetVoltage(screen); });
             return Refuse(kVoltHighest);
         }
         next = coarse ? (v + kCoarse) / kCoarse * kCoarse : v + kFine;
     } else {
         if (v < kFine) {
-            g_SetVoltage = 0;
+            Limit(g_SetVoltage, 0, [&] { ShowSetVoltage(screen); });
             return Refuse(kVoltLowest);
         }
         if (coarse && v < kCoarse) {
             g_SetVoltage = 0;
             KeyBeep();
-            screen.drawField(DrellSetField::kSetVoltage);
+            ShowSetVoltage(screen);
             g_SaveDelay = kDrellSaveDelayTicks;
             return;
         }
         next = coarse ? (v - kCoarse) / kCoarse * kCoarse : v - kFine;
     }
     g_SetVoltage = static_cast<std::uint16_t>(next);
-    screen.drawField(DrellSetField::kSetVoltage);
-    if (Crossed(v, next, p)) {
-        KeyBeep();
-        screen.drawField(DrellSetField::kProtection);
-    }
+    ShowSetVoltage(screen);
+    if (Crossed(v, next, p)) KeyBeep();
     if (AbsDiff16(static_cast<std::uint16_t>(next), g_ProtectVoltage) <= kProtectionNear) KeyBeep();
     g_VoltEditHold = kEditHold;
     g_SaveDelay = kDrellSaveDelayTicks;
@@ -158,13 +171,16 @@ void DrellCurrKnob(const DrellSetPointScreen& screen, bool up) {
         return;
     }
     if (g_CurrKnobLock != 0) return Refuse(kCurrLockedFirst);
-    if (screen.currentFineOnly) g_CurrKnobStep = 0;
+    if (screen.currentFineOnly && g_CurrKnobStep != 0) {
+        g_CurrKnobStep = 0;
+        screen.drawField(DrellSetField::kCurrentKnob);
+    }
     const std::uint32_t c = g_SetCurrent;
     const bool coarse = g_CurrKnobStep != 0;
     std::uint32_t next;
     if (up) {
         if (c > kMaxCurrent - 1) {
-            g_SetCurrent = static_cast<std::uint16_t>(kMaxCurrent);
+            Limit(g_SetCurrent, kMaxCurrent, [&] { screen.drawField(DrellSetField::kSetCurrent); });
             KeyBeep();
             if (screen.currentTopToast) ToastPost(kCurrHighest, kRefused);
             return;
@@ -172,7 +188,7 @@ void DrellCurrKnob(const DrellSetPointScreen& screen, bool up) {
         next = coarse ? (c + kCoarse) / kCoarse * kCoarse : c + kFine;
     } else {
         if (c <= kMinCurrent) {
-            g_SetCurrent = static_cast<std::uint16_t>(kMinCurrent);
+            Limit(g_SetCurrent, kMinCurrent, [&] { screen.drawField(DrellSetField::kSetCurrent); });
             return Refuse(kCurrLowest);
         }
         next = coarse ? (c > 600 ? c - kCoarse : kMinCurrent) / kCoarse * kCoarse : c - kFine;
@@ -202,9 +218,8 @@ void DrellMemoryKey(const DrellSetPointScreen& screen, int memory, bool store) {
     g_SetCurrent = g_MemoryCurr[m].load();
     KeyBeep();
     g_SaveDelay = kDrellSaveDelayTicks;
-    screen.drawField(DrellSetField::kSetVoltage);
+    ShowSetVoltage(screen);
     screen.drawField(DrellSetField::kSetCurrent);
-    if (screen.recallDrawsProtection) screen.drawField(DrellSetField::kProtection);
     if (!screen.plainControls) ToastPost(kMemoryLoaded, kSaved);
 }
 

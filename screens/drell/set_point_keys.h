@@ -13,7 +13,6 @@ struct DrellSetPointScreen {
     bool currentPushBeeps;       // a lower-knob push beeps
     bool currentTopToast;        // toast 13 when the current knob meets the top
     bool currentFineOnly;        // the current knob always steps 100 mA, back to the fine step
-    bool recallDrawsProtection;  // a memory recall also draws the protection mark
     // Wave OSC: F6 only on the click, drawing the set current too; F7 and the memories
     // without toasts; knob pushes and holds only toggle their flag, even while locked.
     bool plainControls;

@@ -102,6 +102,8 @@ int DrellDrawSoftKeys(const DrellSoftKeyBar& bar, int slot, DrellKeyColour colou
 
 void DrellHighlightSlot(const DrellSoftKeyBar& bar, DrellKeyHighlight& highlight, int slot, DrellKeyColour colour,
                         bool drawn) {
+    // One key is lit at a time: one still lit from before goes out.
+    if (highlight.countdown != 0 && highlight.slot != slot) DrellDrawSoftKeys(bar, highlight.slot, kDrellKeyNormal);
     if (drawn) DrellDrawSoftKeys(bar, slot, colour);
     highlight.slot = static_cast<std::uint16_t>(slot);
     highlight.countdown = kDrellHighlightTicks;

@@ -77,7 +77,8 @@ struct DrellKeyHighlight {
 
 constexpr std::uint16_t kDrellHighlightTicks = 5;
 
-// Draws the slot in the colour (unless `drawn` is false) and starts its countdown.
+// Draws the slot in the colour (unless `drawn` is false) and starts its countdown; a slot lit
+// before goes back to its normal colour.
 void DrellHighlightSlot(const DrellSoftKeyBar& bar, DrellKeyHighlight& highlight, int slot, DrellKeyColour colour,
                         bool drawn = true);
 // On each 100 ms tick: the slot goes back to its normal colour when the countdown runs out.

@@ -31,14 +31,6 @@ void DrellTesterReadout(const DrellTesterPlace& place, DrellTesterState& state) 
     const DrellTesterText now = DrellTesterTextOf(g_TesterFunction, g_TesterValue);
     const auto unit = static_cast<std::uint8_t>(now.unit);
     const bool unitChanged = unit != state.unit;
-    if (unitChanged) {
-        const std::uint8_t* image = UnitImage(now.unit);
-        if (image != nullptr) {
-            GfxAlphaIconRgb(place.unitX, place.unitY, image, kUnitColour, place.background, 0);
-        } else {
-            LcdFillRgb(place.unitX, place.unitY, kUnitSize, kUnitSize, place.background);
-        }
-    }
     const bool valueChanged = now.overload != state.shown.overload || std::strcmp(now.text, state.shown.text) != 0;
     if (unitChanged || valueChanged) {
         if (now.overload) {
@@ -47,6 +39,16 @@ void DrellTesterReadout(const DrellTesterPlace& place, DrellTesterState& state) 
         } else {
             DrellClear(place.valueBox, place.background);
             Gfx20x29DigitsRgb(place.valueBox.x, place.valueBox.y, now.text, kValueColour, place.background);
+        }
+    }
+    // After the value: an overload box may reach over the unit's place.
+    const bool overloadBoxCleared = valueChanged && (now.overload || state.shown.overload);
+    if (unitChanged || overloadBoxCleared) {
+        const std::uint8_t* image = UnitImage(now.unit);
+        if (image != nullptr) {
+            GfxAlphaIconRgb(place.unitX, place.unitY, image, kUnitColour, place.background, 0);
+        } else {
+            LcdFillRgb(place.unitX, place.unitY, kUnitSize, kUnitSize, place.background);
         }
     }
     state.unit = unit;

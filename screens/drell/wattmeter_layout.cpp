@@ -6,7 +6,6 @@
 #include "gfx/image_alpha.h"
 #include "gfx/round_shapes_rgb.h"
 #include "gfx/text_rgb.h"
-#include "lcd/display_cache.h"
 #include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
@@ -38,9 +37,12 @@ const PortRow kPortRows[] = {{184, 0x806060, drell::Text::kWattMeterQcRow, g_Sup
 
 void DrawField(DrellSetField field) { DrellDrawSetField(kWattMeterSetFields, field); }
 
+// The lock picture, turned, is 18 rows high.
+constexpr std::uint16_t kKnobMarkHeight = 18;
+
 constexpr DrellKnobMarkPlace KnobMark(std::uint16_t y, const char* fine, const char* coarse) {
     return {.recoloured = false,
-            .box = {254, y, 50, 16},
+            .box = {254, y, 50, kKnobMarkHeight},
             .lockX = 258,
             .lockY = y,
             .lockOrientation = 5,
@@ -70,10 +72,15 @@ PortReading ReadingOf(std::size_t port) {
     }
 }
 
+// The widest port value, four digits, the point and the unit in the 16 x 23 digits.
+constexpr std::uint16_t kPortValueWidth = 4 * 16 + 8 + 16;
+constexpr std::uint16_t kPortValueHeight = 23;
+
 void DrawPortValue(std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit, COLORREF colour,
                    COLORREF background) {
     char text[24];
-    FormatMilli4(text, sizeof text, value, unit);
+    FormatMilli4Clamped(text, sizeof text, value, unit);
+    LcdFillRgb(x, y, kPortValueWidth, kPortValueHeight, background);
     Gfx16x23DigitsRgb(x, y, text, colour, background);
 }
 
@@ -96,8 +103,7 @@ const DrellMeasPlace kWattMeterMeasPlace = {
     .unitImages = {nullptr, nullptr, nullptr},
     .currentColour = 0xFFFF00,
     .showsPower = true,
-    .powerX = 432,
-    .powerY = 132,
+    .power = {432, 132, 4 * 28 + 12, 30},
     .snap = true,
     .background = kMainPanel,
 };
@@ -113,6 +119,8 @@ const DrellSetFieldPlaces kWattMeterSetFields = {
     .markBackground = kCaptionPanel,
     .setDigits = Gfx20x29DigitsRgb,
     .setMilli4 = false,
+    .setWidth = 3 * 20 + 12 + 14,  // "10.0A"
+    .setHeight = 29,
     .setVoltageX = 322,
     .setVoltageY = 72,
     .setCurrentX = 322,
@@ -143,7 +151,6 @@ const DrellSetPointScreen kWattMeterSetPoints = {
     .currentPushBeeps = false,
     .currentTopToast = true,
     .currentFineOnly = false,
-    .recallDrawsProtection = false,
     .plainControls = false,
 };
 
@@ -184,21 +191,23 @@ void DrellWattMeterLayout() {
 void DrellWattMeterPortReadouts() {
     for (std::size_t port = 0; port < 3; ++port) {
         const drell::readout_slots::PortSlots& slots = drell::readout_slots::kPorts[port];
+        using drell::readout_slots::Drawn;
+        using drell::readout_slots::NoteDrawn;
         const PortReading r = ReadingOf(port);
         const PortRow& row = kPortRows[port];
         const std::uint16_t y = static_cast<std::uint16_t>(row.y + 10);
-        if (r.voltage != g_DisplayCache.u16(slots.voltage)) {
-            g_DisplayCache.setU16(slots.voltage, r.voltage);
+        if (Drawn(slots.voltage) != r.voltage) {
+            NoteDrawn(slots.voltage, r.voltage);
             DrawPortValue(312, y, r.voltage, "V", kWhite, row.panel);
         }
-        if (r.current != g_DisplayCache.u16(slots.current)) {
-            g_DisplayCache.setU16(slots.current, r.current);
+        if (Drawn(slots.current) != r.current) {
+            NoteDrawn(slots.current, r.current);
             DrawPortValue(502, y, r.current, "A", 0x00FF00, row.panel);
         }
         const std::uint32_t power = std::uint32_t{r.voltage} * r.current / 1000;
         *r.power = power;
-        if (power != g_DisplayCache.u32(slots.power)) {
-            g_DisplayCache.setU32(slots.power, power);
+        if (Drawn(slots.power) != power) {
+            NoteDrawn(slots.power, power);
             DrawPortValue(692, y, power, "W", 0x00FFFF, row.panel);
         }
     }

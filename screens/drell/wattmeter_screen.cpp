@@ -16,16 +16,11 @@
 
 namespace {
 
-// This screen never counts a highlight down: a highlighted slot keeps its colour until the bar
-// is drawn again.
-void Highlight(int slot, DrellKeyColour colour) { DrellDrawSoftKeys(kWattMeterSoftKeys, slot, colour); }
-
-std::int32_t ServeKey(std::uint8_t key) {
+std::int32_t ServeKey(DrellKeyHighlight& highlight, std::uint8_t key) {
+    const auto light = [&](int slot) { DrellHighlightSlot(kWattMeterSoftKeys, highlight, slot, kDrellKeyClick); };
     const int memory = DrellMemoryOfKey(key);
     if (g_SubMode != 0 && memory >= 0) {
-        const bool held = DrellKeyIsHold(key);
-        DrellMemoryKey(kWattMeterSetPoints, memory, held);
-        if (memory < 3) Highlight(memory + 1, memory == 0 && held ? kDrellKeyHold : kDrellKeyClick);
+        DrellMemoryPageKey(kWattMeterSetPoints, highlight, memory, DrellKeyIsHold(key));
         return 0;
     }
     switch (key) {
@@ -34,10 +29,10 @@ std::int32_t ServeKey(std::uint8_t key) {
         case KEY_F3:
         case KEY_F3_HOLD:
             KeyBeep();
-            Highlight(2, kDrellKeyClick);
+            light(2);
             return 0;
         case KEY_F4:
-        case KEY_F4_HOLD: Highlight(3, kDrellKeyClick); return 0;
+        case KEY_F4_HOLD: light(3); return 0;
         case KEY_F5:
         case KEY_F5_HOLD: KeyBeep(); return 0;
         default: return DrellServeSharedKey(kWattMeterSetPoints, key).result;
@@ -48,6 +43,7 @@ std::int32_t ServeKey(std::uint8_t key) {
 
 std::int32_t DrellWattMeterScreen() {
     DrellMeasState meas;
+    DrellKeyHighlight highlight;
     ClearKeyQueue();
     DrellWattMeterLayout();
     g_DisplayCache.fill(0xFF);
@@ -62,8 +58,10 @@ std::int32_t DrellWattMeterScreen() {
             DrellMeasReadouts(kWattMeterMeasPlace, meas);
             DrellWattMeterPortReadouts();
         }
+        // A lit key goes out as on the other screens, so no key stays lit after its action.
+        if (TakeTick(g_Tick100ms)) DrellCountDownHighlight(kWattMeterSoftKeys, highlight);
         if (TakeTick(g_Tick200ms)) CountDownSaveDelay();
-        const std::int32_t leave = ServeKey(PopKey());
+        const std::int32_t leave = ServeKey(highlight, PopKey());
         if (leave != 0) return leave;
         PresentLcdDrell();
         if (ScreenMustLeave(g_LcdPortDrell)) return 0;

@@ -69,10 +69,12 @@ constexpr DrellKnobMarkPlace KnobMark(std::uint16_t x) {
 }
 
 void DrawGrid() {
+    // The plot ends at column 759: a 120th dot and a 60th dash would fall on the voltage band,
+    // where the band's labels wipe them and the next trace puts them back.
     for (std::uint16_t row : {70, 130, 250, 310}) {
-        for (int j = 0; j < 120; ++j) LcdPlotRgb(static_cast<std::uint16_t>(46 + 6 * j), row, kGrid);
+        for (int j = 0; j < 119; ++j) LcdPlotRgb(static_cast<std::uint16_t>(46 + 6 * j), row, kGrid);
     }
-    for (int j = 0; j < 60; ++j) LcdVLineRgb(static_cast<std::uint16_t>(52 + 12 * j), 188, 5, kGrid);
+    for (int j = 0; j < 59; ++j) LcdVLineRgb(static_cast<std::uint16_t>(52 + 12 * j), 188, 5, kGrid);
     for (int i = 0; i <= 10; ++i) {
         if (i == 5) continue;
         const auto x = static_cast<std::uint16_t>(100 + 60 * i);
@@ -140,8 +142,7 @@ const DrellMeasPlace kWaveMeasPlace = {
     .unitImages = {nullptr, nullptr, nullptr},
     .currentColour = 0xFFFF00,
     .showsPower = false,
-    .powerX = 0,
-    .powerY = 0,
+    .power = {},
     .snap = true,
     .background = kBottomStrip,
 };
@@ -169,6 +170,8 @@ const DrellSetFieldPlaces kWaveSetFields = {
     .markBackground = kBottomStrip,
     .setDigits = Gfx12x17DigitsRgb,
     .setMilli4 = false,
+    .setWidth = 3 * 12 + 8 + 8,  // "10.0A"
+    .setHeight = 17,
     .setVoltageX = 382,
     .setVoltageY = 430,
     .setVoltageColour = 0x00DEDE,
@@ -196,7 +199,6 @@ const DrellSetPointScreen kWaveSetPoints = {
     .currentPushBeeps = true,
     .currentTopToast = false,
     .currentFineOnly = false,
-    .recallDrawsProtection = false,
     .plainControls = true,
 };
 

@@ -21,6 +21,8 @@ namespace fenn48 {
 namespace {
 
 constexpr int kRowOffset = 202;  // gun B's widgets sit this far below gun A's
+constexpr std::uint16_t kGunBoxWidth = 64;
+constexpr std::uint16_t kCornerMarkOverhang = 8;
 
 std::uint16_t Row(int gun, int gunARow) { return static_cast<std::uint16_t>(gunARow + kRowOffset * gun); }
 
@@ -118,7 +120,9 @@ void Fenn48DrawAirGauge(int gun) {
 void Fenn48DrawGunBox(int gun) {
     const std::uint16_t x = 342;
     const std::uint16_t y = Row(gun, 50);
-    LcdFillRgb(x, y, 64, 70, kPanelFill);
+    // The right corner mark reaches 8 columns past the 64-column box, into the empty corner of
+    // the arc's frame, so the clear takes those columns too.
+    LcdFillRgb(x, y, kGunBoxWidth + kCornerMarkOverhang, 70, kPanelFill);
     if (g_Fenn48Readings.gunMark[gun] == 1) {
         GfxAlphaIconRgb(x, y, g_Fenn48CornerMark, kDecoration, kPanelFill, 0);
         GfxAlphaIconRgb(x + 32, y, g_Fenn48CornerMark, kDecoration, kPanelFill, 6);

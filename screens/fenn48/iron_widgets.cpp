@@ -65,6 +65,18 @@ void HandleText(std::uint8_t font, std::uint16_t x, std::uint16_t y, HandleName 
     GfxTextTransparentRgb(x, y, HandleNameText(name));
 }
 
+bool TempStateWhite(int iron) { return g_Fenn48Readings.tempState[iron] == kTempStateWhite; }
+
+// A text of more than four characters is not drawn.
+void DrawIronTemp(int iron, int t) {
+    ScreenState& state = g_Fenn48ScreenState;
+    state.ironTempShown[iron] = t;
+    state.ironTempWhite[iron] = TempStateWhite(iron);
+    char text[16];
+    if (std::snprintf(text, sizeof text, "%3dC", t) > 4) return;
+    Gfx32x36DigitsRgb(102, Row(iron, 128), text, state.ironTempWhite[iron] ? kWhite : kRed, kPanelFill);
+}
+
 }  // namespace
 
 void Fenn48DrawIronRing(int iron) {
@@ -80,10 +92,12 @@ void Fenn48DrawIronRing(int iron) {
                               }
                           });
     if (coveredChanged) Fenn48DrawIronSetTemp(iron);
-    char text[16];
-    if (std::snprintf(text, sizeof text, "%3dC", t) > 4) return;
-    const COLORREF colour = g_Fenn48Readings.tempState[iron] == kTempStateWhite ? kWhite : kRed;
-    Gfx32x36DigitsRgb(102, Row(iron, 128), text, colour, kPanelFill);
+    DrawIronTemp(iron, t);
+}
+
+void Fenn48FollowIronTempState(int iron) {
+    const ScreenState& state = g_Fenn48ScreenState;
+    if (TempStateWhite(iron) != state.ironTempWhite[iron]) DrawIronTemp(iron, state.ironTempShown[iron]);
 }
 
 // The ring's two ends reach into the set temperature's cells. The set temperature is drawn
@@ -128,12 +142,18 @@ void Fenn48DrawChannel(int iron) {
 
 void Fenn48DrawWork(int iron) {
     const std::uint16_t y = Row(iron, 48);
+    const std::uint16_t work = g_Fenn48Readings.ironWork[iron];
+    g_Fenn48ScreenState.ironWorkShown[iron] = work;
     LcdFillRgb(244, y, 80, 38, kPanelFill);
-    if (g_Fenn48Readings.ironWork[iron] == 1) {
+    if (work == 1) {
         GfxAlphaIconRgb(244, y, g_Fenn48WorkOn, 0x808080, kPanelFill, 0);
-    } else if (g_Fenn48Readings.ironWork[iron] == 0) {
+    } else if (work == 0) {
         GfxAlphaIconRgb(244, y, g_Fenn48WorkOff, 0x00A000, kPanelFill, 0);
     }
+}
+
+void Fenn48FollowWork(int iron) {
+    if (g_Fenn48Readings.ironWork[iron] != g_Fenn48ScreenState.ironWorkShown[iron]) Fenn48DrawWork(iron);
 }
 
 void Fenn48DrawLockMark(int iron) {

@@ -34,6 +34,8 @@ void SelectIfOther(int channel) {
 
 void ServeDeviceChanges() {
     for (int iron = 0; iron < 2; ++iron) {
+        Fenn48FollowIronTempState(iron);
+        Fenn48FollowWork(iron);
         if (g_Fenn48Readings.changed[iron] == 0) continue;
         g_Fenn48Readings.changed[iron] = 0;
         Fenn48DrawChannel(iron);
@@ -104,6 +106,8 @@ KeyOutcome ActOnKey(std::uint8_t key) {
         case KEY_F6_HOLD:
             ToggleWork(kCh1);
             ToggleWork(kCh2);
+            Fenn48DrawWork(kCh1);
+            Fenn48DrawWork(kCh2);
             KeyBeep();
             break;
         case kKeySelectChb: case kKeySelectChbHold: SelectIfOther(kChb); break;

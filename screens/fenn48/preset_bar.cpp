@@ -55,6 +55,14 @@ void DrawPresetSlot(int slot, COLORREF fill) {
     GfxTextRgb(TextLeft(x + 85, text), kTextY, text);
 }
 
+void DrawSlot(int slot, bool own) {
+    if (slot == 0) {
+        DrawCaptionSlot(own ? kCaptionFill : kBlinkFill);
+    } else if (slot < kPresetSlots) {
+        DrawPresetSlot(slot, own ? kPresetFill : kBlinkFill);
+    }
+}
+
 }  // namespace
 
 void Fenn48DrawPresetBar(int argument) {
@@ -65,18 +73,16 @@ void Fenn48DrawPresetBar(int argument) {
         return;
     }
     if (state.blinkCountdown == 0) return;
-    const bool own = state.blinkCountdown % 2 == 1;
-    if (state.blinkSlot == 0) {
-        DrawCaptionSlot(own ? kCaptionFill : kBlinkFill);
-    } else if (state.blinkSlot < kPresetSlots) {
-        DrawPresetSlot(state.blinkSlot, own ? kPresetFill : kBlinkFill);
-    }
+    DrawSlot(state.blinkSlot, state.blinkCountdown % 2 == 1);
     --state.blinkCountdown;
 }
 
 void Fenn48StartBlink(int slot) {
-    g_Fenn48ScreenState.blinkSlot = static_cast<std::uint16_t>(slot);
-    g_Fenn48ScreenState.blinkCountdown = kCountdownStart;
+    ScreenState& state = g_Fenn48ScreenState;
+    // A slot cut off in its blink colour goes back to its own.
+    if (state.blinkCountdown != 0 && state.blinkSlot != slot) DrawSlot(state.blinkSlot, true);
+    state.blinkSlot = static_cast<std::uint16_t>(slot);
+    state.blinkCountdown = kCountdownStart;
 }
 
 }  // namespace fenn48

@@ -15,6 +15,9 @@ struct ScreenState {
     std::uint16_t fanCounter = 0;        // served 100 ms ticks
     std::uint8_t gunArcDrawn[2][kGunArcDots] = {};  // lit state last drawn; 0xFF: none yet
     std::uint8_t ironRingDrawn[2][kTemperatureRingSteps] = {};
+    std::int32_t ironTempShown[2] = {0, 0};  // the temperature each ring's text shows
+    bool ironTempWhite[2] = {false, false};  // and whether it is drawn in white
+    std::uint16_t ironWorkShown[2] = {0, 0};  // the work flag each work picture shows
     std::uint16_t blinkSlot = kNoBlinkSlot;
     std::uint16_t blinkCountdown = 0;
 };

@@ -89,7 +89,7 @@ void HotAir617CoolDownLayout() {
 }  // namespace
 
 void HotAir617CoolDownTick() {
-    const int temperature = g_HotAirTemp;
+    const int temperature = HotAir617ThreeDigits(g_HotAirTemp);
     char text[8];
     std::snprintf(text, sizeof text, temperature < 100 ? "%2dC " : "%3dC", temperature);
     Gfx40x45Digits565(80, 140, text, kWhite, kBlack);

@@ -48,7 +48,9 @@ struct CurveState {
 
 CurveState g_state;
 
+// Four cells of font 2, cleared for the three of "---".
 void DrawSetTemp() {
+    LcdFill565(80, 278, 4 * 8, 16, kBlack);
     UseText(2, 5, kReadout, kBlack);
     GfxText565(80, 278, HotAir617SetTempString().text);
 }
@@ -68,17 +70,19 @@ void DrawAir() {
 
 void DrawPreset(std::size_t preset) {
     char text[16];
-    std::snprintf(text, sizeof text, "%3dC S%3d", static_cast<int>(HotAirPresetTemp(preset)),
-                  static_cast<int>(HotAirPresetAir(preset)));
+    std::snprintf(text, sizeof text, "%3dC S%3d", static_cast<int>(HotAir617ThreeDigits(HotAirPresetTemp(preset))),
+                  static_cast<int>(HotAir617ThreeDigits(HotAirPresetAir(preset))));
     UseText(2, 5, 0x0108, kGrey);
     GfxText565(static_cast<std::uint16_t>(44 + 120 * preset), 301, text);
 }
 
 void DrawExtTemp() {
-    const std::int32_t temperature = g_HotAirExtTemp;
-    if (temperature == g_state.temps.external) return;
+    const std::int32_t temperature = HotAir617ThreeDigits(g_HotAirExtTemp);
+    const bool missing = g_HotAirNoExtSensor != 0;
+    if (temperature == g_state.temps.external && missing == g_state.temps.noExternal) return;
     g_state.temps.external = temperature;
-    if (g_HotAirNoExtSensor != 0) {
+    g_state.temps.noExternal = missing;
+    if (missing) {
         LcdFill565(220, 278, 64, 16, kBlack);
         return;
     }
@@ -96,7 +100,8 @@ void EraseMeasuredTemp() {
 }
 
 void DrawMeasuredTemp() {
-    std::snprintf(g_state.shownTemp, sizeof g_state.shownTemp, "Temp:%3dC", static_cast<int>(g_HotAirTemp));
+    std::snprintf(g_state.shownTemp, sizeof g_state.shownTemp, "Temp:%3dC",
+                  static_cast<int>(HotAir617ThreeDigits(g_HotAirTemp)));
     UseText(5, 16, kRed, kPlot);
     GfxTextTransparent565(306, 33, g_state.shownTemp);
 }

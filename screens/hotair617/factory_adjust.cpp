@@ -11,6 +11,7 @@
 #include "screens/common/screen_pass.h"
 #include "screens/hotair617/factory_adjust_layout.h"
 #include "screens/hotair617/factory_adjust_state.h"
+#include "screens/hotair617/main_readouts.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void HotAir617AdjustSave() {
 }
 
 void HotAir617AdjustTick() {
-    const std::int32_t shown[kHotAirAdjustRowCount] = {g_HotAirExtTemp, g_HotAirTemp, g_HotAirAcVoltage};
+    const std::int32_t shown[kHotAirAdjustRowCount] = {g_HotAirExtTemp, g_HotAirTemp, HotAir617ShownMains()};
     for (std::int32_t row = 0; row < kHotAirAdjustRowCount; ++row) {
         HotAir617AdjustRowValue(kRawX, row, HotAirAdjustRaw(row), kRawRed);
         HotAir617AdjustRowValue(kDisplayX, row, shown[row], kDisplayWhite);

@@ -8,6 +8,7 @@
 #include "lcd/panel.h"
 #include "screens/common/text_use.h"
 #include "screens/hotair617/factory_adjust_state.h"
+#include "screens/hotair617/main_readouts.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void Text(std::uint8_t font, std::uint16_t x, std::uint16_t y, std::uint16_t col
 
 void HotAir617AdjustRowValue(std::uint16_t x, std::int32_t row, std::int32_t value, std::uint16_t colour) {
     char text[16];
-    std::snprintf(text, sizeof text, row == 2 ? "%3dV" : "%3dC", static_cast<int>(value));
+    std::snprintf(text, sizeof text, row == 2 ? "%3dV" : "%3dC", static_cast<int>(HotAir617ThreeDigits(value)));
     Text(kSmallFont, x, RowY(row), colour, text);
 }
 

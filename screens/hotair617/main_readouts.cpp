@@ -1,5 +1,6 @@
 #include "screens/hotair617/main_readouts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "gfx/alpha_565.h"
@@ -26,6 +27,8 @@ constexpr std::uint16_t kStatusColour = 0xC618;
 constexpr std::int32_t kHotMargin = 20;
 constexpr std::int32_t kMaxShownSetTemp = 500;
 constexpr std::uint16_t kDigitWidth = 52;
+constexpr std::int32_t kLowestThreeDigits = -99;
+constexpr std::int32_t kHighestThreeDigits = 999;
 
 // The fan turns by the icon blitter's stored, upside-down and quarter-turned forms.
 constexpr int kFanOrientations[3] = {0, 1, 5};
@@ -43,18 +46,21 @@ std::int32_t FanDivider(std::int32_t level) {
 }  // namespace
 
 void DrawHotAir617MeasuredTemp(HotAir617TempCache& cache, std::uint16_t x, std::uint16_t y) {
-    const std::int32_t temperature = g_HotAirTemp;
-    if (temperature == cache.measured) return;
+    const std::int32_t temperature = HotAir617ThreeDigits(g_HotAirTemp);
+    const bool fault = g_HotAirSensorFault != 0;
+    const bool hot = temperature >= 100 && temperature > std::int64_t{g_HotAirSetTemp} + kHotMargin;
+    if (temperature == cache.measured && fault == cache.fault && hot == cache.hot) return;
     cache.measured = temperature;
-    if (g_HotAirSensorFault != 0) {
+    cache.fault = fault;
+    cache.hot = hot;
+    if (fault) {
         LcdFill565(x, y, 4 * kDigitWidth, 59, kBlack);
         DrawHotAir617WarningSign(x, y, kBlack);
         return;
     }
     char text[12];
-    std::snprintf(text, sizeof text, "%dC", temperature);
+    std::snprintf(text, sizeof text, "%dC", static_cast<int>(temperature));
     if (temperature >= 100) {
-        const bool hot = temperature > g_HotAirSetTemp + kHotMargin;
         Gfx52x59Digits565(x, y, text, hot ? kHot : kWhite, kBlack);
         return;
     }
@@ -64,28 +70,58 @@ void DrawHotAir617MeasuredTemp(HotAir617TempCache& cache, std::uint16_t x, std::
 }
 
 void DrawHotAir617ExtTemp(HotAir617TempCache& cache, std::uint16_t x, std::uint16_t y, std::uint16_t back) {
-    const std::int32_t temperature = g_HotAirExtTemp;
-    if (temperature == cache.external) return;
+    const std::int32_t temperature = HotAir617ThreeDigits(g_HotAirExtTemp);
+    const bool missing = g_HotAirNoExtSensor != 0;
+    if (temperature == cache.external && missing == cache.noExternal) return;
     cache.external = temperature;
-    if (g_HotAirNoExtSensor != 0) {
-        LcdFill565(x, y, 76, 29, back);
+    cache.noExternal = missing;
+    if (missing) {
+        LcdFill565(x, y, kHotAir617StripFieldWidth, 29, back);
         return;
     }
     char text[12];
-    std::snprintf(text, sizeof text, "%3dC", temperature);
-    Gfx20x29Digits565(x, y, text, kExtColour, back);
+    std::snprintf(text, sizeof text, "%3dC", static_cast<int>(temperature));
+    DrawHotAir617StripField(x, y, text, kExtColour, back);
+}
+
+std::int32_t HotAir617ThreeDigits(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, kLowestThreeDigits, kHighestThreeDigits));
+}
+
+void DrawHotAir617StripField(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t fore,
+                             std::uint16_t back) {
+    LcdFill565(x, y, kHotAir617StripFieldWidth, 29, back);
+    Gfx20x29Digits565(x, y, text, fore, back);
 }
 
 HotAir617SetTempText HotAir617SetTempString() {
     HotAir617SetTempText shown{};
     const std::int32_t temperature = g_HotAirSetTemp;
-    if (temperature > kMaxShownSetTemp) {
+    if (temperature > kMaxShownSetTemp || temperature < kLowestThreeDigits) {
         std::snprintf(shown.text, sizeof shown.text, "---");
     } else {
         std::snprintf(shown.text, sizeof shown.text, "%3dC", temperature);
     }
     return shown;
 }
+
+HotAir617AirSpeedText HotAir617AirSpeedString(std::uint16_t speed) {
+    HotAir617AirSpeedText shown{};
+    const unsigned n = speed;
+    // 125 steps a metre: hundredths are n x 4 / 5, tenths n x 2 / 25, metres n / 125, each rounded.
+    const unsigned hundredths = (n * 4 + 2) / 5;
+    const unsigned tenths = (n * 2 + 12) / 25;
+    if (hundredths < 1000) {
+        std::snprintf(shown.text, sizeof shown.text, "%u.%02u", hundredths / 100, hundredths % 100);
+    } else if (tenths < 1000) {
+        std::snprintf(shown.text, sizeof shown.text, "%u.%u", tenths / 10, tenths % 10);
+    } else {
+        std::snprintf(shown.text, sizeof shown.text, "%4u", (n + 62) / 125);
+    }
+    return shown;
+}
+
+std::int32_t HotAir617ShownMains() { return HotAir617ThreeDigits(static_cast<std::int16_t>(g_HotAirAcVoltage.load())); }
 
 std::int32_t HotAir617ShownAir() {
     if (g_HotAirSetAir < 0 || g_HotAirSetAir > 100) g_HotAirSetAir = 50;
@@ -120,8 +156,9 @@ void DrawHotAir617LockMark(std::uint16_t x, std::uint16_t y, bool locked, std::u
     }
 }
 
-void DrawHotAir617StatusSign(std::uint16_t x, std::uint16_t y) {
-    if (g_HotAirStatusMark != 0) {
+void DrawHotAir617StatusSign(std::uint16_t x, std::uint16_t y, bool& shown) {
+    shown = g_HotAirStatusMark != 0;
+    if (shown) {
         GfxAlphaIcon565(x, y, g_HotAir617Status, kStatusColour, kBlack, 0);
     } else {
         LcdFill565(x, y, 64, 50, kBlack);

@@ -40,11 +40,16 @@ struct SimpleState {
     HotAir617TempCache temps;
     HotAir617FanSign fan;
     std::int32_t heating = 0;
+    bool statusShown = false;
 };
 
 SimpleState g_state;
 
-void DrawSetTemp() { Gfx32x36Digits565(28, 104, HotAir617SetTempString().text, 0xF904, kBox); }
+// Three digits and the degree sign; the font has no dash, so "---" leaves the field blank.
+void DrawSetTemp() {
+    LcdFill565(28, 104, 3 * 32 + 20, 36, kBox);
+    Gfx32x36Digits565(28, 104, HotAir617SetTempString().text, 0xF904, kBox);
+}
 
 void DrawAir() {
     const std::int32_t air = HotAir617ShownAir();
@@ -57,8 +62,8 @@ void DrawAir() {
 
 void DrawPreset(std::size_t preset) {
     char text[16];
-    std::snprintf(text, sizeof text, "T%3d S%3d", static_cast<int>(HotAirPresetTemp(preset)),
-                  static_cast<int>(HotAirPresetAir(preset)));
+    std::snprintf(text, sizeof text, "T%3d S%3d", static_cast<int>(HotAir617ThreeDigits(HotAirPresetTemp(preset))),
+                  static_cast<int>(HotAir617ThreeDigits(HotAirPresetAir(preset))));
     UseText(2, 5, 0xDEFB, kBar);
     GfxText565(static_cast<std::uint16_t>(44 + 120 * preset), 294, text);
 }
@@ -68,7 +73,12 @@ void DrawLockMarks() {
     DrawHotAir617LockMark(18, 184, g_HotAirAirLock != 0, kBox);
 }
 
-void DrawStatusSign() { DrawHotAir617StatusSign(170, 74); }
+void DrawStatusSign() { DrawHotAir617StatusSign(170, 74, g_state.statusShown); }
+
+// The device raises and clears the mark; the sign follows it.
+void FollowStatusMark() {
+    if ((g_HotAirStatusMark != 0) != g_state.statusShown) DrawStatusSign();
+}
 
 void DrawClock() { DrawHotAir617Clock(360, 12, kWhite, kBar); }
 
@@ -121,8 +131,8 @@ void HotAir617SimpleLayout() {
 
 void DrawMainsAndAirSpeed() {
     char text[40];
-    std::snprintf(text, sizeof text, "AC:%3dv  AirSpeed:%3.2fm/s",
-                  static_cast<int>(static_cast<std::int16_t>(g_HotAirAcVoltage.load())), g_HotAirFanSpeed / 125.0);
+    std::snprintf(text, sizeof text, "AC:%3dv  AirSpeed:%sm/s", static_cast<int>(HotAir617ShownMains()),
+                  HotAir617AirSpeedString(g_HotAirFanSpeed).text);
     UseText(2, 5, kWhite, kBlack);
     GfxText565(268, 252, text);
 }
@@ -153,6 +163,7 @@ std::int32_t HotAir617SimpleScreen() {
     HotAir617SimpleLayout();
     for (;;) {
         HotAir617SimpleTick();
+        FollowStatusMark();
         if (const std::int32_t result = ServeHotAir617MainKey(PopKey(), kKeys); result != 0) return result;
         PresentLcdPyrrin();
         if (ScreenMustLeave(g_LcdPortHotAir617)) return 0;

@@ -60,21 +60,26 @@ struct StandardState {
     HotAir617FanSign fan;
     std::int32_t flame = 0;
     std::int32_t heating = 0;
+    bool statusShown = false;
 };
 
 StandardState g_state;
 
+// Neighbouring dots' boxes share a row or a column here and there, where the later dot of a
+// whole draw covers the earlier; so from the first dot that changed on, each is drawn again.
 void DrawDial() {
     const std::int32_t temperature = g_HotAirTemp;
+    bool redrawing = false;
     for (std::size_t j = 0; j < kDialDots; ++j) {
         const std::uint8_t lit = HotAir617DialDotLit(static_cast<std::int32_t>(j), temperature) ? 1 : 0;
-        if (g_state.dots[j] == lit) continue;
+        redrawing = redrawing || g_state.dots[j] != lit;
+        if (!redrawing) continue;
         g_state.dots[j] = lit;
         GfxKnobDot565(kDialX, kDialY, 140, 215 - 5 * static_cast<int>(j), lit != 0 ? 0xF800 : kGrey);
     }
 }
 
-void DrawSetTemp() { Gfx20x29Digits565(152, 268, HotAir617SetTempString().text, 0xFFF0, kGrey); }
+void DrawSetTemp() { DrawHotAir617StripField(152, 268, HotAir617SetTempString().text, 0xFFF0, kGrey); }
 
 // The gauges' top segments reach into the lock cells; the marks stay above them.
 void DrawLockMarks() {
@@ -102,8 +107,8 @@ void DrawHeater() {
 
 void DrawPreset(std::size_t preset) {
     char text[16];
-    std::snprintf(text, sizeof text, "T%3d S%3d", static_cast<int>(HotAirPresetTemp(preset)),
-                  static_cast<int>(HotAirPresetAir(preset)));
+    std::snprintf(text, sizeof text, "T%3d S%3d", static_cast<int>(HotAir617ThreeDigits(HotAirPresetTemp(preset))),
+                  static_cast<int>(HotAir617ThreeDigits(HotAirPresetAir(preset))));
     UseText(0, 5, kScale, kStatusBar);
     GfxText565(static_cast<std::uint16_t>(36 + 120 * preset), 304, text);
 }
@@ -117,7 +122,12 @@ void DrawPresets() {
     }
 }
 
-void DrawStatusSign() { DrawHotAir617StatusSign(208, 60); }
+void DrawStatusSign() { DrawHotAir617StatusSign(208, 60, g_state.statusShown); }
+
+// The device raises and clears the mark; the sign follows it.
+void FollowStatusMark() {
+    if ((g_HotAirStatusMark != 0) != g_state.statusShown) DrawStatusSign();
+}
 
 // The title strip narrows by a pixel a row towards its bottom.
 void DrawTitleStrip() {
@@ -156,8 +166,8 @@ void HotAir617StandardLayout() {
 
 void DrawMainsAndFan() {
     char text[40];
-    std::snprintf(text, sizeof text, "AC:%3dv       Fan:%3.2fm/s", static_cast<int>(static_cast<std::int16_t>(g_HotAirAcVoltage.load())),
-                  g_HotAirFanSpeed / 125.0);
+    std::snprintf(text, sizeof text, "AC:%3dv       Fan:%sm/s", static_cast<int>(HotAir617ShownMains()),
+                  HotAir617AirSpeedString(g_HotAirFanSpeed).text);
     UseText(2, 5, 0xC610, kBlack);
     GfxText565(142, 208, text);
 }
@@ -203,7 +213,7 @@ HotAir617PowerText HotAir617HeaterPowerText() {
     } else if (power / 750 < 1) {
         std::snprintf(shown.text, sizeof shown.text, "----");
     } else {
-        std::snprintf(shown.text, sizeof shown.text, "%3dW", static_cast<int>(level * 10));
+        std::snprintf(shown.text, sizeof shown.text, "%3dW", static_cast<int>(HotAir617ThreeDigits(level * 10)));
     }
     return shown;
 }
@@ -232,6 +242,7 @@ std::int32_t HotAir617StandardScreen() {
     HotAir617StandardLayout();
     for (;;) {
         HotAir617StandardTick();
+        FollowStatusMark();
         if (const std::int32_t result = ServeHotAir617MainKey(PopKey(), kKeys); result != 0) return result;
         PresentLcdPyrrin();
         if (ScreenMustLeave(g_LcdPortHotAir617)) return 0;

@@ -94,33 +94,45 @@ void DrawUnit() {
 
 void DrawDcMark() { GfxAlphaIcon565(108, 126, g_KalderCableDcMark, kWhite, kBlack, 0); }
 
-constexpr std::array<MeterMark, kPositions + 1> BuildMarks() {
-    std::array<MeterMark, kPositions + 1> marks{};
+// A major tick's picture reaches further towards the needles beside it than its minor
+// ticks do: the needle four positions before the first red one still cuts its corner.
+constexpr std::int32_t kMajorReach = 4;
+constexpr std::int32_t kMinorReach = 1;
+
+constexpr std::array<MeterMarks, kPositions + 1> BuildMarks() {
+    std::array<MeterMarks, kPositions + 1> marks{};
     for (std::int32_t p = 0; p <= kPositions; ++p) {
+        MeterMarks& at = marks[static_cast<std::size_t>(p)];
         const std::int32_t major = (p + 10) / 20;
         const std::int32_t minor = (p + 2) / 5 * 5;
-        if (p - 20 * major >= -2 && p - 20 * major <= 2) {
-            marks[static_cast<std::size_t>(p)] = {MeterMark::Kind::kMajor, major};
-        } else if (minor % 20 != 0 && p - minor >= -1 && p - minor <= 1) {
-            marks[static_cast<std::size_t>(p)] = {MeterMark::Kind::kMinor, minor};
-        } else {
-            marks[static_cast<std::size_t>(p)] = {MeterMark::Kind::kNone, 0};
-        }
+        if (p - 20 * major >= -kMajorReach && p - 20 * major <= kMajorReach) at.major = major;
+        if (minor % 20 != 0 && p - minor >= -kMinorReach && p - minor <= kMinorReach) at.minor = minor;
     }
     return marks;
 }
 
-constexpr std::array<MeterMark, kPositions + 1> kMarks = BuildMarks();
+constexpr std::array<MeterMarks, kPositions + 1> kMarks = BuildMarks();
 
-void RepairMark(std::int32_t position) {
-    const MeterMark mark = kMarks[static_cast<std::size_t>(position)];
-    if (mark.kind == MeterMark::Kind::kMinor) DrawMinorTick(mark.index);
-    if (mark.kind != MeterMark::Kind::kMajor) return;
-    DrawMajorTick(static_cast<std::size_t>(mark.index));
+void RepairMarks(std::int32_t position) {
+    const MeterMarks marks = kMarks[static_cast<std::size_t>(position)];
+    if (marks.minor != MeterMarks::kNone) DrawMinorTick(marks.minor);
+    if (marks.major == MeterMarks::kNone) return;
+    DrawMajorTick(static_cast<std::size_t>(marks.major));
     // The tick's picture is a box on black that reaches over the minor ticks beside it.
-    for (const std::int32_t minor : {20 * mark.index - 5, 20 * mark.index + 5}) {
+    for (const std::int32_t minor : {20 * marks.major - 5, 20 * marks.major + 5}) {
         if (minor > 0 && minor < kPositions) DrawMinorTick(minor);
     }
+}
+
+// The label near a current; between two labels an erased needle may have crossed either.
+void RepairLabels(std::uint16_t milliAmps) {
+    if (const std::int32_t label = KalderCableLabelNear(milliAmps); label >= 0) {
+        KalderCableScaleLabel(label);
+        return;
+    }
+    const std::int32_t below = std::min(milliAmps, KalderCableFullScale()) / (KalderCableFullScale() / 32) / 4;
+    KalderCableScaleLabel(below);
+    KalderCableScaleLabel(below + 1);
 }
 
 }  // namespace
@@ -134,7 +146,7 @@ std::int32_t KalderCableNeedlePosition(std::uint16_t milliAmps) {
     return std::min(milliAmps, full) * kPositions / full;
 }
 
-MeterMark KalderCableMarkAt(std::int32_t position) {
+MeterMarks KalderCableMarksAt(std::int32_t position) {
     return kMarks[static_cast<std::size_t>(std::clamp(position, 0, kPositions))];
 }
 
@@ -180,10 +192,12 @@ void KalderCableNeedle(std::uint16_t milliAmps, bool erase) {
     const Place inner = PointOf(g_A1Pos3, point, right);
     GfxAaWideLine565(outer.x, outer.y, inner.x, inner.y, erase ? kBlack : kNeedle);
     if (erase) {
-        RepairMark(position);
+        RepairMarks(position);
         // Most needles cross the mark by the hub.
         DrawDcMark();
+        RepairLabels(value);
+    } else if (const std::int32_t label = KalderCableLabelNear(value); label >= 0) {
+        KalderCableScaleLabel(label);
     }
-    if (const std::int32_t label = KalderCableLabelNear(value); label >= 0) KalderCableScaleLabel(label);
     if (position >= kUnitFirstPosition && position <= kUnitLastPosition) DrawUnit();
 }

@@ -15,13 +15,15 @@ std::uint16_t KalderCableFullScale();
 // The needle position of a current: v x 160 / F, the current clamped to F.
 std::int32_t KalderCableNeedlePosition(std::uint16_t milliAmps);
 
-// What lies under a position: a major tick k (within 2 of 20 k), a minor tick (within 1 of a
-// multiple of 5), or nothing.
-struct MeterMark {
-    enum class Kind : std::uint8_t { kNone, kMajor, kMinor } kind;
-    std::int32_t index;  // the major tick k, or the minor tick's position
+// What an erased needle at a position may have cut: the major tick k within 4 positions of
+// 20 k, the minor tick within 1 position of a multiple of 5 (not of 20), each kNone when there
+// is none.
+struct MeterMarks {
+    static constexpr std::int32_t kNone = -1;
+    std::int32_t major = kNone;
+    std::int32_t minor = kNone;  // the minor tick's position
 };
-MeterMark KalderCableMarkAt(std::int32_t position);
+MeterMarks KalderCableMarksAt(std::int32_t position);
 
 // The scale label to redraw under a current (k = v / (F / 32); label j for k = 4j - 1 .. 4j + 1),
 // or -1.
@@ -30,7 +32,7 @@ std::int32_t KalderCableLabelNear(std::uint16_t milliAmps);
 void KalderCableMeterScale();
 void KalderCableScaleLabel(std::int32_t label);
 
-// The needle at a current, red, or black when erasing; after an erase the mark it covered
-// and the DC mark by the hub are repaired. The label near it and, while the needle crosses
-// it (positions 60..99), the unit are redrawn either way.
+// The needle at a current, red, or black when erasing; after an erase the marks it covered,
+// the DC mark by the hub and the labels beside it are repaired. A drawn needle redraws the
+// label near it. While the needle crosses it (positions 60..99) the unit is redrawn either way.
 void KalderCableNeedle(std::uint16_t milliAmps, bool erase);

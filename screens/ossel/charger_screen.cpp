@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/lines_565.h"
 #include "gfx/text_565.h"
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
-#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -20,6 +18,7 @@
 #include "screens/common/screen_pass.h"
 #include "screens/ossel/charger_gauges.h"
 #include "screens/ossel/furniture.h"
+#include "screens/ossel/readout_text.h"
 #include "screens/ossel/sample_ring.h"
 #include "screens/ossel/wave_trace.h"
 
@@ -41,9 +40,8 @@ constexpr std::uint32_t kPortBusy = 50;
 
 // Display-cache slots, 32-bit.
 constexpr std::size_t kVoltageSlot = 0;
-constexpr std::size_t kQcCurrentSlot = 4;
-constexpr std::size_t kPdCurrentSlot = 8;
-constexpr std::size_t kPowerSlot = 12;
+constexpr std::size_t kCurrentSlot = 4;
+constexpr std::size_t kPowerSlot = 8;
 
 struct Port {
     bool pd;
@@ -103,9 +101,7 @@ void DrawPortMark(const Port& port) {
 }
 
 void DrawValue(std::uint16_t y, std::uint32_t value, const char* unit, std::uint16_t ink, std::uint16_t back) {
-    char text[16];
-    FormatMilli4(text, sizeof text, value, unit);
-    Gfx16x23Digits565(360, y, text, ink, back);
+    DrawReadout(k16x23Readout, 360, y, value, unit, ink, back);
 }
 
 void DrawReadings(const Port& port) {
@@ -115,14 +111,13 @@ void DrawReadings(const Port& port) {
         g_DisplayCache.setU32(kVoltageSlot, voltage);
         DrawValue(228, voltage, "V", port.colour, kWhite);
     }
-    const std::size_t currentSlot = port.pd ? kPdCurrentSlot : kQcCurrentSlot;
-    const std::uint32_t last = g_DisplayCache.u32(currentSlot);
-    if (current != last) {
+    if (current != g_DisplayCache.u32(kCurrentSlot)) {
+        g_DisplayCache.setU32(kCurrentSlot, current);
         DrawValue(108, current, "A", port.colour, kWhite);
-        if ((last < kPortBusy) != (current < kPortBusy)) DrawPortMark(port);
-        g_DisplayCache.setU32(currentSlot, current);
+        // The picture keeps the colour of the current shown, whatever it was drawn with before.
+        DrawPortMark(port);
     }
-    const std::uint32_t power = current * voltage / 1000;
+    const std::uint32_t power = PowerMilliwatts(current, voltage);
     (port.pd ? g_PdPower : g_QcPower) = power;
     if (power != g_DisplayCache.u32(kPowerSlot)) {
         g_DisplayCache.setU32(kPowerSlot, power);
@@ -185,8 +180,8 @@ std::optional<std::int32_t> HeldResult(std::uint8_t key) {
 }
 
 std::int32_t OsselChargerScreen(const Port& port) {
-    g_DisplayCache.fill(0);
-    g_DisplayCache.setU32(kQcCurrentSlot, 0xFFFF);
+    // Emptied, so the first readouts draw every value, a zero too.
+    g_DisplayCache.fill(0xFF);
     g_OsselCurrentNeedle = kChargerGaugeNone;
     g_OsselVoltageNeedle = kChargerGaugeNone;
     std::fill_n(g_WaveSamples16, kShortRing, std::uint16_t{0});

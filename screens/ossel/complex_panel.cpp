@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/byte_order.h"
 #include "gfx/alpha_565.h"
 #include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
@@ -14,6 +15,7 @@
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/memories.h"
 #include "screens/ossel/output_marks.h"
+#include "screens/ossel/readout_text.h"
 
 std::uint16_t g_OsselComplexView = 0;
 
@@ -24,7 +26,6 @@ namespace {
 constexpr std::uint16_t kPanel = 0xA5FC;
 constexpr std::uint16_t kKeyGround = 0x630C;
 constexpr std::uint16_t kLabelInk = 0x0104;
-constexpr std::uint32_t kForgotten = 1000;
 
 // Display-cache slots, 32-bit: the two readouts, then QC V, QC I, PD V, PD I.
 constexpr std::size_t kVoltageSlot = 0;
@@ -33,11 +34,10 @@ constexpr std::size_t kPortSlots = 8;
 
 std::uint32_t Gap(std::uint32_t a, std::uint32_t b) { return a > b ? a - b : b - a; }
 
-void DrawReadout(std::uint16_t y, std::uint32_t measured, std::uint32_t set, bool editing, const char* unit,
-                 std::uint16_t ink) {
-    char text[16];
-    FormatMilli4(text, sizeof text, editing || Gap(measured, set) <= 1 ? set : measured, unit);
-    Gfx20x29Digits565(368, y, text, editing ? kRed : ink, kPanel);
+void DrawMainReadout(std::uint16_t y, std::uint32_t measured, std::uint32_t set, bool editing, const char* unit,
+                     std::uint16_t ink) {
+    DrawReadout(k20x29Readout, 368, y, editing || Gap(measured, set) <= 1 ? set : measured, unit, editing ? kRed : ink,
+                kPanel);
 }
 
 struct PortValue {
@@ -48,8 +48,9 @@ struct PortValue {
 };
 
 void DrawPortValue(const PortValue& port, std::uint32_t value) {
-    char text[16];
-    FormatMilli4(text, sizeof text, value, port.voltage ? "V" : "A");
+    char text[kReadoutTextSize];
+    FormatReadout(text, sizeof text, value, port.voltage ? "V" : "A");
+    LcdFill565(434, port.y, kReadout6x12Width, 12, kPanel);
     UseOsselText(port.voltage && value > 6000 ? kRed : kBlack, kPanel, kFont6x12);
     GfxText565(434, port.y, text);
     if (!port.voltage) DrawPortPicture(370, port.pictureY, port.picture, value, 0x8410, 0xD800, kPanel);
@@ -83,24 +84,26 @@ SoftKey KeyAt(std::uint16_t k, const std::uint8_t* icon, Text label, int orienta
 
 void DrawComplexVoltage(const ComplexCounters& counters) {
     const std::uint32_t measured = g_MeasVoltage;
-    g_DisplayCache.setU32(kVoltageSlot, measured);
-    DrawReadout(24, measured, g_SetVoltage, counters.voltageEdit != 0, "V", 0xC104);
+    g_DisplayCache.setU32(kVoltageSlot, CacheKey(measured));
+    DrawMainReadout(24, measured, g_SetVoltage, counters.voltageEdit != 0, "V", 0xC104);
 }
 
 void DrawComplexCurrent(const ComplexCounters& counters) {
     const std::uint32_t measured = g_MeasCurrent;
-    g_DisplayCache.setU32(kCurrentSlot, measured);
-    DrawReadout(56, measured, g_SetCurrent, counters.currentEdit != 0, "A", 0x2118);
+    g_DisplayCache.setU32(kCurrentSlot, CacheKey(measured));
+    DrawMainReadout(56, measured, g_SetCurrent, counters.currentEdit != 0, "A", 0x2118);
 }
 
-void ForgetComplexVoltage() { g_DisplayCache.setU32(kVoltageSlot, g_MeasVoltage + kForgotten); }
-void ForgetComplexCurrent() { g_DisplayCache.setU32(kCurrentSlot, g_MeasCurrent + kForgotten); }
+// Emptied rather than set a little away from the reading, which may move there before the
+// next readouts.
+void ForgetComplexVoltage() { g_DisplayCache.setU32(kVoltageSlot, kEmptiedSlot); }
+void ForgetComplexCurrent() { g_DisplayCache.setU32(kCurrentSlot, kEmptiedSlot); }
 
 void DrawComplexReadouts(const ComplexCounters& counters) {
-    if (counters.voltageEdit == 0 && Gap(g_MeasVoltage, g_DisplayCache.u32(kVoltageSlot)) > 2) {
+    if (counters.voltageEdit == 0 && Gap(CacheKey(g_MeasVoltage), g_DisplayCache.u32(kVoltageSlot)) > 2) {
         DrawComplexVoltage(counters);
     }
-    if (counters.currentEdit == 0 && Gap(g_MeasCurrent, g_DisplayCache.u32(kCurrentSlot)) > 2) {
+    if (counters.currentEdit == 0 && Gap(CacheKey(g_MeasCurrent), g_DisplayCache.u32(kCurrentSlot)) > 2) {
         DrawComplexCurrent(counters);
     }
     const PortValue ports[] = {{90, true, nullptr, 0},
@@ -117,7 +120,12 @@ void DrawComplexReadouts(const ComplexCounters& counters) {
 }
 
 void DrawComplexEditArrow(std::uint16_t y, bool shown) {
-    GfxAlphaIcon565(342, y, g_SupplyArrow, shown ? kRed : kWhite, kWhite, 0);
+    // Hidden, its box is cleared: white ink blended on white leaves a faint arrow.
+    if (shown) {
+        GfxAlphaIcon565(342, y, g_SupplyArrow, kRed, kWhite, 0);
+    } else {
+        LcdFill565(342, y, ReadU16Le(g_SupplyArrow), ReadU16Le(g_SupplyArrow + 2), kWhite);
+    }
 }
 
 void DrawComplexLockMark(std::uint16_t y, bool shown) { DrawKnobLock(326, y, shown, 0x2100, kWhite); }

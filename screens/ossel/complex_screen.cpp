@@ -132,6 +132,8 @@ void ToggleLock(Screen& s, bool upper) {
 void NextScale(Screen& s) {
     g_MeterScale = static_cast<std::uint8_t>(g_MeterScale >= kNeedleScaleCount - 1 ? 0 : g_MeterScale + 1);
     DrawNeedleScale(s.meter, g_MeterScale, ScaleName());
+    // The numerals' and the unit's clears cut into a needle that stays where it stood.
+    DrawNeedleAt(s.tables, g_OsselComplexNeedle, kNeedleColour);
     DrawComplexTraceArea();
 }
 
@@ -158,7 +160,10 @@ void Recall(std::size_t memory) {
     RecallMemory(memory);
     g_OutputOn = 1;
     platform::sleepMs(1);
-    DrawComplexProtection();
+    DrawOutputMarks();
+    // They show the set point while the reading is within 1 of it.
+    ForgetComplexVoltage();
+    ForgetComplexCurrent();
     g_SaveDelay = 15;
     BeepMs(200);
 }

@@ -16,6 +16,7 @@
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/memories.h"
 #include "screens/ossel/output_marks.h"
+#include "screens/ossel/readout_text.h"
 
 std::uint16_t g_OsselDigitsView = 0;
 
@@ -49,11 +50,9 @@ void DrawShadedBar(std::uint16_t y) {
 
 // A main readout: the set point while the reading is within 1 mV (or mA) of it.
 void DrawMainReadout(std::size_t slot, std::uint32_t measured, std::uint32_t set, std::uint16_t y) {
-    if (measured == g_DisplayCache.u32(slot)) return;
-    g_DisplayCache.setU32(slot, measured);
-    char text[16];
-    FormatMilli4(text, sizeof text, Gap(measured, set) <= 1 ? set : measured, "");
-    Gfx32x43Digits565(100, y, text, kReadout, kBlack);
+    if (CacheKey(measured) == g_DisplayCache.u32(slot)) return;
+    g_DisplayCache.setU32(slot, CacheKey(measured));
+    DrawReadout(k32x43Readout, 100, y, Gap(measured, set) <= 1 ? set : measured, "", kReadout, kBlack);
 }
 
 struct PortRow {
@@ -72,9 +71,7 @@ bool Changed(std::size_t slot, std::uint32_t value) {
 }
 
 void DrawPortValue(std::uint16_t y, std::uint32_t value, const char* unit, std::uint16_t ink) {
-    char text[16];
-    FormatMilli4(text, sizeof text, value, unit);
-    Gfx12x16Digits565(380, y, text, ink, kBlack);
+    DrawReadout(k12x16Readout, 380, y, value, unit, ink, kBlack);
 }
 
 void DrawPort(const PortRow& row, std::size_t slot) {
@@ -84,7 +81,7 @@ void DrawPort(const PortRow& row, std::size_t slot) {
         DrawPortValue(static_cast<std::uint16_t>(row.y + 25), current, "A", 0x07E0);
         DrawPortPicture(388, row.pictureY, row.picture, current, 0x8410, 0xD800, kBlack);
     }
-    *row.power = current * *row.voltage / 1000;
+    *row.power = PowerMilliwatts(current, *row.voltage);
     if (Changed(slot + 8, *row.power)) DrawPortValue(static_cast<std::uint16_t>(row.y + 50), *row.power, "W", 0x421F);
 }
 
@@ -180,16 +177,19 @@ void DrawDigitsLayout() {
     DrawShadedBar(190);
 }
 
+void ForgetDigitsMainReadouts() {
+    g_DisplayCache.setU32(kMainVoltage, kEmptiedSlot);
+    g_DisplayCache.setU32(kMainCurrent, kEmptiedSlot);
+}
+
 void DrawDigitsReadouts() {
     DrawMainReadout(kMainVoltage, g_MeasVoltage, g_SetVoltage, 50);
     DrawMainReadout(kMainCurrent, g_MeasCurrent, g_SetCurrent, 110);
-    const std::uint32_t power = g_MeasVoltage * g_MeasCurrent / 1000;
+    const std::uint32_t power = PowerMilliwatts(g_MeasCurrent, g_MeasVoltage);
     g_MeasPower = power;
     if (power != g_DisplayCache.u32(kMainPower)) {
         g_DisplayCache.setU32(kMainPower, power);
-        char text[16];
-        FormatMilli4(text, sizeof text, power, "");
-        Gfx32x43Digits565(100, 170, text, kReadout, kBlack);
+        DrawReadout(k32x43Readout, 100, 170, power, "", kReadout, kBlack);
     }
     DrawPort({&g_QcVoltage, &g_QcCurrent, &g_QcPower, g_OsselPortQc, 48, 80}, kPortStart);
     DrawPort({&g_PdVoltage, &g_PdCurrent, &g_PdPower, g_OsselPortPd, 168, 200}, kPortStart + 12);

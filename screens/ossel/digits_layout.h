@@ -14,6 +14,9 @@ void DrawDigitsOutput();
 void DrawDigitsProtection();
 // The readouts whose values changed since they were drawn.
 void DrawDigitsReadouts();
+// The main voltage and current drawn again at the next readouts: they show the set point
+// while the reading is within 1 of it, so a set point that moves may change them.
+void ForgetDigitsMainReadouts();
 
 }  // namespace ossel
 

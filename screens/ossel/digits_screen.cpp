@@ -28,6 +28,8 @@ void Recall(std::size_t memory) {
     platform::sleepMs(1);
     DrawDigitsSetVoltage();
     DrawDigitsSetCurrent();
+    DrawDigitsProtection();
+    ForgetDigitsMainReadouts();
     BeepMs(200);
     g_SaveDelay = 10;
 }
@@ -49,6 +51,7 @@ void TurnKnob(const KnobTurn& turn) {
         BeepMs(200);
     } else {
         NoteSettingChanged(10);
+        ForgetDigitsMainReadouts();
         if (turn.which == SetPoint::kVoltage) {
             DrawDigitsSetVoltage();
             DrawDigitsProtection();

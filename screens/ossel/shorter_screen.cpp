@@ -22,6 +22,7 @@
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/held_keys.h"
 #include "screens/ossel/output_marks.h"
+#include "screens/ossel/readout_text.h"
 #include "screens/ossel/set_point_rules.h"
 
 namespace ossel {
@@ -84,14 +85,11 @@ void DrawPeriod() {
 }
 
 void DrawReadings() {
-    char text[16];
     const std::uint16_t set = g_SetVoltage;
     const std::uint16_t measured = g_MeasVoltage;
     const std::uint16_t gap = measured > set ? measured - set : set - measured;
-    FormatMilli4(text, sizeof text, gap <= kSettledMillivolts ? set : measured, "V");
-    Gfx28x30Digits565(220, 108, text, 0xF800, kWhite);
-    FormatMilli4(text, sizeof text, g_MeasCurrent, "A");
-    Gfx28x30Digits565(220, 158, text, 0x001F, kWhite);
+    DrawReadout(k28x30Readout, 220, 108, gap <= kSettledMillivolts ? set : measured, "V", 0xF800, kWhite);
+    DrawReadout(k28x30Readout, 220, 158, g_MeasCurrent, "A", 0x001F, kWhite);
 }
 
 void DrawSwitch() { DrawOutputSwitch(34, 130, 0x27E4, 0x2104, kPanel); }

@@ -1,7 +1,5 @@
 #include "screens/ossel/wattmeter_rows.h"
 
-#include <cstdio>
-
 #include "gfx/digit_fonts_565.h"
 #include "lcd/panel.h"
 
@@ -11,30 +9,31 @@ namespace {
 
 constexpr std::uint16_t kInk = 0x07FF;
 constexpr std::uint16_t kGround = 0x0000;
-constexpr std::size_t kTooLong = 9;
+constexpr char kOverflow[] = "HHHHH";
+constexpr QuantityStyle kPerHour{.numberFormat = "%u", .overflowText = kOverflow, .maxLength = 8};
+// "9999:59:59": eight digits and two colons of the 12 x 16 digits end before the charge at 252.
+constexpr std::size_t kRunTimeMaxLength = 10;
+constexpr std::uint16_t kRunTimeWidth = 8 * 12 + 2 * 8;
+// Eight characters of twelve pixels: "99999mAH".
+constexpr std::uint16_t kPerHourWidth = 8 * 12;
 
-void DrawCounter(std::uint16_t x, std::uint16_t y, const std::string& text) {
-    LcdFill565(x, y, 90, 16, kGround);
-    Gfx12x16Digits565(x, y, text.c_str(), kInk, kGround);
+void DrawField(std::uint16_t x, std::uint16_t y, std::uint16_t width, const ::CounterText& text) {
+    LcdFill565(x, y, width, 16, kGround);
+    Gfx12x16Digits565(x, y, text.data(), kInk, kGround);
 }
 
 }  // namespace
 
-std::string CounterText(std::uint32_t unitSeconds, const char* unit) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%u%s", static_cast<unsigned>(unitSeconds / 3600), unit);
-    const std::string shown = text;
-    return shown.size() >= kTooLong ? "HHHHH" : shown;
+::CounterText PerHourText(std::uint32_t unitSeconds, const char* unit) {
+    return QuantityText(unitSeconds, unit, kPerHour);
 }
 
+::CounterText RunTimeShown(std::uint32_t seconds) { return RunTimeText(seconds, kRunTimeMaxLength, kOverflow); }
+
 void DrawCounters(const WattMeterRow& row) {
-    const std::uint32_t s = *row.seconds;
-    char time[24];
-    std::snprintf(time, sizeof time, "%2u:%02u:%02u", static_cast<unsigned>(s / 3600), static_cast<unsigned>(s % 3600 / 60),
-                  static_cast<unsigned>(s % 60));
-    Gfx12x16Digits565(132, row.countersY, time, kInk, kGround);
-    DrawCounter(252, row.countersY, CounterText(*row.charge, "mAH"));
-    DrawCounter(372, row.countersY, CounterText(*row.energy, "mWH"));
+    DrawField(132, row.countersY, kRunTimeWidth, RunTimeShown(*row.seconds));
+    DrawField(252, row.countersY, kPerHourWidth, PerHourText(*row.charge, "mAH"));
+    DrawField(372, row.countersY, kPerHourWidth, PerHourText(*row.energy, "mWH"));
 }
 
 void ResetCounters(const WattMeterRow& row) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/shared_value.h"
+#include "screens/common/wattmeter_counters.h"
 
 // The WattMeter screen's three output rows: what each reads and where it is drawn.
 namespace ossel {
@@ -18,9 +18,12 @@ struct WattMeterRow {
 
 // "%dmAH" of a charge or "%dmWH" of an energy (its units a second, shown an hour); a text of
 // nine characters or more is shown as "HHHHH".
-std::string CounterText(std::uint32_t unitSeconds, const char* unit);
+::CounterText PerHourText(std::uint32_t unitSeconds, const char* unit);
+// "%2d:%02d:%02d" of the run time; more than four hour digits would reach the charge
+// column and show as "HHHHH".
+::CounterText RunTimeShown(std::uint32_t seconds);
 
-// The row's run time, charge and energy.
+// The row's run time, charge and energy, each over its widest text's field.
 void DrawCounters(const WattMeterRow& row);
 void ResetCounters(const WattMeterRow& row);
 

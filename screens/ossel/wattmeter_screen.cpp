@@ -1,12 +1,10 @@
 #include "screens/ossel/wattmeter_screen.h"
 
 #include "gfx/alpha_565.h"
-#include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
-#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -20,6 +18,7 @@
 #include "screens/ossel/held_keys.h"
 #include "screens/ossel/knob_edit.h"
 #include "screens/ossel/output_marks.h"
+#include "screens/ossel/readout_text.h"
 #include "screens/ossel/wattmeter_rows.h"
 
 namespace ossel {
@@ -46,15 +45,20 @@ struct Editing {
 std::uint32_t Gap(std::uint32_t a, std::uint32_t b) { return a > b ? a - b : b - a; }
 
 void DrawValue(std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit, std::uint16_t ink) {
-    char text[16];
-    FormatMilli4(text, sizeof text, value, unit);
-    Gfx16x23Digits565(x, y, text, ink, kBlack);
+    DrawReadout(k16x23Readout, x, y, value, unit, ink, kBlack);
 }
 
 bool Changed(std::size_t slot, std::uint32_t value) {
-    if (value == g_DisplayCache.u32(slot * kSlot)) return false;
-    g_DisplayCache.setU32(slot * kSlot, value);
+    const std::uint32_t key = CacheKey(value);
+    if (key == g_DisplayCache.u32(slot * kSlot)) return false;
+    g_DisplayCache.setU32(slot * kSlot, key);
     return true;
+}
+
+// An edit's end shows the reading again, in its own colour, though it did not move.
+void CountDownEdit(std::uint16_t& counter, std::size_t slot) {
+    if (counter == 0 || --counter != 0) return;
+    g_DisplayCache.setU32(slot * kSlot, kEmptiedSlot);
 }
 
 void DrawPorts(std::size_t firstSlot, std::uint16_t y, std::uint32_t voltage, std::uint32_t current,
@@ -64,7 +68,7 @@ void DrawPorts(std::size_t firstSlot, std::uint16_t y, std::uint32_t voltage, st
         DrawValue(252, y, current, "A", kCurrent);
         DrawPortPicture(16, pictureY, picture, current, 0x8410, 0x8000, kBlack);
     }
-    power = voltage * current / 1000;
+    power = PowerMilliwatts(current, voltage);
     if (Changed(firstSlot + 2, power)) DrawValue(372, y, power, "W", kPower);
 }
 
@@ -81,7 +85,7 @@ void DrawReadings(const Editing& editing) {
     } else if (Changed(1, current)) {
         DrawValue(252, 38, current, "A", kCurrent);
     }
-    g_MeasPower = voltage * current / 1000;
+    g_MeasPower = PowerMilliwatts(current, voltage);
     if (Changed(2, g_MeasPower)) DrawValue(372, 38, g_MeasPower, "W", kPower);
     DrawPorts(3, 130, g_QcVoltage, g_QcCurrent, g_QcPower, g_OsselPortQc, 124);
     DrawPorts(6, 222, g_PdVoltage, g_PdCurrent, g_PdPower, g_OsselPortPd, 216);
@@ -155,8 +159,8 @@ std::int32_t OsselWattMeterScreen() {
     DrawLayout();
     for (;;) {
         if (TakeTick(g_Tick100ms)) {
-            if (editing.voltage != 0) --editing.voltage;
-            if (editing.current != 0) --editing.current;
+            CountDownEdit(editing.voltage, 0);
+            CountDownEdit(editing.current, 1);
         }
         if (TakeTick(g_SecondTick)) {
             DrawBlinkingClock(440, 2, kWhite, kTitleGround);

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "lcd/beep.h"
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
-#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -22,6 +20,7 @@
 #include "screens/ossel/held_keys.h"
 #include "screens/ossel/knob_edit.h"
 #include "screens/ossel/output_marks.h"
+#include "screens/ossel/readout_text.h"
 #include "screens/ossel/sample_ring.h"
 #include "screens/ossel/wave_trace.h"
 
@@ -45,9 +44,13 @@ struct Editing {
 };
 
 void DrawValue(std::uint16_t x, std::uint32_t value, const char* unit, std::uint16_t ink) {
-    char text[16];
-    FormatMilli3(text, sizeof text, value, unit);
-    Gfx12x17Digits565(x, 282, text, ink, kBand);
+    DrawShortReadout(k12x17ShortReadout, x, 282, value, unit, ink, kBand);
+}
+
+// An edit's end shows the reading again, in its own colour, though it did not move.
+void CountDownEdit(std::uint16_t& counter, std::size_t slot) {
+    if (counter == 0 || --counter != 0) return;
+    g_DisplayCache.setU32(slot, kEmptiedSlot);
 }
 
 void DrawReadings(const Editing& editing) {
@@ -55,16 +58,16 @@ void DrawReadings(const Editing& editing) {
     const std::uint32_t current = g_MeasCurrent;
     if (editing.voltage != 0) {
         DrawValue(244, g_SetVoltage, "V", kRed);
-    } else if (voltage != g_DisplayCache.u32(kVoltageSlot)) {
-        g_DisplayCache.setU32(kVoltageSlot, voltage);
+    } else if (CacheKey(voltage) != g_DisplayCache.u32(kVoltageSlot)) {
+        g_DisplayCache.setU32(kVoltageSlot, CacheKey(voltage));
         const std::uint32_t set = g_SetVoltage;
         const std::uint32_t gap = voltage > set ? voltage - set : set - voltage;
         DrawValue(244, gap <= kSettledMillivolts ? set : voltage, "V", 0xFFE0);
     }
     if (editing.current != 0) {
         DrawValue(320, g_SetCurrent, "A", kRed);
-    } else if (current != g_DisplayCache.u32(kCurrentSlot)) {
-        g_DisplayCache.setU32(kCurrentSlot, current);
+    } else if (CacheKey(current) != g_DisplayCache.u32(kCurrentSlot)) {
+        g_DisplayCache.setU32(kCurrentSlot, CacheKey(current));
         DrawValue(320, current, "A", 0x07FF);
     }
 }
@@ -161,8 +164,8 @@ std::int32_t OsselWaveScreen() {
     DrawLayout();
     for (;;) {
         if (TakeTick(g_Tick100ms)) {
-            if (editing.voltage != 0) --editing.voltage;
-            if (editing.current != 0) --editing.current;
+            CountDownEdit(editing.voltage, kVoltageSlot);
+            CountDownEdit(editing.current, kCurrentSlot);
         }
         if (g_OsselWavePaused == 0 && TakeTick(g_Tick20ms)) SampleWaveTrace();
         if (TakeTick(g_SecondTick)) DrawBlinkingClock(380, 284, kWhite, kBand);

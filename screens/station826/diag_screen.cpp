@@ -19,9 +19,15 @@ namespace station826 {
 
 namespace {
 
+// The widest line, "TV245:65535C-65535": every line is padded to it, so a shorter reading
+// leaves nothing of a longer one.
+constexpr int kLineCharacters = 18;
+
 void Line(std::uint16_t y, const char* text, std::uint16_t colour) {
+    char padded[32];
+    std::snprintf(padded, sizeof padded, "%-*s", kLineCharacters, text);
     UseText(2, 5, colour, kBlack);
-    GfxText565(16, y, text);
+    GfxText565(16, y, padded);
 }
 
 }  // namespace

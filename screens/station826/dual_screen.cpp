@@ -1,6 +1,7 @@
 #include "screens/station826/dual_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "gfx/lines_565.h"
@@ -14,6 +15,7 @@
 #include "screens/common/screen_pass.h"
 #include "screens/common/text_use.h"
 #include "screens/station826/palette.h"
+#include "screens/station826/readout_texts.h"
 #include "screens/station826/status_frame.h"
 
 namespace station826 {
@@ -27,10 +29,19 @@ constexpr int kSegments = 42;
 // Readings above the grid's top plot on its top row, so the curves never reach the header.
 std::uint16_t PlotRow(std::uint16_t t) { return static_cast<std::uint16_t>(std::max(CurveRow(t), kGridTop)); }
 
-void DrawCurve(const SharedValue<std::uint16_t>* curve, int newest, std::uint16_t colour) {
+// The values of an iron's curve as last drawn: erasing those, not the curve moved on by one,
+// leaves nothing when the control side adds more or fewer than one value a half second.
+using DrawnCurve = std::array<std::uint16_t, kSegments + 1>;
+struct DrawnCurves {
+    DrawnCurve values[2];
+    bool drawn[2];
+};
+DrawnCurves g_Drawn;
+
+void DrawCurve(const DrawnCurve& values, std::uint16_t colour) {
     for (int i = 0; i < kSegments; ++i) {
-        GfxLine565(static_cast<std::uint16_t>(295 - 7 * i), PlotRow(curve[i + newest]),
-                   static_cast<std::uint16_t>(288 - 7 * i), PlotRow(curve[i + newest + 1]), colour);
+        GfxLine565(static_cast<std::uint16_t>(295 - 7 * i), PlotRow(values[static_cast<std::size_t>(i)]),
+                   static_cast<std::uint16_t>(288 - 7 * i), PlotRow(values[static_cast<std::size_t>(i + 1)]), colour);
     }
 }
 
@@ -64,6 +75,7 @@ void Station826DrawCurveGrid() {
 }
 
 void Station826DrawDualLayout() {
+    g_Drawn.drawn[0] = g_Drawn.drawn[1] = false;
     DrawStatusFrame(kWhite, kWhite);
     Station826DrawCurveGrid();
     DrawLabels();
@@ -73,8 +85,10 @@ void Station826DrawDualLayout() {
 void Station826DrawCurves() {
     LcdFill565(4, 30, 42, 12, kBlack);
     LcdFill565(242, 30, 42, 12, kBlack);
-    DrawCurve(g_IronTempCurve, 1, kBlack);
-    DrawCurve(g_Iron2TempCurve, 1, kBlack);
+    for (int i = 0; i < 2; ++i) {
+        if (g_Drawn.drawn[i]) DrawCurve(g_Drawn.values[i], kBlack);
+        g_Drawn.drawn[i] = false;
+    }
     Station826DrawCurveGrid();
     const struct {
         std::uint32_t state;
@@ -82,13 +96,17 @@ void Station826DrawCurves() {
         std::uint16_t colour;
         std::uint16_t x;
     } irons[] = {{g_IronState, g_IronTempCurve, kRed, 4}, {g_Iron2State, g_Iron2TempCurve, kBlue, 242}};
-    for (const auto& iron : irons) {
+    for (int i = 0; i < 2; ++i) {
+        const auto& iron = irons[i];
         if (iron.state == 0) continue;
         char text[16];
-        std::snprintf(text, sizeof text, iron.x == 4 ? "T1:%3u@" : "T2:%3u@", static_cast<unsigned>(iron.curve[0]));
+        std::snprintf(text, sizeof text, i == 0 ? "T1:%3u@" : "T2:%3u@", ShownTemp(iron.curve[0]));
         UseText(0, 5, iron.colour, kBlack);
         GfxText565(iron.x, 30, text);
-        DrawCurve(iron.curve, 0, iron.colour);
+        DrawnCurve& values = g_Drawn.values[i];
+        for (std::size_t k = 0; k < values.size(); ++k) values[k] = iron.curve[k];
+        DrawCurve(values, iron.colour);
+        g_Drawn.drawn[i] = true;
     }
 }
 
@@ -98,7 +116,7 @@ void Station826DualUpdate() {
         DrawStatusClock(kWhite);
         DrawStandSleepSeconds();
     }
-    if (g_StateRedraw != 0) {
+    if (g_StateRedraw != 0 || StateNamesStale()) {
         g_StateRedraw = 0;
         DrawStateNames();
     }

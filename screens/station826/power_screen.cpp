@@ -19,6 +19,7 @@
 #include "screens/common/screen_pass.h"
 #include "screens/common/text_use.h"
 #include "screens/station826/palette.h"
+#include "screens/station826/readout_texts.h"
 #include "screens/station826/screen_saver.h"
 #include "screens/station826/set_temp_keys.h"
 #include "screens/station826/single_iron_parts.h"
@@ -37,9 +38,12 @@ constexpr int kPwmRange = 91;
 constexpr int kPwmBarEnd = 36 + kPwmRange + 8;  // one past the last column of a full bar
 constexpr int kPwmLimit = 100;
 
+constexpr std::uint32_t kNoState = 0xFFFFFFFF;
+
 struct PowerCache {
     int bigTemp = kNoValue;
     int pwm = 0;
+    std::uint32_t state = kNoState;  // the state whose name and icon are shown
 };
 PowerCache g_Power;
 
@@ -65,14 +69,30 @@ void DrawPwmRows(int x, int width, const std::uint16_t (&colours)[4]) {
 constexpr std::uint16_t kPwmReds[4] = {0x4800, 0xA000, 0x9800, 0x5000};
 constexpr std::uint16_t kPwmGreys[4] = {0x2124, 0x528A, 0x4A69, 0x2945};
 
-void DrawState() {
-    const std::uint32_t state = g_IronState;
+// The Stand or Sleep seconds in the name field's right end, in those two states.
+void DrawSeconds(std::uint32_t state) {
+    if (state != 4 && state != 2) return;
+    UseText(2, 5, kRed, kBlack);
+    GfxText565(280, 136, LongSecondsText(state == 4 ? g_IronStandSeconds : g_IronSleepSeconds).data());
+}
+
+void DrawState(std::uint32_t state) {
     LcdFill565(200, 136, 120, 16, kBlack);
-    if (state >= kIronStateCount) return;
+    if (g_Power.state == 0 && state != 0) {
+        // The fault marks go; the temperature is drawn again though it has not changed.
+        LcdFill565(68, 60, 208, 59, kBlack);
+        g_Power.bigTemp = kNoValue;
+    }
+    g_Power.state = state;
+    if (state >= kIronStateCount) {
+        LcdFill565(26, 60, 40, 56, kBlack);
+        return;
+    }
     const StateLook& look = kStateLooks[state];
     const char* name = TextOf(Text::kStateName, state);
     UseText(2, 5, look.name, kBlack);
     GfxText565(static_cast<std::uint16_t>(200 + (120 - 8 * static_cast<int>(std::strlen(name))) / 2), 136, name);
+    DrawSeconds(state);
     if (state == 0) {
         LcdFill565(26, 60, 40, 56, kBlack);
         LcdFill565(68, 60, 208, 59, kBlack);
@@ -81,6 +101,22 @@ void DrawState() {
         return;
     }
     GfxAlphaIconCut565(26, 60, g_Station826StateIcon, look.icon, kBlack, look.orientation);
+}
+
+// The bar at a power of v: its red part, the marker, the percentage and the grey rest.
+void DrawPwm(int v) {
+    // A power above the bar's range shows in the text; the bar and its marker stop at its end.
+    const int shown = std::min(v, kPwmRange);
+    DrawPwmRows(36, shown + 8, kPwmReds);
+    GfxAlphaIconCut565(static_cast<std::uint16_t>(shown + 41), 132, g_Station826PwmMarker, kRed, kBlack, kAsStored);
+    char text[16];
+    std::snprintf(text, sizeof text, "%2d%%", v);
+    LcdFill565(154, 136, 32, 16, kBlack);  // "100%" is one character longer than the others
+    UseText(2, 5, kWhite, kBlack);
+    GfxText565(154, 136, text);
+    // The grey rest runs from the marker to where a full bar ends, short of the text.
+    const int restStart = shown + 65;
+    if (restStart < kPwmBarEnd) DrawPwmRows(restStart, kPwmBarEnd - restStart, kPwmGreys);
 }
 
 }  // namespace
@@ -98,27 +134,14 @@ void Station826DrawPwmBar(int argument) {
     if (argument == kFirstDraw) {
         UseText(2, 5, kWhite, kBlack);
         GfxText565(4, 136, "PWM");
-        GfxText565(154, 136, " 0%");
-        DrawPwmRows(36, 8, kPwmReds);
-        GfxAlphaIconCut565(41, 132, g_Station826PwmMarker, kRed, kBlack, kAsStored);
+        DrawPwm(0);
         g_Power.pwm = 0;
         return;
     }
     const int v = std::clamp(argument, 0, kPwmLimit);
     if (v == g_Power.pwm) return;
-    // A power above the bar's range shows in the text; the bar and its marker stop at its end.
     LcdFill565(static_cast<std::uint16_t>(std::min(g_Power.pwm, kPwmRange) + 41), 131, 24, 24, kBlack);
-    const int shown = std::min(v, kPwmRange);
-    DrawPwmRows(36, shown + 8, kPwmReds);
-    GfxAlphaIconCut565(static_cast<std::uint16_t>(shown + 41), 132, g_Station826PwmMarker, kRed, kBlack, kAsStored);
-    char text[16];
-    std::snprintf(text, sizeof text, "%2d%%", v);
-    LcdFill565(154, 136, 32, 16, kBlack);  // "100%" is one character longer than the others
-    UseText(2, 5, kWhite, kBlack);
-    GfxText565(154, 136, text);
-    // The grey rest runs from the marker to where a full bar ends, short of the text.
-    const int restStart = shown + 65;
-    if (restStart < kPwmBarEnd) DrawPwmRows(restStart, kPwmBarEnd - restStart, kPwmGreys);
+    DrawPwm(v);
     g_Power.pwm = v;
 }
 
@@ -138,26 +161,18 @@ void Station826DrawPowerLayout() {
 
 void Station826PowerUpdate() {
     Station826DrawPwmBar(g_PidOutput);
-    if (TakeTick(g_Tick200ms)) {
-        const std::uint32_t state = g_IronState;
-        if (state == 4 || state == 2) {
-            char text[16];
-            std::snprintf(text, sizeof text, "%4uS",
-                          static_cast<unsigned>(state == 4 ? g_IronStandSeconds : g_IronSleepSeconds));
-            UseText(2, 5, kRed, kBlack);
-            GfxText565(280, 136, text);
-        }
+    const std::uint32_t state = g_IronState;
+    if (TakeTick(g_Tick200ms)) DrawSeconds(state);
+    if (g_StateRedraw != 0 || state != g_Power.state) {
+        g_StateRedraw = 0;
+        DrawState(state);
     }
-    if (g_IronState != 0 && g_IronTemp != g_Power.bigTemp) {
+    if (state != 0 && g_IronTemp != g_Power.bigTemp) {
         char text[16];
-        std::snprintf(text, sizeof text, "%3uC", static_cast<unsigned>(g_IronTemp));
+        std::snprintf(text, sizeof text, "%3uC", ShownTemp(g_IronTemp));
         g_BackColor = kBlack;  // the digits stand on black
         Gfx52x59DigitsOnBack565(68, 60, text, kWhite);
         g_Power.bigTemp = g_IronTemp;
-    }
-    if (g_StateRedraw != 0) {
-        g_StateRedraw = 0;
-        DrawState();
     }
 }
 
@@ -170,6 +185,7 @@ std::int32_t Station826PowerScreen() {
         g_StateRedraw = 1;
         g_IronIdleCountdown = kIdleCountdown;
         g_Power.bigTemp = kNoValue;
+        g_Power.state = kNoState;
     };
     start();
     for (;;) {

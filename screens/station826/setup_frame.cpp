@@ -89,7 +89,7 @@ void ValueText(std::uint32_t item, char (&text)[32]) {
         case kTempSetSave: onOff(ShownFlag(g_TempSetSave)); break;
         case kSleepDelay: seconds(Shown(g_SleepDelay, 990)); break;
         case kSleepTemp: degrees(Shown(g_SleepTemp, 300)); break;
-        case kHibernateDelay: seconds(Shown(g_HibernateDelay, 990)); break;
+        case kHibernateDelay: seconds(Shown(g_HibernateDelay, kLongestHibernateDelay)); break;
         case kPowerOnProtect: onOff(ShownFlag(g_PowerOnProtect)); break;
         case kBrightness: std::snprintf(text, sizeof text, "%3u%%", static_cast<unsigned>(g_LcdBrightness)); break;
         case kGuiSet:

@@ -9,6 +9,8 @@ namespace station826 {
 
 constexpr std::uint32_t kLastSetupItem = 14;
 constexpr std::uint32_t kItemsPerPage = 6;
+// The hibernation delay's range ends at an hour; its row shows and keeps every value up to it.
+constexpr std::uint16_t kLongestHibernateDelay = 3600;
 
 enum class ItemMode { kPlain, kHighlighted, kSelected };  // selected: highlighted with its help line
 

@@ -31,7 +31,7 @@ Range RangeOf(std::uint32_t item) {
         case 4: return {&g_MinTemp, 50, 200, 10};
         case 6: return {&g_SleepDelay, 60, 600, 10};
         case 7: return {&g_SleepTemp, 100, 300, 10};
-        case 8: return {&g_HibernateDelay, 120, 3600, 10};
+        case 8: return {&g_HibernateDelay, 120, kLongestHibernateDelay, 10};
         case 10: return {&g_LcdBrightness, 50, 100, 1};
         default: return {nullptr, 0, 0, 0};
     }

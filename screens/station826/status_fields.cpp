@@ -19,6 +19,7 @@
 #include "screens/common/temperature_ring.h"
 #include "screens/common/text_use.h"
 #include "screens/station826/palette.h"
+#include "screens/station826/readout_texts.h"
 #include "screens/station826/set_temperature.h"
 #include "screens/station826/status_frame.h"
 
@@ -31,6 +32,8 @@ constexpr std::uint16_t k210Colour = 0x87F0;
 constexpr std::uint16_t kTrough = 0x3A4B;
 constexpr std::uint16_t kDashColour = 0xFFE0;
 constexpr int kNoPosition = -1;
+constexpr int kDarkRing = -1;  // a level below step 0: no step lit
+constexpr std::uint8_t kRingStepUnknown = 0xFF;
 
 // Where one layout puts its fields; index 0 is the first iron, 1 the second.
 struct StatusGeometry {
@@ -96,16 +99,36 @@ Iron IronOf(int i) {
     return {g_Iron2Temp, g_Iron2Alarm, g_Iron2State, g_IronSetTemp, g_Presets2, g_PresetIndex2, 240};
 }
 
+// A segment's sprite fills its whole box, over the edges of the segments beside it, so a ring
+// drawn step by step shows each edge as the later step draws it. Redrawing every step from the
+// first that changes keeps that order, as the first draw has it.
+void ForgetRingFromFirstChange(std::uint8_t (&drawn)[kTemperatureRingSteps], int level) {
+    int step = 0;
+    while (step < kTemperatureRingSteps && drawn[step] == (level >= step ? 1 : 0)) ++step;
+    for (; step < kTemperatureRingSteps; ++step) drawn[step] = kRingStepUnknown;
+}
+
+// The ring and the digits, or for a state that shows no temperature the ring dark and two
+// dashes in the digits' place.
 void DrawTemperature(const StatusGeometry& g, int i) {
     const Iron iron = IronOf(i);
+    const bool shown = !ShowsNoTemperature(iron.state);
     if (g.rings) {
-        UpdateTemperatureRing(g_Cache.ringDrawn[i], TemperatureRingLevel(iron.temp, g_MinTemp, g_MaxTemp),
-                              [&](int segment, bool lit) {
-                                  GfxSegmentRing565(iron.ringX, 104, lit ? kRed : 0x4208, segment);
-                              });
+        const int level = shown ? TemperatureRingLevel(iron.temp, g_MinTemp, g_MaxTemp) : kDarkRing;
+        ForgetRingFromFirstChange(g_Cache.ringDrawn[i], level);
+        UpdateTemperatureRing(g_Cache.ringDrawn[i], level, [&](int segment, bool lit) {
+            GfxSegmentRing565(iron.ringX, 104, lit ? kRed : 0x4208, segment);
+        });
+    }
+    if (!shown) {
+        LcdFill565(g.blankX[i], g.blankY, g.blankWidth, g.blankHeight, kBlack);
+        GfxAlphaIconCut565(g.dashX[i], g.dashY, g_Station826Dash, kDashColour, kBlack, kAsStored);
+        GfxAlphaIconCut565(static_cast<std::uint16_t>(g.dashX[i] + 20), g.dashY, g_Station826Dash, kDashColour, kBlack,
+                           kMirrored);
+        return;
     }
     char text[16];
-    std::snprintf(text, sizeof text, "%3uC", static_cast<unsigned>(iron.temp));
+    std::snprintf(text, sizeof text, "%3uC", ShownTemp(iron.temp));
     const std::uint16_t colour = iron.alarm == 2 ? kRed : kWhite;
     g_BackColor = kBlack;  // the digits stand on black
     if (g.rings) {
@@ -256,7 +279,7 @@ void DrawLayout(const StatusGeometry& g) {
     } else {
         DrawDigitPicture();
     }
-    std::memset(g_Cache.ringDrawn, 0xFF, sizeof g_Cache.ringDrawn);
+    std::memset(g_Cache.ringDrawn, kRingStepUnknown, sizeof g_Cache.ringDrawn);
     g_Cache.sliderPosition[0] = g_Cache.sliderPosition[1] = kNoPosition;
     for (int field = 0; field < kFieldCount; ++field) DrawField(g, field);
 }
@@ -270,17 +293,11 @@ void Update(const StatusGeometry& g) {
         DrawField(g, kFieldClock);
         DrawStandSleepSeconds();
     }
-    if (g_StateRedraw == 0) return;
+    if (g_StateRedraw == 0 && !StateNamesStale()) return;
     g_StateRedraw = 0;
     DrawStateNames();
-    const std::uint32_t states[2] = {g_IronState, g_Iron2State};
-    for (int i = 0; i < 2; ++i) {
-        if (!ShowsNoTemperature(states[i])) continue;
-        LcdFill565(g.blankX[i], g.blankY, g.blankWidth, g.blankHeight, kBlack);
-        GfxAlphaIconCut565(g.dashX[i], g.dashY, g_Station826Dash, kDashColour, kBlack, kAsStored);
-        GfxAlphaIconCut565(static_cast<std::uint16_t>(g.dashX[i] + 20), g.dashY, g_Station826Dash, kDashColour, kBlack,
-                           kMirrored);
-    }
+    DrawField(g, kFieldTemp1);
+    DrawField(g, kFieldTemp2);
 }
 
 }  // namespace

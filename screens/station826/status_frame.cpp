@@ -1,7 +1,5 @@
 #include "screens/station826/status_frame.h"
 
-#include <cstdio>
-
 #include "gfx/alpha_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/text_565.h"
@@ -11,10 +9,19 @@
 #include "screens/common/clock_texts.h"
 #include "screens/common/text_use.h"
 #include "screens/station826/palette.h"
+#include "screens/station826/readout_texts.h"
 #include "screens/station826/sound_mark.h"
 #include "screens/station826/texts.h"
 
 namespace station826 {
+
+namespace {
+
+constexpr std::uint32_t kNoState = 0xFFFFFFFF;
+// The states whose names the bottom bar shows.
+std::uint32_t g_NamedStates[2] = {kNoState, kNoState};
+
+}  // namespace
 
 void DrawStatusFrame(std::uint16_t caption245, std::uint16_t caption210) {
     LcdFill565(0, 0, 78, 22, kBrandBlue);
@@ -33,6 +40,7 @@ void DrawStatusFrame(std::uint16_t caption245, std::uint16_t caption210) {
     GfxText565(78, 222, "C245>");
     UseText(2, 5, caption210, kTopBarGrey);
     GfxText565(201, 222, "C210>");
+    g_NamedStates[0] = g_NamedStates[1] = kNoState;
 }
 
 void DrawStatusSoundMark() { DrawSoundMark(300, 2, kWhite, kTopBarGrey, 0xD800); }
@@ -54,10 +62,7 @@ void DrawStandSleepSeconds() {
     UseText(2, 5, 0x47E0, kTopBarGrey);
     for (const auto& iron : irons) {
         if (iron.state != 4 && iron.state != 2) continue;
-        const unsigned seconds = iron.state == 4 ? iron.stand : iron.sleep;
-        char text[16];
-        std::snprintf(text, sizeof text, seconds < 100 ? "%2uS" : "%3u", seconds);
-        GfxText565(iron.x, 222, text);
+        GfxText565(iron.x, 222, StandSleepText(iron.state == 4 ? iron.stand : iron.sleep).data());
     }
 }
 
@@ -68,7 +73,11 @@ void DrawStateNames() {
     for (int i = 0; i < 2; ++i) {
         LcdFill565(left[i], 222, 80, 16, kTopBarGrey);
         if (states[i] < kIronStateCount) GfxText565(left[i], 222, TextOf(Text::kStateName, states[i]));
+        g_NamedStates[i] = states[i];
     }
+    DrawStandSleepSeconds();
 }
+
+bool StateNamesStale() { return g_IronState != g_NamedStates[0] || g_Iron2State != g_NamedStates[1]; }
 
 }  // namespace station826

@@ -16,8 +16,12 @@ void DrawStatusSoundMark();
 void DrawStatusClock(std::uint16_t colour);
 // The Stand or Sleep seconds of each iron in one of those states.
 void DrawStandSleepSeconds();
-// Both irons' state names in the bottom bar, for the states that have one.
+// Both irons' state names in the bottom bar, for the states that have one, and the seconds
+// beside those in Stand or Sleep.
 void DrawStateNames();
+// True when an iron's state is not the one its name shows: a new frame, or a state changed
+// without g_StateRedraw.
+bool StateNamesStale();
 
 // States that show no temperature: 0 and the two past the named ones.
 constexpr bool ShowsNoTemperature(std::uint32_t state) { return state == 0 || state == 8 || state == 9; }

@@ -15,6 +15,7 @@
 #include "lcd/tick_flags.h"
 #include "screens/common/screen_pass.h"
 #include "screens/station826/palette.h"
+#include "screens/station826/readout_texts.h"
 #include "screens/station826/set_temp_keys.h"
 #include "screens/station826/single_iron_parts.h"
 #include "screens/station826/sound_mark.h"
@@ -69,10 +70,27 @@ void DrawBottomBand() {
     LcdHLine565(0, 239, kWidth, 0x00C8);
 }
 
+// What the readouts last showed; a tick redraws them when it changes, not only with the state.
+struct ShownReadouts {
+    bool drawn;    // false from the layout on, till the first tick draws them
+    bool working;  // a state other than 0: the temperature, not the dashes
+    std::uint16_t temp;
+    std::uint16_t setTemp;
+    std::uint16_t power;
+    std::uint8_t heaterOn;
+    bool operator==(const ShownReadouts&) const = default;
+};
+ShownReadouts g_Shown;
+
+ShownReadouts CurrentReadouts() {
+    return {true, g_IronState != 0, g_IronTemp, g_SetTemp, g_PidOutput, g_IronHeaterOn};
+}
+
 void DrawReadouts() {
+    g_Shown = CurrentReadouts();
     if (g_IronState != 0) {
         char text[16];
-        std::snprintf(text, sizeof text, "%3uC", static_cast<unsigned>(g_IronTemp));
+        std::snprintf(text, sizeof text, "%3uC", ShownTemp(g_IronTemp));
         g_BackColor = kBlack;  // the digits stand on black
         Gfx24x34SplitDigitsOnBack565(196, 82, text, kWhite);
     } else {
@@ -88,6 +106,7 @@ void DrawReadouts() {
 }  // namespace
 
 void Station826DrawTempLayout() {
+    g_Shown.drawn = false;
     LcdFill565(0, 18, kWidth, kHeight - 36, kBlack);
     DrawTitleBand();
     GfxAlphaIconCut565(20, 26, g_Station826FrameQuarter, kDarkBlue, kBlack, kFourQuarters);
@@ -117,7 +136,7 @@ std::int32_t Station826TempScreen() {
     Station826DrawTempLayout();
     g_StateRedraw = 1;
     for (;;) {
-        if (TakeTick(g_Tick200ms) && g_StateRedraw != 0) {
+        if (TakeTick(g_Tick200ms) && (g_StateRedraw != 0 || CurrentReadouts() != g_Shown)) {
             g_StateRedraw = 0;
             DrawReadouts();
         }

@@ -56,7 +56,9 @@ public:
         const std::uint32_t kind = below(10);
         if (!v.edges.empty() && kind < 4) {
             const std::uint32_t edge = v.edges[below(static_cast<std::uint32_t>(v.edges.size()))];
-            return edge + below(3) - 1;  // one below, at, one above
+            const std::uint32_t near = edge + below(3) - 1;  // one below, at, one above
+            if (v.pastRange) return near;
+            return near < v.low || near > v.high ? edge : near;  // wraps below 0 land here too
         }
         if (v.pastRange && kind == 9) {
             switch (below(4)) {
@@ -87,7 +89,6 @@ public:
         presentsThisTick_ = 0;
         if (stalled_ || tick_ >= walkTicks_ + settleTicks_) {
             kept_ = canvas;
-            if (walk_.program().secondLayer) keptLayer_ = walk_.program().port->layerCanvas;
             g_bScreenRun = 0;
         } else {
             ++tick_;
@@ -99,7 +100,6 @@ public:
     }
 
     const platform::Canvas& kept() const { return kept_; }
-    const platform::Canvas& keptLayer() const { return keptLayer_; }
     const std::vector<std::string>& events() const { return events_; }
     bool stalled() const { return stalled_; }
     bool finished() const { return kept_.width() != 0; }
@@ -132,7 +132,6 @@ private:
     bool stalled_ = false;
     std::vector<std::string> events_;
     platform::Canvas kept_;
-    platform::Canvas keptLayer_;
 };
 
 // Runs the program's loop from `start` until the run drops; returns where it was when it did.
@@ -271,11 +270,8 @@ WalkResult RunWalk(const RandomWalkProgram& walk, int start, std::uint32_t seed,
         }
         return false;
     };
-    std::string difference = FrameDifference(walkTimer.kept(), freshTimer.kept(), masked);
-    if (difference.empty() && program.secondLayer) {
-        difference = FrameDifference(walkTimer.keptLayer(), freshTimer.keptLayer(), masked);
-        if (!difference.empty()) difference = "on the layer: " + difference;
-    }
+    // Only the panel is compared: a second layer is the program's scratch canvas, never shown.
+    const std::string difference = FrameDifference(walkTimer.kept(), freshTimer.kept(), masked);
     if (difference.empty()) return result;
     result.failure = difference + ending;
     if (const char* folder = std::getenv("RVT_WALK_DUMP"); folder != nullptr && *folder != 0) {

@@ -7,7 +7,8 @@
 // setup screen). Then it lets the program settle with nothing changing, keeps the last frame,
 // and draws the same state afresh: a black panel, an emptied display cache, the screen the walk
 // ended on entered again and settled as long. The two frames must be equal but for the masked
-// regions, the ones that move by design.
+// regions, the ones that move by design. Only the panel is compared, never a program's second
+// layer, which it composes on and copies from.
 //
 // A program's test holds one RandomWalkProgram and calls ExpectFreshDrawAfterRandomWalks.
 // A failure names the seed, the start screen and the walk's events, so it can be replayed:
@@ -26,8 +27,8 @@
 namespace testing_support {
 
 // A reading or setting the walk writes. Its values come from the edges (each also one below
-// and one above), from the range, and past the range (high + 1, 0xFFFF, 0xFFFFFFFF), cut to
-// what `write` takes.
+// and one above, kept in range unless pastRange), from the range, and past the range
+// (high + 1, 0xFFFF, 0xFFFFFFFF), cut to what `write` takes.
 struct WalkValue {
     const char* name;
     void (*write)(std::uint32_t value);

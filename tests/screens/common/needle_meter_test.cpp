@@ -82,6 +82,25 @@ protected:
     NeedleTables tables = ComputeNeedleTables();
 };
 
+// A scale drawn over another shows what it shows drawn alone: nothing is left of the
+// numerals before, however much wider they were ("0.25" against "1").
+TEST_F(NeedleMeterFace, EachScaleOverAnotherEqualsItDrawnAlone) {
+    const NeedleMeter meter{&tables, &kOsselNeedleStyle};
+    auto drawn = [&](std::initializer_list<std::uint8_t> scales) {
+        LcdFill565(0, 0, 320, 138, 0xFFFF);
+        DrawNeedleBase(meter);
+        for (const std::uint8_t scale : scales) DrawNeedleScale(meter, scale, "10/100");
+        return canvas;
+    };
+    for (std::uint8_t before = 0; before < kNeedleScaleCount; ++before) {
+        for (std::uint8_t after = 0; after < kNeedleScaleCount; ++after) {
+            const platform::Canvas alone = drawn({after});
+            const platform::Canvas over = drawn({before, after});
+            EXPECT_EQ(FirstDifference(over, alone), "") << "scale " << int{after} << " over " << int{before};
+        }
+    }
+}
+
 TEST_F(NeedleMeterFace, UprightNeedleIsTwoColumnsAndOtherPositionsDrawNothing) {
     DrawNeedleAt(tables, kNeedleUpright, kNeedleColour);
     EXPECT_EQ(LcdRead565(159, 21), 0xC904);

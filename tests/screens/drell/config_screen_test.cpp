@@ -11,6 +11,7 @@
 #include "screens/common/key_codes.h"
 #include "screens/drell/config_items.h"
 #include "screens/drell/config_screen.h"
+#include "screens/drell/main_menu.h"
 #include "tests/screens/drell/drell_fixture.h"
 
 namespace {
@@ -102,6 +103,37 @@ TEST(DrellConfigScreen, TheEndsOfTheListBeep) {
         EXPECT_EQ(h.run(DrellConfigScreen), 0);
         EXPECT_EQ(g_DrellConfigItem, item);
         EXPECT_EQ(h.tone().tones().size(), 1u);
+    }
+}
+
+platform::Canvas ConfigDrawnFresh() {
+    Harness h;
+    h.at(1).snapshot().stopRun();
+    EXPECT_EQ(h.run(DrellConfigScreen), 0);
+    return h.snapshots().at(0);
+}
+
+// Whatever was on the panel before, the screen draws the same pixels as on an empty one.
+TEST(DrellConfigScreen, EnteredFromTheMenuOrAfterALanguageChangeItDrawsAsFresh) {
+    const platform::Canvas fresh = ConfigDrawnFresh();
+    {
+        SCOPED_TRACE("from the menu");
+        Harness h;
+        h.at(1).stopRun();
+        h.run(DrellMainMenu);
+        h.at(2).snapshot().stopRun();
+        EXPECT_EQ(h.run(DrellConfigScreen), 0);
+        EXPECT_TRUE(drell_test::SameRegion(h.snapshots().at(0), fresh, 0, 0, 800, 480));
+    }
+    {
+        SCOPED_TRACE("the language changed and back");
+        Harness h;
+        g_DrellConfigItem = 0;
+        h.at(1).key(KEY_KNOB2_RIGHT);
+        h.at(2).key(KEY_KNOB2_RIGHT);
+        h.at(3).snapshot().stopRun();
+        EXPECT_EQ(h.run(DrellConfigScreen), 0);
+        EXPECT_TRUE(drell_test::SameRegion(h.snapshots().at(0), fresh, 0, 0, 800, 480));
     }
 }
 

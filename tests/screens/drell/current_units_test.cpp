@@ -151,4 +151,27 @@ TEST(DrellCurrentUnits, EachUnitStandsOnceAtItsPlaceAndLeavesNothingBehind) {
     }
 }
 
+// A current that rounds up to the end of its unit's range (99.997 mA, 9.999997 A) shows as the
+// value it rounds to, in the next unit or format, and a later current leaves nothing of it.
+TEST(DrellCurrentUnits, ACurrentRoundingToTheEndOfItsRangeShowsAsTheValueItRoundsTo) {
+    const testing_support::TempDir scratch;
+    const testing_support::ScopedCurrentDir inScratch(scratch.path());
+    struct Band {
+        Reading reading;
+        Reading roundsTo;
+    };
+    constexpr Band kBands[] = {{{99997, 0}, {100000, 0}}, {{9999997, 0}, {10000000, 0}}};
+    constexpr Reading kLater{50000, 0};
+    for (const CurrentPlace& place : kPlaces) {
+        const int w = place.end + 3 - place.x;
+        const platform::Canvas later = Shown(place, kLater, kLater);
+        for (const Band& band : kBands) {
+            SCOPED_TRACE(testing::Message() << place.screen << ", " << band.reading.microamps << " uA");
+            EXPECT_TRUE(SameRegion(Shown(place, band.reading, band.reading),
+                                   Shown(place, band.roundsTo, band.roundsTo), place.x, place.y, w, place.h));
+            EXPECT_TRUE(SameRegion(Shown(place, band.reading, kLater), later, place.x, place.y, w, place.h));
+        }
+    }
+}
+
 }  // namespace

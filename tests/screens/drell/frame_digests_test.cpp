@@ -22,7 +22,7 @@ constexpr int kLaterTicks = 301;
 constexpr PinnedFrames kPinned[] = {
     {"needlewave", 0xFE69F6653B6D8386ull, 0xF080B2226F7A2032ull},
     {"digital", 0x962F9BBC719477D5ull, 0xF2E3CB2D8211BB99ull},
-    {"wave", 0xC0DF5BD2ADADBDDDull, 0xFB6C75EC17BF6D7Cull},
+    {"wave", 0xC0DF5BD2ADADBDDDull, 0x3EB572A0AE53939Cull},
     {"needlemeter", 0xE8F08A842FCD372Eull, 0x142E8E961903F856ull},
     {"multimeter", 0x2A0698302E12B63Dull, 0x516B92CBD989A25Eull},
     {"wattmeter", 0xE1A633509E24EDF2ull, 0x026EA1D8A109B2F7ull},

@@ -110,6 +110,22 @@ TEST(DrellReadouts, PortCurrentsShowAboveTheirThresholds) {
     }
 }
 
+// The display cache is filled with 0xFF on entry, which is also what a faulty device sends.
+TEST(DrellReadouts, EveryReadingIsDrawnOnTheFirstPassWhateverItsValue) {
+    const platform::Canvas panel = FirstReadouts([] {
+        g_MeasVoltage = 0xFFFF;
+        g_MeasCurrent = 0xFFFFFFFF;
+        g_QcVoltage = 0xFFFF;
+        g_Pd1Current = 0xFFFF;
+    });
+    EXPECT_TRUE(ShowsInk(panel, 464, 48, 258, 59, 0x00FFFF)) << "main voltage";
+    EXPECT_TRUE(ShowsInk(panel, 404, 148, 318, 59, 0x00FFFF)) << "main current";
+    EXPECT_TRUE(ShowsInk(panel, 86, 348, 68, 16, 0xFFFFFF)) << "QC voltage";
+    EXPECT_TRUE(ShowsInk(panel, 316, 376, 68, 16, ColorrefAt565Precision(0x00FF00))) << "PD1 current";
+    g_QcVoltage = 0;
+    g_Pd1Current = 0;
+}
+
 TEST(DrellReadouts, ATesterOverloadReplacesTheValueAndTheValueReplacesItWithoutLeftovers) {
     Harness h;
     g_TesterFunction = 2;

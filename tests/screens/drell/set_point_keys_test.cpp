@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "lcd/display_cache.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
@@ -17,7 +16,7 @@ namespace {
 std::vector<DrellSetField> g_Drawn;
 void RecordField(DrellSetField field) { g_Drawn.push_back(field); }
 
-DrellSetPointScreen Screen() { return {nullptr, RecordField, false, false, false, false, false}; }
+DrellSetPointScreen Screen() { return {nullptr, RecordField, false, false, false, false}; }
 
 enum class Knob { kVoltage, kCurrent };
 
@@ -47,26 +46,34 @@ constexpr auto kV = Knob::kVoltage;
 constexpr auto kI = Knob::kCurrent;
 constexpr Setting kFine{};
 constexpr Setting kCoarse{.coarse = true};
+// A set voltage is shown with the protection mark, whose colours follow it.
+const std::vector<DrellSetField> kVoltageShown{F::kSetVoltage, F::kProtection};
 
 const Case kCases[] = {
-    {"voltage fine up", kV, true, kFine, 1200, 1300, 0, -1, {F::kSetVoltage}},
-    {"voltage coarse up", kV, true, kCoarse, 1200, 1500, 0, -1, {F::kSetVoltage}},
-    {"voltage coarse down", kV, false, kCoarse, 1200, 500, 0, -1, {F::kSetVoltage}},
-    {"voltage coarse down from 400: 0 with a beep, no toast", kV, false, kCoarse, 400, 0, 1, -1, {F::kSetVoltage}},
-    {"voltage fine down below 100", kV, false, kFine, 60, 0, 1, 5, {}},
+    {"voltage fine up", kV, true, kFine, 1200, 1300, 0, -1, kVoltageShown},
+    {"voltage coarse up", kV, true, kCoarse, 1200, 1500, 0, -1, kVoltageShown},
+    {"voltage coarse down", kV, false, kCoarse, 1200, 500, 0, -1, kVoltageShown},
+    {"voltage coarse down from 400: 0 with a beep, no toast", kV, false, kCoarse, 400, 0, 1, -1, kVoltageShown},
+    {"voltage fine down below 100", kV, false, kFine, 60, 0, 1, 5, kVoltageShown},
+    {"voltage at 0 stays", kV, false, kFine, 0, 0, 1, 5, {}},
     {"voltage at the top", kV, true, kFine, 30000, 30000, 1, 6, {}},
+    {"voltage past the top comes back to it", kV, true, kFine, 30050, 30000, 1, 6, kVoltageShown},
     {"voltage locked", kV, true, {.locked = true}, 1200, 1200, 1, 2, {}},
-    {"voltage crossing the protection up", kV, true, {.protect = 5000}, 4950, 5050, 2, -1,
-     {F::kSetVoltage, F::kProtection}},
-    {"voltage near the protection", kV, true, {.protect = 5000}, 4800, 4900, 1, -1, {F::kSetVoltage}},
+    {"voltage crossing the protection up", kV, true, {.protect = 5000}, 4950, 5050, 2, -1, kVoltageShown},
+    {"voltage near the protection", kV, true, {.protect = 5000}, 4800, 4900, 1, -1, kVoltageShown},
+    // The mark's picture is lit up to the protection voltage, its value below it.
+    {"voltage leaving the protection voltage", kV, true, {.protect = 5000}, 5000, 5100, 1, -1, kVoltageShown},
     {"current fine up", kI, true, kFine, 1200, 1300, 0, -1, {F::kSetCurrent}},
     {"current coarse down from 600 to 100", kI, false, kCoarse, 600, 100, 0, -1, {F::kSetCurrent}},
     {"current coarse down from 1200", kI, false, kCoarse, 1200, 500, 0, -1, {F::kSetCurrent}},
     {"current at 100 stays", kI, false, kFine, 100, 100, 1, 12, {}},
     {"current at the top beeps", kI, true, kFine, 10000, 10000, 1, -1, {}},
+    {"current past the top comes back to it", kI, true, kFine, 10099, 10000, 1, -1, {F::kSetCurrent}},
+    {"current below 100 comes up to it", kI, false, kFine, 50, 100, 1, 12, {F::kSetCurrent}},
     {"current at the top with its toast", kI, true, kFine, 10000, 10000, 1, 13, {}, true},
+    // The knob mark shows the step it falls back to.
     {"current coarse is fine where the screen has no coarse step", kI, true, kCoarse, 1200, 1300, 0, -1,
-     {F::kSetCurrent}, false, true},
+     {F::kCurrentKnob, F::kSetCurrent}, false, true},
     {"current locked", kI, false, {.locked = true}, 1200, 1200, 1, 9, {}},
     {"current in the low-current mode", kI, true, {.currentMode = 1}, 1200, 1200, 1, 30, {}},
 };
@@ -127,13 +134,11 @@ TEST_F(DrellSetPointKeys, MemoriesStoreAndRecallBothSetPoints) {
 
     g_SetVoltage = 1000;
     g_SetCurrent = 1000;
-    DrellSetPointScreen screen = Screen();
-    screen.recallDrawsProtection = true;
-    DrellMemoryKey(screen, 2, false);
+    DrellMemoryKey(Screen(), 2, false);
     EXPECT_EQ(g_SetVoltage, 7000);
     EXPECT_EQ(g_SetCurrent, 2500);
     EXPECT_EQ(PostedToast(), 22);
-    EXPECT_EQ(g_Drawn, (std::vector<F>{F::kSetVoltage, F::kSetCurrent, F::kProtection}));
+    EXPECT_EQ(g_Drawn, (std::vector<F>{F::kSetVoltage, F::kProtection, F::kSetCurrent}));
     EXPECT_EQ(g_SaveDelay, kDrellSaveDelayTicks);
 }
 
@@ -147,14 +152,15 @@ struct SharedCase {
 
 TEST_F(DrellSetPointKeys, OutputModeAndKnobKeysToggleTheirFlags) {
     const SharedCase cases[] = {
-        {"output on", KEY_F6, false, 14, {F::kOutput}},
-        {"output held", KEY_F6_HOLD, false, 15, {F::kOutput}},
+        // The protection picture is lit only while the output is on.
+        {"output on", KEY_F6, false, 14, {F::kOutput, F::kProtection}},
+        {"output held", KEY_F6_HOLD, false, 15, {F::kOutput, F::kProtection}},
         {"low-current mode", KEY_F7, false, 28, {F::kCurrentMode, F::kSetCurrent}},
         {"voltage step", KEY_KNOB1_PUSH, false, 4, {F::kVoltageKnob}},
         {"voltage lock", KEY_KNOB1_HOLD, false, 0, {F::kVoltageKnob}},
         {"current step", KEY_KNOB2_PUSH, false, 11, {F::kCurrentKnob}},
         {"current lock", KEY_KNOB2_HOLD, false, 7, {F::kCurrentKnob}},
-        {"plain output click", KEY_F6, true, -1, {F::kOutput, F::kSetCurrent}},
+        {"plain output click", KEY_F6, true, -1, {F::kOutput, F::kProtection, F::kSetCurrent}},
         {"plain mode", KEY_F7, true, -1, {F::kCurrentMode, F::kSetCurrent}},
         {"plain voltage step", KEY_KNOB1_PUSH, true, -1, {F::kVoltageKnob}},
         {"plain current lock", KEY_KNOB2_HOLD, true, -1, {F::kCurrentKnob}},
@@ -163,7 +169,7 @@ TEST_F(DrellSetPointKeys, OutputModeAndKnobKeysToggleTheirFlags) {
         SCOPED_TRACE(c.what);
         SetUp();
         g_OutputOn = c.key == KEY_F6_HOLD ? 1 : 0;
-        g_DisplayCache.setU32(drell::readout_slots::kMeasCurrent, 0);
+        drell::readout_slots::NoteDrawn(drell::readout_slots::kMeasCurrent, 0);
         DrellSetPointScreen screen = Screen();
         screen.plainControls = c.plain;
         const DrellSharedKey served = DrellServeSharedKey(screen, c.key);
@@ -172,7 +178,7 @@ TEST_F(DrellSetPointKeys, OutputModeAndKnobKeysToggleTheirFlags) {
         EXPECT_EQ(PostedToast(), c.toast);
         EXPECT_EQ(g_Drawn, c.drawn);
         if (c.key == KEY_F7) {
-            EXPECT_EQ(g_DisplayCache.u32(drell::readout_slots::kMeasCurrent), 0xFFFFFFFFu);
+            EXPECT_FALSE(drell::readout_slots::Drawn(drell::readout_slots::kMeasCurrent));
         }
     }
     EXPECT_FALSE(DrellServeSharedKey(Screen(), KEY_F3).handled);

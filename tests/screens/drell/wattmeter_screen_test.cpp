@@ -80,15 +80,20 @@ TEST(DrellWattMeterScreen, APortVoltageIsDrawnAgainForOneMillivolt) {
     EXPECT_FALSE(SameRegion(h.snapshots().at(0), h.snapshots().at(1), 312, 194, 120, 23));
 }
 
-TEST(DrellWattMeterScreen, TheResetKeysKeepTheCountersAndTheirHighlight) {
+// The key is lit for five 100 ms ticks, as on the other screens, and then goes out.
+TEST(DrellWattMeterScreen, TheResetKeysKeepTheCountersAndLightTheirKeyAWhile) {
     Harness h;
     g_QcCharge = 7200;
     g_QcSeconds = 60;
     h.at(1).key(KEY_F3);
-    for (int pass = 2; pass <= 8; ++pass) h.at(pass).ticks(kTick100ms);
-    h.at(9).snapshot().stopRun();
+    for (int pass = 2; pass <= 6; ++pass) h.at(pass).ticks(kTick100ms);
+    h.at(2).snapshot();
+    h.at(6).snapshot();
+    h.at(7).snapshot().stopRun();
     EXPECT_EQ(h.run(DrellWattMeterScreen), 0);
     EXPECT_EQ(h.snapshots().at(0).getPixel(460, 438 + 21), ColorrefAt565Precision(0x67C03F));
+    EXPECT_EQ(h.snapshots().at(1).getPixel(460, 438 + 21), ColorrefAt565Precision(0x67C03F));
+    EXPECT_EQ(h.snapshots().at(2).getPixel(460, 438 + 21), ColorrefAt565Precision(0xC0673F));
     EXPECT_EQ(g_QcCharge, 7200u);
     EXPECT_EQ(g_QcSeconds, 60u);
     g_QcCharge = 0;

@@ -140,36 +140,32 @@ TEST(Fenn48MainScreenTest, F1BlinksTheCaptionSlotTwice) {
     EXPECT_EQ(fills, expected);
 }
 
-TEST(Fenn48MainScreenTest, F6LeavesTheWorkPicturesAsTheyWere) {
-    Harness h;
-    h.at(1).snapshot().key(KEY_F6);
-    h.at(2).snapshot().stopRun();
-    h.run(Fenn48MainScreen);
-    EXPECT_TRUE(fenn48_testing::SameFrame(h.snapshots().at(0), h.snapshots().at(1)));
-}
-
-// The work box of CH1 in each snapshot.
-std::vector<std::vector<platform::COLORREF>> WorkBoxes(const testing_support::ScreenHarness& h) {
+// The work box of each iron in each snapshot.
+std::vector<std::vector<platform::COLORREF>> WorkBoxes(const testing_support::ScreenHarness& h, int iron) {
     std::vector<std::vector<platform::COLORREF>> boxes;
     for (const platform::Canvas& frame : h.snapshots()) {
         boxes.emplace_back();
-        for (int y = 48; y < 86; ++y) {
+        for (int y = 48 + 202 * iron; y < 86 + 202 * iron; ++y) {
             for (int x = 244; x < 324; ++x) boxes.back().push_back(frame.getPixel(x, y));
         }
     }
     return boxes;
 }
 
-TEST(Fenn48MainScreenTest, KnobPushRedrawsTheWorkPictureAndF6DoesNot) {
+TEST(Fenn48MainScreenTest, KnobPushAndF6RedrawTheWorkPictures) {
     Harness h;
     h.at(1).snapshot().key(KEY_KNOB1_PUSH);
     h.at(2).snapshot().key(KEY_F6);
     h.at(3).snapshot().stopRun();
     h.run(Fenn48MainScreen);
-    const auto boxes = WorkBoxes(h);
-    EXPECT_NE(boxes[0], boxes[1]);  // OFF, then ON
-    EXPECT_EQ(boxes[1], boxes[2]);  // still ON, though F6 turned CH1 off
+    const auto ch1 = WorkBoxes(h, 0);
+    const auto ch2 = WorkBoxes(h, 1);
+    EXPECT_NE(ch1[0], ch1[1]);  // OFF, then ON
+    EXPECT_EQ(ch1[2], ch1[0]);  // F6 turned CH1 off again
+    EXPECT_EQ(ch2[1], ch2[0]);  // the knob push is CH1's alone
+    EXPECT_EQ(ch2[2], ch1[1]);  // F6 turned CH2 on
     EXPECT_EQ(g_Fenn48Readings.ironWork[0], 0);
+    EXPECT_EQ(g_Fenn48Readings.ironWork[1], 1);
 }
 
 TEST(Fenn48MainScreenTest, DeviceChangeRedrawsThePictureBoxOnce) {

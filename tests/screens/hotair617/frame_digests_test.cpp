@@ -13,7 +13,7 @@ constexpr int kLaterTicks = 301;
 
 // Screen, first frame, later frame.
 constexpr PinnedFrames kPinned[] = {
-    {"standard", 0x5F58CB3FC5CB890Dull, 0x523415E0D1B03EF1ull},
+    {"standard", 0x5F58CB3FC5CB890Dull, 0x04957689D3CCD5BDull},
     {"simple", 0x74F8B8A7000C0EF1ull, 0x4D846DEB148E1DC1ull},
     {"curve", 0x3CEA4EC7802CD355ull, 0x23F07D4B5083226Dull},
     {"cooldown", 0xE511B91559A9D365ull, 0x9C35589A25C70E39ull},

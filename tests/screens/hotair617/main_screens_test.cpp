@@ -87,6 +87,8 @@ TEST(HotAir617HeaterTest, PowerTextFollowsLevelTimesMainsInSixtyFourBits) {
         {33, 230, "1000"},
         {32767, 32767, "1000"},  // would wrap in 32 bits
         {-1, 230, "----"},
+        {120, 50, "999W"},    // 1200 W on a low mains keeps to the field
+        {-10, -100, "-99W"},  // both readings faulty
     };
     for (const Case& c : cases) {
         g_HotAirHeatLevel = static_cast<std::uint16_t>(c.level);
@@ -120,6 +122,37 @@ TEST(HotAir617ReadoutsTest, AirOutsideItsRangeIsShownAsFifty) {
     EXPECT_EQ(HotAir617ShownAir(), 50);
     g_HotAirSetAir = 0;
     EXPECT_EQ(HotAir617ShownAir(), 0);
+}
+
+TEST(HotAir617ReadoutsTest, AirSpeedKeepsFourCharactersRoundedFirst) {
+    struct Case {
+        std::uint16_t speed;  // 1/125 m/s
+        const char* text;
+    };
+    const Case cases[] = {{0, "0.00"},     {1, "0.01"},     {1249, "9.99"},  {1250, "10.0"},   {12493, "99.9"},
+                          {12494, " 100"}, {12562, " 100"}, {12563, " 101"}, {0xFFFF, " 524"}};
+    for (const Case& c : cases) EXPECT_STREQ(HotAir617AirSpeedString(c.speed).text, c.text) << c.speed;
+}
+
+TEST(HotAir617ReadoutsTest, ThreeCharacterFieldsHoldTheNearestValueThatFits) {
+    struct Case {
+        std::int64_t value;
+        std::int32_t shown;
+    };
+    const Case cases[] = {{0, 0},     {999, 999}, {1000, 999},          {0xFFFF, 999},
+                          {-99, -99}, {-100, -99}, {-0x80000000LL, -99}};
+    for (const Case& c : cases) EXPECT_EQ(HotAir617ThreeDigits(c.value), c.shown) << c.value;
+}
+
+TEST(HotAir617SimpleTest, MainsAndAirSpeedLineEndsInsideThePanel) {
+    ScreenHarness h{g_LcdPortHotAir617, PresentLcdPyrrin, 480, 320};
+    g_Readings.reset();
+    g_HotAirAcVoltage = 230;
+    g_HotAirFanSpeed = 12493;  // 99.9 m/s, the widest speed
+    h.at(1).ticks(kTick500ms);
+    h.at(2).snapshot().stopRun();
+    h.run(HotAir617SimpleScreen);
+    EXPECT_FALSE(ShowsColourIn(h.snapshots()[0], 470, 252, 10, 16, kWhite));
 }
 
 TEST(HotAir617SimpleTest, AirNineStandsWhereTwoDigitsStart) {

@@ -15,8 +15,10 @@
 #include "screens/kaldercable/analog_screen.h"
 #include "screens/kaldercable/cable_state.h"
 #include "screens/kaldercable/chart.h"
+#include "screens/kaldercable/coordinate_tables.h"
 #include "screens/kaldercable/meter_scale.h"
 #include "screens/kaldercable/standard_screen.h"
+#include "tests/support/frame_difference.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/temp_dir.h"
 
@@ -51,23 +53,41 @@ TEST_F(KalderCableScreensTest, NeedlePositionsSpanTheRangesFullScale) {
     }
 }
 
-TEST(KalderCableMeterTest, AnErasedNeedleRepairsTheMarkNearIt) {
-    using Kind = MeterMark::Kind;
+TEST(KalderCableMeterTest, AnErasedNeedleRepairsTheMarksNearIt) {
+    constexpr std::int32_t kNone = MeterMarks::kNone;
     struct Case {
         std::int32_t position;
-        Kind kind;
-        std::int32_t index;
+        std::int32_t major;
+        std::int32_t minor;
     };
-    const Case cases[] = {{0, Kind::kMajor, 0},  {2, Kind::kMajor, 0},   {3, Kind::kNone, 0},  {4, Kind::kMinor, 5},
-                          {6, Kind::kMinor, 5},  {7, Kind::kNone, 0},    {78, Kind::kMajor, 4}, {77, Kind::kNone, 0},
-                          {159, Kind::kMajor, 8}, {156, Kind::kMinor, 155}, {160, Kind::kMajor, 8}};
+    const Case cases[] = {{0, 0, kNone},   {4, 0, 5},          {6, kNone, 5},   {7, kNone, kNone}, {76, 4, 75},
+                          {75, kNone, 75}, {116, 6, 115},      {117, 6, kNone}, {156, 8, 155},     {160, 8, kNone}};
     for (const Case& c : cases) {
-        const MeterMark mark = KalderCableMarkAt(c.position);
-        EXPECT_EQ(mark.kind, c.kind) << c.position;
-        if (c.kind != Kind::kNone) {
-            EXPECT_EQ(mark.index, c.index) << c.position;
+        const MeterMarks marks = KalderCableMarksAt(c.position);
+        EXPECT_EQ(marks.major, c.major) << c.position;
+        EXPECT_EQ(marks.minor, c.minor) << c.position;
+    }
+}
+
+// Every position of every range, with labels on black and on a ground of their own: a needle
+// drawn and erased leaves the scale as it was drawn.
+TEST_F(KalderCableScreensTest, AnErasedNeedleLeavesTheScaleWhole) {
+    KalderCableWriteNeedleTable();
+    for (std::uint8_t range = 0; range < 4; ++range) {
+        g_MeterScale = range;
+        g_CableTextBack = range == 1 ? 0x2945 : 0;
+        const auto perPosition = static_cast<std::uint16_t>(KalderCableFullScale() / 160);
+        for (std::uint16_t position = 0; position <= 160; ++position) {
+            KalderCableMeterScale();
+            const platform::Canvas scale = h_.canvas();
+            const auto milliAmps = static_cast<std::uint16_t>(position * perPosition);
+            KalderCableNeedle(milliAmps, false);
+            KalderCableNeedle(milliAmps, true);
+            EXPECT_EQ(testing_support::FrameDifference(h_.canvas(), scale), "")
+                << "range " << int{range} << ", position " << position;
         }
     }
+    g_CableTextBack = 0;
 }
 
 TEST(KalderCableMeterTest, TheLabelNearACurrentIsRedrawnExceptBetweenLabels) {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "lcd/colour.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/common/key_codes.h"
@@ -15,6 +16,7 @@
 #include "screens/ossel/complex_panel.h"
 #include "screens/ossel/complex_trace.h"
 #include "tests/screens/ossel/ossel_fixture.h"
+#include "tests/support/colour_search.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -22,6 +24,7 @@ namespace {
 using ossel_test::Beeps;
 using ossel_test::Harness;
 using testing_support::kTick100ms;
+using testing_support::kTick500ms;
 
 std::string Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -82,6 +85,24 @@ TEST(OsselComplex, ALockedKnobBeepsAndBlinksTenTimesInASecond) {
     EXPECT_EQ(g_SetVoltage, 5000);
     EXPECT_EQ(h.tone().tones(), Beeps({100}));
     EXPECT_EQ(shownPasses, 5) << "ten steps, shown on every other";
+}
+
+// The stopped edit's readout is drawn again at the next readouts, wherever the reading went.
+TEST(OsselComplex, AVoltageEditStoppedByACurrentEditShowsTheReadingAgain) {
+    testing_support::TempDir dir;
+    const testing_support::ScopedCurrentDir inDir(dir.path());
+    Harness h;
+    g_KnobLock = 0;
+    g_UpperKnobLock = 0;
+    g_SetVoltage = 5000;
+    g_MeasVoltage = 0;
+    h.at(1).key(KEY_KNOB2_RIGHT);
+    h.at(2).key(KEY_KNOB1_RIGHT);
+    h.at(3).ticks(kTick500ms).then([] { g_MeasVoltage = 1001; });
+    h.at(4).snapshot().stopRun();
+    EXPECT_EQ(h.run(OsselComplexScreen), 0);
+    EXPECT_FALSE(testing_support::ShowsColourIn(h.snapshots().at(0), 368, 24, 106, 29, Rgb565ToColorref(0xF800)))
+        << "the set voltage is still shown as edited";
 }
 
 TEST(OsselComplex, ScrollBackStopsAt114) {

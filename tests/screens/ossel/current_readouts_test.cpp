@@ -39,7 +39,6 @@ struct CurrentReadout {
     Rect text;  // the readout's whole text, unit included
     Rect unit;  // where the unit's ink stands
     std::uint16_t background;
-    bool blankUntilChanged = false;  // a first reading of 0 is not drawn
 };
 
 void MainCurrent(std::uint32_t mA) { g_MeasCurrent = mA; }
@@ -60,7 +59,7 @@ const CurrentReadout kReadouts[] = {
     {"shorter", OsselShorterScreen, MainCurrent, {220, 158, 148, 30}, {344, 158, 24, 30}, 0xFFFF},
     {"wave", OsselWaveScreen, MainCurrent, {320, 282, 52, 17}, {364, 282, 8, 17}, 0x2104},
     {"qc charger", OsselQcScreen, QcCurrent, {360, 108, 88, 23}, {432, 108, 16, 23}, 0xFFFF},
-    {"pd charger", OsselPdScreen, PdCurrent, {360, 108, 88, 23}, {432, 108, 16, 23}, 0xFFFF, true},
+    {"pd charger", OsselPdScreen, PdCurrent, {360, 108, 88, 23}, {432, 108, 16, 23}, 0xFFFF},
 };
 
 // Under 1 mA, tens of mA, amperes.
@@ -108,17 +107,14 @@ TEST(OsselCurrentReadouts, TheUnitStandsOnceInItsCellSteadyAndAfterAChangeOfRang
         for (const std::uint32_t mA : kRanges) {
             SCOPED_TRACE(testing::Message() << r.name << " at " << mA << " mA");
             const platform::Canvas steady = Drawn(r, mA, std::nullopt);
-            const bool blank = r.blankUntilChanged && mA == 0;
-            EXPECT_EQ(OnlyBackground(steady, r.unit, r.background), blank) << "the unit's ink";
+            EXPECT_FALSE(OnlyBackground(steady, r.unit, r.background)) << "the unit's ink";
             EXPECT_TRUE(OnlyBackground(steady, past, r.background)) << "ink past the text";
             for (const std::uint32_t from : kRanges) {
                 if (from == mA) continue;
                 const platform::Canvas changed = Drawn(r, mA, from);
                 EXPECT_FALSE(OnlyBackground(changed, r.unit, r.background)) << "no unit after " << from << " mA";
                 EXPECT_TRUE(OnlyBackground(changed, past, r.background)) << "ink past the text after " << from << " mA";
-                if (!blank) {
-                    EXPECT_TRUE(SameIn(changed, steady, area)) << "drawn otherwise after " << from << " mA";
-                }
+                EXPECT_TRUE(SameIn(changed, steady, area)) << "drawn otherwise after " << from << " mA";
             }
         }
     }

@@ -23,7 +23,7 @@ constexpr PinnedFrames kPinned[] = {
     {"complex", 0xA4C8708D1D84C6DDull, 0x9C2DCF899E115D49ull},
     {"digits", 0x8C5E4782EDA96441ull, 0xDE7EEF40E9B9003Dull},
     {"wattmeter", 0xD89D619484E58CE1ull, 0xDF550721574435EDull},
-    {"shorter", 0xC0EBA679B7B694DDull, 0xA93C644817CEBE79ull},
+    {"shorter", 0xC0EBA679B7B694DDull, 0x45B69CAD1EDA8A41ull},
     {"welder", 0x0B13464495E7C9C9ull, 0x493CB8E43AE17E61ull},
     {"wave", 0xE56ED97B7CD75C71ull, 0x57B968DCE41EE7E5ull},
     {"battery", 0xF6C6554E5C950911ull, 0xF6C6554E5C950911ull},

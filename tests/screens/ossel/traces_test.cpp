@@ -3,7 +3,6 @@
 #include "screens/common/chart_window.h"
 #include "screens/ossel/complex_trace.h"
 #include "screens/ossel/sample_ring.h"
-#include "screens/ossel/wattmeter_rows.h"
 #include "screens/ossel/wave_trace.h"
 
 namespace {
@@ -34,12 +33,6 @@ TEST(OsselTraces, RowsOfTheTwoTraces) {
         {ComplexTraceRow, 0, 2000, 139}, {ComplexTraceRow, 1, 805, 139}, {ComplexTraceRow, 4, 5000, 200},
     };
     for (const auto& c : cases) EXPECT_EQ(c.row(c.scale, c.milliamps), c.y) << int{c.scale} << " " << c.milliamps;
-}
-
-TEST(OsselTraces, CountersOfNineCharactersShowAsH) {
-    EXPECT_EQ(CounterText(3600u * 99999u, "mAH"), "99999mAH");
-    EXPECT_EQ(CounterText(3600u * 100000u, "mAH"), "HHHHH");
-    EXPECT_EQ(CounterText(3599, "mWH"), "0mWH");
 }
 
 }  // namespace

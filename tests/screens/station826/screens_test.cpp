@@ -203,10 +203,12 @@ TEST(Station826PowerScreenTest, PwmBarFillsToItsEndAt91) {
     EXPECT_EQ(CountColour(panel, 36, 142, 120, 4, Panel(0x2124)) + CountColour(panel, 36, 142, 120, 4, Panel(0x528A)), 0);
 }
 
+// The first draw at 0 shows the grey rest as a later fall to 0 does.
 TEST(Station826PowerScreenTest, PwmBarAt0IsAStubAndTheRestGrey) {
     const platform::Canvas stub = PowerScreenWith(0, 300);
-    EXPECT_EQ(stub.getPixel(38, 142), Panel(0x4800));  // the marker box from 41 covers the rest
-    EXPECT_EQ(stub.getPixel(70, 142), 0u);
+    EXPECT_EQ(stub.getPixel(38, 142), Panel(0x4800));
+    EXPECT_EQ(stub.getPixel(70, 142), Panel(0x2124));
+    EXPECT_EQ(stub.getPixel(134, 145), Panel(0x2945));
     const platform::Canvas low = PowerScreenWith(10, 300);
     EXPECT_EQ(low.getPixel(75, 142), Panel(0x2124));
     EXPECT_EQ(low.getPixel(165, 142), 0u);

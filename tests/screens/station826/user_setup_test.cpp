@@ -43,8 +43,10 @@ const std::vector<SetupCase>& SetupCases() {
         {"MaximumUpRoundsToTens", [] { g_SetupItem = 3; g_MaxTemp = 445; }, {KEY_F5}, [] { EXPECT_EQ(g_MaxTemp, 450); }},
         {"MaximumAtItsTop", [] { g_SetupItem = 3; g_MaxTemp = 450; }, {KEY_F5_HOLD}, [] { EXPECT_EQ(g_MaxTemp, 450); }},
         {"MinimumDownAtItsBottom", [] { g_SetupItem = 4; g_MinTemp = 50; }, {KEY_F6}, [] { EXPECT_EQ(g_MinTemp, 50); }},
-        {"HibernationShowsAndKeeps990", [] { g_SetupItem = 8; g_HibernateDelay = 990; }, {KEY_F5},
-         [] { EXPECT_EQ(g_HibernateDelay, 990); }},
+        {"HibernationPasses990", [] { g_SetupItem = 8; g_HibernateDelay = 990; }, {KEY_F5},
+         [] { EXPECT_EQ(g_HibernateDelay, 1000); }},
+        {"HibernationStopsAtAnHour", [] { g_SetupItem = 8; g_HibernateDelay = 3590; }, {KEY_F5, KEY_F5},
+         [] { EXPECT_EQ(g_HibernateDelay, 3600); }},
         {"HeatSpeedDoesNotWrap", [] { g_SetupItem = 1; g_HeatSpeed = 2; }, {KEY_F5}, [] { EXPECT_EQ(g_HeatSpeed, 2); }},
         {"BrightnessStepsByOne", [] { g_SetupItem = 10; }, {KEY_F6}, [] { EXPECT_EQ(g_LcdBrightness, 79); }},
         {"GuiWrapsUp", [] { g_SetupItem = 12; g_ScreenIndex = 5; }, {KEY_F5}, [] { EXPECT_EQ(g_ScreenIndex, 0); }},
@@ -117,6 +119,24 @@ TEST(Station826UserSetupTest, ValuesPastWhatTheRowsShowAreBroughtBack) {
     EXPECT_EQ(g_HeatSpeed, 0);
     EXPECT_EQ(g_TempStep, 50);
     EXPECT_EQ(g_TempSetSave, 1);
+}
+
+// A delay of 1000 s or more is shown and kept, up to the hibernation delay's hour.
+TEST(Station826UserSetupTest, TheHibernationDelayShowsFourDigitsUpToAnHour) {
+    struct Case {
+        std::uint16_t stored;
+        std::uint16_t kept;
+    };
+    for (const Case c : {Case{1000, 1000}, Case{3600, 3600}, Case{0xFFFF, 3600}}) {
+        Harness h;
+        g_SetupItem = 8;
+        g_HibernateDelay = c.stored;
+        h.at(1).snapshot().stopRun();
+        h.run(Station826UserSetup);
+        EXPECT_EQ(g_HibernateDelay, c.kept);
+        // "3600Sec" from x 248, its first digit in the selected row's white.
+        EXPECT_GT(CountColour(h.snapshots()[0], 248, RowTop(8) + 5, 8, 16, Panel(0xFFFF)), 0) << c.stored;
+    }
 }
 
 TEST(Station826TextsTest, TheLanguageItemNamesTheOtherLanguage) {
