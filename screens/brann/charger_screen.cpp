@@ -8,6 +8,7 @@
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
+#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -76,11 +77,11 @@ void DrawReadings(const Page& page) {
     const std::uint32_t power = PowerMilliwatts(voltage, current);
     *page.port.power = power;
     if (MovedU32(kPowerSlot, power, 0)) DrawReadout(kPowerReadout, power, 0xFFE0, kGround);
-    char text[kReadoutTextSize];
+    char text[16];
     const std::uint16_t otherVoltage = *page.other.voltage;
-    FormatReadout(text, sizeof text, otherVoltage, Places::kMilli3, "V");
+    FormatMilli3(text, sizeof text, otherVoltage, "V");
     DrawBrannText(228, 134, text, otherVoltage > kPortHighMillivolts ? kRed : kBlack, kWhite);
-    FormatReadout(text, sizeof text, *page.other.current, Places::kMilli3, "A");
+    FormatMilli3(text, sizeof text, *page.other.current, "A");
     DrawBrannText(272, 134, text, kBlack, kWhite);
 }
 

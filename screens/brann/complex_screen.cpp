@@ -13,6 +13,7 @@
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
+#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -108,7 +109,11 @@ void DrawLock() {
     GfxAlphaIcon565(298, 100, g_KnobLock != 0 ? g_BrannPadlockClosed : g_BrannPadlockOpen, 0x2104, kWhite, 0);
 }
 
-void DrawSetCurrent() { DrawSetCurrentText(18, kBlack, kWhite); }
+void DrawSetCurrent() {
+    char text[16];
+    FormatMilli3Short(text, sizeof text, g_SetCurrent, "A");
+    DrawBrannText(278, 18, text, kBlack, kWhite);
+}
 
 // The light follows the reading and the set point alike, whichever of them moved.
 void UpdateStatusLight(Screen& s) {

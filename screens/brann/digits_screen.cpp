@@ -10,6 +10,7 @@
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
+#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -79,7 +80,9 @@ void EraseMarker() {
 }
 
 void DrawSetCurrent() {
-    DrawSetCurrentText(30, kWhite, kBlack);
+    char text[16];
+    FormatMilli3Short(text, sizeof text, g_SetCurrent, "A");
+    DrawBrannText(278, 30, text, kWhite, kBlack);
     LcdFill565(262, 34, 8, 8, g_MeasCurrent < g_SetCurrent ? 0x07E0 : 0xF800);
 }
 

@@ -6,9 +6,6 @@
 #include "gfx/alpha_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/text_565.h"
-#include "lcd/number_formatters.h"
-#include "lcd/panel.h"
-#include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
 #include "platform/sleep.h"
 #include "screens/common/centred_text.h"
@@ -86,15 +83,6 @@ void ToggleOutput(platform::SharedValue<std::uint16_t>& output) {
 
 std::uint32_t PowerMilliwatts(std::uint32_t millivolts, std::uint32_t milliamps) {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{millivolts} * milliamps / 1000, 0xFFFFFFFF));
-}
-
-void DrawSetCurrentText(std::uint16_t y, std::uint16_t fore, std::uint16_t back) {
-    constexpr std::uint16_t kX = 278;
-    constexpr std::uint16_t kWidestCells = 5;
-    char text[16];
-    FormatMilli3Short(text, sizeof text, g_SetCurrent, "A");
-    LcdFill565(kX, y, 8 * kWidestCells, 16, back);
-    DrawBrannText(kX, y, text, fore, back);
 }
 
 std::uint16_t ShownVoltage(std::uint16_t measured, std::uint16_t set, std::uint16_t window) {

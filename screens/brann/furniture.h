@@ -65,10 +65,6 @@ void ToggleOutput(platform::SharedValue<std::uint16_t>& output);
 // The power of a voltage and a current in mW, taken in 64 bits; past 32 bits it stays at the most.
 std::uint32_t PowerMilliwatts(std::uint32_t millivolts, std::uint32_t milliamps);
 
-// The main current set point (FormatMilli3Short, "A") at (278, y) over its widest text cleared:
-// "10.0A" where 9.96 A rounds up is a cell wider than "9.9A" or "10A".
-void DrawSetCurrentText(std::uint16_t y, std::uint16_t fore, std::uint16_t back);
-
 // The voltage a readout shows: the set point while the measured value lies within `window`.
 std::uint16_t ShownVoltage(std::uint16_t measured, std::uint16_t set, std::uint16_t window);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
@@ -11,16 +10,6 @@
 #include "screens/common/needle_meter.h"
 
 namespace brann {
-
-namespace {
-
-struct Box {
-    std::uint16_t x, y, w, h;
-};
-
-constexpr Box kFirstNumeralOverrun{93, 12, 2, 28};
-
-}  // namespace
 
 NeedleTables EnterNeedleTables() {
     NeedleTables tables = ComputeNeedleTables();
@@ -43,9 +32,6 @@ const char* ScaleName() {
 
 void NextScale(const NeedleMeter& meter, std::uint16_t needle) {
     g_MeterScale = static_cast<std::uint8_t>(g_MeterScale >= kNeedleScaleCount - 1 ? 0 : g_MeterScale + 1);
-    // The first numeral of scale 2 ("0.25") reaches two columns past the box the meter clears
-    // for it, so the "0.5" of the next scale would stand beside the foot of its "5".
-    LcdFill565(kFirstNumeralOverrun.x, kFirstNumeralOverrun.y, kFirstNumeralOverrun.w, kFirstNumeralOverrun.h, kWhite);
     DrawNeedleScale(meter, g_MeterScale, ScaleName());
     DrawNeedleAt(*meter.tables, needle, kNeedleColour);
     g_SaveDelay = kSaveDelay;

@@ -33,14 +33,12 @@ const ReadoutFont k20x29Font{.draw = Gfx20x29Digits565, .digit = 20, .point = 12
 const ReadoutFont k28x30Font{.draw = Gfx28x30Digits565, .digit = 28, .point = 12, .unit = 24, .height = 30};
 
 void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, Places places, const char* suffix) {
-    const int kept = static_cast<int>(places);
-    (places == Places::kMilli3 ? FormatMilli3 : FormatMilli4)(buffer, size, value, suffix);
-    const char* unit = suffix != nullptr ? suffix : "";
-    const double x = static_cast<double>(static_cast<float>(value) / 1000.0f);
-    for (int decimals = kept - 2; DigitCount(buffer) > kept && decimals >= 0; --decimals) {
-        std::snprintf(buffer, size, "%.*f%s", decimals, x, unit);
+    if (places == Places::kMilli4) {
+        FormatMilli4Clamped(buffer, size, value, suffix);
+        return;
     }
-    if (DigitCount(buffer) > kept) std::snprintf(buffer, size, "%.*s%s", kept, "9999", unit);
+    FormatMilli3(buffer, size, value, suffix);
+    if (DigitCount(buffer) > 3) std::snprintf(buffer, size, "999%s", suffix != nullptr ? suffix : "");
 }
 
 std::uint16_t ReadoutWidth(const Readout& readout) {

@@ -39,8 +39,8 @@ struct Readout {
 // The longest text FormatReadout writes, with its unit and the terminator, fits.
 constexpr std::size_t kReadoutTextSize = 16;
 
-// The format's text kept to its digits: a text with more takes one decimal fewer until it
-// fits, and a value past all nines shows the nines.
+// The format's text kept to its digits: FormatMilli4Clamped for four, and FormatMilli3 showing
+// 999 past 999.
 void FormatReadout(char* buffer, std::size_t size, std::uint32_t value, Places places, const char* suffix);
 
 // The box of the widest text the readout can show.

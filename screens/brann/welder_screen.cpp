@@ -11,6 +11,7 @@
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
+#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -38,8 +39,6 @@ constexpr std::uint16_t kMessageNone = 0xFFFF;
 constexpr std::uint16_t kFieldRow = 180;
 constexpr std::size_t kVoltageSlot = 0;
 constexpr std::uint16_t kPanelWidth = 80;
-
-const Readout kVoltageReadout{90, 120, k28x30Font, Places::kMilli3, "V"};
 
 struct Field {
     SharedValue<std::uint16_t>* value;
@@ -75,7 +74,9 @@ void DrawSecondPulse() {
 void DrawVoltage() {
     const std::uint16_t mv = g_WelderVoltage;
     g_DisplayCache.setU16(kVoltageSlot, mv);
-    DrawReadout(kVoltageReadout, mv, mv > kChargedMillivolts ? 0xF810 : 0xFC10, kWhite);
+    char text[16];
+    FormatMilli3(text, sizeof text, mv, "V");
+    Gfx28x30Digits565(90, 120, text, mv > kChargedMillivolts ? 0xF810 : 0xFC10, kWhite);
 }
 
 // A message line too wide for the panel in 8-pixel cells ("Charging Now" takes 96) is drawn

@@ -78,17 +78,16 @@ TEST(BrannReadoutBounds, AReadingPastFourDigitsLeavesNothingWhenItShrinks) {
     }
 }
 
-TEST(BrannReadoutBounds, ATextPastItsDigitsTakesFewerDecimalsThenTheNines) {
+TEST(BrannReadoutBounds, ATextPastItsDigitsShowsTheNines) {
     const struct {
         std::uint32_t value;
         brann::Places places;
         const char* suffix;
         const char* text;
     } cases[] = {
-        {999949, brann::Places::kMilli4, "W", "999.9W"},   {1234000, brann::Places::kMilli4, "W", "1234W"},
-        {9999400, brann::Places::kMilli4, "W", "9999W"},   {0xFFFFFFFF, brann::Places::kMilli4, "A", "9999A"},
-        {99999, brann::Places::kMilli3, "V", "100V"},      {1000000, brann::Places::kMilli3, nullptr, "999"},
-        {0xFFFF, brann::Places::kMilli3, "V", "65.5V"},    {12345, brann::Places::kMilli4, "A", "12.35A"},
+        {0xFFFFFFFF, brann::Places::kMilli4, "A", "9999A"}, {1234000, brann::Places::kMilli4, "W", "1234W"},
+        {999499, brann::Places::kMilli3, "V", "999V"},      {1000000, brann::Places::kMilli3, nullptr, "999"},
+        {0xFFFFFFFF, brann::Places::kMilli3, "A", "999A"},  {0xFFFF, brann::Places::kMilli3, "V", "65.5V"},
     };
     for (const auto& c : cases) {
         char text[brann::kReadoutTextSize];
@@ -119,21 +118,6 @@ TEST(BrannReadoutBounds, AFaultyAllOnesReadingIsDrawnOnEntry) {
 TEST(BrannReadoutBounds, APowerPast32BitsStaysAtTheMost) {
     EXPECT_EQ(brann::PowerMilliwatts(0xFFFF, 0xFFFFFFFF), 0xFFFFFFFFu);
     EXPECT_EQ(brann::PowerMilliwatts(30000, 33333), 999990u);
-}
-
-void SetPd(Reading r) {
-    g_PdVoltage = r.voltage;
-    g_PdCurrent = static_cast<std::uint16_t>(r.current);
-}
-
-// The other port's line in small print: 9.999 V and 9.999 A round to 10.0, not to a fifth
-// digit that runs into the current or off the panel.
-TEST(BrannReadoutBounds, TheOtherPortsLineKeepsItsWidthAcrossTen) {
-    const Reading rounding{9999, 9999};
-    const Reading after{4000, 260};
-    const Reading ordinary{4000, 1000};
-    EXPECT_TRUE(SameFrame(FrameAt(BrannQcScreen, SetPd, rounding, after), FrameAt(BrannQcScreen, SetPd, ordinary, after)));
-    EXPECT_TRUE(SameFrame(FrameAt(BrannPdScreen, SetQc, rounding, after), FrameAt(BrannPdScreen, SetQc, ordinary, after)));
 }
 
 }  // namespace

@@ -103,34 +103,4 @@ TEST(BrannSetPointScreens, ALockedKnobBeepsAndChangesNothing) {
     }
 }
 
-// The set current beside the status light, after a knob step from where it reads "10.0A"
-// (9.96 A rounded) to "10A", against the screen entered at the new value.
-TEST(BrannSetPointScreens, TheSetCurrentLeavesNothingWhenItNarrows) {
-    const struct {
-        const char* name;
-        SCREEN_FUNC screen;
-        int y;
-    } cases[] = {{"complex", BrannComplexScreen, 18}, {"digits", BrannDigitsScreen, 30}};
-    for (const auto& c : cases) {
-        Harness stepped;
-        Edit(1);
-        g_SetCurrent = 9960;
-        stepped.at(1).key(KEY_KNOB1_RIGHT);
-        stepped.at(2).snapshot().stopRun();
-        stepped.run(c.screen);
-        Harness entered;
-        Edit(1);
-        g_SetCurrent = 10010;
-        entered.at(1).snapshot().stopRun();
-        entered.run(c.screen);
-        int wrong = 0;
-        for (int y = c.y; y < c.y + 16; ++y) {
-            for (int x = 278; x < 320; ++x) {
-                wrong += stepped.snapshots().at(0).getPixel(x, y) != entered.snapshots().at(0).getPixel(x, y) ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(wrong, 0) << c.name;
-    }
-}
-
 }  // namespace

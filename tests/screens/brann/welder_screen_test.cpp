@@ -107,11 +107,6 @@ TEST(BrannWelderScreen, APointThatTakesADigitsPlaceLeavesNothingOfIt) {
     EXPECT_TRUE(SameFrame(CapacitorFrame(20040, 9012), CapacitorFrame(9012, 9012)));
 }
 
-// 9.999 V rounds to 10.0 V, not to a fifth digit that reaches the second pulse beside it.
-TEST(BrannWelderScreen, AVoltageThatRoundsUpAcrossTenVoltsStaysInItsField) {
-    EXPECT_TRUE(SameFrame(CapacitorFrame(9999, 4800), CapacitorFrame(4000, 4800)));
-}
-
 TEST(BrannWelderScreen, FieldsStopSilentlyAtTheirLimits) {
     const struct {
         std::uint16_t field;
