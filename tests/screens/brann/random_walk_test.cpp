@@ -130,7 +130,7 @@ TEST(BrannRandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
         .loop = testing_support::WalkLoop::kMenuFirst,
         .walkTicks = 1500,
         .keyPerCent = 8,
-        .ciSeeds = 10,
+        .ciSeeds = 20,
     });
 }
 
