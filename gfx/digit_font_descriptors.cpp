@@ -60,8 +60,10 @@ constexpr ImageGlyph kGlyphs20x22Rgb[] = {Point(G::kDot8x8, 14, Box(12, 14), 8),
                                           Plain('P', G::kUnit16P, 16),           Plain('V', G::kUnit16V, 16),
                                           Plain('W', G::kUnit16W, 16),           Plain('m', G::kUnit16m, 16),
                                           Plain('u', G::kUnit16u, 16),           Space(20, 22, 20)};
-constexpr ImageGlyph kGlyphs28x30[] = {Point(G::kDot12x12, 16, Box(12, 16), 12), Plain('A', G::kUnit24A, 24),
-                                       Plain('V', G::kUnit24V, 24)};
+// The dot ends two rows above the digits' foot; those rows are cleared too, so a point that
+// replaces a digit leaves nothing of it.
+constexpr ImageGlyph kGlyphs28x30[] = {{'.', G::kDot12x12, 16, Box(12, 16), {0, 28, 12, 2}, 12},
+                                       Plain('A', G::kUnit24A, 24), Plain('V', G::kUnit24V, 24)};
 constexpr ImageGlyph kGlyphs28x30Rgb[] = {Point(G::kDot12x12, 18, Box(12, 18), 12),
                                           Plain('A', G::kUnit24A, 24),
                                           Plain('V', G::kUnit24V, 24),

@@ -4,14 +4,12 @@
 #include <cstring>
 
 #include "gfx/alpha_565.h"
-#include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/lines_565.h"
 #include "gfx/text_565.h"
 #include "lcd/display_cache.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
-#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -41,8 +39,8 @@ constexpr std::size_t kTimeLabels = 7;
 enum BatteryChannel : std::uint32_t { kMain, kCable, kQc, kPd, kChannelCount };
 enum Slot : std::size_t { kVoltageSlot = 0, kCurrentSlot = 2 };
 
-const Readout kVoltageReadout{64, 198, Gfx12x17Digits565, FormatMilli3, "V"};
-const Readout kCurrentReadout{134, 198, Gfx12x17Digits565, FormatMilli3, "A"};
+const Readout kVoltageReadout{64, 198, k12x17Font, Places::kMilli3, "V"};
+const Readout kCurrentReadout{134, 198, k12x17Font, Places::kMilli3, "A"};
 
 const std::array<const std::uint8_t*, kChannelCount> kChannelPictures = {g_OsselTerminals, g_OsselUsbPlug,
                                                                          g_OsselPortQc, g_OsselPortPd};
@@ -201,11 +199,20 @@ void Scroll(bool back) {
     DrawCurve(kCurveInk);
 }
 
+// A channel's readings go when it changes or its output switches: an output that is off shows
+// none, and one that comes on shows its own on the next 500 ms tick.
+void ClearReadings() {
+    ClearReadout(kVoltageReadout, kGround);
+    ClearReadout(kCurrentReadout, kGround);
+    g_DisplayCache.fill(0xFF);
+}
+
 void Switch() {
     if (!Switchable()) return;
     ToggleOutput(g_BrannBatteryChannel == kMain ? g_OutputOn : g_CableOutputOn);
     g_SaveDelay = kSaveDelay;
     KeyBeep();
+    ClearReadings();
 }
 
 }  // namespace
@@ -232,7 +239,7 @@ std::int32_t BrannBatteryScreen() {
             case KEY_F4_HOLD: return 8;
             case KEY_F2:
                 g_BrannBatteryChannel = (g_BrannBatteryChannel + 1) % kChannelCount;
-                g_DisplayCache.fill(0xFF);
+                ClearReadings();
                 DrawChannelPicture();
                 DrawSoftKeys();
                 break;

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "gfx/alpha_565.h"
-#include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/text_565.h"
 #include "lcd/display_cache.h"
@@ -50,9 +49,9 @@ struct Page {
 
 enum Slot : std::size_t { kVoltageSlot = 0, kCurrentSlot = 2, kPowerSlot = 4 };  // power 32-bit
 
-const Readout kVoltageReadout{10, 166, Digits28x30, FormatMilli4, "V"};
-const Readout kCurrentReadout{170, 166, Digits28x30, FormatMilli4, "A"};
-const Readout kPowerReadout{240, 212, Gfx12x16Digits565, FormatMilli4, "W"};
+const Readout kVoltageReadout{10, 166, k28x30Font, Places::kMilli4, "V"};
+const Readout kCurrentReadout{170, 166, k28x30Font, Places::kMilli4, "A"};
+const Readout kPowerReadout{240, 212, k12x16Font, Places::kMilli4, "W"};
 
 void DrawLayout(const Page& page, const NeedleMeter& meter) {
     LcdFill565(0, 0, 320, 156, kWhite);
@@ -101,9 +100,7 @@ std::int32_t RunChargerScreen(const Page& page) {
         if (key == KEY_F1) return 0;
         if (const auto held = HeldSoftKeyResult(key)) return *held;
         if (key == KEY_F2) {
-            g_MeterScale = static_cast<std::uint8_t>(g_MeterScale >= kNeedleScaleCount - 1 ? 0 : g_MeterScale + 1);
-            DrawNeedleScale(meter, g_MeterScale, ScaleName());
-            g_SaveDelay = kSaveDelay;
+            NextScale(meter, g_BrannChargerNeedle);
         }
         PresentLcdBrann();
         if (ScreenMustLeave(g_LcdPortBrann)) return 0;

@@ -1,9 +1,9 @@
 #include "screens/brann/complex_screen.h"
 
 #include <array>
+#include <optional>
 
 #include "gfx/alpha_565.h"
-#include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/image_565.h"
 #include "gfx/lines_565.h"
@@ -56,7 +56,7 @@ enum Slot : std::size_t {
 };
 
 Readout Field(std::uint16_t x, std::uint16_t y, const char* suffix) {
-    return {x, y, Gfx12x17Digits565, FormatMilli4, suffix};
+    return {x, y, k12x17Font, Places::kMilli4, suffix};
 }
 
 // The four edited fields in channel order: main voltage, main current, cable voltage, cable current.
@@ -69,6 +69,7 @@ struct Screen {
     std::uint16_t editCount = 0;
     std::uint16_t qcBusy = 0;
     std::uint16_t pdBusy = 0;
+    std::optional<bool> lightBelowSet = std::nullopt;  // what the status light shows; none before its first draw
 };
 
 const std::array<SoftKey, 4> kSwitchKeys = {{
@@ -112,7 +113,14 @@ void DrawSetCurrent() {
     char text[16];
     FormatMilli3Short(text, sizeof text, g_SetCurrent, "A");
     DrawBrannText(278, 18, text, kBlack, kWhite);
-    GfxImage565(262, 18, g_MeasCurrent < g_SetCurrent ? g_BrannLightGreen : g_BrannLightRed);
+}
+
+// The light follows the reading and the set point alike, whichever of them moved.
+void UpdateStatusLight(Screen& s) {
+    const bool below = g_MeasCurrent < g_SetCurrent;
+    if (s.lightBelowSet == below) return;
+    s.lightBelowSet = below;
+    GfxImage565(262, 18, below ? g_BrannLightGreen : g_BrannLightRed);
 }
 
 void DrawFrame(Channel channel, std::uint16_t colour) {
@@ -126,9 +134,9 @@ constexpr std::array<std::size_t, 4> kFieldSlots = {kMainVoltageSlot, kMainCurre
 void ForgetField(Channel channel) {
     const std::size_t slot = kFieldSlots[ChannelIndex(channel)];
     if (channel == Channel::kMainCurrent) {
-        g_DisplayCache.setU32(slot, 0xFFFFFFFF);
+        ForgetU32(slot);
     } else {
-        g_DisplayCache.setU16(slot, 0xFFFF);
+        ForgetU16(slot);
     }
 }
 
@@ -152,6 +160,7 @@ void DrawLayout(Screen& s) {
     DrawNeedleScale(s.meter, g_MeterScale, ScaleName());
     DrawLock();
     DrawSetCurrent();
+    UpdateStatusLight(s);
     DrawFrame(EditedChannel(), kFrame);
 }
 
@@ -192,7 +201,10 @@ void TurnKnob(Screen& s, Step step) {
     const Channel channel = EditedChannel();
     DrawReadout(kFields[ChannelIndex(channel)], SetPointOf(channel), kRed, kGround);
     ForgetField(channel);
-    if (channel == Channel::kMainCurrent) DrawSetCurrent();
+    if (channel == Channel::kMainCurrent) {
+        DrawSetCurrent();
+        UpdateStatusLight(s);
+    }
 }
 
 void NextEditedChannel() {
@@ -231,9 +243,7 @@ std::optional<std::int32_t> TakeKey(Screen& s, std::uint8_t key) {
                 ToggleSaved(g_CableOutputOn, DrawCablePicture);
                 break;
             }
-            g_MeterScale = static_cast<std::uint8_t>(g_MeterScale >= kNeedleScaleCount - 1 ? 0 : g_MeterScale + 1);
-            DrawNeedleScale(s.meter, g_MeterScale, ScaleName());
-            g_SaveDelay = kSaveDelay;
+            NextScale(s.meter, g_BrannComplexNeedle);
             break;
         case KEY_F4:
             if (!meterView) return 0;
@@ -267,6 +277,7 @@ std::int32_t BrannComplexScreen() {
         DrawReadings(s);
         DrawPortPicture(s.qcBusy, g_QcCurrent, 178, g_OsselPortQc);
         DrawPortPicture(s.pdBusy, g_PdCurrent, 260, g_OsselPortPd);
+        UpdateStatusLight(s);
         MoveNeedle(s.meter, g_MeterScale, g_BrannComplexNeedle,
                    NeedlePosition(g_MeterScale, ComplexNeedleReading()));
         if (const auto result = TakeKey(s, PopKey())) return *result;

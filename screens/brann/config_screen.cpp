@@ -89,11 +89,14 @@ void DrawItem(std::int32_t item, Style style) {
     const std::uint16_t ground = lit ? 0x0400 : kRowLine;
     LcdFill565(0, static_cast<std::uint16_t>(y + 1), 320, 24, ground);
     LcdHLine565(0, y, 320, kRowLine);
+    // Only a normal row has a line under it; a lit one leaves that row as the page has it.
+    const auto under = static_cast<std::uint16_t>(y + 25);
     if (!lit) {
-        const auto under = static_cast<std::uint16_t>(y + 25);
         LcdHLine565(0, under, 20, kRowLine);
         LcdHLine565(20, under, 284, 0xC618);
         LcdHLine565(304, under, 16, kRowLine);
+    } else {
+        LcdHLine565(0, under, 320, kBlack);
     }
     if (style == Style::kSelected) {
         const bool down = item == kLanguage || (!g_BrannConfigWalk.backward && item != kVersion);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "gfx/alpha_565.h"
-#include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/lines_565.h"
 #include "gfx/shaded_lines_565.h"
@@ -47,18 +46,12 @@ enum Slot : std::size_t {
     kPdCurrentSlot = 22,
 };
 
-// The large digits on black, their field cleared first.
-void LargeDigits(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t fg, std::uint16_t bg) {
-    LcdFill565(x, y, 124, 30, bg);
-    Gfx28x30Digits565(x, y, text, fg, bg);
-}
-
 // The edited fields in channel order, and where the channel marker stands for each.
 const std::array<Readout, 4> kFields = {{
-    {80, 20, LargeDigits, FormatMilli4, "V"},
-    {80, 52, LargeDigits, FormatMilli4, "A"},
-    {70, 88, Gfx20x29Digits565, FormatMilli4, "V"},
-    {200, 88, Gfx20x29Digits565, FormatMilli4, "A"},
+    {80, 20, k28x30Font, Places::kMilli4, "V"},
+    {80, 52, k28x30Font, Places::kMilli4, "A"},
+    {70, 88, k20x29Font, Places::kMilli4, "V"},
+    {200, 88, k20x29Font, Places::kMilli4, "A"},
 }};
 constexpr std::array<std::uint16_t, 4> kFieldInks = {kWhite, 0x07E0, kWhite, 0x07F0};
 struct Place {
@@ -67,11 +60,11 @@ struct Place {
 };
 constexpr std::array<Place, 4> kMarkers = {{{64, 36}, {64, 66}, {52, 100}, {180, 100}}};
 
-const Readout kPowerReadout{254, 66, Gfx12x17Digits565, FormatMilli4, "W"};
-const Readout kQcVoltage{44, 122, Gfx20x29Digits565, FormatMilli3, "V"};
-const Readout kPdVoltage{44, 152, Gfx20x29Digits565, FormatMilli3, "V"};
-const Readout kQcCurrent{220, 122, Gfx20x29Digits565, FormatMilli3, "A"};
-const Readout kPdCurrent{220, 152, Gfx20x29Digits565, FormatMilli3, "A"};
+const Readout kPowerReadout{254, 66, k12x17Font, Places::kMilli4, "W"};
+const Readout kQcVoltage{44, 122, k20x29Font, Places::kMilli3, "V"};
+const Readout kPdVoltage{44, 152, k20x29Font, Places::kMilli3, "V"};
+const Readout kQcCurrent{220, 122, k20x29Font, Places::kMilli3, "A"};
+const Readout kPdCurrent{220, 152, k20x29Font, Places::kMilli3, "A"};
 
 void DrawTerminals() { GfxAlphaIcon565(2, 54, g_OsselTerminals, g_OutputOn != 0 ? kOn : kOff, kBlack, 0); }
 void DrawCablePlug() { GfxAlphaIcon565(2, 92, g_OsselUsbPlug, g_CableOutputOn != 0 ? kOn : kOff, kBlack, 0); }
@@ -91,6 +84,16 @@ void DrawSetCurrent() {
     FormatMilli3Short(text, sizeof text, g_SetCurrent, "A");
     DrawBrannText(278, 30, text, kWhite, kBlack);
     LcdFill565(262, 34, 8, 8, g_MeasCurrent < g_SetCurrent ? 0x07E0 : 0xF800);
+}
+
+// The field's measured value is drawn again on the next 500 ms tick.
+void ForgetField(Channel channel) {
+    switch (channel) {
+        case Channel::kMainVoltage: ForgetU16(kMainVoltageSlot); break;
+        case Channel::kMainCurrent: ForgetU32(kMainCurrentSlot); break;
+        case Channel::kCableVoltage: ForgetU16(kCableVoltageSlot); break;
+        case Channel::kCableCurrent: ForgetU16(kCableCurrentSlot); break;
+    }
 }
 
 void DrawSetPoint(Channel channel) { DrawReadout(kFields[ChannelIndex(channel)], SetPointOf(channel), kRed, kBlack); }
@@ -141,7 +144,7 @@ void ForgetReadings() {
     g_DisplayCache.setU32(kMainCurrentSlot, g_MeasCurrent + 10);
     g_DisplayCache.setU16(kCableVoltageSlot, static_cast<std::uint16_t>(g_CableVoltage + 10));
     g_DisplayCache.setU16(kCableCurrentSlot, static_cast<std::uint16_t>(g_CableCurrent + 10));
-    g_DisplayCache.setU32(kPowerSlot, 0xFFFFFFFF);
+    ForgetU32(kPowerSlot);
 }
 
 void DrawLayout() {
@@ -223,6 +226,7 @@ std::optional<std::int32_t> TakeKey(Screen& s, std::uint8_t key) {
             EraseMarker();
             const Channel old = EditedChannel();
             DrawSetPoint(old);
+            ForgetField(old);
             g_BrannChannel = static_cast<std::uint8_t>((ChannelIndex(old) + 1) % 4);
             DrawMarker();
             break;

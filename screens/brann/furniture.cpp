@@ -1,5 +1,6 @@
 #include "screens/brann/furniture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "gfx/alpha_565.h"
@@ -81,7 +82,7 @@ void ToggleOutput(platform::SharedValue<std::uint16_t>& output) {
 }
 
 std::uint32_t PowerMilliwatts(std::uint32_t millivolts, std::uint32_t milliamps) {
-    return static_cast<std::uint32_t>(std::uint64_t{millivolts} * milliamps / 1000);
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{millivolts} * milliamps / 1000, 0xFFFFFFFF));
 }
 
 std::uint16_t ShownVoltage(std::uint16_t measured, std::uint16_t set, std::uint16_t window) {

@@ -62,7 +62,7 @@ std::optional<std::int32_t> HeldSoftKeyResult(std::uint8_t key);
 // The 1 ms settle before an output switches, then the switch.
 void ToggleOutput(platform::SharedValue<std::uint16_t>& output);
 
-// The power of a voltage and a current in mW, taken in 64 bits.
+// The power of a voltage and a current in mW, taken in 64 bits; past 32 bits it stays at the most.
 std::uint32_t PowerMilliwatts(std::uint32_t millivolts, std::uint32_t milliamps);
 
 // The voltage a readout shows: the set point while the measured value lies within `window`.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "screens/common/needle_meter.h"
 #include "screens/common/needle_tables.h"
 
 // What the Brann needle screens give the shared needle meter.
@@ -17,5 +18,9 @@ std::uint16_t ComplexNeedleReading();
 
 // The name of the scale g_MeterScale names, 8 and above being the last.
 const char* ScaleName();
+
+// g_MeterScale moved to the next scale (7 wraps to 0) and drawn, with the needle at `needle`
+// drawn again over the ticks and numerals the scale repaints; g_SaveDelay set.
+void NextScale(const NeedleMeter& meter, std::uint16_t needle);
 
 }  // namespace brann

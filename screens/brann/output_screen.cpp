@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "gfx/alpha_565.h"
-#include "gfx/digit_fonts_565.h"
 #include "gfx/generated_assets.h"
 #include "gfx/text_565.h"
 #include "lcd/display_cache.h"
@@ -97,11 +96,11 @@ const OutputPage kCable{
 
 enum Slot : std::size_t { kVoltageSlot = 0, kCurrentSlot = 4, kPowerSlot = 8 };  // 32-bit
 
-const Readout kVoltageReadout{5, 162, Gfx20x22Digits565, FormatMilli4, "V"};
-const Readout kCurrentReadout{207, 162, Gfx20x22Digits565, FormatMilli4, "A"};
-const Readout kPowerReadout{126, 168, Gfx12x16Digits565, FormatMilli4, "W"};
-const Readout kSetVoltage{58, 193, Gfx12x17Digits565, FormatMilli3, nullptr};
-const Readout kSetCurrent{262, 193, Gfx12x17Digits565, FormatMilli3, nullptr};
+const Readout kVoltageReadout{5, 162, k20x22Font, Places::kMilli4, "V"};
+const Readout kCurrentReadout{207, 162, k20x22Font, Places::kMilli4, "A"};
+const Readout kPowerReadout{126, 168, k12x16Font, Places::kMilli4, "W"};
+const Readout kSetVoltage{58, 193, k12x17Font, Places::kMilli3, nullptr};
+const Readout kSetCurrent{262, 193, k12x17Font, Places::kMilli3, nullptr};
 
 struct Screen {
     const OutputPage& page;
@@ -135,13 +134,14 @@ void DrawSwitch(const OutputPage& page) {
     GfxAlphaIcon565(page.pictureX, 130, page.picture, on ? 0xC000 : kBlack, kWhite, 0);
 }
 
-void DrawMeasured(const OutputPage& page, std::uint16_t voltageInk) {
-    const std::uint32_t voltage = page.voltage();
-    const std::uint32_t current = page.current();
-    g_DisplayCache.setU32(kVoltageSlot, voltage);
-    g_DisplayCache.setU32(kCurrentSlot, current);
-    DrawReadout(kVoltageReadout, voltage, voltageInk, page.theme);
-    DrawReadout(kCurrentReadout, current, kCurrentInk, page.theme);
+// The measured values in their first inks; the next 500 ms tick draws them in the running
+// ones, and the power, so what the readouts show follows from the readings alone.
+void DrawMeasured(const OutputPage& page) {
+    DrawReadout(kVoltageReadout, page.voltage(), kWhite, page.theme);
+    DrawReadout(kCurrentReadout, page.current(), kCurrentInk, page.theme);
+    ForgetU32(kVoltageSlot);
+    ForgetU32(kCurrentSlot);
+    ForgetU32(kPowerSlot);
 }
 
 void DrawSoftKeys(const OutputPage& page) {
@@ -168,7 +168,7 @@ void DrawLayout(Screen& s) {
     DrawBlinkingClock(256, 0, kBlack, kWhite);
     DrawNeedleBase(s.meter);
     DrawNeedleScale(s.meter, g_MeterScale, ScaleName());
-    DrawMeasured(page, kWhite);
+    DrawMeasured(page);
     DrawSetPoints(page);
     DrawKnobMark(page);
     DrawSwitch(page);
@@ -213,7 +213,7 @@ void HalfSecondWork(const OutputPage& page) {
 
 void Switch(const OutputPage& page) {
     ToggleOutput(*page.on);
-    if (*page.on != 0) DrawMeasured(page, kWhite);
+    if (*page.on != 0) DrawMeasured(page);
     g_SaveDelay = kSaveDelay;
     KeyBeep();
     DrawSwitch(page);
@@ -237,9 +237,7 @@ std::optional<std::int32_t> TakeKey(Screen& s, std::uint8_t key) {
         case KEY_F3_HOLD: return 3;
         case KEY_F4_HOLD: return 8;
         case KEY_F2:
-            g_MeterScale = static_cast<std::uint8_t>(g_MeterScale >= kNeedleScaleCount - 1 ? 0 : g_MeterScale + 1);
-            DrawNeedleScale(s.meter, g_MeterScale, ScaleName());
-            g_SaveDelay = kSaveDelay;
+            NextScale(s.meter, *page.needlePosition);
             break;
         case KEY_F3: Switch(page); break;
         case KEY_F4:

@@ -8,7 +8,6 @@
 #include "gfx/text_565.h"
 #include "lcd/display_ports.h"
 #include "lcd/key_queue.h"
-#include "lcd/number_formatters.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
@@ -51,10 +50,10 @@ struct Saved {
     }
 };
 
-const Readout kVoltage{132, 64, Digits28x30, FormatMilli4, "V"};
-const Readout kCurrent{132, 112, Digits28x30, FormatMilli4, "A"};
-const Readout kSetVoltage{82, 174, Gfx16x23Digits565, FormatMilli3, "V"};
-const Readout kSetCurrent{170, 174, Gfx16x23Digits565, FormatMilli3, "A"};
+const Readout kVoltage{132, 64, k28x30Font, Places::kMilli4, "V"};
+const Readout kCurrent{132, 112, k28x30Font, Places::kMilli4, "A"};
+const Readout kSetVoltage{82, 174, k16x23Font, Places::kMilli3, "V"};
+const Readout kSetCurrent{170, 174, k16x23Font, Places::kMilli3, "A"};
 
 std::uint16_t ArrowX(std::uint16_t field) { return static_cast<std::uint16_t>(80 * field + 112); }
 

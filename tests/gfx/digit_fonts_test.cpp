@@ -346,6 +346,28 @@ TEST_F(DigitFonts, ImageFontsPlaceFillsAndGlyphsAsTheirDescriptorsSay) {
     ExpectCell(112, 0, 8, 59, solid(ColorrefAt565Precision(bgRgb)), "the fill after it");
 }
 
+// A point that takes the place of a digit ("20.04" after "9.012") must cover all of the
+// digit's rows, or the digit's foot stays under it.
+TEST_F(DigitFonts, The28x30PointCoversItsWholeCell) {
+    const DigitGlyphTable glyphs = SyntheticGlyphs(records);
+    const struct {
+        const char* name;
+        const ImageFontDescriptor& font;
+    } fonts[] = {{"Gfx28x30Digits565", kGfx28x30Digits565}, {"Gfx28x30DigitsRgb", kGfx28x30DigitsRgb}};
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.name);
+        canvas.clear(kWhite);
+        DrawImageFont(f.font, glyphs, {0, 0, ".", 0xF800, 0x001F});
+        int untouched = 0;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 12; ++x) untouched += canvas.getPixel(x, y) == kWhite ? 1 : 0;
+        }
+        EXPECT_EQ(untouched, 0) << "pixels of the 12 x 30 cell the point leaves as they were";
+        ExpectUntouched(0, 30, 40, 10, "below the cell");
+        ExpectUntouched(12, 0, 28, 30, "right of the cell");
+    }
+}
+
 // How each font treats a character it does not list, and an empty text.
 TEST_F(DigitFonts, EveryFontSkipsOrStepsOverAnUnlistedCharacterAsItsKindSays) {
     const DigitGlyphTable glyphs = SyntheticGlyphs(records);

@@ -63,6 +63,35 @@ TEST(BrannBatteryScreen, OnTheQcPortF3IsHiddenAndDoesNothing) {
     EXPECT_FALSE(ShowsColourIn(h.snapshots().at(1), 164, 220, 76, 20, white));
 }
 
+// An output that is off shows no readings, whether it was off on entry, switched off, or
+// chosen with F2 after a channel whose readings were shown.
+TEST(BrannBatteryScreen, AnOutputThatIsOffShowsNoReadingsHoweverItCameThere) {
+    const struct {
+        const char* name;
+        std::uint32_t from;
+        std::uint8_t key;
+        std::uint32_t to;
+        std::uint16_t mainOnAfter;  // the main output is on before the key
+    } cases[] = {{"main switched off", 0, KEY_F3, 0, 0}, {"from main to an off cable", 0, KEY_F2, 1, 1}};
+    for (const auto& c : cases) {
+        const auto frame = [&](bool walked) {
+            Harness h;
+            g_MeasVoltage = g_CableVoltage = 5000;
+            g_MeasCurrent = g_CableCurrent = 700;
+            g_OutputOn = walked ? 1 : c.mainOnAfter;
+            g_CableOutputOn = 0;
+            g_BrannBatteryChannel = walked ? c.from : c.to;
+            if (walked) h.at(1).ticks(testing_support::kTick500ms);
+            if (walked) h.at(2).key(c.key);
+            h.at(3).ticks(testing_support::kTick500ms);
+            h.at(4).snapshot().stopRun();
+            h.run(BrannBatteryScreen);
+            return h.snapshots().at(0);
+        };
+        EXPECT_TRUE(brann_test::SameFrame(frame(true), frame(false))) << c.name;
+    }
+}
+
 TEST(BrannBatteryScreen, PausedTheKnobScrollsBackAtMost114StepsAndSamplingItBeeps) {
     Harness h;
     h.at(1).key(KEY_KNOB1_LEFT);

@@ -114,4 +114,20 @@ TEST(BrannConfigScreen, KeysPressedBeforeEntryAreDropped) {
     EXPECT_EQ(g_BrannConfigWalk.row, 0);
 }
 
+// The row a walk selects looks as it does when the page is drawn with it selected.
+TEST(BrannConfigScreen, AWalkedToRowLooksAsAFreshPageDrawsIt) {
+    for (const std::uint8_t presses : {1, 2, 7}) {
+        Harness walked;
+        for (int pass = 1; pass <= presses; ++pass) walked.at(pass).key(KEY_F2);
+        walked.at(presses + 1).snapshot().stopRun();
+        walked.run(BrannConfigScreen);
+        const auto walk = g_BrannConfigWalk;
+        Harness fresh;
+        g_BrannConfigWalk = walk;
+        fresh.at(1).snapshot().stopRun();
+        fresh.run(BrannConfigScreen);
+        EXPECT_TRUE(brann_test::SameFrame(walked.snapshots().at(0), fresh.snapshots().at(0))) << int{presses} << " presses";
+    }
+}
+
 }  // namespace

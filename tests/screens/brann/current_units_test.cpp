@@ -66,7 +66,6 @@ struct Place {
     Format format;
     std::uint16_t fg;
     std::uint16_t bg;
-    std::uint16_t enteredFg = fg;  // the ink of a value drawn on entry and steady since
 };
 
 const Place kPlaces[] = {
@@ -78,10 +77,10 @@ const Place kPlaces[] = {
     {"digits cable", BrannDigitsScreen, Nothing, SetCable, 200, 88, Gfx20x29Digits565, FormatMilli4, 0x07F0, 0x0000},
     {"digits qc", BrannDigitsScreen, Nothing, SetQc, 220, 122, Gfx20x29Digits565, FormatMilli3, 0x041F, 0x0000},
     {"digits pd", BrannDigitsScreen, Nothing, SetPd, 220, 152, Gfx20x29Digits565, FormatMilli3, 0x041F, 0x0000},
-    {"power", BrannPowerScreen, Nothing, SetMain, 207, 162, Gfx20x22Digits565, FormatMilli4, 0x07FF, 0x8146, 0x001F},
+    {"power", BrannPowerScreen, Nothing, SetMain, 207, 162, Gfx20x22Digits565, FormatMilli4, 0x07FF, 0x8146},
     {"power qc", BrannPowerScreen, Nothing, SetQc, 276, 128, Ascii6x12, FormatMilli4, 0x0000, 0xFFFF},
     {"power pd", BrannPowerScreen, Nothing, SetPd, 276, 140, Ascii6x12, FormatMilli4, 0x0000, 0xFFFF},
-    {"cables", BrannCableScreen, Nothing, SetCable, 207, 162, Gfx20x22Digits565, FormatMilli4, 0x07FF, 0x3150, 0x001F},
+    {"cables", BrannCableScreen, Nothing, SetCable, 207, 162, Gfx20x22Digits565, FormatMilli4, 0x07FF, 0x3150},
     {"shorter", BrannShorterScreen, Nothing, SetMain, 132, 112, Gfx28x30Digits565, FormatMilli4, 0x001F, 0xFFFF},
     {"battery main", BrannBatteryScreen, Nothing, SetMain, 134, 198, Gfx12x17Digits565, FormatMilli3, 0x07FF, 0x2104},
     {"battery cable", BrannBatteryScreen, ShowCable, SetCable, 134, 198, Gfx12x17Digits565, FormatMilli3, 0x07FF,
@@ -152,7 +151,7 @@ TEST(BrannCurrentReadouts, TheUnitStandsOnceAtItsPlaceWhateverTheCurrentCameFrom
         reach += 2;
         for (const std::uint32_t to : kCurrents) {
             for (const std::uint32_t from : kCurrents) {
-                const platform::Canvas fresh = FreshDraw(place, to, from == to ? place.enteredFg : place.fg);
+                const platform::Canvas fresh = FreshDraw(place, to, place.fg);
                 const Box box = DrawnBox(fresh);
                 const platform::Canvas frame = FrameAt(place, from, to);
                 int wrong = 0;

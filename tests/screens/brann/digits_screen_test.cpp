@@ -72,4 +72,27 @@ TEST(BrannDigitsScreen, F4WalksTheFourChannelsRound) {
     EXPECT_EQ(g_BrannChannel, 0);
 }
 
+// F4 shows the old channel's set point in red; the next 500 ms tick puts its reading back.
+TEST(BrannDigitsScreen, AfterF4TheOldFieldShowsItsReadingAgain) {
+    for (std::uint8_t channel = 0; channel < 4; ++channel) {
+        Harness h;
+        g_BrannChannel = channel;
+        g_SetVoltage = 5000;
+        g_MeasVoltage = 7000;
+        h.at(1).ticks(kTick500ms);
+        h.at(2).key(KEY_F4);
+        h.at(3).ticks(kTick500ms);
+        h.at(4).snapshot().stopRun();
+        h.run(BrannDigitsScreen);
+        Harness fresh;
+        g_BrannChannel = static_cast<std::uint8_t>((channel + 1) % 4);
+        g_SetVoltage = 5000;
+        g_MeasVoltage = 7000;
+        fresh.at(1).ticks(kTick500ms);
+        fresh.at(4).snapshot().stopRun();
+        fresh.run(BrannDigitsScreen);
+        EXPECT_TRUE(SameFrame(h.snapshots().at(0), fresh.snapshots().at(0))) << "channel " << int{channel};
+    }
+}
+
 }  // namespace

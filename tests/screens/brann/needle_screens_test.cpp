@@ -10,6 +10,7 @@
 #include "screens/brann/charger_screen.h"
 #include "screens/brann/complex_screen.h"
 #include "screens/brann/output_screen.h"
+#include "screens/common/key_codes.h"
 #include "screens/common/needle_meter.h"
 #include "screens/common/needle_tables.h"
 #include "tests/screens/brann/brann_fixture.h"
@@ -82,6 +83,34 @@ TEST(BrannNeedleScreens, TheComplexNeedleReadsTheMeterChannel) {
         h.at(1).stopRun();
         h.run(BrannComplexScreen);
         EXPECT_EQ(g_BrannComplexNeedle, NeedlePosition(7, readings[channel])) << int{channel};
+    }
+}
+
+// A needle past full scale stands over range on every scale, so a scale change leaves it
+// where it was: the numerals and ticks drawn for the new scale must not cut it, nor leave
+// anything of the old scale's numerals.
+platform::Canvas OverRangeFrame(const NeedleScreen& s, std::uint8_t scale, std::uint8_t key) {
+    Harness h;
+    g_MeterScale = scale;
+    g_MeterChannel = 0;
+    g_BrannComplexMode = 1;
+    g_MainNeedle = g_CableNeedle = g_PdNeedle = 60000;
+    g_QcAux[1] = 60000;
+    if (key != 0) h.at(1).key(key);
+    h.at(3).snapshot().stopRun();
+    h.run(s.screen);
+    return h.snapshots().at(0);
+}
+
+TEST(BrannNeedleScreens, ANewScaleLeavesTheNeedleWhole) {
+    const std::uint8_t scaleKeys[] = {KEY_F3, KEY_F2, KEY_F2, KEY_F2, KEY_F2};
+    for (std::size_t i = 0; i < std::size(kNeedleScreens); ++i) {
+        const NeedleScreen& s = kNeedleScreens[i];
+        for (const std::uint8_t scale : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{7}}) {
+            const auto next = static_cast<std::uint8_t>((scale + 1) % kNeedleScaleCount);
+            EXPECT_TRUE(brann_test::SameFrame(OverRangeFrame(s, scale, scaleKeys[i]), OverRangeFrame(s, next, 0)))
+                << s.name << ", scale " << int{scale};
+        }
     }
 }
 

@@ -39,6 +39,48 @@ TEST(BrannOutputScreens, ReadingsRefreshOnlyWhileTheOutputIsOn) {
     }
 }
 
+// Entered at `entered` (and switched on with F3 when `switchOn`), the readings then at 4000 mV and
+// 900 mA over two 500 ms ticks.
+platform::Canvas FrameAfter(SCREEN_FUNC screen, std::uint16_t entered, bool switchOn) {
+    Harness h;
+    g_OutputOn = g_CableOutputOn = switchOn ? 0 : 1;
+    g_MeasVoltage = g_CableVoltage = entered;
+    g_MeasCurrent = g_CableCurrent = 900;
+    if (switchOn) h.at(1).key(KEY_F3);
+    h.at(2).ticks(kTick500ms).then([] { g_MeasVoltage = g_CableVoltage = 4000; });
+    h.at(3).ticks(kTick500ms);
+    h.at(4).snapshot().stopRun();
+    h.run(screen);
+    return h.snapshots().at(0);
+}
+
+// The inks of the readings follow from the readings, not from whether they changed since entry
+// or since the output came on.
+TEST(BrannOutputScreens, SteadyReadingsTakeTheInksOfChangedOnes) {
+    for (const SCREEN_FUNC screen : {BrannPowerScreen, BrannCableScreen}) {
+        const platform::Canvas changed = FrameAfter(screen, 3000, false);
+        EXPECT_TRUE(SameFrame(FrameAfter(screen, 4000, false), changed)) << "steady since entry";
+        EXPECT_TRUE(SameFrame(FrameAfter(screen, 4000, true), changed)) << "steady since switched on";
+    }
+}
+
+TEST(BrannOutputScreens, SwitchingOffAndOnBringsEveryReadingBack) {
+    for (const SCREEN_FUNC screen : {BrannPowerScreen, BrannCableScreen}) {
+        Harness h;
+        g_OutputOn = g_CableOutputOn = 1;
+        g_MeasVoltage = g_CableVoltage = 4000;
+        g_MeasCurrent = g_CableCurrent = 900;
+        h.at(1).ticks(kTick500ms);
+        h.at(2).key(KEY_F3);
+        h.at(3).ticks(kTick500ms);
+        h.at(4).key(KEY_F3);
+        h.at(5).ticks(kTick500ms);
+        h.at(6).snapshot().stopRun();
+        h.run(screen);
+        EXPECT_TRUE(SameFrame(h.snapshots().at(0), FrameAfter(screen, 4000, false)));
+    }
+}
+
 TEST(BrannOutputScreens, TheSwitchKeyTogglesItsOwnOutput) {
     const struct {
         SCREEN_FUNC screen;

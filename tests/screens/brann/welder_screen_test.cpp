@@ -92,6 +92,21 @@ TEST(BrannWelderScreen, AShorterSecondPulseLeavesNoDigitBehind) {
     EXPECT_EQ(g_WeldPulse2Ms, 99);
 }
 
+// The capacitor at `millivolts` on entry, then at `later` on the next 500 ms tick.
+platform::Canvas CapacitorFrame(std::uint16_t millivolts, std::uint16_t later) {
+    Harness h;
+    g_WelderVoltage = millivolts;
+    h.at(1).ticks(kTick500ms).then([=] { g_WelderVoltage = later; });
+    h.at(2).ticks(kTick500ms);
+    h.at(3).snapshot().stopRun();
+    h.run(BrannWelderScreen);
+    return h.snapshots().at(0);
+}
+
+TEST(BrannWelderScreen, APointThatTakesADigitsPlaceLeavesNothingOfIt) {
+    EXPECT_TRUE(SameFrame(CapacitorFrame(20040, 9012), CapacitorFrame(9012, 9012)));
+}
+
 TEST(BrannWelderScreen, FieldsStopSilentlyAtTheirLimits) {
     const struct {
         std::uint16_t field;
