@@ -47,6 +47,11 @@ constexpr ImageGlyph Space(std::uint8_t w, std::uint8_t h, std::uint8_t advance)
 constexpr ImageGlyph Point(G dot, std::uint8_t dy, FillBox before, std::uint8_t advance) {
     return {'.', dot, dy, before, kNoFill, advance};
 }
+// A point whose dot leaves part of the digits' cell: that part is cleared after it, so a point
+// that takes a digit's place leaves nothing of the digit.
+constexpr ImageGlyph PointInCell(G dot, std::uint8_t dy, FillBox before, FillBox rest, std::uint8_t advance) {
+    return {'.', dot, dy, before, rest, advance};
+}
 
 constexpr ImageGlyph kGlyphs20x22[] = {Point(G::kDot12x12, 10, Box(12, 22), 12),
                                        Plain('A', G::kUnit16A, 16),
@@ -60,9 +65,7 @@ constexpr ImageGlyph kGlyphs20x22Rgb[] = {Point(G::kDot8x8, 14, Box(12, 14), 8),
                                           Plain('P', G::kUnit16P, 16),           Plain('V', G::kUnit16V, 16),
                                           Plain('W', G::kUnit16W, 16),           Plain('m', G::kUnit16m, 16),
                                           Plain('u', G::kUnit16u, 16),           Space(20, 22, 20)};
-// The dot ends two rows above the digits' foot; those rows are cleared too, so a point that
-// replaces a digit leaves nothing of it.
-constexpr ImageGlyph kGlyphs28x30[] = {{'.', G::kDot12x12, 16, Box(12, 16), {0, 28, 12, 2}, 12},
+constexpr ImageGlyph kGlyphs28x30[] = {PointInCell(G::kDot12x12, 16, Box(12, 16), {0, 28, 12, 2}, 12),
                                        Plain('A', G::kUnit24A, 24), Plain('V', G::kUnit24V, 24)};
 constexpr ImageGlyph kGlyphs28x30Rgb[] = {Point(G::kDot12x12, 18, Box(12, 18), 12),
                                           Plain('A', G::kUnit24A, 24),
@@ -72,7 +75,7 @@ constexpr ImageGlyph kGlyphs28x30Rgb[] = {Point(G::kDot12x12, 18, Box(12, 18), 1
                                           Plain('u', G::kUnit24u, 24),
                                           Plain('C', G::kUnit16C, 16),
                                           Space(28, 30, 28)};
-constexpr ImageGlyph kGlyphs32x36[] = {Point(G::kDot12x12, 24, kNoFill, 12),
+constexpr ImageGlyph kGlyphs32x36[] = {Point(G::kDot12x12, 24, Box(12, 24), 12),
                                        Plain('W', G::kUnit24W, 32),
                                        {'C', G::kDegC20x23, 0, kNoFill, {0, 23, 20, 13}, 20},
                                        Space(32, 36, 32)};
@@ -89,7 +92,8 @@ constexpr ImageGlyph kGlyphs32x36Spaced[] = {Point(G::kDot12x12, 24, Box(12, 24)
                                              {'C', G::kDegC20x23, 0, kNoFill, {0, 23, 20, 13}, 20},
                                              Space(20, 22, 20)};
 constexpr ImageGlyph kGlyphs32x43[] = {Point(G::kDot8x8, 35, Box(8, 35), 8), Space(32, 43, 32)};
-constexpr ImageGlyph kGlyphs32x43Rgb[] = {Point(G::kDot8x8, 35, Box(12, 35), 12), Space(32, 43, 32)};
+constexpr ImageGlyph kGlyphs32x43Rgb[] = {PointInCell(G::kDot8x8, 35, Box(12, 35), {8, 35, 4, 8}, 12),
+                                          Space(32, 43, 32)};
 constexpr ImageGlyph kGlyphs40x45[] = {Point(G::kDot12x12, 33, Box(12, 45), 12),
                                        Plain('A', G::kUnit24A, 24),
                                        Plain('V', G::kUnit24V, 24),
@@ -102,15 +106,19 @@ constexpr ImageGlyph kGlyphs40x45Rgb[] = {Point(G::kDot12x12, 33, Box(12, 33), 1
                                           Plain('V', G::kUnit24V, 24),
                                           Plain('W', G::kUnit24W, 24),
                                           Space(40, 45, 40)};
-constexpr ImageGlyph kGlyphs52x59[] = {Point(G::kDot16x16, 40, kNoFill, 16), Plain('C', G::kGlyph52x59DegC, 52),
+constexpr ImageGlyph kGlyphs52x59[] = {PointInCell(G::kDot16x16, 40, Box(16, 40), {0, 56, 16, 3}, 16), Plain('C', G::kGlyph52x59DegC, 52),
                                        Plain('W', G::kGlyph52x59W, 52), Space(52, 59, 52)};
 constexpr ImageGlyph kGlyphs52x59Rgb[] = {Point(G::kDot12x12, 47, Box(18, 59), 18), Plain('A', G::kUnit24A, 24),
                                           Plain('V', G::kUnit24V, 24), Plain('W', G::kUnit24W, 24), Space(60, 59, 60)};
 constexpr ImageGlyph kGlyphs40x62[] = {Point(G::kDot20x20, 16, Box(12, 62), 12), Plain('C', G::kGlyph40x62DegC, 40),
                                        Plain('c', G::kGlyph40x62DegC, 40)};
-constexpr ImageGlyph kGlyphs40x62Icon[] = {Point(G::kDot20x20, 16, Box(12, 16), 12), Plain('C', G::kGlyph40x62DegC, 40),
+constexpr ImageGlyph kGlyphs40x62Icon[] = {PointInCell(G::kDot20x20, 16, Box(12, 16), {0, 36, 12, 26}, 12), Plain('C', G::kGlyph40x62DegC, 40),
                                            Plain('c', G::kGlyph40x62DegC, 40)};
 constexpr ImageGlyph kGlyphsTallRgb[] = {Point(G::kDot16x32, 30, Box(16, 30), 16), Space(32, 43, 40)};
+constexpr ImageGlyph kGlyphs40x66Rgb[] = {PointInCell(G::kDot16x32, 30, Box(16, 30), {0, 62, 16, 4}, 16),
+                                          Space(32, 43, 40)};
+constexpr ImageGlyph kGlyphs48x76Rgb[] = {PointInCell(G::kDot16x32, 30, Box(16, 30), {0, 62, 16, 14}, 16),
+                                          Space(32, 43, 40)};
 
 constexpr ImageFontDescriptor Icon(DigitSet digits, std::uint8_t advance, std::span<const ImageGlyph> glyphs,
                                    GlyphBlit blit, PixelStyle style = kTwoColour565) {
@@ -171,5 +179,5 @@ const ImageFontDescriptor kGfx40x62DigitsIcon565 =
     Icon(DigitSet::k40x62, 40, kGlyphs40x62Icon, GlyphBlit::kAlphaIcon565);
 const ImageFontDescriptor kGfx40x66DigitsSpaced565 = Icon(DigitSet::k40x66, 38, {}, GlyphBlit::kAlphaGlyph565);
 const ImageFontDescriptor kGfx40x62DigitsRgb = Icon(DigitSet::k40x62, 48, kGlyphsTallRgb, GlyphBlit::kAlphaIconRgb);
-const ImageFontDescriptor kGfx40x66DigitsRgb = Icon(DigitSet::k40x66, 48, kGlyphsTallRgb, GlyphBlit::kAlphaIconRgb);
-const ImageFontDescriptor kGfx48x76DigitsRgb = Icon(DigitSet::k48x76, 56, kGlyphsTallRgb, GlyphBlit::kAlphaIconRgb);
+const ImageFontDescriptor kGfx40x66DigitsRgb = Icon(DigitSet::k40x66, 48, kGlyphs40x66Rgb, GlyphBlit::kAlphaIconRgb);
+const ImageFontDescriptor kGfx48x76DigitsRgb = Icon(DigitSet::k48x76, 56, kGlyphs48x76Rgb, GlyphBlit::kAlphaIconRgb);

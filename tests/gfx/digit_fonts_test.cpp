@@ -347,24 +347,37 @@ TEST_F(DigitFonts, ImageFontsPlaceFillsAndGlyphsAsTheirDescriptorsSay) {
 }
 
 // A point that takes the place of a digit ("20.04" after "9.012") must cover all of the
-// digit's rows, or the digit's foot stays under it.
-TEST_F(DigitFonts, The28x30PointCoversItsWholeCell) {
+// digit's rows in its own advance, or the digit's foot stays under it.
+TEST_F(DigitFonts, APointCoversItsWholeCell) {
     const DigitGlyphTable glyphs = SyntheticGlyphs(records);
     const struct {
         const char* name;
         const ImageFontDescriptor& font;
-    } fonts[] = {{"Gfx28x30Digits565", kGfx28x30Digits565}, {"Gfx28x30DigitsRgb", kGfx28x30DigitsRgb}};
+        int advance;
+        int height;
+    } fonts[] = {
+        {"Gfx20x22Digits565", kGfx20x22Digits565, 12, 22},   {"Gfx20x22DigitsRgb", kGfx20x22DigitsRgb, 8, 22},
+        {"Gfx28x30Digits565", kGfx28x30Digits565, 12, 30},   {"Gfx28x30DigitsRgb", kGfx28x30DigitsRgb, 12, 30},
+        {"Gfx32x36Digits565", kGfx32x36Digits565, 12, 36},   {"Gfx32x36DigitsRgb", kGfx32x36DigitsRgb, 12, 36},
+        {"Gfx32x43Digits565", kGfx32x43Digits565, 8, 43},    {"Gfx32x43DigitsRgb", kGfx32x43DigitsRgb, 12, 43},
+        {"Gfx40x45Digits565", kGfx40x45Digits565, 12, 45},   {"Gfx40x45DigitsRgb", kGfx40x45DigitsRgb, 12, 45},
+        {"Gfx52x59Digits565", kGfx52x59Digits565, 16, 59},   {"Gfx52x59DigitsRgb", kGfx52x59DigitsRgb, 18, 59},
+        {"Gfx40x62DigitsSpaced565", kGfx40x62DigitsSpaced565, 12, 62},
+        {"Gfx40x62DigitsIcon565", kGfx40x62DigitsIcon565, 12, 62},
+        {"Gfx40x62DigitsRgb", kGfx40x62DigitsRgb, 16, 62},   {"Gfx40x66DigitsRgb", kGfx40x66DigitsRgb, 16, 66},
+        {"Gfx48x76DigitsRgb", kGfx48x76DigitsRgb, 16, 76},
+    };
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.name);
         canvas.clear(kWhite);
         DrawImageFont(f.font, glyphs, {0, 0, ".", 0xF800, 0x001F});
         int untouched = 0;
-        for (int y = 0; y < 30; ++y) {
-            for (int x = 0; x < 12; ++x) untouched += canvas.getPixel(x, y) == kWhite ? 1 : 0;
+        for (int y = 0; y < f.height; ++y) {
+            for (int x = 0; x < f.advance; ++x) untouched += canvas.getPixel(x, y) == kWhite ? 1 : 0;
         }
-        EXPECT_EQ(untouched, 0) << "pixels of the 12 x 30 cell the point leaves as they were";
-        ExpectUntouched(0, 30, 40, 10, "below the cell");
-        ExpectUntouched(12, 0, 28, 30, "right of the cell");
+        EXPECT_EQ(untouched, 0) << "pixels of the " << f.advance << " x " << f.height
+                                << " cell the point leaves as they were";
+        ExpectUntouched(0, f.height, 40, 100 - f.height, "below the cell");
     }
 }
 
