@@ -37,8 +37,8 @@ std::uint32_t Gap(std::uint32_t a, std::uint32_t b) { return a > b ? a - b : b -
 
 void DrawMainReadout(std::uint16_t y, std::uint32_t measured, std::uint32_t set, bool editing, const char* unit,
                      std::uint16_t ink) {
-    DrawReadout(k20x29Readout, ReadoutFormat::kMilli4, 368, y, editing || Gap(measured, set) <= 1 ? set : measured, unit, editing ? kRed : ink,
-                kPanel);
+    const std::uint32_t shown = editing || Gap(measured, set) <= 1 ? set : measured;
+    DrawReadout(k20x29Readout, ReadoutFormat::kMilli4, 368, y, shown, unit, editing ? kRed : ink, kPanel);
 }
 
 struct PortValue {

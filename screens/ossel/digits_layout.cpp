@@ -53,7 +53,8 @@ void DrawShadedBar(std::uint16_t y) {
 void DrawMainReadout(std::size_t slot, std::uint32_t measured, std::uint32_t set, std::uint16_t y) {
     if (CacheKey(measured) == g_DisplayCache.u32(slot)) return;
     g_DisplayCache.setU32(slot, CacheKey(measured));
-    DrawReadout(k32x43Readout, ReadoutFormat::kMilli4, 100, y, Gap(measured, set) <= 1 ? set : measured, "", kReadout, kBlack);
+    const std::uint32_t shown = Gap(measured, set) <= 1 ? set : measured;
+    DrawReadout(k32x43Readout, ReadoutFormat::kMilli4, 100, y, shown, "", kReadout, kBlack);
 }
 
 struct PortRow {

@@ -88,7 +88,8 @@ void DrawReadings() {
     const std::uint16_t set = g_SetVoltage;
     const std::uint16_t measured = g_MeasVoltage;
     const std::uint16_t gap = measured > set ? measured - set : set - measured;
-    DrawReadout(k28x30Readout, ReadoutFormat::kMilli4, 220, 108, gap <= kSettledMillivolts ? set : measured, "V", 0xF800, kWhite);
+    const std::uint16_t shown = gap <= kSettledMillivolts ? set : measured;
+    DrawReadout(k28x30Readout, ReadoutFormat::kMilli4, 220, 108, shown, "V", 0xF800, kWhite);
     DrawReadout(k28x30Readout, ReadoutFormat::kMilli4, 220, 158, g_MeasCurrent, "A", 0x001F, kWhite);
 }
 
