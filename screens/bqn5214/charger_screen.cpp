@@ -15,9 +15,9 @@
 #include "screens/bqn5214/charger_layout.h"
 #include "screens/bqn5214/held_soft_key.h"
 #include "screens/bqn5214/palette.h"
-#include "screens/bqn5214/readout_text.h"
 #include "screens/bqn5214/readout_values.h"
 #include "screens/common/key_codes.h"
+#include "screens/common/readout_field.h"
 #include "screens/common/screen_pass.h"
 
 BQN5214ChargerState g_BQN5214Charger;
@@ -72,7 +72,7 @@ bool Due(std::size_t slot, std::uint32_t value) {
 }
 
 void DrawReadout(std::uint16_t y, std::uint32_t value, const char* unit, std::uint16_t colour, std::uint16_t ground) {
-    bqn5214::DrawReadout(k16x23Readout, 360, y, value, unit, colour, ground);
+    ::DrawReadout(k16x23Readout, ReadoutFormat::kMilli4, 360, y, value, unit, colour, ground);
 }
 
 void DrawReadouts() {

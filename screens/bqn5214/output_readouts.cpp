@@ -25,7 +25,7 @@ constexpr std::uint32_t kShowSetWithin = 3;
 constexpr std::uint32_t kPowerNear = 5;
 
 void Draw(const ReadoutFont& font, ReadoutPlace at, std::uint32_t value, const char* unit, std::uint16_t colour) {
-    DrawReadout(font, at.x, at.y, value, unit, colour, kBlack);
+    DrawReadout(font, ReadoutFormat::kMilli4, at.x, at.y, value, unit, colour, kBlack);
 }
 
 // Stores and says true when the value moved by more than `near` from its slot.

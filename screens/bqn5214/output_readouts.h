@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "screens/bqn5214/readout_text.h"
+#include "screens/common/readout_field.h"
 
 // The readouts the Needle and Digits screens share on their 500 ms tick: each port's voltage,
 // current and power, then the main output's, each drawn again only when it moved.

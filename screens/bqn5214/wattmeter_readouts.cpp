@@ -9,9 +9,9 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/bqn5214/palette.h"
-#include "screens/bqn5214/readout_text.h"
 #include "screens/bqn5214/readout_values.h"
 #include "screens/bqn5214/wattmeter_layout.h"
+#include "screens/common/readout_field.h"
 #include "screens/common/wattmeter_counters.h"
 
 namespace bqn5214::wattmeter {
@@ -34,7 +34,7 @@ constexpr int kCurrent = 1;
 constexpr int kPower = 2;
 
 void DrawReadout(std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit, std::uint16_t colour) {
-    bqn5214::DrawReadout(k16x23Readout, x, y, value, unit, colour, kBlack);
+    ::DrawReadout(k16x23Readout, ReadoutFormat::kMilli4, x, y, value, unit, colour, kBlack);
 }
 
 // The whole cell is cleared first, so a shorter text (after a reset) leaves nothing behind.

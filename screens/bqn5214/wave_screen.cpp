@@ -10,10 +10,10 @@
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
 #include "screens/bqn5214/palette.h"
-#include "screens/bqn5214/readout_text.h"
 #include "screens/bqn5214/set_point_keys.h"
 #include "screens/bqn5214/wave_chart.h"
 #include "screens/bqn5214/wave_layout.h"
+#include "screens/common/readout_field.h"
 #include "screens/common/screen_pass.h"
 
 std::uint16_t g_BQN5214WaveIndex = 0;
@@ -50,7 +50,7 @@ constexpr SetPointKeyScreen kKeys{.showSetVoltage = VoltageStepped,
                                   .drawCurrentKnobMark = DrawCurrentKnobMark};
 
 void DrawValue(std::uint16_t x, std::uint32_t value, const char* unit, std::uint16_t colour) {
-    DrawReadout(k12x17Readout, x, 281, value, unit, colour, kBlack);
+    DrawReadout(k12x17Readout, ReadoutFormat::kMilli4, x, 281, value, unit, colour, kBlack);
 }
 
 void CountDownEdits() {

@@ -39,8 +39,8 @@ constexpr std::size_t kTimeLabels = 7;
 enum BatteryChannel : std::uint32_t { kMain, kCable, kQc, kPd, kChannelCount };
 enum Slot : std::size_t { kVoltageSlot = 0, kCurrentSlot = 2 };
 
-const Readout kVoltageReadout{64, 198, k12x17Font, Places::kMilli3, "V"};
-const Readout kCurrentReadout{134, 198, k12x17Font, Places::kMilli3, "A"};
+const Readout kVoltageReadout{64, 198, k12x17Readout, ReadoutFormat::kMilli3, "V"};
+const Readout kCurrentReadout{134, 198, k12x17Readout, ReadoutFormat::kMilli3, "A"};
 
 const std::array<const std::uint8_t*, kChannelCount> kChannelPictures = {g_OsselTerminals, g_OsselUsbPlug,
                                                                          g_OsselPortQc, g_OsselPortPd};

@@ -49,9 +49,9 @@ struct Page {
 
 enum Slot : std::size_t { kVoltageSlot = 0, kCurrentSlot = 2, kPowerSlot = 4 };  // power 32-bit
 
-const Readout kVoltageReadout{10, 166, k28x30Font, Places::kMilli4, "V"};
-const Readout kCurrentReadout{170, 166, k28x30Font, Places::kMilli4, "A"};
-const Readout kPowerReadout{240, 212, k12x16Font, Places::kMilli4, "W"};
+const Readout kVoltageReadout{10, 166, k28x30Readout, ReadoutFormat::kMilli4, "V"};
+const Readout kCurrentReadout{170, 166, k28x30Readout, ReadoutFormat::kMilli4, "A"};
+const Readout kPowerReadout{240, 212, k12x16Readout, ReadoutFormat::kMilli4, "W"};
 
 void DrawLayout(const Page& page, const NeedleMeter& meter) {
     LcdFill565(0, 0, 320, 156, kWhite);

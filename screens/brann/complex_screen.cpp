@@ -56,7 +56,7 @@ enum Slot : std::size_t {
 };
 
 Readout Field(std::uint16_t x, std::uint16_t y, const char* suffix) {
-    return {x, y, k12x17Font, Places::kMilli4, suffix};
+    return {x, y, k12x17Readout, ReadoutFormat::kMilli4, suffix};
 }
 
 // The four edited fields in channel order: main voltage, main current, cable voltage, cable current.

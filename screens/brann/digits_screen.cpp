@@ -48,10 +48,10 @@ enum Slot : std::size_t {
 
 // The edited fields in channel order, and where the channel marker stands for each.
 const std::array<Readout, 4> kFields = {{
-    {80, 20, k28x30Font, Places::kMilli4, "V"},
-    {80, 52, k28x30Font, Places::kMilli4, "A"},
-    {70, 88, k20x29Font, Places::kMilli4, "V"},
-    {200, 88, k20x29Font, Places::kMilli4, "A"},
+    {80, 20, k28x30Readout, ReadoutFormat::kMilli4, "V"},
+    {80, 52, k28x30Readout, ReadoutFormat::kMilli4, "A"},
+    {70, 88, k20x29Readout, ReadoutFormat::kMilli4, "V"},
+    {200, 88, k20x29Readout, ReadoutFormat::kMilli4, "A"},
 }};
 constexpr std::array<std::uint16_t, 4> kFieldInks = {kWhite, 0x07E0, kWhite, 0x07F0};
 struct Place {
@@ -60,11 +60,11 @@ struct Place {
 };
 constexpr std::array<Place, 4> kMarkers = {{{64, 36}, {64, 66}, {52, 100}, {180, 100}}};
 
-const Readout kPowerReadout{254, 66, k12x17Font, Places::kMilli4, "W"};
-const Readout kQcVoltage{44, 122, k20x29Font, Places::kMilli3, "V"};
-const Readout kPdVoltage{44, 152, k20x29Font, Places::kMilli3, "V"};
-const Readout kQcCurrent{220, 122, k20x29Font, Places::kMilli3, "A"};
-const Readout kPdCurrent{220, 152, k20x29Font, Places::kMilli3, "A"};
+const Readout kPowerReadout{254, 66, k12x17Readout, ReadoutFormat::kMilli4, "W"};
+const Readout kQcVoltage{44, 122, k20x29Readout, ReadoutFormat::kMilli3, "V"};
+const Readout kPdVoltage{44, 152, k20x29Readout, ReadoutFormat::kMilli3, "V"};
+const Readout kQcCurrent{220, 122, k20x29Readout, ReadoutFormat::kMilli3, "A"};
+const Readout kPdCurrent{220, 152, k20x29Readout, ReadoutFormat::kMilli3, "A"};
 
 void DrawTerminals() { GfxAlphaIcon565(2, 54, g_OsselTerminals, g_OutputOn != 0 ? kOn : kOff, kBlack, 0); }
 void DrawCablePlug() { GfxAlphaIcon565(2, 92, g_OsselUsbPlug, g_CableOutputOn != 0 ? kOn : kOff, kBlack, 0); }

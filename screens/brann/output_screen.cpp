@@ -96,11 +96,11 @@ const OutputPage kCable{
 
 enum Slot : std::size_t { kVoltageSlot = 0, kCurrentSlot = 4, kPowerSlot = 8 };  // 32-bit
 
-const Readout kVoltageReadout{5, 162, k20x22Font, Places::kMilli4, "V"};
-const Readout kCurrentReadout{207, 162, k20x22Font, Places::kMilli4, "A"};
-const Readout kPowerReadout{126, 168, k12x16Font, Places::kMilli4, "W"};
-const Readout kSetVoltage{58, 193, k12x17Font, Places::kMilli3, nullptr};
-const Readout kSetCurrent{262, 193, k12x17Font, Places::kMilli3, nullptr};
+const Readout kVoltageReadout{5, 162, k20x22Readout, ReadoutFormat::kMilli4, "V"};
+const Readout kCurrentReadout{207, 162, k20x22Readout, ReadoutFormat::kMilli4, "A"};
+const Readout kPowerReadout{126, 168, k12x16Readout, ReadoutFormat::kMilli4, "W"};
+const Readout kSetVoltage{58, 193, k12x17Readout, ReadoutFormat::kMilli3, nullptr};
+const Readout kSetCurrent{262, 193, k12x17Readout, ReadoutFormat::kMilli3, nullptr};
 
 struct Screen {
     const OutputPage& page;

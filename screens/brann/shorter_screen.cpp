@@ -50,10 +50,10 @@ struct Saved {
     }
 };
 
-const Readout kVoltage{132, 64, k28x30Font, Places::kMilli4, "V"};
-const Readout kCurrent{132, 112, k28x30Font, Places::kMilli4, "A"};
-const Readout kSetVoltage{82, 174, k16x23Font, Places::kMilli3, "V"};
-const Readout kSetCurrent{170, 174, k16x23Font, Places::kMilli3, "A"};
+const Readout kVoltage{132, 64, k28x30Readout, ReadoutFormat::kMilli4, "V"};
+const Readout kCurrent{132, 112, k28x30Readout, ReadoutFormat::kMilli4, "A"};
+const Readout kSetVoltage{82, 174, k16x23Readout, ReadoutFormat::kMilli3, "V"};
+const Readout kSetCurrent{170, 174, k16x23Readout, ReadoutFormat::kMilli3, "A"};
 
 std::uint16_t ArrowX(std::uint16_t field) { return static_cast<std::uint16_t>(80 * field + 112); }
 

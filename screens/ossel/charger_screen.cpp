@@ -15,6 +15,7 @@
 #include "lcd/tick_flags.h"
 #include "screens/common/chart_window.h"
 #include "screens/common/key_codes.h"
+#include "screens/common/readout_field.h"
 #include "screens/common/screen_pass.h"
 #include "screens/ossel/charger_gauges.h"
 #include "screens/ossel/furniture.h"
@@ -101,7 +102,7 @@ void DrawPortMark(const Port& port) {
 }
 
 void DrawValue(std::uint16_t y, std::uint32_t value, const char* unit, std::uint16_t ink, std::uint16_t back) {
-    DrawReadout(k16x23Readout, 360, y, value, unit, ink, back);
+    DrawReadout(k16x23Readout, ReadoutFormat::kMilli4, 360, y, value, unit, ink, back);
 }
 
 void DrawReadings(const Port& port) {

@@ -12,6 +12,7 @@
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "screens/common/readout_field.h"
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/memories.h"
 #include "screens/ossel/output_marks.h"
@@ -36,8 +37,8 @@ std::uint32_t Gap(std::uint32_t a, std::uint32_t b) { return a > b ? a - b : b -
 
 void DrawMainReadout(std::uint16_t y, std::uint32_t measured, std::uint32_t set, bool editing, const char* unit,
                      std::uint16_t ink) {
-    DrawReadout(k20x29Readout, 368, y, editing || Gap(measured, set) <= 1 ? set : measured, unit, editing ? kRed : ink,
-                kPanel);
+    const std::uint32_t shown = editing || Gap(measured, set) <= 1 ? set : measured;
+    DrawReadout(k20x29Readout, ReadoutFormat::kMilli4, 368, y, shown, unit, editing ? kRed : ink, kPanel);
 }
 
 struct PortValue {
@@ -49,7 +50,7 @@ struct PortValue {
 
 void DrawPortValue(const PortValue& port, std::uint32_t value) {
     char text[kReadoutTextSize];
-    FormatReadout(text, sizeof text, value, port.voltage ? "V" : "A");
+    FormatReadout(text, sizeof text, value, ReadoutFormat::kMilli4, port.voltage ? "V" : "A");
     LcdFill565(434, port.y, kReadout6x12Width, 12, kPanel);
     UseOsselText(port.voltage && value > 6000 ? kRed : kBlack, kPanel, kFont6x12);
     GfxText565(434, port.y, text);

@@ -13,6 +13,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/common/crossed_speaker.h"
+#include "screens/common/readout_field.h"
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/memories.h"
 #include "screens/ossel/output_marks.h"
@@ -52,7 +53,8 @@ void DrawShadedBar(std::uint16_t y) {
 void DrawMainReadout(std::size_t slot, std::uint32_t measured, std::uint32_t set, std::uint16_t y) {
     if (CacheKey(measured) == g_DisplayCache.u32(slot)) return;
     g_DisplayCache.setU32(slot, CacheKey(measured));
-    DrawReadout(k32x43Readout, 100, y, Gap(measured, set) <= 1 ? set : measured, "", kReadout, kBlack);
+    const std::uint32_t shown = Gap(measured, set) <= 1 ? set : measured;
+    DrawReadout(k32x43Readout, ReadoutFormat::kMilli4, 100, y, shown, "", kReadout, kBlack);
 }
 
 struct PortRow {
@@ -71,7 +73,7 @@ bool Changed(std::size_t slot, std::uint32_t value) {
 }
 
 void DrawPortValue(std::uint16_t y, std::uint32_t value, const char* unit, std::uint16_t ink) {
-    DrawReadout(k12x16Readout, 380, y, value, unit, ink, kBlack);
+    DrawReadout(k12x16Readout, ReadoutFormat::kMilli4, 380, y, value, unit, ink, kBlack);
 }
 
 void DrawPort(const PortRow& row, std::size_t slot) {
@@ -189,7 +191,7 @@ void DrawDigitsReadouts() {
     g_MeasPower = power;
     if (power != g_DisplayCache.u32(kMainPower)) {
         g_DisplayCache.setU32(kMainPower, power);
-        DrawReadout(k32x43Readout, 100, 170, power, "", kReadout, kBlack);
+        DrawReadout(k32x43Readout, ReadoutFormat::kMilli4, 100, 170, power, "", kReadout, kBlack);
     }
     DrawPort({&g_QcVoltage, &g_QcCurrent, &g_QcPower, g_OsselPortQc, 48, 80}, kPortStart);
     DrawPort({&g_PdVoltage, &g_PdCurrent, &g_PdPower, g_OsselPortPd, 168, 200}, kPortStart + 12);

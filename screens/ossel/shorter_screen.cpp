@@ -18,11 +18,11 @@
 #include "lcd/tick_flags.h"
 #include "platform/sleep.h"
 #include "screens/common/key_codes.h"
+#include "screens/common/readout_field.h"
 #include "screens/common/screen_pass.h"
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/held_keys.h"
 #include "screens/ossel/output_marks.h"
-#include "screens/ossel/readout_text.h"
 #include "screens/ossel/set_point_rules.h"
 
 namespace ossel {
@@ -88,8 +88,9 @@ void DrawReadings() {
     const std::uint16_t set = g_SetVoltage;
     const std::uint16_t measured = g_MeasVoltage;
     const std::uint16_t gap = measured > set ? measured - set : set - measured;
-    DrawReadout(k28x30Readout, 220, 108, gap <= kSettledMillivolts ? set : measured, "V", 0xF800, kWhite);
-    DrawReadout(k28x30Readout, 220, 158, g_MeasCurrent, "A", 0x001F, kWhite);
+    const std::uint16_t shown = gap <= kSettledMillivolts ? set : measured;
+    DrawReadout(k28x30Readout, ReadoutFormat::kMilli4, 220, 108, shown, "V", 0xF800, kWhite);
+    DrawReadout(k28x30Readout, ReadoutFormat::kMilli4, 220, 158, g_MeasCurrent, "A", 0x001F, kWhite);
 }
 
 void DrawSwitch() { DrawOutputSwitch(34, 130, 0x27E4, 0x2104, kPanel); }

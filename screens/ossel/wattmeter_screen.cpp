@@ -13,6 +13,7 @@
 #include "lcd/beep.h"
 #include "platform/sleep.h"
 #include "screens/common/key_codes.h"
+#include "screens/common/readout_field.h"
 #include "screens/common/screen_pass.h"
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/held_keys.h"
@@ -45,7 +46,7 @@ struct Editing {
 std::uint32_t Gap(std::uint32_t a, std::uint32_t b) { return a > b ? a - b : b - a; }
 
 void DrawValue(std::uint16_t x, std::uint16_t y, std::uint32_t value, const char* unit, std::uint16_t ink) {
-    DrawReadout(k16x23Readout, x, y, value, unit, ink, kBlack);
+    DrawReadout(k16x23Readout, ReadoutFormat::kMilli4, x, y, value, unit, ink, kBlack);
 }
 
 bool Changed(std::size_t slot, std::uint32_t value) {

@@ -15,6 +15,7 @@
 #include "platform/sleep.h"
 #include "screens/common/chart_window.h"
 #include "screens/common/key_codes.h"
+#include "screens/common/readout_field.h"
 #include "screens/common/screen_pass.h"
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/held_keys.h"
@@ -44,7 +45,7 @@ struct Editing {
 };
 
 void DrawValue(std::uint16_t x, std::uint32_t value, const char* unit, std::uint16_t ink) {
-    DrawShortReadout(k12x17ShortReadout, x, 282, value, unit, ink, kBand);
+    DrawReadout(k12x17Readout, ReadoutFormat::kMilli3, x, 282, value, unit, ink, kBand);
 }
 
 // An edit's end shows the reading again, in its own colour, though it did not move.

@@ -11,14 +11,13 @@
 #include "screens/bqn5214/charger_screen.h"
 #include "screens/bqn5214/digits_screen.h"
 #include "screens/bqn5214/needle_screen.h"
-#include "screens/bqn5214/readout_text.h"
 #include "screens/bqn5214/wattmeter_screen.h"
 #include "screens/bqn5214/wave_screen.h"
+#include "screens/common/readout_field.h"
 #include "tests/screens/bqn5214/fixture.h"
 
 namespace {
 
-using namespace bqn5214;
 using namespace bqn5214_test;
 using testing_support::kTick500ms;
 
@@ -28,6 +27,9 @@ constexpr std::uint16_t kNavy = 0x0210;    // the QC3.0 screen's channel colour
 void SetMain(std::uint32_t milliamps) { g_MeasCurrent = milliamps; }
 void SetQc(std::uint32_t milliamps) { g_QcCurrent = static_cast<std::uint16_t>(milliamps); }
 void SetPd(std::uint32_t milliamps) { g_Pd1Current = static_cast<std::uint16_t>(milliamps); }
+
+// Every field here holds a FormatMilli4 text and its unit.
+int FieldWidth(const ReadoutFont& font) { return ReadoutWidth(font, ReadoutFormat::kMilli4, "W"); }
 
 struct Field {
     const char* name;
@@ -39,20 +41,20 @@ struct Field {
 };
 
 const Field kFields[] = {
-    {"needle current", BQN5214NeedleScreen, SetMain, false, 80, 208, k20x22Readout.width, 22, 0x0000},
-    {"needle power", BQN5214NeedleScreen, SetMain, false, 220, 208, k20x22Readout.width, 22, 0x0000},
-    {"needle qc current", BQN5214NeedleScreen, SetQc, true, 400, 149, k12x16Readout.width, 16, 0x0000},
-    {"needle pd power", BQN5214NeedleScreen, SetPd, true, 400, 268, k12x16Readout.width, 16, 0x0000},
-    {"digits current", BQN5214DigitsScreen, SetMain, false, 132, 110, k32x43Readout.width, 43, 0x0000},
-    {"digits power", BQN5214DigitsScreen, SetMain, false, 132, 170, k32x43Readout.width, 43, 0x0000},
-    {"digits pd current", BQN5214DigitsScreen, SetPd, true, 400, 228, k12x16Readout.width, 16, 0x0000},
-    {"wave current", BQN5214WaveScreen, SetMain, false, 332, 281, k12x17Readout.width, 17, 0x0000},
-    {"wattmeter current", BQN5214WattMeterScreen, SetMain, false, 252, 38, k16x23Readout.width, 23, 0x0000},
-    {"wattmeter power", BQN5214WattMeterScreen, SetMain, false, 372, 38, k16x23Readout.width, 23, 0x0000},
-    {"wattmeter qc current", BQN5214WattMeterScreen, SetQc, true, 252, 130, k16x23Readout.width, 23, 0x0000},
-    {"wattmeter pd power", BQN5214WattMeterScreen, SetPd, true, 372, 222, k16x23Readout.width, 23, 0x0000},
-    {"qc current", BQN5214QcScreen, SetQc, true, 360, 108, k16x23Readout.width, 23, 0xFFFF},
-    {"qc power", BQN5214QcScreen, SetQc, true, 360, 280, k16x23Readout.width, 23, kNavy},
+    {"needle current", BQN5214NeedleScreen, SetMain, false, 80, 208, FieldWidth(k20x22Readout), 22, 0x0000},
+    {"needle power", BQN5214NeedleScreen, SetMain, false, 220, 208, FieldWidth(k20x22Readout), 22, 0x0000},
+    {"needle qc current", BQN5214NeedleScreen, SetQc, true, 400, 149, FieldWidth(k12x16Readout), 16, 0x0000},
+    {"needle pd power", BQN5214NeedleScreen, SetPd, true, 400, 268, FieldWidth(k12x16Readout), 16, 0x0000},
+    {"digits current", BQN5214DigitsScreen, SetMain, false, 132, 110, FieldWidth(k32x43Readout), 43, 0x0000},
+    {"digits power", BQN5214DigitsScreen, SetMain, false, 132, 170, FieldWidth(k32x43Readout), 43, 0x0000},
+    {"digits pd current", BQN5214DigitsScreen, SetPd, true, 400, 228, FieldWidth(k12x16Readout), 16, 0x0000},
+    {"wave current", BQN5214WaveScreen, SetMain, false, 332, 281, FieldWidth(k12x17Readout), 17, 0x0000},
+    {"wattmeter current", BQN5214WattMeterScreen, SetMain, false, 252, 38, FieldWidth(k16x23Readout), 23, 0x0000},
+    {"wattmeter power", BQN5214WattMeterScreen, SetMain, false, 372, 38, FieldWidth(k16x23Readout), 23, 0x0000},
+    {"wattmeter qc current", BQN5214WattMeterScreen, SetQc, true, 252, 130, FieldWidth(k16x23Readout), 23, 0x0000},
+    {"wattmeter pd power", BQN5214WattMeterScreen, SetPd, true, 372, 222, FieldWidth(k16x23Readout), 23, 0x0000},
+    {"qc current", BQN5214QcScreen, SetQc, true, 360, 108, FieldWidth(k16x23Readout), 23, 0xFFFF},
+    {"qc power", BQN5214QcScreen, SetQc, true, 360, 280, FieldWidth(k16x23Readout), 23, kNavy},
 };
 
 // mA: a milliamp, a fraction of an amp, tens of amps, and the workbench's 150 A.
@@ -101,22 +103,6 @@ TEST(BQN5214ReadoutFields, EachValueFillsItsFieldAsASteadyVisitDrawsItWhateverCa
                 EXPECT_EQ(DifferingPixels(steady, changed, field.x, field.y, field.w + kRightOfField, field.h), 0);
             }
         }
-    }
-}
-
-TEST(BQN5214ReadoutText, AValueKeepsToFourDigits) {
-    struct Case {
-        std::uint32_t value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {1234, "1.234W"},    {12345, "12.35W"},     {123456, "123.5W"},  {99996, "100.0W"},
-        {1490200, "1490W"},  {9999400, "9999W"},    {12345678, "9999W"}, {0xFFFFFFFEu, "9999W"},
-    };
-    for (const Case& c : cases) {
-        char text[kReadoutTextSize];
-        FormatReadout(text, sizeof text, c.value, "W");
-        EXPECT_STREQ(text, c.text) << c.value;
     }
 }
 

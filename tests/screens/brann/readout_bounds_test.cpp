@@ -78,24 +78,6 @@ TEST(BrannReadoutBounds, AReadingPastFourDigitsLeavesNothingWhenItShrinks) {
     }
 }
 
-TEST(BrannReadoutBounds, ATextPastItsDigitsShowsTheNines) {
-    const struct {
-        std::uint32_t value;
-        brann::Places places;
-        const char* suffix;
-        const char* text;
-    } cases[] = {
-        {0xFFFFFFFF, brann::Places::kMilli4, "A", "9999A"}, {1234000, brann::Places::kMilli4, "W", "1234W"},
-        {999499, brann::Places::kMilli3, "V", "999V"},      {1000000, brann::Places::kMilli3, nullptr, "999"},
-        {0xFFFFFFFF, brann::Places::kMilli3, "A", "999A"},  {0xFFFF, brann::Places::kMilli3, "V", "65.5V"},
-    };
-    for (const auto& c : cases) {
-        char text[brann::kReadoutTextSize];
-        brann::FormatReadout(text, sizeof text, c.value, c.places, c.suffix);
-        EXPECT_STREQ(text, c.text) << c.value;
-    }
-}
-
 // A faulty reading of all ones is what the cache holds before anything is drawn.
 TEST(BrannReadoutBounds, AFaultyAllOnesReadingIsDrawnOnEntry) {
     const struct {
