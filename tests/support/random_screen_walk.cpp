@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -26,6 +27,14 @@ namespace {
 
 constexpr int kTicksPerSecond = 50;
 constexpr std::size_t kEventsShown = 40;
+
+// Under a sanitizer every pass costs ten times as much; the states are the release build's to
+// cover, so the sanitizer builds walk a quarter of the CI seeds.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kCiSeedDivisor = 4;
+#else
+constexpr int kCiSeedDivisor = 1;
+#endif
 
 // A walk that presents this many times a tick without a tick falling due has stopped serving
 // time: it is ended and failed.
@@ -304,7 +313,8 @@ void ExpectFreshDrawAfterRandomWalks(const RandomWalkProgram& walk) {
 
     const bool chosen = std::getenv("RVT_WALK_SEED") != nullptr;
     const std::uint32_t firstSeed = EnvNumber("RVT_WALK_SEED", 1);
-    const std::uint32_t count = EnvNumber("RVT_WALK_COUNT", chosen ? 1 : static_cast<std::uint32_t>(walk.ciSeeds));
+    const int ciSeeds = std::max(1, walk.ciSeeds / kCiSeedDivisor);
+    const std::uint32_t count = EnvNumber("RVT_WALK_COUNT", chosen ? 1 : static_cast<std::uint32_t>(ciSeeds));
     const char* onlyStart = std::getenv("RVT_WALK_START");
 
     for (const int start : starts) {

@@ -96,7 +96,7 @@ struct RandomWalkProgram {
     int settleTicks = 600;  // quiet ticks before each frame is kept: past every time-out
     int changePerCent = 30;  // chance a tick writes a value; past 100, more than one a tick
     int keyPerCent = 4;      // chance a tick pushes a key
-    int ciSeeds = 3;  // seeds each start screen runs without RVT_WALK_SEED
+    int ciSeeds = 3;  // seeds each start screen runs without RVT_WALK_SEED (a quarter under a sanitizer)
     // Start screens: every index of the table, and the menu when the program has one.
     bool startInMenu = true;
 };
