@@ -89,7 +89,7 @@ struct RandomWalkProgram {
     // Written once, each to a random value, before the first screen: settings the device
     // reports only when the program starts, or that only the program's own keys change.
     std::span<const WalkValue> startValues = {};
-    std::span<const std::uint8_t> keys;  // every code the program reads, holds included
+    std::span<const std::uint8_t> keys = {};  // every code the program reads, holds included
     std::span<const WalkMask> masks = {};
     WalkLoop loop = WalkLoop::kTable;
     int walkTicks = 600;    // ticks of random changes

@@ -1,0 +1,73 @@
+// The random walk finds a readout that leaves part of a wider value behind, and passes the same
+// readout once it clears its field.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "lcd/display_ports.h"
+#include "lcd/panel.h"
+#include "lcd/screen_control.h"
+#include "lcd/shared_readings.h"
+#include "lcd/tick_flags.h"
+#include "tests/support/random_screen_walk.h"
+
+namespace {
+
+using testing_support::WalkValue;
+using testing_support::WriteReading;
+
+// A bar as long as the voltage in 0.1 V, drawn when the voltage moves; with `clears` false the
+// field is never cleared, so a shorter bar leaves the longer one's end.
+std::int32_t BarScreen(bool clears) {
+    LcdFill565(0, 0, 480, 320, 0x0000);
+    std::uint32_t drawn = 0xFFFFFFFF;
+    while (g_bScreenRun != 0) {
+        if (g_Tick100ms != 0) {
+            g_Tick100ms = 0;
+            const std::uint32_t length = g_MeasVoltage / 100;
+            if (length != drawn) {
+                if (clears) LcdFill565(0, 100, 480, 20, 0x0000);
+                LcdFill565(0, 100, static_cast<std::uint16_t>(length > 480 ? 480 : length), 20, 0xFFFF);
+                drawn = length;
+            }
+        }
+        PresentLcdFenn48();
+    }
+    return 0;
+}
+
+std::int32_t BarWithoutClear() { return BarScreen(false); }
+std::int32_t BarWithClear() { return BarScreen(true); }
+
+constexpr SCREEN_FUNC kWithoutClear[] = {BarWithoutClear};
+constexpr SCREEN_FUNC kWithClear[] = {BarWithClear};
+
+const ScreenProgram& Program(const SCREEN_FUNC* screens) {
+    static ScreenProgram program;
+    program = ScreenProgram{.screens = screens,
+                            .screenCount = 1,
+                            .port = &g_LcdPortFenn48,
+                            .present = PresentLcdFenn48,
+                            .panelWidth = 480,
+                            .panelHeight = 320};
+    return program;
+}
+const ScreenProgram& WithoutClear() { return Program(kWithoutClear); }
+const ScreenProgram& WithClear() { return Program(kWithClear); }
+
+void NoReadings(std::uint8_t) { g_MeasVoltage = 0; }
+
+constexpr std::uint32_t kEdges[] = {0, 100, 1000, 30000};
+constexpr WalkValue kValues[] = {{"g_MeasVoltage", WriteReading<&SharedReadings::g_MeasVoltage>, 0, 30000, kEdges}};
+
+constexpr testing_support::RandomWalkProgram kFaulty{
+    .name = "faulty", .program = WithoutClear, .applyState = NoReadings, .values = kValues, .ciSeeds = 1};
+constexpr testing_support::RandomWalkProgram kSound{
+    .name = "sound", .program = WithClear, .applyState = NoReadings, .values = kValues, .ciSeeds = 3};
+
+TEST(RandomWalkDriver, FindsAReadoutThatLeavesAWiderValueBehindAndNamesTheSeed) {
+    EXPECT_NONFATAL_FAILURE(testing_support::ExpectFreshDrawAfterRandomWalks(kFaulty), "with seed 1");
+}
+
+TEST(RandomWalkDriver, PassesTheReadoutThatClearsItsField) { testing_support::ExpectFreshDrawAfterRandomWalks(kSound); }
+
+}  // namespace
