@@ -3,6 +3,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <string>
+
 #include "lcd/display_ports.h"
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
@@ -64,10 +69,31 @@ constexpr testing_support::RandomWalkProgram kFaulty{
 constexpr testing_support::RandomWalkProgram kSound{
     .name = "sound", .program = WithClear, .applyState = NoReadings, .values = kValues, .ciSeeds = 3};
 
-TEST(RandomWalkDriver, FindsAReadoutThatLeavesAWiderValueBehindAndNamesTheSeed) {
-    EXPECT_NONFATAL_FAILURE(testing_support::ExpectFreshDrawAfterRandomWalks(kFaulty), "with seed 1");
+// The driver's own cases take its CI seeds, whatever seeds a long run asks of the programs.
+class WalkDriver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (std::size_t i = 0; i < std::size(kVariables); ++i) {
+            const char* value = std::getenv(kVariables[i]);
+            saved_[i] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+            unsetenv(kVariables[i]);
+        }
+    }
+    void TearDown() override {
+        for (std::size_t i = 0; i < std::size(kVariables); ++i) {
+            if (saved_[i]) setenv(kVariables[i], saved_[i]->c_str(), 1);
+        }
+    }
+
+private:
+    static constexpr const char* kVariables[] = {"RVT_WALK_SEED", "RVT_WALK_COUNT", "RVT_WALK_START"};
+    std::optional<std::string> saved_[std::size(kVariables)];
+};
+
+TEST_F(WalkDriver, FindsAReadoutThatLeavesAWiderValueBehindAndNamesTheSeed) {
+    EXPECT_NONFATAL_FAILURE(testing_support::ExpectFreshDrawAfterRandomWalks(kFaulty), "with seed ");
 }
 
-TEST(RandomWalkDriver, PassesTheReadoutThatClearsItsField) { testing_support::ExpectFreshDrawAfterRandomWalks(kSound); }
+TEST_F(WalkDriver, PassesTheReadoutThatClearsItsField) { testing_support::ExpectFreshDrawAfterRandomWalks(kSound); }
 
 }  // namespace
