@@ -49,6 +49,16 @@ template <auto& shared>
 void WriteShared(std::uint32_t value) {
     shared = static_cast<decltype(shared.load())>(value);
 }
+// A field of g_Readings written in steps of `step` (values below `from` as they come), for a
+// readout drawn again only when its reading moves past a threshold: every change the walk then
+// makes is one the readout shows.
+template <auto member, std::uint32_t step, std::uint32_t from = 0>
+void WriteSteppedReading(std::uint32_t value) {
+    auto& field = g_Readings.*member;
+    using Reading = decltype(field.load());
+    const auto cut = static_cast<Reading>(value);
+    field = cut < from ? cut : static_cast<Reading>(cut / step * step);
+}
 
 // The keys of a supply's front panel: F1 to F7 clicked and held, both knobs turned, pushed and
 // held, and the instrument's back key.

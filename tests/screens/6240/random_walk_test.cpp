@@ -16,6 +16,7 @@ using testing_support::WalkMask;
 using testing_support::WalkValue;
 using testing_support::WriteReading;
 using testing_support::WriteShared;
+using testing_support::WriteSteppedReading;
 using R = SharedReadings;
 
 // Where the readouts' rounding or width changes: mV and mA as FormatMilli4 and FormatMilli3 show
@@ -36,26 +37,19 @@ constexpr std::uint32_t kCounterEdges[] = {3599, 3600, 35996400, 36000000, 35999
 // before, as meant. Their readings move on steps past those thresholds: port voltages by
 // 100 mV and port currents from 11 mA by 50 mA, which also steps their powers by 5 mW, and the
 // main voltage by 25 mV.
-template <auto member, std::uint32_t step, std::uint32_t from = 0>
-void WriteStepped(std::uint32_t value) {
-    auto& field = g_Readings.*member;
-    using Reading = decltype(field.load());
-    const auto cut = static_cast<Reading>(value);
-    field = cut < from ? cut : static_cast<Reading>(cut / step * step);
-}
 
 void WriteTIndicator0(std::uint32_t v) { g_TIndicator[0] = static_cast<std::uint16_t>(v); }
 void WriteTIndicator1(std::uint32_t v) { g_TIndicator[1] = static_cast<std::uint16_t>(v); }
 
 constexpr WalkValue kValues[] = {
-    {"g_MeasVoltage", WriteStepped<&R::g_MeasVoltage, 25>, 0, 30000, kVoltEdges},
+    {"g_MeasVoltage", WriteSteppedReading<&R::g_MeasVoltage, 25>, 0, 30000, kVoltEdges},
     {"g_MeasCurrent", WriteReading<&R::g_MeasCurrent>, 0, 100000, kTenthMilliAmpEdges},
-    {"g_QcVoltage", WriteStepped<&R::g_QcVoltage, 100>, 0, 20000, kVoltEdges},
-    {"g_QcCurrent", WriteStepped<&R::g_QcCurrent, 50, 11>, 0, 5000, kPortCurrentEdges},
-    {"g_Pd1Voltage", WriteStepped<&R::g_Pd1Voltage, 100>, 0, 20000, kVoltEdges},
-    {"g_Pd1Current", WriteStepped<&R::g_Pd1Current, 50, 11>, 0, 5000, kPortCurrentEdges},
-    {"g_Pd2Voltage", WriteStepped<&R::g_Pd2Voltage, 100>, 0, 20000, kVoltEdges},
-    {"g_Pd2Current", WriteStepped<&R::g_Pd2Current, 50, 11>, 0, 5000, kPortCurrentEdges},
+    {"g_QcVoltage", WriteSteppedReading<&R::g_QcVoltage, 100>, 0, 20000, kVoltEdges},
+    {"g_QcCurrent", WriteSteppedReading<&R::g_QcCurrent, 50, 11>, 0, 5000, kPortCurrentEdges},
+    {"g_Pd1Voltage", WriteSteppedReading<&R::g_Pd1Voltage, 100>, 0, 20000, kVoltEdges},
+    {"g_Pd1Current", WriteSteppedReading<&R::g_Pd1Current, 50, 11>, 0, 5000, kPortCurrentEdges},
+    {"g_Pd2Voltage", WriteSteppedReading<&R::g_Pd2Voltage, 100>, 0, 20000, kVoltEdges},
+    {"g_Pd2Current", WriteSteppedReading<&R::g_Pd2Current, 50, 11>, 0, 5000, kPortCurrentEdges},
     {"g_MainSeconds", WriteReading<&R::g_MainSeconds>, 0, 360000, kSecondEdges},
     {"g_MainCharge", WriteReading<&R::g_MainCharge>, 0, 400000000, kCounterEdges},
     {"g_MainEnergy", WriteReading<&R::g_MainEnergy>, 0, 400000000, kCounterEdges},

@@ -13,6 +13,7 @@ using testing_support::WalkMask;
 using testing_support::WalkValue;
 using testing_support::WriteReading;
 using testing_support::WriteShared;
+using testing_support::WriteSteppedReading;
 using R = SharedReadings;
 
 // Where the readouts' rounding or width changes: mV and mA as FormatMilli4 and FormatMilli3
@@ -29,12 +30,6 @@ constexpr std::uint32_t kCounterEdges[] = {3599, 3600, 35996400, 36000000, 35999
 // past 2 mW, the main power past 5 mW), so a reading that moved less shows what was drawn
 // before, as meant. Their readings move on steps past those thresholds: voltages by 100 mV,
 // the main current by 60 mA (its power then steps by 6 mW) and port currents by 50 mA (5 mW).
-template <auto member, std::uint32_t step>
-void WriteStepped(std::uint32_t value) {
-    auto& field = g_Readings.*member;
-    using Reading = decltype(field.load());
-    field = static_cast<Reading>(static_cast<Reading>(value) / step * step);
-}
 
 // The main current is a 16-bit sample, and the readouts compare its low 16 bits; the faulty
 // 0xFFFF comes as it is.
@@ -48,13 +43,13 @@ void WriteQcAux(std::uint32_t v) { g_QcAux[1] = static_cast<std::uint16_t>(v); }
 void WritePdAux(std::uint32_t v) { g_Pd1Aux[1] = static_cast<std::uint16_t>(v); }
 
 constexpr WalkValue kValues[] = {
-    {"g_MeasVoltage", WriteStepped<&R::g_MeasVoltage, 100>, 0, 30000, kVoltEdges},
+    {"g_MeasVoltage", WriteSteppedReading<&R::g_MeasVoltage, 100>, 0, 30000, kVoltEdges},
     {"g_MeasCurrent", WriteMainCurrent, 0, 25000, kMainCurrentEdges},
-    {"g_QcVoltage", WriteStepped<&R::g_QcVoltage, 100>, 0, 20000, kVoltEdges},
-    {"g_QcCurrent", WriteStepped<&R::g_QcCurrent, 50>, 0, 5000, kPortCurrentEdges},
+    {"g_QcVoltage", WriteSteppedReading<&R::g_QcVoltage, 100>, 0, 20000, kVoltEdges},
+    {"g_QcCurrent", WriteSteppedReading<&R::g_QcCurrent, 50>, 0, 5000, kPortCurrentEdges},
     {"g_QcAux[1]", WriteQcAux, 0, 5000, kPortCurrentEdges},
-    {"g_Pd1Voltage", WriteStepped<&R::g_Pd1Voltage, 100>, 0, 20000, kVoltEdges},
-    {"g_Pd1Current", WriteStepped<&R::g_Pd1Current, 50>, 0, 5000, kPortCurrentEdges},
+    {"g_Pd1Voltage", WriteSteppedReading<&R::g_Pd1Voltage, 100>, 0, 20000, kVoltEdges},
+    {"g_Pd1Current", WriteSteppedReading<&R::g_Pd1Current, 50>, 0, 5000, kPortCurrentEdges},
     {"g_Pd1Aux[1]", WritePdAux, 0, 5000, kPortCurrentEdges},
     {"g_MainSeconds", WriteReading<&R::g_MainSeconds>, 0, 360000, kSecondEdges},
     {"g_MainCharge", WriteReading<&R::g_MainCharge>, 0, 400000000, kCounterEdges},

@@ -15,6 +15,7 @@ using testing_support::WalkMask;
 using testing_support::WalkValue;
 using testing_support::WriteReading;
 using testing_support::WriteShared;
+using testing_support::WriteSteppedReading;
 using R = SharedReadings;
 
 // Where the readouts' rounding or width changes: mV and mA as FormatMilli4, FormatMilli3 and
@@ -33,18 +34,14 @@ void WriteQcNeedle(std::uint32_t v) { g_QcAux[1] = static_cast<std::uint16_t>(v)
 // The Complex and Digits screens redraw these only when they move by more than 2, so a reading
 // 1 or 2 from the one drawn stays as drawn by design. The walk writes multiples of 3, so every
 // change it makes is one the screens show; the edges still fall on both sides.
-template <auto member>
-void WriteSpacedReading(std::uint32_t v) {
-    WriteReading<member>(v - v % 3);
-}
 
 constexpr WalkValue kValues[] = {
-    {"g_MeasVoltage", WriteSpacedReading<&R::g_MeasVoltage>, 0, 30000, kVoltEdges},
-    {"g_MeasCurrent", WriteSpacedReading<&R::g_MeasCurrent>, 0, 25000, kMilliEdges},
-    {"g_QcVoltage", WriteSpacedReading<&R::g_QcVoltage>, 0, 20000, kVoltEdges},
-    {"g_QcCurrent", WriteSpacedReading<&R::g_QcCurrent>, 0, 5000, kMilliEdges},
-    {"g_PdVoltage", WriteSpacedReading<&R::g_PdVoltage>, 0, 20000, kVoltEdges},
-    {"g_PdCurrent", WriteSpacedReading<&R::g_PdCurrent>, 0, 5000, kMilliEdges},
+    {"g_MeasVoltage", WriteSteppedReading<&R::g_MeasVoltage, 3>, 0, 30000, kVoltEdges},
+    {"g_MeasCurrent", WriteSteppedReading<&R::g_MeasCurrent, 3>, 0, 25000, kMilliEdges},
+    {"g_QcVoltage", WriteSteppedReading<&R::g_QcVoltage, 3>, 0, 20000, kVoltEdges},
+    {"g_QcCurrent", WriteSteppedReading<&R::g_QcCurrent, 3>, 0, 5000, kMilliEdges},
+    {"g_PdVoltage", WriteSteppedReading<&R::g_PdVoltage, 3>, 0, 20000, kVoltEdges},
+    {"g_PdCurrent", WriteSteppedReading<&R::g_PdCurrent, 3>, 0, 5000, kMilliEdges},
     {"g_MainNeedle", WriteReading<&R::g_MainNeedle>, 0, 16000, kNeedleEdges},
     {"g_QcAux[1]", WriteQcNeedle, 0, 5000, kNeedleEdges},
     {"g_PdNeedle", WriteReading<&R::g_PdNeedle>, 0, 5000, kNeedleEdges},
