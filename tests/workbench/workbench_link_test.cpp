@@ -95,7 +95,7 @@ TEST(WorkbenchLink, TheBoxsNodeLeavingClosesTheLinkAndArrivingOpensIt) {
     EXPECT_EQ(left[0].status, LinkStatus::kDeviceOffline);
     EXPECT_FALSE(b.box->IsHidConnected());
 
-    ToolWorker worker;
+    platform::ToolWorker worker;
     EXPECT_EQ(StartDeviceUpdate(*b.box, worker, b.files, b.progress, [] {}), DeviceUpdateStart::Nothing);
     EXPECT_EQ(b.boxTexts(), std::vector<std::string>{"Box is not online"});
 

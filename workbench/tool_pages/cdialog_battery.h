@@ -15,7 +15,7 @@
 #include "platform/qt/progress_bar_sink.h"
 #include "workbench/csaprefs_sub_dlg.h"
 #include "workbench/tools/battery_exchange_queue.h"
-#include "workbench/tools/tool_worker.h"
+#include "platform/tool_worker.h"
 #include "workbench/widgets/cwp_list_ctrl.h"
 
 class KestrinBox;
@@ -87,6 +87,6 @@ private:
     // Tells the end of the latest operation from that of an earlier one.
     unsigned operationSerial_ = 0;
     bool exiting_ = false;
-    ToolWorker worker_;
+    platform::ToolWorker worker_;
     BatteryExchangeQueue exchanges_;
 };

@@ -14,7 +14,7 @@
 #include "workbench/csaprefs_sub_dlg.h"
 #include "workbench/tool_pages/welcome_layout.h"
 #include "workbench/tools/developer_files.h"
-#include "workbench/tools/tool_worker.h"
+#include "platform/tool_worker.h"
 
 class KestrinBox;
 class QUrl;
@@ -74,5 +74,5 @@ private:
     WelcomeMargins margins_{};
     std::uint32_t helpShown_ = 0;
     QPointer<QTcpSocket> manualCheck_;
-    ToolWorker worker_;
+    platform::ToolWorker worker_;
 };

@@ -12,7 +12,7 @@ bool DeviceUpdateHasNoLink(const KestrinBox& box) {
 
 void SayBoxNotOnline() { platform::prompts().messageBox(kBoxNotOnlineText, platform::MessageKind::Warning); }
 
-DeviceUpdateStart StartDeviceUpdate(KestrinBox& box, ToolWorker& worker, const DeveloperFiles& files,
+DeviceUpdateStart StartDeviceUpdate(KestrinBox& box, platform::ToolWorker& worker, const DeveloperFiles& files,
                                     ProgressSink& progress, std::function<void()> boxUpdate) {
     if (worker.busy()) return DeviceUpdateStart::Nothing;
     if (box.IsBulkOpen()) {

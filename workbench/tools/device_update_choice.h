@@ -5,7 +5,7 @@
 #include "link/progress_sink.h"
 #include "workbench/tools/developer_files.h"
 #include "workbench/tools/tool_texts.h"
-#include "workbench/tools/tool_worker.h"
+#include "platform/tool_worker.h"
 
 class KestrinBox;
 
@@ -31,5 +31,5 @@ void SayBoxNotOnline();
 // (boxUpdate, operation 3); else, with the HID link up, it loads the image by box type and
 // starts the burn (operation 1), whose progress goes to `progress`. With no link at all it
 // says the box is not online.
-DeviceUpdateStart StartDeviceUpdate(KestrinBox& box, ToolWorker& worker, const DeveloperFiles& files,
+DeviceUpdateStart StartDeviceUpdate(KestrinBox& box, platform::ToolWorker& worker, const DeveloperFiles& files,
                                     ProgressSink& progress, std::function<void()> boxUpdate);

@@ -6,7 +6,7 @@
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/battery_dumps.h"
 #include "workbench/tools/battery_tx_test.h"
-#include "workbench/tools/tool_worker.h"
+#include "platform/tool_worker.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST(BatteryTxTest, AStopEndsItBetweenPassesAndAMissingLogIsSaid) {
 }
 
 TEST(BatteryWorker, ASecondOperationDoesNothingWhileOneRuns) {
-    ToolWorker worker;
+    platform::ToolWorker worker;
     std::promise<void> release;
     auto released = release.get_future().share();
     ASSERT_TRUE(worker.start(161, [released] { released.wait(); }));

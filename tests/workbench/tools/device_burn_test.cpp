@@ -267,7 +267,7 @@ namespace {
 
 TEST(StartDeviceUpdate, ChoosesByLinkAndDoesNothingWhileAnOperationRuns) {
     ToolBench bulk;
-    ToolWorker worker;
+    platform::ToolWorker worker;
     bool updated = false;
     EXPECT_EQ(StartDeviceUpdate(*bulk.box, worker, bulk.files, bulk.progress, [&] { updated = true; }),
               DeviceUpdateStart::BoxUpdate);

@@ -7,7 +7,7 @@
 #include "workbench/tools/battery_operations.h"
 #include "workbench/tools/coprocessor_console.h"
 #include "workbench/tools/coprocessor_flash.h"
-#include "workbench/tools/tool_worker.h"
+#include "platform/tool_worker.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using tool_testing::ToolBench;
 // the worker: both write the register table.
 TEST(ToolThreads, TheMonitorAndOperationOneRefreshTogether) {
     ToolBench b;
-    ToolWorker worker;
+    platform::ToolWorker worker;
     ASSERT_TRUE(worker.start(1, [&] {
         for (int i = 0; i < 50; ++i) RefreshBatteryList(*b.box);
     }));
@@ -34,7 +34,7 @@ TEST(ToolThreads, ThePollSkipsWhileAFlashFrameRuns) {
     ToolBench b;
     b.writeImage("T113_6240_APP.bin", 4096);
     std::atomic<bool> done{false};
-    ToolWorker worker;
+    platform::ToolWorker worker;
     ASSERT_TRUE(worker.start(4, [&] {
         FlashCh103(*b.box, b.files, b.progress);
         done = true;

@@ -10,7 +10,7 @@
 #include <atomic>
 
 #include "workbench/tools/coprocessor_console.h"
-#include "workbench/tools/tool_worker.h"
+#include "platform/tool_worker.h"
 
 class KestrinBox;
 
@@ -66,5 +66,5 @@ private:
     std::atomic<std::uint32_t> busy_{0};
     std::uint8_t readEnabled_ = 0;
     bool setPending_ = false;
-    ToolWorker worker_;
+    platform::ToolWorker worker_;
 };

@@ -1,6 +1,8 @@
-#include "workbench/tools/tool_worker.h"
+#include "platform/tool_worker.h"
 
 #include <utility>
+
+namespace platform {
 
 ToolWorker::~ToolWorker() { join(); }
 
@@ -9,9 +11,12 @@ bool ToolWorker::start(int operation, std::function<void()> job) {
     if (operation == 0 || !operation_.compare_exchange_strong(idle, operation)) return false;
     // The last job has cleared the code: its thread is ending, if not gone already.
     join();
-    stop_.store(false);
+    context_.reset();
     thread_ = std::thread([this, job = std::move(job)] {
-        job();
+        {
+            OperationScope scope(context_);
+            job();
+        }
         operation_.store(0);
     });
     return true;
@@ -20,3 +25,5 @@ bool ToolWorker::start(int operation, std::function<void()> job) {
 void ToolWorker::join() {
     if (thread_.joinable()) thread_.join();
 }
+
+}  // namespace platform
