@@ -42,6 +42,7 @@ constexpr int kPanelWidth = 480;
 constexpr int kPanelHeight = 320;
 constexpr std::chrono::milliseconds kTimerPeriod{20};
 constexpr const char* kTitle = "MV-6240AD";
+constexpr int kUpdateOperation = 1;
 
 QPushButton* IconButton(QWidget* parent, const QIcon& icon, const QRect& place) {
     auto* button = new QPushButton(parent);
@@ -58,7 +59,12 @@ QPushButton* IconButton(QWidget* parent, const QIcon& icon, const QRect& place) 
 CDialogSim6240::CDialogSim6240(KestrinBox& box, std::string developerImageFolder)
     : box_(box),
       developerImageFolder_(std::move(developerImageFolder)),
-      deviceEvents_(this, [this](const platform::DeviceEvent& event) { OnDeviceChange(event); }) {
+      deviceEvents_(this, [this](const platform::DeviceEvent& event) { OnDeviceChange(event); }),
+      close_(this, {.running = [this] { return updateWorker_.busy(); },
+                    .stop = [this] { updateWorker_.requestStop(); },
+                    .waitText = [this] { return "Closing when the update stops: " + updateWorker_.step() + "..."; },
+                    .show = [this](const QString& text) { ShowCloseWait(text); },
+                    .finish = [this] { close(); }}) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     // Focus rests on the panel, which takes no key: Space and Enter there press no button.
@@ -89,7 +95,8 @@ CDialogSim6240::~CDialogSim6240() {
     // No events run inside the destructor: a queued close would stop the thread a second time
     // on a window half gone. The thread waits for nothing of this thread (boxes are queued).
     screenThread_.stop([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
-    if (updateThread_.joinable()) updateThread_.join();
+    updateWorker_.requestStop();
+    updateWorker_.join();
     if (g_pBox == &box_) g_pBox = nullptr;
 }
 
@@ -168,7 +175,9 @@ void CDialogSim6240::StopScreenThread() { screenThread_.stop(PumpEvents); }
 void CDialogSim6240::setStatusText(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace("\r\n", "\n");
-    QMetaObject::invokeMethod(status_, [label = status_, shown] { label->setText(shown); }, Qt::QueuedConnection);
+    // While a close waits, the status says what for.
+    QMetaObject::invokeMethod(
+        status_, [this, shown] { if (!close_.pending()) status_->setText(shown); }, Qt::QueuedConnection);
 }
 
 ProgressSink& CDialogSim6240::gauge() { return *gauge_; }
@@ -192,23 +201,27 @@ void CDialogSim6240::OnDeviceChange(const platform::DeviceEvent& event) {
 }
 
 void CDialogSim6240::OnUpdate() {
-    if (!box_.IsBulkOpen() || updateRunning_) return;
-    updateRunning_ = true;
+    if (!box_.IsBulkOpen() || updateWorker_.busy() || close_.pending()) return;
     update_->setEnabled(false);
     ok_->setEnabled(false);
-    if (updateThread_.joinable()) updateThread_.join();
-    updateThread_ = std::thread([this] {
+    updateWorker_.start(kUpdateOperation, [this] {
         UpdateFirmware(box_, *this);
         QMetaObject::invokeMethod(
             this,
             [this] {
                 ok_->setEnabled(true);
                 update_->setEnabled(true);
-                updateRunning_ = false;
-                if (closePending_) close();
             },
             Qt::QueuedConnection);
     });
+}
+
+QString CDialogSim6240::statusText() const { return status_->text(); }
+
+// The status text says what the close waits for; without the right panel it would not show.
+void CDialogSim6240::ShowCloseWait(const QString& text) {
+    if (!rightPanel_) OnToggleRightSide();
+    status_->setText(text);
 }
 
 void CDialogSim6240::OnToggleTopMost() {
@@ -258,10 +271,10 @@ void CDialogSim6240::keyPressEvent(QKeyEvent* event) {
     if (!platform::SwallowEnterOrEscape(*event)) QDialog::keyPressEvent(event);
 }
 
+// An update cut anywhere but at a safe step would leave the box without its firmware: the
+// close stops it there, and the window goes once its last word has been read.
 void CDialogSim6240::closeEvent(QCloseEvent* event) {
-    // An update left half done would leave the box without its firmware: close when it ends.
-    if (updateRunning_) {
-        closePending_ = true;
+    if (!close_.mayClose()) {
         event->ignore();
         return;
     }
@@ -269,10 +282,7 @@ void CDialogSim6240::closeEvent(QCloseEvent* event) {
 }
 
 void CDialogSim6240::done(int result) {
-    if (updateRunning_) {
-        closePending_ = true;
-        return;
-    }
+    if (!close_.mayClose()) return;
     StopScreenThread();
     QDialog::done(result);
 }

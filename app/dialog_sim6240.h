@@ -6,7 +6,6 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/firmware_update.h"
 #include "app/mirror_window_link.h"
@@ -18,6 +17,8 @@
 #include "platform/qt/qt_panel_sink.h"
 #include "platform/qt/outside_destroy_watch.h"
 #include "platform/qt/window_drag.h"
+#include "platform/qt/worker_window_close.h"
+#include "platform/tool_worker.h"
 #include "screens/common/screen_thread.h"
 
 class CCircularProgress;
@@ -52,7 +53,10 @@ public:
 
     bool topMost() const { return topMost_; }
     bool rightPanelShown() const { return rightPanel_; }
-    bool updateRunning() const { return updateRunning_; }
+    bool updateRunning() const { return updateWorker_.busy(); }
+    // A close waits for the update to stop.
+    bool closePending() const { return close_.pending(); }
+    QString statusText() const;
     const platform::QtPanelSink& panel() const { return panel_; }
     QMenu* buildContextMenu();
 
@@ -75,6 +79,7 @@ private:
     void ApplyWindowMode();
     void PlaceCentred();
     void LayOutControls();
+    void ShowCloseWait(const QString& text);
     static void PumpEvents();
     void StartScreenThread();
     // Ends the screen thread; the event loop goes on meanwhile.
@@ -92,16 +97,15 @@ private:
     QPushButton* minimise_ = nullptr;
     QTimer timer_;
     ScreenThread screenThread_;
-    std::thread updateThread_;
     std::atomic<bool> pollEnabled_{false};
     PollBackoff pollBackoff_;
-    std::atomic<bool> updateRunning_{false};
-    bool closePending_ = false;  // asked to close while an update ran
     bool topMost_ = true;
     bool rightPanel_ = true;
     platform::WindowDrag drag_;
     // Destroyed by another client, the window closes as on Alt+F4.
     platform::OutsideDestroyWatch destroyWatch_{this, [this] { close(); }};
+    platform::ToolWorker updateWorker_;
+    platform::WorkerWindowClose close_;
     // Last, so that it is gone, and posts nothing more, before the rest of the window goes.
     platform::OrderedWorker deviceWorker_;
 };

@@ -10,6 +10,7 @@
 #include "lcd/display_cache.h"
 #include "link/code_rom.h"
 #include "link/kestrin_box.h"
+#include "platform/operation_context.h"
 #include "platform/prompts.h"
 #include "platform/sleep.h"
 
@@ -42,18 +43,37 @@ constexpr BoxUpdateTexts kMirrorTexts{
     .neverReturned = "Box going to iap failed!",
 };
 
+// What a box left in its boot loader needs next: it runs no firmware until an update ends.
+constexpr const char* kBootLoaderAdvice = "The box stays in its boot loader: run the update again.";
+
 enum class ImageLoad { None, Loaded, NoMemory, Unreadable };
 
-int fail(const char* text, int result) {
-    platform::prompts().messageBox(text, platform::MessageKind::Error);
-    return result;
-}
+// Where the update is: the step it names, and whether the box has been sent to its boot
+// loader (or was found there), so that every end after that says what to do next.
+struct UpdateSteps {
+    const char* step = "";
+    bool bootLoader = false;
+
+    void enter(const char* text) {
+        step = text;
+        platform::EnterStep(text);
+    }
+    // The last word: the failed step's text, or, after a close asked the update to stop, the
+    // step it stopped at.
+    int fail(const char* text, int result) const {
+        std::string word = platform::StopRequested() ? std::string("Update stopped: ") + step + "." : text;
+        if (bootLoader) word += std::string("\n") + kBootLoaderAdvice;
+        platform::prompts().messageBox(word, platform::MessageKind::Error);
+        return result;
+    }
+};
 
 enum class Link { Changed, ChangedAndOpen };
 
 // Checks up to `checks` times, sleeping between the checks, until the link has closed or
 // opened since generation `since` (and, for ChangedAndOpen, is open). The generation, not the
 // open state, tells a departure: the window may close and reopen the link between two checks.
+// A close ends the wait at once: false.
 bool waitForLink(const KestrinBox& box, std::uint32_t since, Link wanted, int checks, std::uint32_t stepMs) {
     const auto reached = [&] {
         const bool changed = box.LinkGeneration() != since;
@@ -61,7 +81,7 @@ bool waitForLink(const KestrinBox& box, std::uint32_t since, Link wanted, int ch
     };
     for (int i = 0; i < checks; ++i) {
         if (reached()) return true;
-        platform::sleepMs(stepMs);
+        if (!platform::SleepUnlessStopped(stepMs)) return false;
     }
     return reached();
 }
@@ -97,10 +117,10 @@ ImageLoad loadImage(KestrinBox& box, const BoxUpdateProfile& profile, const std:
     return LoadCodeRom(box, 0) ? ImageLoad::Loaded : ImageLoad::None;
 }
 
-int failImage(ImageLoad load) {
-    if (load == ImageLoad::NoMemory) return fail("Can't malloc enough memory for code rom,Abort!", -1);
+int failImage(const UpdateSteps& steps, ImageLoad load) {
+    if (load == ImageLoad::NoMemory) return steps.fail("Can't malloc enough memory for code rom,Abort!", -1);
     // A half-read file is no image: it is not sent.
-    return fail("Load source code failed!", -1);
+    return steps.fail("Load source code failed!", -1);
 }
 
 // What the image is chosen and padded by.
@@ -154,53 +174,85 @@ std::string DeveloperBoxImageName(std::uint16_t deviceId) {
 }
 
 int RunBoxUpdate(KestrinBox& box, const BoxUpdateProfile& profile, BoxUpdateHost& host) {
+    UpdateSteps steps;
     if (profile.pollGate) {
         host.setPollEnabled(false);
         platform::sleepMs(kSettleMs);
     }
     // A failure before the box leaves the bus leaves the screen running, and only a screen that
     // ends would turn the poll on again: turned on here, or the readings stand still for good.
-    const auto failStillThere = [&](int result) {
+    const auto failStillThere = [&](const char* text, int result) {
         if (profile.pollGate) host.setPollEnabled(true);
-        return result;
+        return steps.fail(text, result);
     };
+    // A close stops the update at the next of these checks; every wait ends on it too.
+    const auto stopped = [] { return platform::StopRequested(); };
 
-    if (box.SysGetInfo() != 0) return failStillThere(fail(profile.texts.infoUnreadable, -1));
+    steps.enter("Reading the box information");
+    if (stopped() || box.SysGetInfo() != 0) return failStillThere(profile.texts.infoUnreadable, -1);
     // Looked for while the box still runs its application: one taken into its boot loader with
     // no image to send would stay there.
+    steps.enter("Loading the firmware image");
     const std::string folder = profile.developerIds.empty() ? std::string() : host.developerImageFolder();
     ImageLoad load = loadImage(box, profile, folder);
-    if (load != ImageLoad::Loaded) return failStillThere(failImage(load));
-    if (box.BoxInfo().Mode() == box_mode::kApplication) {
+    if (load != ImageLoad::Loaded) {
+        if (profile.pollGate) host.setPollEnabled(true);
+        return failImage(steps, load);
+    }
+    steps.bootLoader = box.BoxInfo().Mode() != box_mode::kApplication;
+    if (!steps.bootLoader) {
         const BOX_INFO application = box.BoxInfo();
         const std::uint32_t beforeIap = box.LinkGeneration();
-        if (box.SysEnterIap() != 0) return failStillThere(fail(profile.texts.enterIapFailed, -2));
+        steps.enter("Sending the box to its boot loader");
+        if (stopped() || box.SysEnterIap() != 0) return failStillThere(profile.texts.enterIapFailed, -2);
+        steps.enter("Waiting for the box to leave");
         if (!waitForLink(box, beforeIap, Link::Changed, kLeaveChecks, profile.leaveStepMs)) {
-            return failStillThere(fail(profile.texts.neverLeft, -2));
+            // Stopped, the box that took the command is on its way to the boot loader; one
+            // that never left still runs its application.
+            steps.bootLoader = stopped();
+            return failStillThere(profile.texts.neverLeft, -2);
         }
+        steps.bootLoader = true;
+        steps.enter("Waiting for the box to come back");
         if (!waitForLink(box, beforeIap, Link::ChangedAndOpen, kReturnChecks, kReturnStepMs)) {
-            return fail(profile.texts.neverReturned, -2);
+            // Where a box that stays away is, nobody knows; one that a close left on its way
+            // comes back in its boot loader.
+            steps.bootLoader = stopped();
+            return steps.fail(profile.texts.neverReturned, -2);
         }
-        if (box.SysGetInfo() != 0) return fail("Update box failed when going iap3!", -1);
-        if (box.BoxInfo().Mode() == box_mode::kApplication) return fail("Update box failed when going iap4!", -1);
+        steps.bootLoader = true;
+        steps.enter("Reading the boot loader's information");
+        if (stopped() || box.SysGetInfo() != 0) return steps.fail("Update box failed when going iap3!", -1);
+        if (box.BoxInfo().Mode() == box_mode::kApplication) {
+            steps.bootLoader = false;
+            return steps.fail("Update box failed when going iap4!", -1);
+        }
         // The boot loader's information chooses what is sent.
         if (!sameImageFor(box.BoxInfo(), application)) {
+            steps.enter("Loading the firmware image");
             load = loadImage(box, profile, folder);
-            if (load != ImageLoad::Loaded) return failImage(load);
+            if (load != ImageLoad::Loaded) return failImage(steps, load);
         }
     }
 
-    // The box stays in its boot loader after a failed download, so the user can try again.
+    // The box stays in its boot loader after a failed download, so the user can try again. A
+    // close stops the download after the block being written.
+    steps.enter("Downloading the firmware");
     const auto& image = box.FirmwareImage();
     const auto length = static_cast<std::uint32_t>(image.size());
     const bool downloaded = box.SysDownload("APP", image.data(), length, &host.gauge()) == static_cast<int>(length);
     if (profile.progressToZero) host.gauge().setPosition(0);
-    if (!downloaded) return fail("Download firmware failed!", -2);
+    if (!downloaded) return steps.fail("Download firmware failed!", -2);
     const std::uint32_t beforeReset = box.LinkGeneration();
-    if (box.SysReset() != 0) return fail("Reset box failed!", -2);
+    // The reset is not stopped: it is what takes the box out of its boot loader.
+    steps.enter("Resetting the box");
+    if (box.SysReset() != 0) return steps.fail("Reset box failed!", -2);
     // A box that answers the reset but stays on the bus still runs its boot loader.
+    steps.enter("Waiting for the box to restart");
     if (!waitForLink(box, beforeReset, Link::Changed, kLeaveChecks, profile.leaveStepMs)) {
-        return fail("Reset box failed!", -2);
+        // Stopped, the box that took the reset is restarting into its new firmware.
+        steps.bootLoader = !stopped();
+        return steps.fail("Reset box failed!", -2);
     }
 
     if (profile.redrawReadouts) g_DisplayCache.fill(0xFF);

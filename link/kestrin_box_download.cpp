@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "link/kestrin_box.h"
+#include "platform/operation_context.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ int KestrinBox::downloadLocked(std::string_view name, const std::uint8_t* data, 
     std::array<std::uint8_t, bulk_packet::kSize> packet{};
     std::uint32_t sent = 0;
     for (std::uint32_t i = 0; i < blocks; ++i) {
+        // A close stops between blocks: the box, in its boot loader, takes a new download.
+        if (platform::StopRequested()) return 0;
         const std::uint32_t blockEnd = std::min(length, (i + 1) * bs);
         while (sent < blockEnd) {
             // The last packet of an image that is not whole packets is padded, never cut.

@@ -7,8 +7,12 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <atomic>
+
 namespace platform {
 namespace {
+
+std::atomic<int> g_queuedBoxes{0};
 
 bool OnUiThread(const QApplication* app) { return QThread::currentThread() == app->thread(); }
 
@@ -36,9 +40,11 @@ void QtPrompts::messageBox(const std::string& text, MessageKind kind) {
     // A worker's box: shown modal on the UI thread while the worker goes on, so a window that
     // joins its worker on close never waits for a box that waits for that window's thread.
     const bool hadParent = !parent_.isNull();
+    g_queuedBoxes.fetch_add(1);
     QMetaObject::invokeMethod(
         app,
         [parent = parent_, hadParent, message, caption, kind] {
+            g_queuedBoxes.fetch_sub(1);
             // The window it was meant for has gone: nothing left to show it over.
             if (hadParent && parent.isNull()) return;
             auto* box = new QMessageBox(IconOf(kind), caption, message, QMessageBox::Ok, parent.data());
@@ -48,6 +54,8 @@ void QtPrompts::messageBox(const std::string& text, MessageKind kind) {
         },
         Qt::QueuedConnection);
 }
+
+int QueuedWorkerBoxes() { return g_queuedBoxes.load(); }
 
 std::optional<std::string> QtPrompts::openFileName(const std::string& title, const std::string& filter) {
     return fileName(title, filter, false);

@@ -24,4 +24,8 @@ private:
     QPointer<QWidget> parent_;
 };
 
+// Boxes a worker has asked for that the window's thread has not shown yet: a window that
+// closes waits for them, so a worker's last word is never lost with its window.
+int QueuedWorkerBoxes();
+
 }  // namespace platform

@@ -14,6 +14,7 @@ namespace {
 
 using sim::Fault;
 using update_testing::boxConfig;
+using update_testing::LeftInBootLoader;
 using update_testing::padded;
 using update_testing::UpdateBench;
 using Boxes = std::vector<std::string>;
@@ -109,7 +110,7 @@ TEST(BoxUpdateProfiles, EveryProfileReportsAFailedDownload) {
         UpdateBench b;
         b.usb.inject({Fault::Err, 0, 0, true, 2});
         EXPECT_EQ(run(b, c), -2);
-        EXPECT_EQ(b.prompts.boxes(), (Boxes{"Download firmware failed!"}));
+        EXPECT_EQ(b.prompts.boxes(), (Boxes{LeftInBootLoader("Download firmware failed!")}));
         EXPECT_FALSE(b.sent("OUT sys 3")) << "a box whose image did not arrive is not reset";
         EXPECT_EQ(b.window.progress.calls().back(), c.progressToZero ? "pos 0" : "pos 12");
     }

@@ -29,6 +29,7 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
 #include "tests/support/recording_services.h"
+#include "tests/support/step_gate.h"
 #include "tests/support/watchdog.h"
 
 namespace {
@@ -177,22 +178,23 @@ struct RunningBox : MirrorWindowTest {
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-TEST_F(RunningBox, AClosingDuringTheUpdateWaitsForTheUpdateToEnd) {
+TEST_F(RunningBox, AClosingDuringTheUpdateStopsItAndTheWindowGoesOnceItHasSaidWhere) {
+    testing_support::StepGate gate(1);
     window->OnInitDialog();
     window->show();
     ASSERT_TRUE(box->IsBulkReady());
     window->OnUpdate();
     ASSERT_TRUE(window->updateRunning());
+    ASSERT_TRUE(gate.waitReached());
     window->close();
     EXPECT_TRUE(window->isVisible()) << "the close waits for the update";
+    gate.open();
     ASSERT_TRUE(Eventually([&] {
         letTimePass();
         return !window->isVisible();
     }));
     EXPECT_FALSE(window->updateRunning());
-    const auto boxes = prompts.boxes();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back(), "Load source code failed!") << "no image is shipped";
+    EXPECT_EQ(prompts.boxes(), (std::vector<std::string>{"Update stopped: Loading the firmware image."}));
     EXPECT_EQ(usb->state(), sim::BusState::Application) << "without an image the box goes on running its application";
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 using sim::Fault;
 using sim::Injection;
+using update_testing::LeftInBootLoader;
 using update_testing::padded;
 using update_testing::UpdateBench;
 using Boxes = std::vector<std::string>;
@@ -34,6 +35,7 @@ struct StageText {
     const char* name;
     const char* message;
     int result;
+    bool bootLoader = false;  // the box is left in its boot loader
 };
 
 constexpr StageText kStages[] = {
@@ -41,10 +43,10 @@ constexpr StageText kStages[] = {
     {Stage::EnterBootLoader, "enter boot loader", "Box going to iap failed!", -2},
     {Stage::WaitingToLeave, "waiting to leave", "Box going to iap failed!!", -2},
     {Stage::WaitingToReturn, "waiting to return", "Box going to iap failed!", -2},
-    {Stage::InformationAfterReturn, "information after the return", "Update box failed when going iap3!", -1},
+    {Stage::InformationAfterReturn, "information after the return", "Update box failed when going iap3!", -1, true},
     {Stage::ImageLoad, "image load", "Load source code failed!", -1},
-    {Stage::DownloadBlocks, "download blocks", "Download firmware failed!", -2},
-    {Stage::Reset, "reset", "Reset box failed!", -2},
+    {Stage::DownloadBlocks, "download blocks", "Download firmware failed!", -2, true},
+    {Stage::Reset, "reset", "Reset box failed!", -2, true},
 };
 
 constexpr std::pair<Fault, const char*> kFaults[] = {
@@ -201,7 +203,7 @@ TEST(FirmwareUpdateFaults, EveryStageUnderEveryFaultEndsWithItsMessageOrARealSuc
             } else {
                 const char* message = arming->message != nullptr ? arming->message : stage.message;
                 EXPECT_EQ(result, arming->message != nullptr ? arming->result : stage.result);
-                EXPECT_EQ(b.prompts.boxes(), (Boxes{message}));
+                EXPECT_EQ(b.prompts.boxes(), (Boxes{stage.bootLoader ? LeftInBootLoader(message) : message}));
                 EXPECT_EQ(b.prompts.kinds(), std::vector{platform::MessageKind::Error});
             }
 

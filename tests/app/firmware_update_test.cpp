@@ -15,6 +15,7 @@ namespace {
 
 using sim::Fault;
 using update_testing::boxConfig;
+using update_testing::LeftInBootLoader;
 using update_testing::padded;
 using update_testing::UpdateBench;
 using Boxes = std::vector<std::string>;
@@ -88,7 +89,7 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
     struct Case {
         const char* name;
         std::function<void(UpdateBench&)> arrange;
-        const char* message;
+        std::string message;
         int result;
         bool downloads;
     };
@@ -110,7 +111,7 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
          -2, false},
         {"information after the return",
          [](UpdateBench& b) { b.onArrival = [&b] { b.usb.inject({Fault::Err, kTagSys, sys_command::kInfo}); }; },
-         "Update box failed when going iap3!", -1, false},
+         LeftInBootLoader("Update box failed when going iap3!"), -1, false},
         {"back still in the application",
          [](UpdateBench& b) {
              // The watcher reports the box gone and back while it stayed on the bus.
@@ -120,7 +121,7 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
          },
          "Update box failed when going iap4!", -1, false},
         {"reset refused", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, sys_command::kReset}); },
-         "Reset box failed!", -2, true},
+         LeftInBootLoader("Reset box failed!"), -2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +191,7 @@ TEST(FirmwareUpdate, AFailedDownloadIsNotResetAndCanBeTriedAgain) {
     UpdateBench b;
     b.usb.inject({Fault::Err, 0, 0, true, 2});
     EXPECT_EQ(b.update(), -2);
-    EXPECT_EQ(b.prompts.boxes(), (Boxes{"Download firmware failed!"}));
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{LeftInBootLoader("Download firmware failed!")}));
     EXPECT_FALSE(b.sent("OUT sys 3"));
     EXPECT_EQ(b.usb.state(), sim::BusState::BootLoader);
     EXPECT_EQ(b.window.pollChanges, std::vector<bool>{false});
@@ -206,7 +207,7 @@ TEST(FirmwareUpdate, UnpluggedDuringTheDownload) {
     UpdateBench b;
     b.usb.inject({Fault::UnplugInDownload, 0, 0, false, 20});
     EXPECT_EQ(b.update(), -2);
-    EXPECT_EQ(b.prompts.boxes(), (Boxes{"Download firmware failed!"}));
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{LeftInBootLoader("Download firmware failed!")}));
     EXPECT_FALSE(b.sent("OUT sys 3"));
     EXPECT_EQ(b.window.progress.calls().back(), "pos 11");
     b.deviceChanges();

@@ -15,9 +15,10 @@ namespace window_testing {
 // A mirror window over a simulated box in `state` and no HID channel, its message boxes
 // recorded and its beeps silent.
 struct MirrorWindowBench {
-    explicit MirrorWindowBench(sim::BusState state) {
+    explicit MirrorWindowBench(sim::BusState state, std::uint16_t deviceId = sim::SimBoxConfig{}.deviceId) {
         sim::SimBoxConfig config;
         config.state = state;
+        config.deviceId = deviceId;
         usb = std::make_unique<sim::SimBox>(clock, config);
         box = std::make_unique<KestrinBox>(*usb, hid);
         window = std::make_unique<CDialogSim6240>(*box, "");

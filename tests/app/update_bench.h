@@ -15,6 +15,11 @@
 
 namespace update_testing {
 
+// The last word of an update that leaves the box in its boot loader.
+inline std::string LeftInBootLoader(const std::string& word) {
+    return word + "\nThe box stays in its boot loader: run the update again.";
+}
+
 // The mirror window as the update sees it.
 class FakeWindow final : public UpdateHost {
 public:
