@@ -29,7 +29,12 @@ CDialogDeviceUpdate::CDialogDeviceUpdate(std::unique_ptr<BulkTransport> bulk, st
       hid_(std::move(hid)),
       box_(*bulk_, *hid_),
       texts_(DeviceUpdateTextsFor(language)),
-      deviceEvents_(this, [this](const platform::DeviceEvent& event) { OnDeviceChange(event); }) {
+      deviceEvents_(this, [this](const platform::DeviceEvent& event) { OnDeviceChange(event); }),
+      close_(this, {.running = [this] { return worker_.busy(); },
+                    .stop = [this] { worker_.requestStop(); },
+                    .waitText = [this] { return CloseWaitText(); },
+                    .show = [this](const QString& text) { status_->setPlainText(text); },
+                    .finish = [this] { close(); }}) {
     setFixedSize(kClientWidth, kClientHeight);
     status_ = new QPlainTextEdit(this);
     status_->setReadOnly(true);
@@ -51,7 +56,8 @@ CDialogDeviceUpdate::CDialogDeviceUpdate(std::unique_ptr<BulkTransport> bulk, st
 }
 
 CDialogDeviceUpdate::~CDialogDeviceUpdate() {
-    if (worker_.joinable()) worker_.join();
+    worker_.requestStop();
+    worker_.join();
 }
 
 void CDialogDeviceUpdate::OnInitDialog() {
@@ -68,26 +74,32 @@ void CDialogDeviceUpdate::OnDeviceChange(const platform::DeviceEvent& event) {
 
 void CDialogDeviceUpdate::OnUpdate() {
     // A second click would replace the image an operation is sending.
-    if (operation_.load() != device_update_op::kNone) return;
+    if (worker_.busy() || close_.pending()) return;
     const std::uint32_t operation = ChooseDeviceUpdate(box_);
     if (operation == device_update_op::kNone) return;
-    operation_ = operation;
-    if (worker_.joinable()) worker_.join();
-    worker_ = std::thread([this, operation] { UpdateWorkerProc(operation); });
+    worker_.start(static_cast<int>(operation), [this, operation] { UpdateWorkerProc(operation); });
 }
 
 void CDialogDeviceUpdate::UpdateWorkerProc(std::uint32_t operation) {
     SetExitEnabled(false);
     RunDeviceUpdateOperation(operation, box_, *progressSink_);
     SetExitEnabled(true);
-    operation_ = device_update_op::kNone;
 }
+
+std::string CDialogDeviceUpdate::CloseWaitText() const {
+    const std::string step = worker_.step();
+    return std::string(texts_.closeWait) + (step.empty() ? std::string() : step + "...");
+}
+
+QString CDialogDeviceUpdate::statusText() const { return status_->toPlainText(); }
 
 void CDialogDeviceUpdate::ShowStatus(const std::optional<std::string>& text) {
     if (!text) return;
     QString shown = QString::fromStdString(*text);
     shown.replace("\r\n", "\n");
-    QMetaObject::invokeMethod(status_, [edit = status_, shown] { edit->setPlainText(shown); }, Qt::QueuedConnection);
+    // While a close waits, the status says what for.
+    QMetaObject::invokeMethod(
+        status_, [this, shown] { if (!close_.pending()) status_->setPlainText(shown); }, Qt::QueuedConnection);
 }
 
 void CDialogDeviceUpdate::SetExitEnabled(bool enabled) {
@@ -99,9 +111,10 @@ void CDialogDeviceUpdate::keyPressEvent(QKeyEvent* event) {
     if (!platform::SwallowEnterOrEscape(*event)) QDialog::keyPressEvent(event);
 }
 
-// An update left half done would leave the box without its firmware.
+// An update cut anywhere but at a safe step would leave the box without its firmware: the
+// close stops it there, and the dialog goes once its last word has been read.
 void CDialogDeviceUpdate::closeEvent(QCloseEvent* event) {
-    if (operationRunning()) {
+    if (!close_.mayClose()) {
         event->ignore();
         return;
     }
@@ -109,6 +122,6 @@ void CDialogDeviceUpdate::closeEvent(QCloseEvent* event) {
 }
 
 void CDialogDeviceUpdate::done(int result) {
-    if (operationRunning()) return;
+    if (!close_.mayClose()) return;
     QDialog::done(result);
 }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "app/device_update_texts.h"
 #include "platform/qt/progress_bar_sink.h"
@@ -17,6 +16,8 @@
 #include "platform/device_events.h"
 #include "platform/ordered_worker.h"
 #include "platform/qt/qt_device_events.h"
+#include "platform/qt/worker_window_close.h"
+#include "platform/tool_worker.h"
 
 class QPlainTextEdit;
 class QProgressBar;
@@ -38,7 +39,10 @@ public:
     // Device arrivals and departures from any thread, handled on the window's thread.
     platform::DeviceEventSink& deviceEvents() { return deviceEvents_; }
     KestrinBox& box() { return box_; }
-    bool operationRunning() const { return operation_.load() != 0; }
+    bool operationRunning() const { return worker_.busy(); }
+    // A close waits for the operation to stop.
+    bool closePending() const { return close_.pending(); }
+    QString statusText() const;
 
     // Captions, and both links tried on the link worker. Before exec().
     void OnInitDialog();
@@ -52,6 +56,7 @@ protected:
 
 private:
     void UpdateWorkerProc(std::uint32_t operation);
+    std::string CloseWaitText() const;
     // From the link worker: the status edit's next text, if any.
     void ShowStatus(const std::optional<std::string>& text);
     void SetExitEnabled(bool enabled);
@@ -67,8 +72,8 @@ private:
     QPushButton* exit_ = nullptr;
     std::unique_ptr<ProgressBarSink> progressSink_;
     platform::QtDeviceEvents deviceEvents_;
-    std::atomic<std::uint32_t> operation_{0};
-    std::thread worker_;
+    platform::ToolWorker worker_;
+    platform::WorkerWindowClose close_;
     // Last, so that it is gone, and posts nothing more, before the rest of the window goes.
     platform::OrderedWorker linkWorker_;
 };

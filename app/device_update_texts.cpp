@@ -11,6 +11,7 @@ constexpr DeviceUpdateTexts kChinese{
     .removed = "无设备连接!",
     .exitButton = "退出",
     .updateButton = "升级",
+    .closeWait = "等待操作停止后关闭: ",
 };
 
 constexpr DeviceUpdateTexts kEnglish{
@@ -20,6 +21,7 @@ constexpr DeviceUpdateTexts kEnglish{
     .removed = "Device Offline!",
     .exitButton = "Quit",
     .updateButton = "Update",
+    .closeWait = "Closing when the operation stops: ",
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ struct DeviceUpdateTexts {
     const char* removed;  // the box left the bus
     const char* exitButton;
     const char* updateButton;
+    const char* closeWait;  // a close waits for the operation to stop; the step follows
 };
 
 extern const char* const kDeviceUpdateCaption;

@@ -32,6 +32,7 @@
 #include "tests/link/code_rom_fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_services.h"
+#include "tests/support/step_gate.h"
 
 namespace {
 
@@ -338,3 +339,79 @@ TEST(DeviceUpdateRule, ComparesTheInterfaceNameAsItStands) {
 }
 
 }  // namespace
+
+// The dialog closed at every step of each of its operations: the operation stops there, the
+// dialog says what it waits for, and it goes once the operation's one word has been given.
+// The steps come from a clean run, so a new step is covered without a new case.
+struct DialogOperation {
+    const char* name;
+    sim::SimBoxConfig bulk;
+    sim::SimHidConfig hid;
+};
+
+class DeviceUpdateDialogClose : public DeviceUpdateDialog {
+protected:
+    // The box information read, over either link.
+    bool linked() {
+        return Eventually([&] {
+            letTimePass();
+            return dialog->box().IsBulkOpen() || dialog->box().BoxType() != 0;
+        });
+    }
+    std::vector<std::string> cleanSteps(const DialogOperation& op) {
+        testing_support::StepGate gate;
+        open(op.bulk, op.hid);
+        EXPECT_TRUE(linked());
+        const std::size_t boxesBefore = prompts.boxes().size();
+        dialog->OnUpdate();
+        EXPECT_TRUE(dialog->operationRunning());
+        EXPECT_TRUE(runToEnd());
+        EXPECT_EQ(prompts.boxes().size(), boxesBefore) << op.name << ": the clean run ends without a failure";
+        dialog.reset();
+        return gate.steps();
+    }
+};
+
+TEST_F(DeviceUpdateDialogClose, AClosingAtEveryStepOfEachOperationStopsThereAndSaysWhere) {
+    SmallCodeRoms roms;
+    roms.images[206] = bytes(8192);  // box type 0xC100
+    box_testing::GeneratedCodeRoms boxImages;
+    const DialogOperation operations[] = {
+        {"box update", bulkBox(sim::BusState::Application), hidBox(false)},
+    };
+    for (const DialogOperation& op : operations) {
+        setCodeRomSource(std::string(op.name) == "burn" ? static_cast<CodeRomSource*>(&roms) : &boxImages);
+        const std::vector<std::string> steps = cleanSteps(op);
+        ASSERT_FALSE(steps.empty()) << op.name << " names its steps";
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            SCOPED_TRACE(std::string(op.name) + " closed at step " + std::to_string(k) + ", " + steps[k]);
+            testing_support::StepGate gate(static_cast<int>(k));
+            const std::size_t boxesBefore = prompts.boxes().size();
+            open(op.bulk, op.hid);
+            ASSERT_TRUE(linked());
+            dialog->OnUpdate();
+            ASSERT_TRUE(Eventually([&] {
+                letTimePass();
+                return gate.reached();
+            }));
+            dialog->close();
+            QApplication::processEvents();
+            EXPECT_TRUE(dialog->isVisible()) << "the dialog waits for the operation to stop";
+            EXPECT_TRUE(dialog->closePending());
+            EXPECT_TRUE(Eventually([&] { return dialog->statusText().contains(QString::fromStdString(steps[k])); }))
+                << "it says what it waits for: " << dialog->statusText().toStdString();
+            gate.open();
+            ASSERT_TRUE(Eventually([&] {
+                letTimePass();
+                return !dialog->isVisible();
+            })) << "the dialog goes once the operation has stopped";
+            const std::vector<std::string> boxes = prompts.boxes();
+            ASSERT_EQ(boxes.size(), boxesBefore + 1) << "one word: " << ::testing::PrintToString(boxes);
+            if (std::string(op.name) == "box update") {
+                EXPECT_EQ(boxes.back().rfind("Update stopped: " + gate.steps().back() + ".", 0), 0u) << boxes.back();
+            }
+            dialog.reset();
+        }
+    }
+    setCodeRomSource(nullptr);
+}
