@@ -71,7 +71,13 @@ QIcon ResourceIcon(int id) {
 }  // namespace
 
 CRVTDlg::CRVTDlg(KestrinBox& box)
-    : box_(box), deviceEvents_(this, [this](const platform::DeviceEvent& event) { OnDeviceChange(event); }) {
+    : box_(box),
+      deviceEvents_(this, [this](const platform::DeviceEvent& event) { OnDeviceChange(event); }),
+      exitClose_(this, {.running = [this] { return OperationRunning(); },
+                        .stop = [this] { StopOperations(); },
+                        .waitText = [this] { return ExitWaitText(); },
+                        .show = [this](const QString& text) { status_->setText(text); },
+                        .finish = [this] { OnExitApp(); }}) {
     RegisterWorkbenchPictures();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setMouseTracking(true);
@@ -235,13 +241,6 @@ void CRVTDlg::resizeEvent(QResizeEvent* event) {
 }
 
 void CRVTDlg::OnTimer(int id) {
-    if (exitPending_) {
-        if (!OperationRunning()) {
-            OnExitApp();
-            return;
-        }
-        ShowExitWait();
-    }
     OnWorkbenchTimer(id, LinkSuppliesReadings(box_));
 }
 
@@ -254,7 +253,7 @@ void CRVTDlg::PostLinkWork(std::function<LinkReport()> work) {
 
 void CRVTDlg::ShowLinkReport(const LinkReport& report) {
     // While the exit waits, the status line says what for.
-    if (report.status && !exitPending_) status_->setText(QString::fromStdString(LinkStatusText(*report.status, chinese_, report.description)));
+    if (report.status && !exitClose_.pending()) status_->setText(QString::fromStdString(LinkStatusText(*report.status, chinese_, report.description)));
     if (report.infoFailed) platform::prompts().messageBox("Update box failed cause handing!", platform::MessageKind::Error);
 }
 
@@ -267,18 +266,10 @@ void CRVTDlg::StopPages() {
 }
 
 // The screenshot is asked for before the run drops, and the thread is joined before the
-// window ends, so neither the picture nor the thread is left behind.
-// What only reads ends at once; a write or a burn is waited for, and the status line says so.
+// window ends, so neither the picture nor the thread is left behind. A page's operation is
+// stopped at its next safe step first, and the status line says what the exit waits for.
 void CRVTDlg::OnExitApp() {
-    if (exited_) return;
-    for (CSAPrefsSubDlg* p : pages_) {
-        if (p != nullptr) p->StopReadsForExit();
-    }
-    exitPending_ = OperationRunning();
-    if (exitPending_) {
-        ShowExitWait();
-        return;
-    }
+    if (exited_ || !exitClose_.mayClose()) return;
     exited_ = true;
     StopPages();
     for (const auto& timer : timers_) timer->stop();
@@ -288,22 +279,25 @@ void CRVTDlg::OnExitApp() {
 
 void CRVTDlg::closeEvent(QCloseEvent* event) {
     OnExitApp();
-    if (exitPending_) {
+    if (!exited_) {
         event->ignore();
         return;
     }
     QDialog::closeEvent(event);
 }
 
-void CRVTDlg::ShowExitWait() {
-    std::string text;
-    for (const CSAPrefsSubDlg* p : pages_) {
-        if (p != nullptr && p->OperationRunning()) text = p->OperationWaitText();
-        if (!text.empty()) break;
+void CRVTDlg::StopOperations() {
+    for (CSAPrefsSubDlg* p : pages_) {
+        if (p != nullptr) p->StopForClose();
     }
-    if (text.empty()) text = chinese_ ? kExitWaitTextChinese : kExitWaitText;
-    const QString shown = QString::fromStdString(text);
-    if (status_->text() != shown) status_->setText(shown);
+}
+
+std::string CRVTDlg::ExitWaitText() const {
+    for (const CSAPrefsSubDlg* p : pages_) {
+        if (p == nullptr || !p->OperationRunning()) continue;
+        if (std::string text = p->OperationWaitText(); !text.empty()) return text;
+    }
+    return chinese_ ? kExitWaitTextChinese : kExitWaitText;
 }
 
 bool CRVTDlg::OperationRunning() const {

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_device_events.h"
 #include "platform/qt/outside_destroy_watch.h"
 #include "platform/qt/window_drag.h"
+#include "platform/qt/worker_window_close.h"
 #include "workbench/link_status.h"
 #include "workbench/workbench_link.h"
 
@@ -75,7 +76,8 @@ private:
     void ShowLinkReport(const LinkReport& report);
     void PostLinkWork(std::function<LinkReport()> work);
     void StopPages();
-    void ShowExitWait();
+    void StopOperations();
+    std::string ExitWaitText() const;
     bool OperationRunning() const;
     Qt::Edges EdgesAt(const QPoint& point) const;
     bool StartResize(const QPoint& point);
@@ -96,12 +98,12 @@ private:
     bool switching_ = false;  // a page is being hidden: a choice made meanwhile waits
     int pendingPage_ = -1;
     bool exited_ = false;
-    bool exitPending_ = false;  // asked for while a page's operation ran: taken when it ends
     std::array<std::unique_ptr<QTimer>, 3> timers_;
     platform::WindowDrag drag_;
     // Destroyed by another client, the window closes as on Alt+F4.
     platform::OutsideDestroyWatch destroyWatch_{this, [this] { close(); }};
     platform::QtDeviceEvents deviceEvents_;
+    platform::WorkerWindowClose exitClose_;
     // Last, so that it is gone, and posts nothing more, before the rest of the window goes.
     platform::OrderedWorker linkWorker_;
 };

@@ -16,8 +16,9 @@ public:
     // Whether the page is working a device (an update, a flash, a dump): the workbench does
     // not end under it, or the device would be left half written.
     virtual bool OperationRunning() const { return false; }
-    // An exit asks the page to end at once what only reads; what writes a device goes on.
-    virtual void StopReadsForExit() {}
+    // An exit asks the page's operation to stop at its next safe step: what only reads or
+    // waits ends at once, a page being written is finished first.
+    virtual void StopForClose() {}
     // What an exit waits for while OperationRunning(), to be shown in the window.
     virtual std::string OperationWaitText() const { return {}; }
 

@@ -108,7 +108,7 @@ CDialogBattery::CDialogBattery(QWidget* parent) : CSAPrefsSubDlg(kBatteryDialogI
 }
 
 CDialogBattery::~CDialogBattery() {
-    StopReadsForExit();
+    StopForClose();
     join();
 }
 
@@ -117,7 +117,7 @@ void CDialogBattery::join() {
     exchanges_.waitIdle();
 }
 
-void CDialogBattery::StopReadsForExit() {
+void CDialogBattery::StopForClose() {
     exiting_ = true;
     timer_.stop();
     worker_.requestStop();

@@ -58,7 +58,7 @@ public:
     bool monitoring() const { return monitoring_ != 0; }
     bool busy() const { return worker_.busy() || exchanges_.busy(); }
     bool OperationRunning() const override { return busy(); }
-    void StopReadsForExit() override;
+    void StopForClose() override;
     std::string OperationWaitText() const override;
     // Waits for both threads, for the tests.
     void join();

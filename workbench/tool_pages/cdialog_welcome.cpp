@@ -217,19 +217,20 @@ void CDialogWelcome::OnDumpSysconfig() {
     });
 }
 
-void CDialogWelcome::StopReadsForExit() {
-    if (worker_.operation() == welcome_operation::kDump) worker_.requestStop();
-}
+void CDialogWelcome::StopForClose() { worker_.requestStop(); }
 
 std::string CDialogWelcome::OperationWaitText() const {
+    std::string text;
     switch (worker_.operation()) {
         case welcome_operation::kBurn:
-        case welcome_operation::kBoxUpdate: return "Waiting for the device update to end...";
+        case welcome_operation::kBoxUpdate: text = "Waiting for the device update to end"; break;
         case welcome_operation::kFlashCh103:
-        case welcome_operation::kFlash030: return "Waiting for the co-processor flash to end...";
-        case welcome_operation::kDump: return "Waiting for the memory dump to end...";
+        case welcome_operation::kFlash030: text = "Waiting for the co-processor flash to end"; break;
+        case welcome_operation::kDump: text = "Waiting for the memory dump to end"; break;
         default: return {};
     }
+    const std::string step = worker_.step();
+    return text + (step.empty() ? std::string() : ": " + step) + "...";
 }
 
 void CDialogWelcome::OnCh103Console() {

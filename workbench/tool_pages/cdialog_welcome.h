@@ -46,8 +46,8 @@ public:
     bool helpShown() const { return helpShown_ != 0; }
     bool busy() const { return worker_.busy(); }
     bool OperationRunning() const override { return busy(); }
-    // The dump only reads: an exit ends it at its next exchange.
-    void StopReadsForExit() override;
+    // Every operation stops at its next safe step; a flash finishes the page it writes.
+    void StopForClose() override;
     std::string OperationWaitText() const override;
     int operation() const { return worker_.operation(); }
     void join() { worker_.join(); }

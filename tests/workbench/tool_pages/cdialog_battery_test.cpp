@@ -265,7 +265,7 @@ TEST_F(SlowBusPage, AnExitStopsTheReadsAtOnce) {
         CDialogBattery page(nullptr);
         startHeld([&] { c.start(page); });
         const int outs = bus.outs();
-        page.StopReadsForExit();
+        page.StopForClose();
         EXPECT_TRUE(page.OperationRunning()) << c.name;
         EXPECT_EQ(page.OperationWaitText(), "Stopping the battery reads.") << c.name;
         releaseAndSettle(page);
@@ -284,7 +284,7 @@ TEST_F(SlowBusPage, AnExitWaitsForATxAndSaysSo) {
     page.txCode()->setEditText("44");
     page.txData()->setPlainText("01 02");
     page.OnTx();
-    page.StopReadsForExit();
+    page.StopForClose();
     EXPECT_EQ(page.OperationWaitText(), "Waiting for the battery write (Tx) to finish.");
     page.rxCode()->setEditText("16");
     page.OnRx();
@@ -301,7 +301,7 @@ TEST_F(SlowBusPage, AnExitLetsTheLoggedTestEndItsPass) {
     {
         CDialogBattery page(nullptr);
         startHeld([&] { page.StartOperation(battery_operation::kTxTest); });
-        page.StopReadsForExit();
+        page.StopForClose();
         EXPECT_EQ(page.OperationWaitText(), "Waiting for the battery test to finish its pass.");
         releaseAndSettle(page);
     }

@@ -171,7 +171,7 @@ TEST_F(WelcomePage, AnExitEndsADumpAtOnceAndSaysWhatItWaitsFor) {
     reached.wait();
     EXPECT_TRUE(page.OperationRunning());
     EXPECT_EQ(page.OperationWaitText(), "Waiting for the memory dump to end...");
-    page.StopReadsForExit();
+    page.StopForClose();
     held.release.set_value();
     page.join();
     EXPECT_FALSE(page.OperationRunning());

@@ -33,7 +33,14 @@ QCheckBox* check(QWidget* parent, const QString& caption, QRect where, bool chec
 
 }  // namespace
 
-CDialogT113::CDialogT113(KestrinBox& box, QWidget* parent) : QDialog(parent), box_(box) {
+CDialogT113::CDialogT113(KestrinBox& box, QWidget* parent)
+    : QDialog(parent),
+      box_(box),
+      close_(this, {.running = [this] { return worker_.busy(); },
+                    .stop = [this] { worker_.requestStop(); },
+                    .waitText = [this] { return "Closing when the exchange stops: " + worker_.step() + "..."; },
+                    .show = [this](const QString& text) { status_->setText(text); },
+                    .finish = [this] { done(closeResult_); }}) {
     setWindowTitle("Dialog");
     setFixedSize(dlu(0, 0, 339, 166).size());
     QFont big("Arial");
@@ -74,7 +81,8 @@ CDialogT113::~CDialogT113() {
 
 void CDialogT113::done(int result) {
     timer_.stop();
-    worker_.requestStop();
+    closeResult_ = result;
+    if (!close_.mayClose()) return;
     QDialog::done(result);
 }
 
@@ -123,6 +131,8 @@ void CDialogT113::OnTimer() {
 }
 
 void CDialogT113::showPoll(const ConsolePollResult& result) {
+    // While a close waits, the status says what for.
+    if (close_.pending()) return;
     status_->setText(QString::fromStdString(result.status));
     if (result.value) value_->setText(QString::fromStdString(*result.value));
 }

@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "workbench/tools/coprocessor_console.h"
+#include "platform/qt/worker_window_close.h"
 #include "platform/tool_worker.h"
 
 class KestrinBox;
@@ -17,7 +18,8 @@ class KestrinBox;
 // The CH103 console: sends the settings block on Set and, while Read is checked, polls the
 // co-processor every 20 ms. Its exchanges run on the dialog's worker, never on the window's
 // thread; a tick while one runs is skipped, and a Set clicked during a poll runs after it.
-// Closing the dialog stops its exchange at the next step of a frame.
+// Closing the dialog stops its exchange at the next step of a frame, and the dialog goes once
+// the exchange has ended and its word has been read.
 class CDialogT113 final : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +38,8 @@ public:
     QCheckBox* readCheck() const { return read_; }
     QPushButton* setButton() const { return set_; }
     bool busy() const { return busy_.load() != 0; }
+    // A close waits for the exchange to stop.
+    bool closePending() const { return close_.pending(); }
 
     void OnSet();
     void OnReadCheck();
@@ -66,5 +70,7 @@ private:
     std::atomic<std::uint32_t> busy_{0};
     std::uint8_t readEnabled_ = 0;
     bool setPending_ = false;
+    int closeResult_ = 0;
     platform::ToolWorker worker_;
+    platform::WorkerWindowClose close_;
 };
