@@ -45,14 +45,19 @@ constexpr BoxUpdateTexts kMirrorTexts{
 
 // What a box left in its boot loader needs next: it runs no firmware until an update ends.
 constexpr const char* kBootLoaderAdvice = "The box stays in its boot loader: run the update again.";
+// After a command whose reply was lost or refused, the box may or may not have taken it.
+constexpr const char* kMaybeBootLoaderAdvice = "If the box is left in its boot loader, run the update again.";
 
 enum class ImageLoad { None, Loaded, NoMemory, Unreadable };
 
-// Where the update is: the step it names, and whether the box has been sent to its boot
-// loader (or was found there), so that every end after that says what to do next.
+// Where the box is as far as the update knows.
+enum class BoxPlace { Application, MaybeBootLoader, BootLoader };
+
+// Where the update is: the step it names, and where the box is, so that every end after the
+// box was sent to its boot loader says what to do next.
 struct UpdateSteps {
     const char* step = "";
-    bool bootLoader = false;
+    BoxPlace place = BoxPlace::Application;
 
     void enter(const char* text) {
         step = text;
@@ -62,7 +67,8 @@ struct UpdateSteps {
     // step it stopped at.
     int fail(const char* text, int result) const {
         std::string word = platform::StopRequested() ? std::string("Update stopped: ") + step + "." : text;
-        if (bootLoader) word += std::string("\n") + kBootLoaderAdvice;
+        if (place == BoxPlace::BootLoader) word += std::string("\n") + kBootLoaderAdvice;
+        if (place == BoxPlace::MaybeBootLoader) word += std::string("\n") + kMaybeBootLoaderAdvice;
         platform::prompts().messageBox(word, platform::MessageKind::Error);
         return result;
     }
@@ -199,32 +205,41 @@ int RunBoxUpdate(KestrinBox& box, const BoxUpdateProfile& profile, BoxUpdateHost
         if (profile.pollGate) host.setPollEnabled(true);
         return failImage(steps, load);
     }
-    steps.bootLoader = box.BoxInfo().Mode() != box_mode::kApplication;
-    if (!steps.bootLoader) {
+    const bool inApplication = box.BoxInfo().Mode() == box_mode::kApplication;
+    if (!inApplication) steps.place = BoxPlace::BootLoader;
+    if (inApplication) {
         const BOX_INFO application = box.BoxInfo();
         const std::uint32_t beforeIap = box.LinkGeneration();
         steps.enter("Sending the box to its boot loader");
-        if (stopped() || box.SysEnterIap() != 0) return failStillThere(profile.texts.enterIapFailed, -2);
+        if (stopped()) return failStillThere(profile.texts.enterIapFailed, -2);
+        if (box.SysEnterIap() != 0) {
+            // A reply that went astray may hide a box that took the command.
+            steps.place = BoxPlace::MaybeBootLoader;
+            return failStillThere(profile.texts.enterIapFailed, -2);
+        }
         steps.enter("Waiting for the box to leave");
         if (!waitForLink(box, beforeIap, Link::Changed, kLeaveChecks, profile.leaveStepMs)) {
             // Stopped, the box that took the command is on its way to the boot loader; one
             // that never left still runs its application.
-            steps.bootLoader = stopped();
+            if (stopped()) steps.place = BoxPlace::BootLoader;
             return failStillThere(profile.texts.neverLeft, -2);
         }
-        steps.bootLoader = true;
         steps.enter("Waiting for the box to come back");
         if (!waitForLink(box, beforeIap, Link::ChangedAndOpen, kReturnChecks, kReturnStepMs)) {
-            // Where a box that stays away is, nobody knows; one that a close left on its way
-            // comes back in its boot loader.
-            steps.bootLoader = stopped();
+            // A box that a close left on its way comes back in its boot loader; where one that
+            // stays away is, nobody knows.
+            steps.place = stopped() ? BoxPlace::BootLoader : BoxPlace::MaybeBootLoader;
             return steps.fail(profile.texts.neverReturned, -2);
         }
-        steps.bootLoader = true;
+        steps.place = BoxPlace::BootLoader;
         steps.enter("Reading the boot loader's information");
-        if (stopped() || box.SysGetInfo() != 0) return steps.fail("Update box failed when going iap3!", -1);
+        if (stopped()) return steps.fail("Update box failed when going iap3!", -1);
+        if (box.SysGetInfo() != 0) {
+            steps.place = BoxPlace::MaybeBootLoader;
+            return steps.fail("Update box failed when going iap3!", -1);
+        }
         if (box.BoxInfo().Mode() == box_mode::kApplication) {
-            steps.bootLoader = false;
+            steps.place = BoxPlace::Application;
             return steps.fail("Update box failed when going iap4!", -1);
         }
         // The boot loader's information chooses what is sent.
@@ -246,12 +261,15 @@ int RunBoxUpdate(KestrinBox& box, const BoxUpdateProfile& profile, BoxUpdateHost
     const std::uint32_t beforeReset = box.LinkGeneration();
     // The reset is not stopped: it is what takes the box out of its boot loader.
     steps.enter("Resetting the box");
-    if (box.SysReset() != 0) return steps.fail("Reset box failed!", -2);
+    if (box.SysReset() != 0) {
+        steps.place = BoxPlace::MaybeBootLoader;
+        return steps.fail("Reset box failed!", -2);
+    }
     // A box that answers the reset but stays on the bus still runs its boot loader.
     steps.enter("Waiting for the box to restart");
     if (!waitForLink(box, beforeReset, Link::Changed, kLeaveChecks, profile.leaveStepMs)) {
         // Stopped, the box that took the reset is restarting into its new firmware.
-        steps.bootLoader = !stopped();
+        steps.place = stopped() ? BoxPlace::Application : BoxPlace::BootLoader;
         return steps.fail("Reset box failed!", -2);
     }
 

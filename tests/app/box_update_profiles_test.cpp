@@ -15,6 +15,7 @@ namespace {
 using sim::Fault;
 using update_testing::boxConfig;
 using update_testing::LeftInBootLoader;
+using update_testing::MaybeLeftInBootLoader;
 using update_testing::padded;
 using update_testing::UpdateBench;
 using Boxes = std::vector<std::string>;
@@ -92,7 +93,10 @@ TEST(BoxUpdateProfiles, EachStageFailsWithItsProfilesTextAfterItsWaits) {
             b.usb.inject({s.fault, kTagSys, s.sub});
             const std::uint64_t before = b.sleeper.sleptMs();
             EXPECT_EQ(run(b, c), s.result);
-            EXPECT_EQ(b.prompts.boxes(), (Boxes{c.*s.text}));
+            // After a command that may have been taken, or a box that stayed away, the word
+            // says what to do should it be left in its boot loader.
+            const bool maybe = s.fault == Fault::NeverReturn || (s.fault == Fault::Err && s.sub == sys_command::kEnterIap);
+            EXPECT_EQ(b.prompts.boxes(), (Boxes{maybe ? MaybeLeftInBootLoader(c.*s.text) : std::string(c.*s.text)}));
             EXPECT_FALSE(b.sent("OUT sys 2"));
             // The waits that ran out: 500 checks of the profile's step, or of 50 ms for the return.
             const std::uint64_t waited = static_cast<std::uint64_t>(s.leaveSteps) * c.leaveStepMs +

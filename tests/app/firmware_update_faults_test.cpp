@@ -15,6 +15,7 @@ namespace {
 using sim::Fault;
 using sim::Injection;
 using update_testing::LeftInBootLoader;
+using update_testing::MaybeLeftInBootLoader;
 using update_testing::padded;
 using update_testing::UpdateBench;
 using Boxes = std::vector<std::string>;
@@ -35,18 +36,19 @@ struct StageText {
     const char* name;
     const char* message;
     int result;
-    bool bootLoader = false;  // the box is left in its boot loader
+    // The box is left in its boot loader (Left), or may be after a reply that went astray.
+    enum Advice { None, Left, Maybe } advice = None;
 };
 
 constexpr StageText kStages[] = {
     {Stage::InformationRead, "information read", "Index box failed!", -1},
-    {Stage::EnterBootLoader, "enter boot loader", "Box going to iap failed!", -2},
+    {Stage::EnterBootLoader, "enter boot loader", "Box going to iap failed!", -2, StageText::Maybe},
     {Stage::WaitingToLeave, "waiting to leave", "Box going to iap failed!!", -2},
-    {Stage::WaitingToReturn, "waiting to return", "Box going to iap failed!", -2},
-    {Stage::InformationAfterReturn, "information after the return", "Update box failed when going iap3!", -1, true},
+    {Stage::WaitingToReturn, "waiting to return", "Box going to iap failed!", -2, StageText::Maybe},
+    {Stage::InformationAfterReturn, "information after the return", "Update box failed when going iap3!", -1, StageText::Maybe},
     {Stage::ImageLoad, "image load", "Load source code failed!", -1},
-    {Stage::DownloadBlocks, "download blocks", "Download firmware failed!", -2, true},
-    {Stage::Reset, "reset", "Reset box failed!", -2, true},
+    {Stage::DownloadBlocks, "download blocks", "Download firmware failed!", -2, StageText::Left},
+    {Stage::Reset, "reset", "Reset box failed!", -2, StageText::Maybe},
 };
 
 constexpr std::pair<Fault, const char*> kFaults[] = {
@@ -203,7 +205,14 @@ TEST(FirmwareUpdateFaults, EveryStageUnderEveryFaultEndsWithItsMessageOrARealSuc
             } else {
                 const char* message = arming->message != nullptr ? arming->message : stage.message;
                 EXPECT_EQ(result, arming->message != nullptr ? arming->result : stage.result);
-                EXPECT_EQ(b.prompts.boxes(), (Boxes{stage.bootLoader ? LeftInBootLoader(message) : message}));
+                // A box that took the reset and stayed on the bus is known to be in its boot loader.
+                // So is one whose download failed after the information read (the arming's own message).
+                const bool left = (stage.stage == Stage::Reset && fault == Fault::NeverLeave) || arming->message != nullptr;
+                const auto advice = left ? StageText::Left : stage.advice;
+                const std::string word = advice == StageText::Left    ? LeftInBootLoader(message)
+                                         : advice == StageText::Maybe ? MaybeLeftInBootLoader(message)
+                                                                      : std::string(message);
+                EXPECT_EQ(b.prompts.boxes(), (Boxes{word}));
                 EXPECT_EQ(b.prompts.kinds(), std::vector{platform::MessageKind::Error});
             }
 

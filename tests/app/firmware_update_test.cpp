@@ -16,6 +16,7 @@ namespace {
 using sim::Fault;
 using update_testing::boxConfig;
 using update_testing::LeftInBootLoader;
+using update_testing::MaybeLeftInBootLoader;
 using update_testing::padded;
 using update_testing::UpdateBench;
 using Boxes = std::vector<std::string>;
@@ -101,17 +102,17 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
          "Index box failed!", -1, false},
         {"enter boot loader refused",
          [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, sys_command::kEnterIap}); },
-         "Box going to iap failed!", -2, false},
+         MaybeLeftInBootLoader("Box going to iap failed!"), -2, false},
         {"enter boot loader transfer error",
          [](UpdateBench& b) { b.usb.inject({Fault::TransferError, kTagSys, sys_command::kEnterIap}); },
-         "Box going to iap failed!", -2, false},
+         MaybeLeftInBootLoader("Box going to iap failed!"), -2, false},
         {"never leaves", [](UpdateBench& b) { b.usb.inject({Fault::NeverLeave}); }, "Box going to iap failed!!",
          -2, false},
-        {"never returns", [](UpdateBench& b) { b.usb.inject({Fault::NeverReturn}); }, "Box going to iap failed!",
-         -2, false},
+        {"never returns", [](UpdateBench& b) { b.usb.inject({Fault::NeverReturn}); },
+         MaybeLeftInBootLoader("Box going to iap failed!"), -2, false},
         {"information after the return",
          [](UpdateBench& b) { b.onArrival = [&b] { b.usb.inject({Fault::Err, kTagSys, sys_command::kInfo}); }; },
-         LeftInBootLoader("Update box failed when going iap3!"), -1, false},
+         MaybeLeftInBootLoader("Update box failed when going iap3!"), -1, false},
         {"back still in the application",
          [](UpdateBench& b) {
              // The watcher reports the box gone and back while it stayed on the bus.
@@ -121,7 +122,7 @@ TEST(FirmwareUpdate, EachFailingStageHasItsOwnMessage) {
          },
          "Update box failed when going iap4!", -1, false},
         {"reset refused", [](UpdateBench& b) { b.usb.inject({Fault::Err, kTagSys, sys_command::kReset}); },
-         LeftInBootLoader("Reset box failed!"), -2, true},
+         MaybeLeftInBootLoader("Reset box failed!"), -2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

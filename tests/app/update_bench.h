@@ -19,6 +19,10 @@ namespace update_testing {
 inline std::string LeftInBootLoader(const std::string& word) {
     return word + "\nThe box stays in its boot loader: run the update again.";
 }
+// The last word of an update after which the box may have been left in its boot loader.
+inline std::string MaybeLeftInBootLoader(const std::string& word) {
+    return word + "\nIf the box is left in its boot loader, run the update again.";
+}
 
 // The mirror window as the update sees it.
 class FakeWindow final : public UpdateHost {
