@@ -219,9 +219,9 @@ int RunBoxUpdate(KestrinBox& box, const BoxUpdateProfile& profile, BoxUpdateHost
         }
         steps.enter("Waiting for the box to leave");
         if (!waitForLink(box, beforeIap, Link::Changed, kLeaveChecks, profile.leaveStepMs)) {
-            // Stopped, the box that took the command is on its way to the boot loader; one
-            // that never left still runs its application.
-            if (stopped()) steps.place = BoxPlace::BootLoader;
+            // Stopped, the box that took the command may yet go; one that never left still
+            // runs its application.
+            if (stopped()) steps.place = BoxPlace::MaybeBootLoader;
             return failStillThere(profile.texts.neverLeft, -2);
         }
         steps.enter("Waiting for the box to come back");
@@ -268,8 +268,8 @@ int RunBoxUpdate(KestrinBox& box, const BoxUpdateProfile& profile, BoxUpdateHost
     // A box that answers the reset but stays on the bus still runs its boot loader.
     steps.enter("Waiting for the box to restart");
     if (!waitForLink(box, beforeReset, Link::Changed, kLeaveChecks, profile.leaveStepMs)) {
-        // Stopped, the box that took the reset is restarting into its new firmware.
-        steps.place = stopped() ? BoxPlace::Application : BoxPlace::BootLoader;
+        // Stopped, the box that took the reset may be restarting into its new firmware.
+        steps.place = stopped() ? BoxPlace::MaybeBootLoader : BoxPlace::BootLoader;
         return steps.fail("Reset box failed!", -2);
     }
 

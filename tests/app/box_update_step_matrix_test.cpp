@@ -5,6 +5,7 @@
 // exchange is covered here without a new case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,22 +25,9 @@ namespace {
 
 using sim::Fault;
 using sim::Injection;
+using update_testing::BootLoaderAdvice;
+using update_testing::TakeAdvice;
 using update_testing::UpdateBench;
-
-constexpr const char* kLeftAdvice = "\nThe box stays in its boot loader: run the update again.";
-constexpr const char* kMaybeAdvice = "\nIf the box is left in its boot loader, run the update again.";
-
-// Cuts the advice off the word: which one it carried, if any.
-const char* TakeAdvice(std::string& word) {
-    for (const char* advice : {kLeftAdvice, kMaybeAdvice}) {
-        const std::string tail(advice);
-        if (word.size() > tail.size() && word.compare(word.size() - tail.size(), tail.size(), tail) == 0) {
-            word.resize(word.size() - tail.size());
-            return advice;
-        }
-    }
-    return nullptr;
-}
 
 struct Profile {
     const char* name;
@@ -74,6 +62,7 @@ std::set<std::string> WordsOf(const std::string& step, const BoxUpdateProfile& p
 struct Step {
     std::string name;
     std::vector<std::string> sent;  // trace texts
+    bool waits = false;             // it slept: a wait for the box
 };
 
 // Hears the update's steps on the test's thread, and runs `atStep` as step `index` begins.
@@ -97,10 +86,15 @@ std::vector<Step> CleanSteps(const BoxUpdateProfile& profile) {
     UpdateBench b;
     std::vector<Step> steps;
     std::size_t traced = 0;
+    std::uint64_t slept = 0;
     const auto closeStep = [&] {
         const auto texts = b.usb.traceTexts();
-        if (!steps.empty()) steps.back().sent.assign(texts.begin() + static_cast<long>(traced), texts.end());
+        if (!steps.empty()) {
+            steps.back().sent.assign(texts.begin() + static_cast<long>(traced), texts.end());
+            steps.back().waits = b.sleeper.sleptMs() != slept;
+        }
         traced = texts.size();
+        slept = b.sleeper.sleptMs();
     };
     {
         StepHook hook([&](std::size_t, const std::string& step) {
@@ -114,17 +108,20 @@ std::vector<Step> CleanSteps(const BoxUpdateProfile& profile) {
     return steps;
 }
 
-// How one case is armed as its step begins.
+// How one case is armed as its step begins, and as the step before it begins.
 struct Arming {
     std::string name;
     std::function<void(UpdateBench&, platform::OperationContext&)> arm;
+    std::function<void(UpdateBench&)> armBefore = nullptr;
 };
 
 constexpr std::size_t kShortReply = 2;
+// What a stopped update may still sleep: the poll's settle and one step of a wait.
+constexpr std::uint64_t kStoppedWithinMs = 200;
 constexpr std::uint32_t kOddStatus = 0x5A5A5A5A;
 
 // Every fault the box can give for what it was sent during the step, and the bus's faults.
-std::vector<Arming> ArmingsFor(const Step& step) {
+std::vector<Arming> ArmingsFor(const Step& step, const Step* before) {
     std::vector<Arming> armings;
     const std::pair<Fault, const char*> packetFaults[] = {
         {Fault::TransferError, "transfer error"}, {Fault::Timeout, "no reply"},     {Fault::Err, "err"},
@@ -162,6 +159,16 @@ std::vector<Arming> ArmingsFor(const Step& step) {
     armings.push_back({"never leaving", [](UpdateBench& b, platform::OperationContext&) { b.usb.inject({Fault::NeverLeave}); }});
     armings.push_back({"never returning", [](UpdateBench& b, platform::OperationContext&) { b.usb.inject({Fault::NeverReturn}); }});
     armings.push_back({"a close", [](UpdateBench&, platform::OperationContext& c) { c.requestStop(); }});
+    // Only a step that waits for the box after the step before sent it away.
+    const auto sentAway = [](const Step& s) {
+        return std::any_of(s.sent.begin(), s.sent.end(), [](const std::string& t) { return t.rfind("OUT sys ", 0) == 0; });
+    };
+    if (!step.waits || before == nullptr || !sentAway(*before)) return armings;
+    // A close while the box will not go or come, told to by the step before: the wait must end
+    // on the close, not run out.
+    const auto stop = [](UpdateBench&, platform::OperationContext& c) { c.requestStop(); };
+    armings.push_back({"a close while the box never leaves", stop, [](UpdateBench& b) { b.usb.inject({Fault::NeverLeave}); }});
+    armings.push_back({"a close while the box never returns", stop, [](UpdateBench& b) { b.usb.inject({Fault::NeverReturn}); }});
     return armings;
 }
 
@@ -173,7 +180,7 @@ void ExpectRealSuccess(const UpdateBench& b) {
 }
 
 // Lets the box finish what it was sent to do, then the user's remedy: the cable pulled and put
-// back. A box away comes back in its boot loader once it was sent there.
+// back. A box away comes back in its boot loader once it was sent there and not reset since.
 void BringBack(UpdateBench& b, bool sentToBootLoader) {
     b.onDeparture = nullptr;
     b.onArrival = nullptr;
@@ -198,7 +205,7 @@ TEST(BoxUpdateStepMatrix, EveryStepFailedOrStoppedEndsWithTheWordOfItsStep) {
         ASSERT_GE(steps.size(), 6u) << p.name << " names its steps";
         for (std::size_t k = 0; k < steps.size(); ++k) {
             ASSERT_FALSE(WordsOf(steps[k].name, p.profile).empty()) << "no word is known for the step " << steps[k].name;
-            for (const Arming& arming : ArmingsFor(steps[k])) {
+            for (const Arming& arming : ArmingsFor(steps[k], k > 0 ? &steps[k - 1] : nullptr)) {
                 const std::string name = std::string(p.name) + ", " + steps[k].name + " (step " + std::to_string(k) +
                                          "), " + arming.name;
                 SCOPED_TRACE(name);
@@ -208,9 +215,13 @@ TEST(BoxUpdateStepMatrix, EveryStepFailedOrStoppedEndsWithTheWordOfItsStep) {
                 platform::OperationScope scope(context);
                 int result = 0;
                 std::string last;
+                std::uint64_t sleptBeforeArming = 0;
                 {
                     StepHook hook([&](std::size_t index, const std::string&) {
-                        if (index == k) arming.arm(b, context);
+                        if (arming.armBefore && index + 1 == k) arming.armBefore(b);
+                        if (index != k) return;
+                        sleptBeforeArming = b.sleeper.sleptMs();
+                        arming.arm(b, context);
                     });
                     result = RunBoxUpdate(*b.box, p.profile, b.window);
                     last = hook.steps.empty() ? std::string() : hook.steps.back();
@@ -223,17 +234,18 @@ TEST(BoxUpdateStepMatrix, EveryStepFailedOrStoppedEndsWithTheWordOfItsStep) {
                 } else {
                     ASSERT_EQ(boxes.size(), 1u) << "one word: " << ::testing::PrintToString(boxes);
                     std::string word = boxes.front();
-                    const char* advice = TakeAdvice(word);
+                    const BootLoaderAdvice advice = TakeAdvice(word);
                     if (context.stopRequested()) {
                         EXPECT_EQ(word, "Update stopped: " + last + ".");
+                        EXPECT_LT(b.sleeper.sleptMs() - sleptBeforeArming, kStoppedWithinMs) << "a wait ran on after the close";
                     } else {
                         EXPECT_EQ(WordsOf(last, p.profile).count(word), 1u) << "'" << word << "' is not a word of " << last;
                     }
-                    BringBack(b, b.sent("OUT sys 0"));
+                    BringBack(b, b.sent("OUT sys 0") && !b.sent("OUT sys 3"));
                     if (b.usb.state() == sim::BusState::BootLoader) {
-                        EXPECT_NE(advice, nullptr) << "the box was left in its boot loader, and the word does not say so";
+                        EXPECT_NE(advice, BootLoaderAdvice::None) << "the box was left in its boot loader, and the word does not say so";
                     }
-                    if (advice == kLeftAdvice) {
+                    if (advice == BootLoaderAdvice::Left) {
                         EXPECT_NE(b.usb.state(), sim::BusState::Application) << "it says the box stays in its boot loader";
                     }
                     context.reset();

@@ -128,10 +128,17 @@ TEST(MirrorCloseMatrix, AClosingAtEveryStepStopsThereAndShowsWhereBeforeTheWindo
             const std::string& last = heard.back();
             EXPECT_LE(heard.size(), k + 3) << "a stop goes on no further than the step that must not be cut";
             c.settleTheBox();
-            const bool bootLoader = c.usb->state() == sim::BusState::BootLoader;
-            const std::string word = "Update stopped: " + last + ".";
-            EXPECT_EQ(c.prompts.boxes(), (std::vector<std::string>{bootLoader ? update_testing::LeftInBootLoader(word) : word}))
-                << "one word naming the step, and the boot loader when the box is left there";
+            const std::vector<std::string> boxes = c.prompts.boxes();
+            ASSERT_EQ(boxes.size(), 1u) << "one word: " << ::testing::PrintToString(boxes);
+            std::string word = boxes.front();
+            const update_testing::BootLoaderAdvice advice = update_testing::TakeAdvice(word);
+            EXPECT_EQ(word, "Update stopped: " + last + ".") << "the word names the step";
+            if (c.usb->state() == sim::BusState::BootLoader) {
+                EXPECT_NE(advice, update_testing::BootLoaderAdvice::None) << "the box is left in its boot loader unsaid";
+            }
+            if (advice == update_testing::BootLoaderAdvice::Left) {
+                EXPECT_EQ(c.usb->state(), sim::BusState::BootLoader);
+            }
         }
     }
 }

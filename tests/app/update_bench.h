@@ -24,6 +24,24 @@ inline std::string MaybeLeftInBootLoader(const std::string& word) {
     return word + "\nIf the box is left in its boot loader, run the update again.";
 }
 
+// What a last word says of the boot loader.
+enum class BootLoaderAdvice { None, Left, Maybe };
+
+// Cuts the boot loader's advice off the word and tells which it was.
+inline BootLoaderAdvice TakeAdvice(std::string& word) {
+    const std::pair<BootLoaderAdvice, std::string> advices[] = {
+        {BootLoaderAdvice::Left, LeftInBootLoader("")},
+        {BootLoaderAdvice::Maybe, MaybeLeftInBootLoader("")},
+    };
+    for (const auto& [advice, tail] : advices) {
+        if (word.size() > tail.size() && word.compare(word.size() - tail.size(), tail.size(), tail) == 0) {
+            word.resize(word.size() - tail.size());
+            return advice;
+        }
+    }
+    return BootLoaderAdvice::None;
+}
+
 // The mirror window as the update sees it.
 class FakeWindow final : public UpdateHost {
 public:
