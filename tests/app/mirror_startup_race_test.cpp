@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/dialog_sim6240.h"
+#include "base/byte_order.h"
+#include "lcd/display_ports.h"
+#include "lcd/shared_readings.h"
+#include "link/box_records.h"
+#include "sim/sim_box.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_hid_box.h"
+#include "tests/link/box_fixture.h"
+#include "tests/link/forwarding_transport.h"
+#include "tests/support/colour_search.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/qt_eventually.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/watchdog.h"
+
+// The box pulled at each step of the mirror window's start-up and put back: once it is back
+// the window mirrors the instrument, whatever step the pull cut.
+namespace {
+
+using testing_support::Eventually;
+using namespace std::chrono_literals;
+
+enum class PullAt { BeforeTheOpen, AfterTheOpen, AfterTheInformation, AfterTheState, DuringTheFirstPolls };
+
+// The screen start's telemetry read, then two of the timer's polls.
+constexpr int kPollsBeforeThePull = 3;
+
+// The box's bulk side with a cable pulled at one start-up step, on whichever thread runs it.
+class StartupPull final : public box_testing::ForwardingTransport {
+public:
+    StartupPull(sim::SimBox& usb, PullAt at) : ForwardingTransport(usb), usb_(usb), at_(at) {}
+
+    int bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length, unsigned timeoutMs) override {
+        if (length >= static_cast<int>(bulk_packet::kSize) && ReadU32Le(data + bulk_packet::kTag) == kTagSys) {
+            lastCommand_ = ReadU32Le(data + bulk_packet::kSubCommand);
+            if (at_ == PullAt::AfterTheOpen && lastCommand_ == sys_command::kInfo) pull();
+        }
+        return ForwardingTransport::bulkOut(endpoint, data, length, timeoutMs);
+    }
+    int bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) override {
+        const int got = ForwardingTransport::bulkIn(endpoint, data, length, timeoutMs);
+        if (got <= 0) return got;
+        const std::uint32_t command = lastCommand_;
+        if ((at_ == PullAt::AfterTheInformation && command == sys_command::kInfo) ||
+            (at_ == PullAt::AfterTheState && command == sys_command::kState) ||
+            (at_ == PullAt::DuringTheFirstPolls && command == sys_command::kTelemetry &&
+             ++telemetryReplies_ == kPollsBeforeThePull)) {
+            pull();
+        }
+        return got;
+    }
+    bool pulled() const { return pulled_.load(); }
+
+private:
+    void pull() {
+        if (!pulled_.exchange(true)) usb_.unplug();
+    }
+
+    sim::SimBox& usb_;
+    const PullAt at_;
+    std::atomic<std::uint32_t> lastCommand_{0};
+    std::atomic<int> telemetryReplies_{0};
+    std::atomic<bool> pulled_{false};
+};
+
+struct StartupCase {
+    const char* name;
+    PullAt at;
+    // What the start-up says while the box is away.
+    std::vector<std::string> messages;
+};
+
+void PrintTo(const StartupCase& c, std::ostream* out) { *out << c.name; }
+
+bool ShowsNoDevice(const QImage& frame) {
+    return testing_support::ShowsColourIn(78, 200, 324, 24, 0xFFFF00, [&](int x, int y) {
+        return frame.valid(x, y) ? frame.pixel(x, y) & 0xFFFFFF : 0xFFFFFFFFu;
+    });
+}
+
+class MirrorStartupRace : public ::testing::TestWithParam<StartupCase> {
+protected:
+    static void SetUpTestSuite() { testing_support::EnsureApplication(); }
+    MirrorStartupRace() { g_Readings.reset(); }
+    ~MirrorStartupRace() override {
+        window->close();
+        window.reset();
+        // The next window starts with the panel's stop flag lowered.
+        g_LcdPort6240.stopFlag = 0;
+    }
+
+    // What the device watcher reports of the simulated box coming and going.
+    void deliverDeviceEvents() {
+        for (const platform::DeviceEvent& e : usb.takeEvents()) window->OnDeviceChange(e);
+    }
+    bool follows(const std::function<bool()>& done) {
+        return Eventually([&] {
+            deliverDeviceEvents();
+            return done();
+        });
+    }
+    // A frame that is the instrument's, newer than `older`, drawn with voltage `mv` polled in.
+    bool mirrorsVoltage(std::uint32_t mv, const QImage& older) {
+        usb.instrument().setTelemetryField(telemetry_record::kMeasVoltage, 2, mv);
+        return follows([&] {
+            const QImage frame = window->panel().frame();
+            return g_MeasVoltage.load() == mv && !frame.isNull() && frame != older && !ShowsNoDevice(frame);
+        });
+    }
+
+    testing_support::RecordingPrompts prompts;
+    testing_support::SilentTone tone;
+    sim::SimClock clock;
+    sim::SimBox usb{clock};
+    StartupPull cable{usb, GetParam().at};
+    sim::SimHidBox hid{clock, box_testing::SimulatedBox::absentHid()};
+    KestrinBox box{cable, hid};
+    std::unique_ptr<CDialogSim6240> window = std::make_unique<CDialogSim6240>(box, "");
+};
+
+TEST_P(MirrorStartupRace, TheWindowMirrorsTheInstrumentOnceThePulledBoxIsBack) {
+    const StartupCase& c = GetParam();
+    testing_support::Watchdog watchdog(c.name, 120s);
+    if (c.at == PullAt::BeforeTheOpen) usb.unplug();
+    window->OnInitDialog();
+    window->show();
+    ASSERT_TRUE(follows([&] { return usb.state() == sim::BusState::Absent; })) << "the pull never came";
+    ASSERT_TRUE(follows([&] { return !box.IsBulkOpen() && ShowsNoDevice(window->panel().frame()); }))
+        << "the window did not follow the box away";
+    EXPECT_EQ(prompts.boxes(), c.messages);
+
+    usb.plugIn();
+    ASSERT_TRUE(follows([&] { return box.IsBulkReady(); })) << "the link did not come back";
+    ASSERT_TRUE(mirrorsVoltage(5010, QImage())) << "no instrument frame after the replug";
+    ASSERT_TRUE(mirrorsVoltage(12340, window->panel().frame())) << "the frames do not follow the readings";
+    EXPECT_EQ(prompts.boxes(), c.messages) << "nothing more said once the box is back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MirrorStartupRace,
+    ::testing::Values(StartupCase{"BeforeTheOpen", PullAt::BeforeTheOpen, {}},
+                      StartupCase{"AfterTheOpen", PullAt::AfterTheOpen, {"Update box failed cause handing!"}},
+                      StartupCase{"AfterTheInformation", PullAt::AfterTheInformation, {}},
+                      StartupCase{"AfterTheState", PullAt::AfterTheState, {}},
+                      StartupCase{"DuringTheFirstPolls", PullAt::DuringTheFirstPolls, {}}),
+    [](const ::testing::TestParamInfo<StartupCase>& p) { return p.param.name; });
+
+}  // namespace
