@@ -4,15 +4,19 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialog_sim6240.h"
 #include "base/byte_order.h"
 #include "lcd/display_ports.h"
 #include "lcd/shared_readings.h"
+#include "platform/prompts.h"
 #include "link/box_records.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
@@ -75,10 +79,46 @@ private:
     std::atomic<bool> pulled_{false};
 };
 
+// Boxes asked on the UI thread, as Qt's modal ones: each is recorded, and while the first is
+// up its event loop runs what the test plays meanwhile.
+class ModalPrompts final : public platform::Prompts {
+public:
+    ModalPrompts() { platform::setPrompts(this); }
+    ~ModalPrompts() override { platform::setPrompts(nullptr); }
+    ModalPrompts(const ModalPrompts&) = delete;
+    ModalPrompts& operator=(const ModalPrompts&) = delete;
+
+    void messageBox(const std::string& text, platform::MessageKind) override {
+        {
+            std::lock_guard lock(mutex_);
+            boxes_.push_back(text);
+        }
+        if (whileShown) std::exchange(whileShown, {})();
+    }
+    std::vector<std::string> boxes() const {
+        std::lock_guard lock(mutex_);
+        return boxes_;
+    }
+
+    std::function<void()> whileShown;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> boxes_;
+};
+
+// When the box is put back.
+enum class Back {
+    AfterTheWindowFollowed,  // the window showed the box gone first
+    AtOnce,                  // the watcher reports the departure and the arrival together
+    WhileTheMessageWaits,    // the start-up's message is still up
+};
+
 struct StartupCase {
     const char* name;
     PullAt at;
-    // What the start-up says while the box is away.
+    Back back;
+    // What the start-up says of the box that went.
     std::vector<std::string> messages;
 };
 
@@ -120,7 +160,7 @@ protected:
         });
     }
 
-    testing_support::RecordingPrompts prompts;
+    ModalPrompts prompts;
     testing_support::SilentTone tone;
     sim::SimClock clock;
     sim::SimBox usb{clock};
@@ -134,27 +174,53 @@ TEST_P(MirrorStartupRace, TheWindowMirrorsTheInstrumentOnceThePulledBoxIsBack) {
     const StartupCase& c = GetParam();
     testing_support::Watchdog watchdog(c.name, 120s);
     if (c.at == PullAt::BeforeTheOpen) usb.unplug();
+    if (c.back == Back::WhileTheMessageWaits) {
+        prompts.whileShown = [&] {
+            ASSERT_TRUE(follows([&] { return !box.IsBulkOpen(); })) << "the departure was not followed";
+            usb.plugIn();
+            ASSERT_TRUE(follows([&] { return box.IsBulkReady(); })) << "the arrival was not followed";
+        };
+    }
     window->OnInitDialog();
     window->show();
-    ASSERT_TRUE(follows([&] { return usb.state() == sim::BusState::Absent; })) << "the pull never came";
-    ASSERT_TRUE(follows([&] { return !box.IsBulkOpen() && ShowsNoDevice(window->panel().frame()); }))
-        << "the window did not follow the box away";
+    switch (c.back) {
+        case Back::AfterTheWindowFollowed:
+            ASSERT_TRUE(follows([&] { return usb.state() == sim::BusState::Absent; })) << "the pull never came";
+            ASSERT_TRUE(follows([&] { return !box.IsBulkOpen() && ShowsNoDevice(window->panel().frame()); }))
+                << "the window did not follow the box away";
+            usb.plugIn();
+            break;
+        case Back::AtOnce:
+            ASSERT_TRUE(Eventually([&] { return cable.pulled(); })) << "the pull never came";
+            usb.plugIn();
+            break;
+        case Back::WhileTheMessageWaits: ASSERT_FALSE(prompts.whileShown) << "no message came"; break;
+    }
     EXPECT_EQ(prompts.boxes(), c.messages);
 
-    usb.plugIn();
     ASSERT_TRUE(follows([&] { return box.IsBulkReady(); })) << "the link did not come back";
     ASSERT_TRUE(mirrorsVoltage(5010, QImage())) << "no instrument frame after the replug";
     ASSERT_TRUE(mirrorsVoltage(12340, window->panel().frame())) << "the frames do not follow the readings";
     EXPECT_EQ(prompts.boxes(), c.messages) << "nothing more said once the box is back";
 }
 
+const std::vector<std::string> kNothingSaid;
+const std::vector<std::string> kHandingSaid{"Update box failed cause handing!"};
+
 INSTANTIATE_TEST_SUITE_P(
     Steps, MirrorStartupRace,
-    ::testing::Values(StartupCase{"BeforeTheOpen", PullAt::BeforeTheOpen, {}},
-                      StartupCase{"AfterTheOpen", PullAt::AfterTheOpen, {"Update box failed cause handing!"}},
-                      StartupCase{"AfterTheInformation", PullAt::AfterTheInformation, {}},
-                      StartupCase{"AfterTheState", PullAt::AfterTheState, {}},
-                      StartupCase{"DuringTheFirstPolls", PullAt::DuringTheFirstPolls, {}}),
+    ::testing::Values(
+        StartupCase{"BeforeTheOpen", PullAt::BeforeTheOpen, Back::AfterTheWindowFollowed, kNothingSaid},
+        StartupCase{"AfterTheOpen", PullAt::AfterTheOpen, Back::AfterTheWindowFollowed, kHandingSaid},
+        StartupCase{"AfterTheInformation", PullAt::AfterTheInformation, Back::AfterTheWindowFollowed, kNothingSaid},
+        StartupCase{"AfterTheState", PullAt::AfterTheState, Back::AfterTheWindowFollowed, kNothingSaid},
+        StartupCase{"DuringTheFirstPolls", PullAt::DuringTheFirstPolls, Back::AfterTheWindowFollowed, kNothingSaid},
+        StartupCase{"AfterTheOpenBackWhileTheMessageWaits", PullAt::AfterTheOpen, Back::WhileTheMessageWaits,
+                    kHandingSaid},
+        StartupCase{"AfterTheOpenBackAtOnce", PullAt::AfterTheOpen, Back::AtOnce, kHandingSaid},
+        StartupCase{"AfterTheInformationBackAtOnce", PullAt::AfterTheInformation, Back::AtOnce, kNothingSaid},
+        StartupCase{"AfterTheStateBackAtOnce", PullAt::AfterTheState, Back::AtOnce, kNothingSaid},
+        StartupCase{"DuringTheFirstPollsBackAtOnce", PullAt::DuringTheFirstPolls, Back::AtOnce, kNothingSaid}),
     [](const ::testing::TestParamInfo<StartupCase>& p) { return p.param.name; });
 
 }  // namespace
