@@ -159,9 +159,9 @@ void LibusbBulkTransport::close() {
 }
 
 // libusb_bulk_transfer's own loop, with a look at the operation's stop between short rounds: a
-// close during a 5 to 8 s acknowledgement wait ends the wait at once, as a time-out with nothing
-// taken. The context is shared with any other transport, so the rounds wait on this transfer's
-// flag and another thread handling the events ends them as well.
+// close during a 5 to 8 s acknowledgement wait ends the wait at once, as a time-out that hands
+// back nothing. The default context is shared with any other transport, so the rounds wait on
+// this transfer's flag and another thread handling the events ends them as well.
 int LibusbBulkTransport::transfer(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) {
     if (handle_ == nullptr) return usb_result::kNoDevice;
     if (platform::StopRequested()) return usb_result::kTimeout;
