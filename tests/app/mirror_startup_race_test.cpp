@@ -120,6 +120,8 @@ struct StartupCase {
     Back back;
     // What the start-up says of the box that went.
     std::vector<std::string> messages;
+    // Opens the box refuses once back, its node not yet given to the user.
+    int refusedOpens = 0;
 };
 
 void PrintTo(const StartupCase& c, std::ostream* out) { *out << c.name; }
@@ -174,6 +176,9 @@ TEST_P(MirrorStartupRace, TheWindowMirrorsTheInstrumentOnceThePulledBoxIsBack) {
     const StartupCase& c = GetParam();
     testing_support::Watchdog watchdog(c.name, 120s);
     if (c.at == PullAt::BeforeTheOpen) usb.unplug();
+    if (c.refusedOpens > 0) {
+        usb.inject({.fault = sim::Fault::RefusedAfterArrival, .refusals = c.refusedOpens, .code = usb_result::kAccess});
+    }
     if (c.back == Back::WhileTheMessageWaits) {
         prompts.whileShown = [&] {
             ASSERT_TRUE(follows([&] { return !box.IsBulkOpen(); })) << "the departure was not followed";
@@ -220,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{"AfterTheOpenBackAtOnce", PullAt::AfterTheOpen, Back::AtOnce, kHandingSaid},
         StartupCase{"AfterTheInformationBackAtOnce", PullAt::AfterTheInformation, Back::AtOnce, kNothingSaid},
         StartupCase{"AfterTheStateBackAtOnce", PullAt::AfterTheState, Back::AtOnce, kNothingSaid},
-        StartupCase{"DuringTheFirstPollsBackAtOnce", PullAt::DuringTheFirstPolls, Back::AtOnce, kNothingSaid}),
+        StartupCase{"DuringTheFirstPollsBackAtOnce", PullAt::DuringTheFirstPolls, Back::AtOnce, kNothingSaid},
+        StartupCase{"AfterTheOpenBackRefusingOpens", PullAt::AfterTheOpen, Back::AfterTheWindowFollowed, kHandingSaid, 2},
+        StartupCase{"AfterTheStateBackAtOnceRefusingOpens", PullAt::AfterTheState, Back::AtOnce, kNothingSaid, 2}),
     [](const ::testing::TestParamInfo<StartupCase>& p) { return p.param.name; });
 
 }  // namespace
