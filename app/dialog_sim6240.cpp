@@ -145,9 +145,10 @@ void CDialogSim6240::OnInitDialog() {
     g_MirrorUiLang = MirrorUiLanguageOf(QLocale::system().name().toUtf8().constData());
     box_.SetLinkCallback(nullptr);
     g_pBox = &box_;
+    // A box that does not answer is told, and the window still follows it: pulled just after
+    // the open, it comes back through a device change the screen thread and the timer must see.
     if (OpenBulkLinkOnce(box_) && box_.SysGetInfo() != 0) {
         platform::prompts().messageBox("Update box failed cause handing!", platform::MessageKind::Error);
-        return;
     }
     StartScreenThread();
     timer_.start();

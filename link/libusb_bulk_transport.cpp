@@ -1,6 +1,12 @@
 #include "link/libusb_bulk_transport.h"
 
 #include <libusb.h>
+#include <sys/time.h>
+
+#include <atomic>
+#include <memory>
+
+#include "platform/operation_context.h"
 
 static_assert(usb_result::kIo == LIBUSB_ERROR_IO);
 static_assert(usb_result::kAccess == LIBUSB_ERROR_ACCESS);
@@ -15,6 +21,29 @@ static_assert(usb_result::kOther == LIBUSB_ERROR_OTHER);
 namespace {
 
 constexpr int kStringBufferBytes = 256;
+
+// How long one round of event handling waits before the transfer looks at its operation's stop.
+constexpr long kEventRoundUs = 50'000;
+
+// Whichever thread handles the context's events runs this; the waiting thread reads the flag
+// between its rounds.
+void LIBUSB_CALL OnTransferDone(libusb_transfer* transfer) {
+    std::atomic_ref(*static_cast<int*>(transfer->user_data)).store(1);
+}
+
+// The codes libusb_bulk_transfer gives for each way a transfer ends.
+int ResultOf(const libusb_transfer& transfer) {
+    switch (transfer.status) {
+        case LIBUSB_TRANSFER_COMPLETED: return transfer.actual_length;
+        case LIBUSB_TRANSFER_TIMED_OUT: return LIBUSB_ERROR_TIMEOUT;
+        case LIBUSB_TRANSFER_STALL: return LIBUSB_ERROR_PIPE;
+        case LIBUSB_TRANSFER_OVERFLOW: return LIBUSB_ERROR_OVERFLOW;
+        case LIBUSB_TRANSFER_NO_DEVICE: return LIBUSB_ERROR_NO_DEVICE;
+        case LIBUSB_TRANSFER_ERROR:
+        case LIBUSB_TRANSFER_CANCELLED: return LIBUSB_ERROR_IO;
+        default: return LIBUSB_ERROR_OTHER;
+    }
+}
 
 std::optional<std::string> readString(libusb_device_handle* handle, std::uint8_t index) {
     if (index == 0) return std::nullopt;
@@ -129,11 +158,38 @@ void LibusbBulkTransport::close() {
     handle_ = nullptr;
 }
 
+// libusb_bulk_transfer's own loop, with a look at the operation's stop between short rounds: a
+// close during a 5 to 8 s acknowledgement wait ends the wait at once, as a time-out that hands
+// back nothing. The default context is shared with any other transport, so the rounds wait on
+// this transfer's flag and another thread handling the events ends them as well.
 int LibusbBulkTransport::transfer(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) {
     if (handle_ == nullptr) return usb_result::kNoDevice;
-    int moved = 0;
-    const int rc = libusb_bulk_transfer(handle_, endpoint, data, length, &moved, timeoutMs);
-    return rc != 0 ? rc : moved;
+    if (platform::StopRequested()) return usb_result::kTimeout;
+    const std::unique_ptr<libusb_transfer, void (*)(libusb_transfer*)> transfer(libusb_alloc_transfer(0),
+                                                                                 libusb_free_transfer);
+    if (!transfer) return LIBUSB_ERROR_NO_MEM;
+    int completed = 0;
+    libusb_fill_bulk_transfer(transfer.get(), handle_, endpoint, data, length, OnTransferDone, &completed,
+                              timeoutMs);
+    const int submitted = libusb_submit_transfer(transfer.get());
+    if (submitted < 0) return submitted;
+    bool cancelled = false;
+    bool stopped = false;
+    while (std::atomic_ref(completed).load() == 0) {
+        if (!cancelled && platform::StopRequested()) {
+            stopped = cancelled = true;
+            libusb_cancel_transfer(transfer.get());
+        }
+        timeval round{0, kEventRoundUs};
+        const int rc = libusb_handle_events_timeout_completed(nullptr, &round, &completed);
+        // As libusb's own loop: a failing event loop takes the transfer back rather than spin.
+        if (rc < 0 && rc != LIBUSB_ERROR_INTERRUPTED && !cancelled) {
+            cancelled = true;
+            libusb_cancel_transfer(transfer.get());
+        }
+    }
+    if (stopped && transfer->status == LIBUSB_TRANSFER_CANCELLED) return usb_result::kTimeout;
+    return ResultOf(*transfer);
 }
 
 int LibusbBulkTransport::bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length, unsigned timeoutMs) {

@@ -5,7 +5,8 @@
 struct libusb_device;
 struct libusb_device_handle;
 
-// BulkTransport over libusb 1.0 and its default context.
+// BulkTransport over libusb 1.0 and its default context. A transfer on a thread whose operation
+// is asked to stop ends at once as a time-out.
 class LibusbBulkTransport final : public BulkTransport {
 public:
     LibusbBulkTransport() = default;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/mirror_context_menu.h"
+#include "app/mirror_timer.h"
 #include "app/mirror_ui_language.h"
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
@@ -224,12 +226,17 @@ struct BoxThatCannotBeRead : MirrorWindowTest {
     BoxThatCannotBeRead() : MirrorWindowTest(sim::BusState::Application) {}
 };
 
-TEST_F(BoxThatCannotBeRead, StartsWithoutScreenThreadOrTimer) {
+TEST_F(BoxThatCannotBeRead, IsToldAndShownAsNoDeviceUnpolled) {
     usb->inject({sim::Fault::Err, kTagSys, sys_command::kInfo});
     window->OnInitDialog();
     ASSERT_EQ(prompts.boxes().size(), 1u);
     EXPECT_EQ(prompts.boxes()[0], "Update box failed cause handing!");
-    EXPECT_EQ(g_bScreenThreadDone, 1) << "no screen thread started";
+    const std::int32_t ticks = g_MirrorTicks.load();
+    // Ticks enough for the timer to have polled a box it took for ready.
+    ASSERT_TRUE(Eventually([&] { return ShowsNoDevice(*window) && g_MirrorTicks.load() > ticks + 5; }))
+        << "the link is not ready";
+    const auto trace = usb->traceTexts();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "IN 192"), 0) << "no telemetry asked of a box not ready";
 }
 
 }  // namespace
