@@ -204,6 +204,8 @@ private:
     int writeCommand(const BulkCommand& command, const std::uint8_t* data, std::uint32_t length);
     void describeDevicesLocked();
     int downloadLocked(std::string_view name, const std::uint8_t* data, std::uint32_t length, ProgressSink* progress);
+    bool sendBlockLocked(const std::uint8_t* data, std::uint32_t length, std::uint32_t blockEnd, std::uint32_t& sent,
+                         std::array<std::uint8_t, bulk_packet::kSize>& packet);
 
     // A status text: to the callback, and to the progress sink while one is set.
     void report(const std::string& text);

@@ -17,6 +17,25 @@ int KestrinBox::SysDownload(std::string_view name, const std::uint8_t* data, std
     return downloadLocked(name, data, length, progress);
 }
 
+// A block cut short would leave the box taking the next command for its data: a stop waits
+// for its last packet.
+bool KestrinBox::sendBlockLocked(const std::uint8_t* data, std::uint32_t length, std::uint32_t blockEnd,
+                                 std::uint32_t& sent, std::array<std::uint8_t, bulk_packet::kSize>& packet) {
+    const platform::UncutStep wholeBlock;
+    while (sent < blockEnd) {
+        // The last packet of an image that is not whole packets is padded, never cut.
+        const std::uint32_t n = std::min<std::uint32_t>(bulk_packet::kSize, length - sent);
+        packet.fill(kPadByte);
+        std::memcpy(packet.data(), data + sent, n);
+        if (bulk_.bulkOut(kEndpointOut, packet.data(), bulk_packet::kSize, kDataTimeoutMs) !=
+            static_cast<int>(bulk_packet::kSize)) {
+            return false;
+        }
+        sent += n;
+    }
+    return true;
+}
+
 int KestrinBox::downloadLocked(std::string_view name, const std::uint8_t* data, std::uint32_t length,
                                ProgressSink* progress) {
     const std::uint32_t bs = info_.BlockSize();
@@ -43,17 +62,7 @@ int KestrinBox::downloadLocked(std::string_view name, const std::uint8_t* data, 
         // A close stops between blocks: the box, in its boot loader, takes a new download.
         if (platform::StopRequested()) return 0;
         const std::uint32_t blockEnd = std::min(length, (i + 1) * bs);
-        while (sent < blockEnd) {
-            // The last packet of an image that is not whole packets is padded, never cut.
-            const std::uint32_t n = std::min<std::uint32_t>(bulk_packet::kSize, length - sent);
-            packet.fill(kPadByte);
-            std::memcpy(packet.data(), data + sent, n);
-            if (bulk_.bulkOut(kEndpointOut, packet.data(), bulk_packet::kSize, kDataTimeoutMs) !=
-                static_cast<int>(bulk_packet::kSize)) {
-                return -2;
-            }
-            sent += n;
-        }
+        if (!sendBlockLocked(data, length, blockEnd, sent, packet)) return -2;
         // Any acknowledgement but "err" lets the download go on; one of the wrong length or an
         // unknown status has been drained, so the next block's is its own.
         if (readReplyLocked(reply, static_cast<int>(bulk_reply::kSize), kDataTimeoutMs) < 0 ||

@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint32_t kSleepSliceMs = 50;
 
 thread_local OperationContext* t_current = nullptr;
+thread_local int t_uncut = 0;
 std::function<void(const char*)> g_stepObserver;
 
 }  // namespace
@@ -36,7 +37,11 @@ OperationScope::OperationScope(OperationContext& context) : outer_(t_current) { 
 
 OperationScope::~OperationScope() { t_current = outer_; }
 
-bool StopRequested() { return t_current != nullptr && t_current->stopRequested(); }
+UncutStep::UncutStep() { ++t_uncut; }
+
+UncutStep::~UncutStep() { --t_uncut; }
+
+bool StopRequested() { return t_uncut == 0 && t_current != nullptr && t_current->stopRequested(); }
 
 void EnterStep(const char* text) {
     if (t_current != nullptr) t_current->setStep(text);

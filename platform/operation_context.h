@@ -42,7 +42,18 @@ private:
     OperationContext* outer_;
 };
 
-// This thread's operation has been asked to stop; false outside an operation.
+// While one lives, this thread's operation reads as not stopped: a step that must not be cut
+// (a block being written) runs to its end, and the stop is seen after it.
+class UncutStep {
+public:
+    UncutStep();
+    ~UncutStep();
+    UncutStep(const UncutStep&) = delete;
+    UncutStep& operator=(const UncutStep&) = delete;
+};
+
+// This thread's operation has been asked to stop; false outside an operation and within an
+// UncutStep.
 bool StopRequested();
 
 // Names the step this thread's operation has come to. Outside an operation only the observer

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/byte_order.h"
+#include "link/box_records.h"
+#include "platform/operation_context.h"
 #include "tests/link/box_fixture.h"
+#include "tests/link/forwarding_transport.h"
 
 namespace {
 
@@ -150,3 +155,50 @@ TEST(KestrinBoxDownload, UnpluggedBoxIsGoneUntilReopened) {
 }
 
 }  // namespace
+
+// As the libusb transport does: a transfer on an operation asked to stop ends at once as a
+// time-out, and the stop is asked for as data packet `stopAt` goes out.
+class StoppingTransport final : public box_testing::ForwardingTransport {
+public:
+    StoppingTransport(BulkTransport& inner, platform::OperationContext& context, int stopAt)
+        : ForwardingTransport(inner), context_(context), stopAt_(stopAt) {}
+    int bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length, unsigned timeoutMs) override {
+        if (platform::StopRequested()) return usb_result::kTimeout;
+        if (ReadU32Le(data) != kTagSys && packets_++ == stopAt_) context_.requestStop();
+        return ForwardingTransport::bulkOut(endpoint, data, length, timeoutMs);
+    }
+    int bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) override {
+        if (platform::StopRequested()) return usb_result::kTimeout;
+        return ForwardingTransport::bulkIn(endpoint, data, length, timeoutMs);
+    }
+
+private:
+    platform::OperationContext& context_;
+    const int stopAt_;
+    int packets_ = 0;
+};
+
+// A close in the middle of a block: the block's last packets still go, so the box is not left
+// waiting for data that the next command would be taken for, and nothing after it is sent.
+TEST(KestrinBoxDownload, AStopInTheMiddleOfABlockSendsTheWholeBlockAndNoMore) {
+    for (const int stopAt : {0, 3, 15, 20}) {
+        SCOPED_TRACE("stopped at data packet " + std::to_string(stopAt));
+        sim::SimClock clock;
+        sim::SimBox usb(clock, bootLoader());
+        sim::SimHidBox hid(clock, SimulatedBox::absentHid());
+        platform::OperationContext context;
+        StoppingTransport stopping(usb, context, stopAt);
+        KestrinBox box(stopping, hid);
+        ASSERT_TRUE(box.OpenBulkLink(true));
+        ASSERT_EQ(box.SysGetInfo(), 0);
+        usb.clearTrace();
+        const auto data = image(4096);
+        {
+            platform::OperationScope scope(context);
+            EXPECT_EQ(box.SysDownload("APP", data.data(), 4096, nullptr), 0) << "a stopped download is a failed one";
+        }
+        const auto texts = usb.traceTexts();
+        const auto packets = std::count(texts.begin(), texts.end(), "OUT data");
+        EXPECT_EQ(packets, (stopAt / 16 + 1) * 16) << "whole blocks only";
+    }
+}
