@@ -30,6 +30,7 @@
 #include "sim/sim_hid_box.h"
 #include "tests/link/box_fixture.h"
 #include "tests/link/code_rom_fixture.h"
+#include "tests/support/close_at_step.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/step_gate.h"
@@ -390,21 +391,9 @@ TEST_F(DeviceUpdateDialogClose, AClosingAtEveryStepOfEachOperationStopsThereAndS
             open(op.bulk, op.hid);
             ASSERT_TRUE(linked());
             dialog->OnUpdate();
-            ASSERT_TRUE(Eventually([&] {
-                letTimePass();
-                return gate.reached();
-            }));
-            dialog->close();
-            QApplication::processEvents();
-            EXPECT_TRUE(dialog->isVisible()) << "the dialog waits for the operation to stop";
-            EXPECT_TRUE(dialog->closePending());
-            EXPECT_TRUE(Eventually([&] { return dialog->statusText().contains(QString::fromStdString(steps[k])); }))
-                << "it says what it waits for: " << dialog->statusText().toStdString();
-            gate.open();
-            ASSERT_TRUE(Eventually([&] {
-                letTimePass();
-                return !dialog->isVisible();
-            })) << "the dialog goes once the operation has stopped";
+            testing_support::CloseAtTheHeldStep({*dialog, gate, steps[k], [&] { letTimePass(); }, [&] { dialog->close(); },
+                                                 [&] { return dialog->statusText(); }});
+            if (HasFatalFailure()) return;
             const std::vector<std::string> boxes = prompts.boxes();
             ASSERT_EQ(boxes.size(), boxesBefore + 1) << "one word: " << ::testing::PrintToString(boxes);
             if (std::string(op.name) == "box update") {

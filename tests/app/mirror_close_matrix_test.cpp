@@ -20,6 +20,7 @@
 #include "tests/app/mirror_window_bench.h"
 #include "tests/app/update_bench.h"
 #include "tests/link/code_rom_fixture.h"
+#include "tests/support/close_at_step.h"
 #include "tests/support/gated_prompts.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
@@ -56,9 +57,7 @@ struct UpdateCloseBench : window_testing::MirrorWindowBench {
     // The box's time follows the wall clock, as the update's sleeps do, and its device changes
     // reach the window as the watcher would bring them.
     void letTimePass() {
-        const auto real = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
-        const auto behind = real.count() - static_cast<long long>(clock.now());
-        if (behind > 0) clock.advance(static_cast<std::uint64_t>(behind));
+        testing_support::CatchUpWithTheWallClock(clock, start_);
         usb->poll();
         for (const platform::DeviceEvent& e : usb->takeEvents()) window->OnDeviceChange(e);
     }
@@ -107,22 +106,9 @@ TEST(MirrorCloseMatrix, AClosingAtEveryStepStopsThereAndShowsWhereBeforeTheWindo
             UpdateCloseBench c;
             StepGate gate(static_cast<int>(k));
             c.startUpdate();
-            // The update's waits need the window's thread: the device changes come through it.
-            ASSERT_TRUE(Eventually([&] {
-                c.letTimePass();
-                return gate.reached();
-            }));
-            kind.close(*c.window);
-            QApplication::processEvents();
-            EXPECT_TRUE(c.window->isVisible()) << "the window waits for the update to stop";
-            EXPECT_TRUE(c.window->closePending());
-            ASSERT_TRUE(Eventually([&] { return c.window->statusText().contains(QString::fromStdString(steps[k])); }))
-                << "it says what it waits for: " << c.window->statusText().toStdString();
-            gate.open();
-            ASSERT_TRUE(Eventually([&] {
-                c.letTimePass();
-                return !c.window->isVisible();
-            })) << "the window goes once the update has stopped";
+            testing_support::CloseAtTheHeldStep({*c.window, gate, steps[k], [&] { c.letTimePass(); },
+                                                 [&] { kind.close(*c.window); }, [&] { return c.window->statusText(); }});
+            if (::testing::Test::HasFatalFailure()) return;
             const std::vector<std::string> heard = gate.steps();
             ASSERT_GE(heard.size(), k + 1);
             const std::string& last = heard.back();

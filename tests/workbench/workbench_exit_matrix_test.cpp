@@ -18,6 +18,7 @@
 #include "sim/sim_hid_box.h"
 #include "tests/link/box_fixture.h"
 #include "tests/link/code_rom_fixture.h"
+#include "tests/support/close_at_step.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
 #include "tests/support/recording_services.h"
@@ -59,9 +60,7 @@ struct WorkbenchBench {
     // The box's time follows the wall clock, as the update's sleeps do, and its device changes
     // reach the window as the watcher would bring them.
     void letTimePass() {
-        const auto real = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        const auto behind = real.count() - static_cast<long long>(clock.now());
-        if (behind > 0) clock.advance(static_cast<std::uint64_t>(behind));
+        testing_support::CatchUpWithTheWallClock(clock, start);
         usb->poll();
         for (const platform::DeviceEvent& e : usb->takeEvents()) window->OnDeviceChange(e);
     }
@@ -105,20 +104,9 @@ TEST(WorkbenchExitMatrix, AnExitAtEveryStepOfTheDeviceUpdateStopsThereAndSaysWhe
             WorkbenchBench b;
             StepGate gate(static_cast<int>(k));
             b.startUpdate();
-            ASSERT_TRUE(Eventually([&] {
-                b.letTimePass();
-                return gate.reached();
-            }));
-            kind.exit(*b.window);
-            QApplication::processEvents();
-            EXPECT_TRUE(b.window->isVisible()) << "the exit waits for the update to stop";
-            EXPECT_TRUE(Eventually([&] { return b.window->statusText().contains(QString::fromStdString(steps[k])); }))
-                << "it says what it waits for: " << b.window->statusText().toStdString();
-            gate.open();
-            ASSERT_TRUE(Eventually([&] {
-                b.letTimePass();
-                return !b.window->isVisible();
-            })) << "the window goes once the update has stopped";
+            testing_support::CloseAtTheHeldStep({*b.window, gate, steps[k], [&] { b.letTimePass(); },
+                                                 [&] { kind.exit(*b.window); }, [&] { return b.window->statusText(); }});
+            if (::testing::Test::HasFatalFailure()) return;
             const std::vector<std::string> boxes = b.prompts.boxes();
             ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
             EXPECT_EQ(boxes.front().rfind("Update stopped: " + gate.steps().back() + ".", 0), 0u) << boxes.front();
