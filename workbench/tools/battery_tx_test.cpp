@@ -136,8 +136,9 @@ int RunTxTest(KestrinBox& box, const std::string& logPath) {
     for (int r = 0; r < kPasses && !ended; ++r) ended = !runPass(log, steps, box, logPath, r);
     if (!ended) {
         steps.enter("Closing the log");
-        steps.stopHere();
         if (!log.close()) steps.fail("cannot write " + logPath);
+        // A stop asked after the last pass's write is still said.
+        steps.stopHere();
     }
     return steps.finish();
 }
