@@ -98,8 +98,11 @@ const std::vector<Operation>& operations() {
     static const std::vector<Operation> all = {
         {"Read All", RunsOn::Worker, [](ToolBench& b, const std::string&) { return refresh(b); }},
         {"Monitor", RunsOn::ExchangeQueue, [](ToolBench& b, const std::string&) { return refresh(b); }},
+        // Rx by each way it reads: a counted block, a word, four counted bytes, 32 bytes.
         {"Rx 0x20", RunsOn::ExchangeQueue, [](ToolBench& b, const std::string&) { return rx(b, "20"); }},
         {"Rx 0x16", RunsOn::ExchangeQueue, [](ToolBench& b, const std::string&) { return rx(b, "16"); }},
+        {"Rx 0x4C", RunsOn::ExchangeQueue, [](ToolBench& b, const std::string&) { return rx(b, "4C"); }},
+        {"Rx 0x62", RunsOn::ExchangeQueue, [](ToolBench& b, const std::string&) { return rx(b, "62"); }},
         {"Tx 0x3A", RunsOn::Worker,
          [](ToolBench& b, const std::string&) {
              const auto request = PrepareBatteryTx("3A", "20 01 02");
