@@ -67,6 +67,36 @@ TEST(KestrinBoxStress, BulkExchangesFromThreeThreadsNeverMixReplies) {
     EXPECT_EQ(wrong.load(), 0);
 }
 
+// Each thread reads its own I2C target over HID: a reply taken by the wrong thread, or
+// dropped as stale by another thread's command, shows as a failed read or another's bytes.
+TEST(KestrinBoxStress, HidI2cReadsFromThreeThreadsNeverMixReplies) {
+    sim::SimHidConfig config;
+    config.boxType = KestrinBox::kI2cOverHidBoxType;
+    SimulatedBox s({}, config);
+    sim::SimSleeper sleeper(s.clock);
+    sleeper.setPacer([&] { s.hid.waitDelivered(); });
+    ASSERT_EQ(s.box->HidConnect(), box_mode::kApplication);
+    ASSERT_TRUE(s.box->HidGetBoxInfo());
+    constexpr std::uint8_t kTargets[] = {0x20, 0x40, 0x60};
+    for (const std::uint8_t target : kTargets) {
+        const std::uint8_t pattern[4] = {target, 1, 2, 3};
+        ASSERT_EQ(s.box->I2cWrite(target, 4, pattern), 0);
+    }
+    std::atomic<int> wrong{0};
+    auto reader = [&](std::uint8_t target) {
+        for (int i = 0; i < 200; ++i) {
+            BulkReadData out;
+            if (s.box->I2cRead(target, 4, out) != 0 || out.data[0] != target || out.data[3] != 3) wrong.fetch_add(1);
+        }
+    };
+    std::thread a(reader, kTargets[0]), b(reader, kTargets[1]), c(reader, kTargets[2]);
+    a.join();
+    b.join();
+    c.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_TRUE(s.usb.trace().empty()) << "all of it over HID";
+}
+
 // A transport whose IN transfers wait at a gate: an exchange that takes as long as a test likes.
 class GatedTransport final : public box_testing::ForwardingTransport {
 public:

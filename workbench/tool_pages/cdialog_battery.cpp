@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
+#include <algorithm>
+
 #include "link/kestrin_box.h"
 #include "platform/prompts.h"
 #include "workbench/crvt_dlg.h"
@@ -203,8 +205,14 @@ void CDialogBattery::OnTimer() {
     KestrinBox* box = g_pWorkbenchBox;
     if (box == nullptr) return;
     exchanges_.startIfIdle(Exchange::Read, [this, box] {
-        auto texts = RefreshBatteryList(*box, [this] { return exchanges_.readsStopped(); });
-        QMetaObject::invokeMethod(this, [this, texts = std::move(texts)] { showRows(texts); }, Qt::QueuedConnection);
+        auto texts = RefreshBatteryList(*box);
+        // A refresh that failed or stopped has said so once: the monitor ends rather than say it every tick.
+        const bool whole = texts.size() == BATTERY_LIST_COMMANDS.size() &&
+                           std::all_of(texts.begin(), texts.end(), [](const auto& t) { return t.has_value(); });
+        QMetaObject::invokeMethod(this, [this, whole, texts = std::move(texts)] {
+            showRows(texts);
+            if (!whole && monitoring_ != 0) OnMonitor();
+        }, Qt::QueuedConnection);
     });
 }
 
@@ -215,7 +223,7 @@ void CDialogBattery::OnRx() {
         return;
     }
     exchanges_.queue(Exchange::Read, [this, box, code = text(rxCode_)] {
-        const auto shown = BatteryRx(*box, code, [this] { return exchanges_.readsStopped(); });
+        const auto shown = BatteryRx(*box, code);
         if (shown) QMetaObject::invokeMethod(this, [this, t = *shown] { rxData_->setPlainText(toEdit(t)); }, Qt::QueuedConnection);
     });
 }
@@ -265,13 +273,12 @@ void CDialogBattery::runOperation(int operation, KestrinBox* box) {
         return;
     }
     if (box == nullptr) return;
-    const auto stopped = [this] { return worker_.stopRequested(); };
     if (operation == battery_operation::kReadAll) {
-        auto texts = RefreshBatteryList(*box, stopped);
+        auto texts = RefreshBatteryList(*box);
         QMetaObject::invokeMethod(this, [this, texts = std::move(texts)] { showRows(texts); }, Qt::QueuedConnection);
     } else if (operation == battery_operation::kTxTest) {
-        RunTxTest(*box, kBatteryLogName, stopped);
-    } else if (auto dump = ReadBatteryDump(*box, operation, *sink_, stopped)) {
+        RunTxTest(*box, kBatteryLogName);
+    } else if (auto dump = ReadBatteryDump(*box, operation, *sink_)) {
         QMetaObject::invokeMethod(this, [this, dump = std::move(*dump)] { saveDump(dump); }, Qt::QueuedConnection);
     }
 }

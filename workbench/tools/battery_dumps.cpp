@@ -4,8 +4,10 @@
 #include <array>
 
 #include "base/checksums.h"
+#include "base/text_format.h"
 #include "base/whole_file.h"
 #include "platform/prompts.h"
+#include "workbench/tools/battery_steps.h"
 #include "workbench/tools/sbs_registers.h"
 #include "workbench/tools/tool_texts.h"
 
@@ -58,40 +60,47 @@ bool readBlock(KestrinBox& box, const DumpRun& run, int block, std::uint8_t* out
 
 }  // namespace
 
-std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress,
-                                           const std::function<bool()>& stopped) {
+std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress) {
     const auto layout = std::find_if(std::begin(kLayouts), std::end(kLayouts),
                                      [&](const DumpLayout& l) { return l.operation == operation; });
     if (layout == std::end(kLayouts)) return std::nullopt;
-    BatteryDump dump{std::vector<std::uint8_t>(layout->fileBytes, 0), false};
+    BatteryDump dump{std::vector<std::uint8_t>(layout->fileBytes, 0), {}};
+    BatterySteps steps;
     progress.setRange(0, layout->progressMax);
     for (int r = 0; r < layout->runCount; ++r) {
         const DumpRun& run = layout->runs[static_cast<std::size_t>(r)];
+        std::string step;
+        AppendFormatted(step, "Reading the data area 0x%02X", run.select);
+        steps.enter(step);
         for (int block = 0; block < run.blocks; ++block) {
-            if (stopped && stopped()) {
+            // Between blocks only: a select is always followed by its read.
+            if (steps.stopHere()) {
                 progress.setPosition(0);
+                steps.finish();
                 return std::nullopt;
             }
             std::uint8_t* out = dump.bytes.data() + run.fileOffset + kBlockBytes * static_cast<std::size_t>(block);
             if (!readBlock(box, run, block, out)) {
                 std::fill_n(out, kBlockBytes, 0);
-                dump.anyFailed = true;
+                std::string why;
+                AppendFormatted(why, "block %d: %s", block, kReceiveFailedText);
+                steps.fail(why);
             }
             progress.setPosition(std::min(run.progressBase + run.progressStep * block, layout->progressMax));
         }
     }
     progress.setPosition(0);
+    if (steps.failed()) dump.failure = *steps.word();
     return dump;
 }
 
 int SaveBatteryDump(const BatteryDump& dump) {
     // Failed blocks are zeros, not data: say so before they can be saved.
-    if (dump.anyFailed) platform::prompts().messageBox(kReceiveFailedText, platform::MessageKind::Error);
+    if (!dump.failure.empty()) platform::prompts().messageBox(dump.failure, platform::MessageKind::Error);
     const auto path = platform::prompts().saveFileName("保存数据文件", "BIN (*.bin);;All files (*)");
     if (!path) return -1;
-    if (WriteWholeFile(*path, dump.bytes) != dump.bytes.size()) {
-        platform::prompts().messageBox(kSaveFailedText, platform::MessageKind::Error);
-        return -1;
-    }
-    return 0;
+    BatterySteps steps;
+    steps.enter("Saving the dump");
+    if (!steps.stopHere() && WriteWholeFile(*path, dump.bytes) != dump.bytes.size()) steps.fail(kSaveFailedText);
+    return steps.finish();
 }

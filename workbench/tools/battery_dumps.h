@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "link/progress_sink.h"
@@ -20,15 +20,16 @@ constexpr int kDump67 = 103;
 constexpr int kDumpA1 = 161;
 }  // namespace battery_operation
 
-// The dump's file bytes (failed blocks zero) and whether any block failed; nothing for an
-// operation that is no dump, or when stopped (asked before each block).
+// The dump's file bytes (failed blocks zero) and, when a block failed, the word that names
+// the first: "Reading the data area 0x48: block 3: I2C receive failed!". Nothing for an
+// operation that is no dump, or when stopped (asked before each block; said).
 struct BatteryDump {
     std::vector<std::uint8_t> bytes;
-    bool anyFailed = false;
+    std::string failure;
 };
-std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress,
-                                           const std::function<bool()>& stopped = {});
+std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress);
 
-// On the window's thread: says so when a block failed, then offers the save dialog and writes
-// the file. 0, or -1 when cancelled or not saved.
+// On the window's thread: shows the failure, if any, then offers the save dialog and writes
+// the file ("Saving the dump: Save file failed!" when the disk refuses it). 0, or -1 when
+// cancelled or not saved.
 int SaveBatteryDump(const BatteryDump& dump);

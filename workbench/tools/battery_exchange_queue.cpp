@@ -37,12 +37,8 @@ void BatteryExchangeQueue::stopReads() {
     std::lock_guard lock(mutex_);
     readsStopped_ = true;
     std::erase_if(waiting_, [](const Entry& e) { return e.kind == Kind::Read; });
+    if (running_ == Kind::Read) context_.requestStop();
     changed_.notify_all();
-}
-
-bool BatteryExchangeQueue::readsStopped() const {
-    std::lock_guard lock(mutex_);
-    return readsStopped_;
 }
 
 bool BatteryExchangeQueue::busy() const {
@@ -70,9 +66,13 @@ void BatteryExchangeQueue::run() {
         Entry next = std::move(waiting_.front());
         waiting_.pop_front();
         running_ = next.kind;
+        context_.reset();
         lock.unlock();
-        next.job();
-        next.job = nullptr;
+        {
+            platform::OperationScope scope(context_);
+            next.job();
+            next.job = nullptr;
+        }
         lock.lock();
         running_.reset();
         changed_.notify_all();

@@ -7,11 +7,14 @@
 #include <optional>
 #include <thread>
 
+#include "platform/operation_context.h"
+
 // The battery page's own exchanges (the monitor's refresh, Rx, Tx) on one thread, in the order
 // they were asked: a user's Rx or Tx waits its turn behind what runs and is never dropped; the
-// monitor's refresh is skipped while anything runs or waits. Stopping the reads (an exit, a
-// closed page) drops the waiting reads, refuses new ones and asks the running one to end at
-// its next exchange; writes go on.
+// monitor's refresh is skipped while anything runs or waits. Each job runs as the thread's
+// operation (platform::OperationScope). Stopping the reads (an exit, a closed page) drops the
+// waiting reads, refuses new ones and asks the running one to stop (platform::StopRequested)
+// at its next exchange; writes go on and are never asked to stop.
 class BatteryExchangeQueue {
 public:
     enum class Kind { Read, Write };
@@ -27,8 +30,6 @@ public:
     // Queues the job only when nothing runs or waits.
     bool startIfIdle(Kind kind, std::function<void()> job);
     void stopReads();
-    // For a running read, between its exchanges.
-    bool readsStopped() const;
     // Something runs or waits.
     bool busy() const;
     // A write runs or waits.
@@ -48,6 +49,8 @@ private:
     std::condition_variable changed_;
     std::deque<Entry> waiting_;
     std::optional<Kind> running_;
+    // The running job's; reset, with mutex_ held, as each job starts.
+    platform::OperationContext context_;
     bool readsStopped_ = false;
     bool quit_ = false;
     std::thread thread_;

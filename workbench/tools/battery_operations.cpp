@@ -9,6 +9,7 @@
 #include "base/text_format.h"
 #include "link/kestrin_box.h"
 #include "platform/prompts.h"
+#include "workbench/tools/battery_steps.h"
 #include "workbench/tools/sbs_registers.h"
 #include "workbench/tools/tool_texts.h"
 
@@ -18,8 +19,6 @@ constexpr int kRxLineWidth = 24;
 constexpr std::uint8_t kMaxRxCount = 32;
 // A token pasted by mistake can be long; the message shows its start.
 constexpr std::size_t kShownTokenChars = 24;
-
-bool isStopped(const std::function<bool()>& stopped) { return stopped && stopped(); }
 
 std::string tooManyTxBytesText(std::size_t n) {
     return "Too many Tx bytes: " + std::to_string(n) + ", at most " + std::to_string(kMaxTxPayload) + ".";
@@ -42,15 +41,52 @@ std::string codeText(unsigned code, bool upper) {
     return text;
 }
 
-// Reads n bytes; the shown bytes from..to (exclusive), or nothing after the message.
-std::optional<std::string> readShown(KestrinBox& box, std::uint8_t command, std::uint32_t n, std::size_t from,
-                                     std::size_t to) {
+// "0x0D", as the steps name a command.
+std::string commandText(std::uint8_t command) {
+    std::string text;
+    AppendFormatted(text, "0x%02X", command);
+    return text;
+}
+
+// Reads n bytes; the shown bytes from..to (exclusive), or nothing after a failure or a stop.
+std::optional<std::string> readShown(KestrinBox& box, BatterySteps& steps, std::uint8_t command, std::uint32_t n,
+                                     std::size_t from, std::size_t to) {
+    steps.enter("Reading " + commandText(command));
+    if (steps.stopHere()) return std::nullopt;
     std::array<std::uint8_t, kSbsReplyBytes> out{};
     if (SbsReadBlock(box, command, n, out) != 0) {
-        platform::showError(kReceiveFailedText);
+        steps.fail(kReceiveFailedText);
         return std::nullopt;
     }
     return BytesToHexText(std::span(out).subspan(from, to - from), kRxLineWidth);
+}
+
+// The count first, then the count and two bytes more.
+std::optional<std::string> readCounted(KestrinBox& box, BatterySteps& steps, std::uint8_t command) {
+    steps.enter("Reading the length of " + commandText(command));
+    if (steps.stopHere()) return std::nullopt;
+    std::array<std::uint8_t, kSbsReplyBytes> count{};
+    if (SbsReadBlock(box, command, 1, count) != 0) {
+        steps.fail(kReceiveFailedText);
+        return std::nullopt;
+    }
+    const std::uint8_t n = count[0];
+    if (n == 0 || n > kMaxRxCount) {
+        steps.fail("len is not correct!");
+        return std::nullopt;
+    }
+    return readShown(box, steps, command, n + 2u, 1, 1u + n);
+}
+
+std::optional<std::string> readByKind(KestrinBox& box, BatterySteps& steps, std::uint8_t command, std::uint8_t kind) {
+    namespace a = sbs_access;
+    switch (kind) {
+        case a::kCountedBlock: return readCounted(box, steps, command);
+        case a::kWord: return readShown(box, steps, command, 3, 0, 2);
+        case a::kCountedFour: return readShown(box, steps, command, 6, 1, 5);
+        case a::kBlock32: return readShown(box, steps, command, 34, 1, 33);
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -65,16 +101,23 @@ std::vector<BatteryListRow> BatteryListRows() {
     return rows;
 }
 
-std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box, const std::function<bool()>& stopped) {
+std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box) {
+    BatterySteps steps;
     std::vector<std::optional<std::string>> texts;
     for (const std::uint8_t command : BATTERY_LIST_COMMANDS) {
-        if (isStopped(stopped)) break;
         SBS_REGISTER* reg = FindSbsRegister(command, 0);
         if (reg == nullptr) break;
+        steps.enter("Reading register " + commandText(command));
+        if (steps.stopHere()) break;
         std::lock_guard lock(g_SbsRegistersMutex);
-        if (SbsReadRegister(box, *reg) == 0) texts.emplace_back(FormatSbsValue(*reg));
-        else texts.emplace_back();
+        if (SbsReadRegister(box, *reg) == 0) {
+            texts.emplace_back(FormatSbsValue(*reg));
+        } else {
+            texts.emplace_back();
+            steps.fail(kReceiveFailedText);
+        }
     }
+    steps.finish();
     return texts;
 }
 
@@ -94,36 +137,18 @@ std::string StepCommandCode(std::string_view text, int step) {
     return std::string(text);
 }
 
-std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText, const std::function<bool()>& stopped) {
-    namespace a = sbs_access;
+std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText) {
     if (!box.IsBulkOpen()) {
-        platform::showWarning("Box is not online");
+        platform::showWarning(kBoxNotOnlineText);
         return std::nullopt;
     }
     const auto code = parseCodeOrWarn(codeText);
-    if (!code || isStopped(stopped)) return std::nullopt;
+    if (!code) return std::nullopt;
     const SBS_REGISTER* reg = FindSbsRegisterAnyIndex(*code);
-    const std::uint8_t kind = reg == nullptr ? a::kCountedBlock : reg->accessKind;
-    switch (kind) {
-        case a::kCountedBlock: {
-            std::array<std::uint8_t, kSbsReplyBytes> count{};
-            if (SbsReadBlock(box, *code, 1, count) != 0) {
-                if (!isStopped(stopped)) platform::showError(kReceiveFailedText);
-                return std::nullopt;
-            }
-            if (isStopped(stopped)) return std::nullopt;
-            const std::uint8_t n = count[0];
-            if (n == 0 || n > kMaxRxCount) {
-                platform::showError("len is not correct!");
-                return std::nullopt;
-            }
-            return readShown(box, *code, n + 2u, 1, 1u + n);
-        }
-        case a::kWord: return readShown(box, *code, 3, 0, 2);
-        case a::kCountedFour: return readShown(box, *code, 6, 1, 5);
-        case a::kBlock32: return readShown(box, *code, 34, 1, 33);
-        default: return std::nullopt;
-    }
+    BatterySteps steps;
+    auto shown = readByKind(box, steps, *code, reg == nullptr ? sbs_access::kCountedBlock : reg->accessKind);
+    steps.finish();
+    return shown;
 }
 
 std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std::string_view dataText) {
@@ -148,7 +173,7 @@ std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std:
 
 int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request) {
     if (!box.IsBulkOpen()) {
-        platform::showWarning("Box is not online");
+        platform::showWarning(kBoxNotOnlineText);
         return -1;
     }
     const std::size_t n = request.payload.size();
@@ -159,9 +184,11 @@ int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request) {
     std::array<std::uint8_t, kMaxTxPayload + 1> buffer{};
     std::copy_n(request.payload.begin(), n, buffer.begin());
     const std::size_t total = AppendSmbusPec(request.command, buffer, n);
-    if (SbsWriteBlock(box, request.command, static_cast<std::uint32_t>(total), buffer.data()) != 0) {
-        platform::showError("I2C send failed!");
-        return -1;
+    BatterySteps steps;
+    steps.enter("Writing " + commandText(request.command));
+    // A stop before the write leaves it unsent; once begun, it is never cut.
+    if (!steps.stopHere() && SbsWriteBlock(box, request.command, static_cast<std::uint32_t>(total), buffer.data()) != 0) {
+        steps.fail("I2C send failed!");
     }
-    return 0;
+    return steps.finish();
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,12 +24,15 @@ struct BatteryListRow {
 };
 std::vector<BatteryListRow> BatteryListRows();
 
-// The reads below ask `stopped` (when given) before each exchange and end at once on true.
+// Each operation below names its steps (platform::EnterStep), ends at the next one when its
+// operation is asked to stop (platform::StopRequested) and shows one word, when it did not
+// end cleanly, for its first failure or its stop: "<step>: I2C receive failed!", "<step>:
+// stopped.".
 
-// Reads and formats each list register; a row whose read failed, or that a stop left unread,
-// has no text (it keeps its old one). Safe beside the monitor's timer: each read and format
-// holds g_SbsRegistersMutex.
-std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box, const std::function<bool()>& stopped = {});
+// Reads and formats each list register, a step each; a row whose read failed, or that a stop
+// left unread, has no text (it keeps its old one). Safe beside the monitor's timer: each read
+// and format holds g_SbsRegistersMutex.
+std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box);
 
 // A combo's code text: lower-cased, every "x" removed, read as hex; nothing when it is not a
 // code 00..FF.
@@ -39,9 +41,8 @@ std::optional<std::uint8_t> ParseCommandCode(std::string_view text);
 // is not a code.
 std::string StepCommandCode(std::string_view text, int step);
 
-// Rx: the new text of the Rx data edit, or nothing to keep the old one (after its message; a
-// stopped Rx says nothing).
-std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText, const std::function<bool()>& stopped = {});
+// Rx: the new text of the Rx data edit, or nothing to keep the old one (after its message).
+std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText);
 
 // What Tx is to write: the command and the payload its PEC follows.
 struct BatteryTxRequest {
@@ -54,6 +55,6 @@ inline constexpr std::size_t kMaxTxPayload = 35;
 // tabs, line ends or commas) is one hex byte, "0x" optional. Nothing, after a message naming
 // the fault, for a bad code or token, no bytes, or more than kMaxTxPayload.
 std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std::string_view dataText);
-// Writes the payload and its PEC; "Box is not online", "I2C send failed!" or, for a payload
-// past kMaxTxPayload, its size when it is not written. 0 or -1.
+// Writes the payload and its PEC, unless stopped before; "Box is not online", "<step>: I2C
+// send failed!" or, for a payload past kMaxTxPayload, its size when it is not written. 0 or -1.
 int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 class KestrinBox;
 
 // The logged write-and-read test: eight passes of a write to 0x61 and reads of 0x60 and
-// 0x62..0x64, appended to logPath in GBK with "\n" line ends. A stop (asked before each pass)
-// ends it between passes, so no write goes without its reads. 0, or -1 when the log cannot be
-// opened (said; nothing is sent then).
-int RunTxTest(KestrinBox& box, const std::string& logPath, const std::function<bool()>& stopped = {});
+// 0x62..0x64, appended to logPath in GBK with "\n" line ends; a failed exchange is logged as
+// failed. A stop (asked before each pass's write) ends it between passes, so no write goes
+// without its reads; a log the disk refuses ends it before the next write. 0, or -1 after one
+// word for the first failure or the stop, each named by its step.
+int RunTxTest(KestrinBox& box, const std::string& logPath);
 
 // The test's log in the current folder.
 inline constexpr const char* kBatteryLogName = "battery_log.txt";

@@ -247,20 +247,25 @@ TEST_F(SlowBusPage, OperationButtonsAreDisabledWhileOneRuns) {
     EXPECT_EQ(tool_testing::readFile(bench.dir.path() / "65.bin").size(), 2048u);
 }
 
-// What only reads ends at its next exchange on an exit, writes no file and asks nothing.
+// What only reads ends at its next exchange on an exit, writes no file, asks nothing and says
+// where it stopped.
 TEST_F(SlowBusPage, AnExitStopsTheReadsAtOnce) {
     bench.prompts.saveAnswer = (bench.dir.path() / "dump.bin").string();
     struct Case {
         const char* name;
         std::function<void(CDialogBattery&)> start;
         int outsAfterStop;  // the held exchange's second half, if any
+        const char* word;
     };
     const Case cases[] = {
-        {"dump", [](CDialogBattery& p) { p.StartOperation(battery_operation::kDump48); }, 1},
-        {"read all", [](CDialogBattery& p) { p.OnReadAllRegisters(); }, 0},
-        {"monitor", [](CDialogBattery& p) { p.monitorButton()->click(); p.OnTimer(); }, 0},
-        {"rx", [](CDialogBattery& p) { p.rxCode()->setEditText("20"); p.OnRx(); }, 0},
+        {"dump", [](CDialogBattery& p) { p.StartOperation(battery_operation::kDump48); }, 1,
+         "Reading the data area 0x48: stopped."},
+        {"read all", [](CDialogBattery& p) { p.OnReadAllRegisters(); }, 0, "Reading register 0x09: stopped."},
+        {"monitor", [](CDialogBattery& p) { p.monitorButton()->click(); p.OnTimer(); }, 0,
+         "Reading register 0x09: stopped."},
+        {"rx", [](CDialogBattery& p) { p.rxCode()->setEditText("20"); p.OnRx(); }, 0, "Reading 0x20: stopped."},
     };
+    std::vector<std::string> words;
     for (const Case& c : cases) {
         CDialogBattery page(nullptr);
         startHeld([&] { c.start(page); });
@@ -272,10 +277,23 @@ TEST_F(SlowBusPage, AnExitStopsTheReadsAtOnce) {
         EXPECT_LE(bus.outs(), outs + c.outsAfterStop) << c.name;
         EXPECT_EQ(page.OperationWaitText(), "") << c.name;
         EXPECT_EQ(page.rxData()->toPlainText(), "") << c.name;
+        words.push_back(c.word);
+        EXPECT_EQ(bench.boxTexts(), words) << c.name;
     }
     EXPECT_FALSE(std::filesystem::exists(bench.dir.path() / "dump.bin"));
     EXPECT_TRUE(bench.prompts.dialogs().empty());
-    EXPECT_TRUE(bench.boxTexts().empty());
+}
+
+// A refresh that failed has said so; the monitor stops instead of saying it every second.
+TEST_F(BatteryPage, AFailedMonitorRefreshSaysSoOnceAndEndsTheMonitor) {
+    CDialogBattery page(nullptr);
+    page.monitorButton()->click();
+    bench.battery.inject(sim::BatteryFault::NoReply);
+    page.OnTimer();
+    EXPECT_TRUE(Eventually([&] { return !page.monitoring(); }));
+    EXPECT_EQ(page.monitorButton()->text(), "Monitor");
+    EXPECT_EQ(bench.boxTexts(), (std::vector<std::string>{"Reading register 0x08: I2C receive failed!"}));
+    EXPECT_EQ(page.registerRows()->item(1, 2)->text(), "12600") << "the rows that were read show";
 }
 
 TEST_F(SlowBusPage, AnExitWaitsForATxAndSaysSo) {
@@ -292,7 +310,7 @@ TEST_F(SlowBusPage, AnExitWaitsForATxAndSaysSo) {
     using Write = std::pair<std::uint8_t, std::vector<std::uint8_t>>;
     EXPECT_EQ(bench.battery.writes(), (std::vector<Write>{{0x44, {0x01, 0x02}}}));
     EXPECT_EQ(page.rxData()->toPlainText(), "") << "no read starts once the exit has begun";
-    EXPECT_TRUE(bench.boxTexts().empty());
+    EXPECT_EQ(bench.boxTexts(), (std::vector<std::string>{"Reading register 0x09: stopped."})) << "the refresh, not the Tx";
 }
 
 TEST_F(SlowBusPage, AnExitLetsTheLoggedTestEndItsPass) {

@@ -3,6 +3,8 @@
 #include <future>
 #include <string>
 
+#include "link/box_records.h"
+#include "tests/workbench/tools/stop_at_step.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/battery_dumps.h"
 #include "workbench/tools/battery_tx_test.h"
@@ -54,40 +56,61 @@ TEST(BatteryDump, AFailedBlockIsZeroAndSaidBeforeTheDialog) {
     b.battery.inject(sim::BatteryFault::NoReply);  // the first block's read
     const auto dump = ReadBatteryDump(*b.box, 72, b.progress);
     ASSERT_TRUE(dump);
-    EXPECT_TRUE(dump->anyFailed);
+    EXPECT_EQ(dump->failure, "Reading the data area 0x48: block 0: I2C receive failed!");
     EXPECT_EQ(dump->bytes.size(), 8192u);
     for (std::size_t i = 0; i < 32; ++i) EXPECT_EQ(dump->bytes[i], 0);
     EXPECT_EQ(dump->bytes[32], SimSmartBattery::areaByte(0x49, 32));
 
     b.battery.inject(sim::BatteryFault::NoReply);
     EXPECT_EQ(readAndSave(b, 103), -1) << "cancelled";
-    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"I2C receive failed!"}));
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Reading the data area 0x67: block 0: I2C receive failed!"}));
     EXPECT_EQ(b.prompts.dialogs().size(), 1u);
 }
 
-TEST(BatteryDump, AFileThatCannotBeWrittenIsSaid) {
-    ToolBench b;
-    b.prompts.saveAnswer = b.dir.path().string();  // a folder
-    EXPECT_EQ(readAndSave(b, 101), -1);
-    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Save file failed!"}));
+TEST(BatteryDump, AFileTheDiskRefusesIsSaidAndFails) {
+    for (const std::string path : {"/dev/full", "/nonexistent-folder/dump.bin", "."}) {
+        ToolBench b;
+        b.prompts.saveAnswer = path;
+        EXPECT_EQ(readAndSave(b, 101), -1) << path;
+        EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Saving the dump: Save file failed!"})) << path;
+    }
 }
+
+// Stops the operation it runs in after `blocks` progress positions.
+class StopAfterBlocks final : public ProgressSink {
+public:
+    StopAfterBlocks(tool_testing::StopAtStep& stop, int blocks) : stop_(stop), blocks_(blocks) {}
+    void setRange(int, int) override {}
+    void setPosition(int) override {
+        if (--blocks_ == 0) stop_.stopNow();
+    }
+    void setText(const std::string&) override {}
+
+private:
+    tool_testing::StopAtStep& stop_;
+    int blocks_;
+};
 
 TEST(BatteryDump, AStopBeforeABlockEndsItWithNoDumpAndNoQuestion) {
     ToolBench b;
-    int blocks = 0;
     b.usb.clearTrace();
-    EXPECT_FALSE(ReadBatteryDump(*b.box, 72, b.progress, [&] { return ++blocks > 3; }));
+    {
+        tool_testing::StopAtStep stop(0);
+        StopAfterBlocks progress(stop, 3);
+        EXPECT_FALSE(ReadBatteryDump(*b.box, 72, progress));
+    }
     EXPECT_EQ(b.usb.trace().size(), 3u * 4) << "three blocks of a select and a read, each answered";
-    EXPECT_EQ(b.progress.calls().back(), "pos 0");
     EXPECT_TRUE(b.prompts.dialogs().empty());
-    EXPECT_TRUE(b.boxTexts().empty());
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Reading the data area 0x48: stopped."}));
 }
 
 TEST(BatteryTxTest, AStopEndsItBetweenPassesAndAMissingLogIsSaid) {
     ToolBench b;
     const auto log = b.dir.path() / "battery_log.txt";
-    int passes = 0;
-    ASSERT_EQ(RunTxTest(*b.box, log.string(), [&] { return ++passes > 2; }), 0);
+    {
+        tool_testing::StopAtStep stop(std::string("Pass 3 of 8: writing the log"));
+        ASSERT_EQ(RunTxTest(*b.box, log.string()), -1);
+    }
     const auto writes = b.battery.writes();
     ASSERT_EQ(writes.size(), 2u);
     const auto bytes = readFile(log);
@@ -95,9 +118,37 @@ TEST(BatteryTxTest, AStopEndsItBetweenPassesAndAMissingLogIsSaid) {
     EXPECT_NE(text.find("\xA1\xBE" "64\xA1\xBF:"), std::string::npos) << "the last pass's reads were made";
     EXPECT_EQ(text.find("======================02"), std::string::npos);
 
-    EXPECT_EQ(RunTxTest(*b.box, (b.dir.path() / "no" / "log.txt").string()), -1);
-    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Cannot open " + (b.dir.path() / "no" / "log.txt").string()}));
+    const std::string missing = (b.dir.path() / "no" / "log.txt").string();
+    EXPECT_EQ(RunTxTest(*b.box, missing), -1);
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Pass 3 of 8: writing the log: stopped.",
+                                                       "Opening the log: Cannot open " + missing}));
     EXPECT_EQ(b.battery.writes().size(), 2u);
+}
+
+// /dev/full takes the open and the writes, and refuses them at the flush.
+TEST(BatteryTxTest, ALogTheDiskRefusesEndsItBeforeAnyWrite) {
+    ToolBench b;
+    EXPECT_EQ(RunTxTest(*b.box, "/dev/full"), -1);
+    EXPECT_TRUE(b.battery.writes().empty());
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Pass 1 of 8: writing the log: cannot write /dev/full"}));
+    EXPECT_EQ(b.prompts.kinds().back(), platform::MessageKind::Error);
+}
+
+TEST(BatteryTxTest, AFailedWriteIsLoggedAndSaidAsFailed) {
+    ToolBench b;
+    const auto log = b.dir.path() / "battery_log.txt";
+    b.usb.inject({.fault = sim::Fault::Err, .tag = kTagI2c, .subCommand = i2c_command::kSmbusBlockWrite});
+    EXPECT_EQ(RunTxTest(*b.box, log.string()), -1);
+    const auto bytes = readFile(log);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.rfind("======================00===============================\n\xA1\xBE" "61\xA1\xBF:failed\n", 0), 0u);
+    std::size_t written = 0;
+    for (auto at = text.find("\xA1\xBE" "61\xA1\xBF:20 "); at != std::string::npos;
+         at = text.find("\xA1\xBE" "61\xA1\xBF:20 ", at + 1)) {
+        ++written;
+    }
+    EXPECT_EQ(written, 7u) << "the other passes' writes";
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Pass 1 of 8: writing 0x61: I2C send failed!"}));
 }
 
 TEST(BatteryWorker, ASecondOperationDoesNothingWhileOneRuns) {
@@ -122,7 +173,8 @@ TEST(BatteryTxTest, LogsEveryExchangeInGbkAndFailedReadsAsFailed) {
     b.battery.inject(sim::BatteryFault::NoReply);  // the first read, of 0x60
     const auto log = b.dir.path() / "battery_log.txt";
     { std::ofstream(log) << "earlier\n"; }
-    ASSERT_EQ(RunTxTest(*b.box, log.string()), 0);
+    ASSERT_EQ(RunTxTest(*b.box, log.string()), -1);
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Pass 1 of 8: reading 0x60: I2C receive failed!"}));
     const auto bytes = readFile(log);
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text.rfind("earlier\n======================00===============================\n\xA1\xBE" "61\xA1\xBF:20 00 00 ", 0), 0u);

@@ -5,6 +5,7 @@
 #include "base/byte_order.h"
 #include "base/checksums.h"
 #include "link/box_records.h"
+#include "tests/workbench/tools/stop_at_step.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/battery_operations.h"
 
@@ -20,7 +21,9 @@ TEST(BatteryRefresh, ReadsAndFormatsEveryRowAndKeepsFailedOnes) {
     EXPECT_FALSE(texts[0]) << "the temperature read failed";
     EXPECT_EQ(texts[1], "12600");
     EXPECT_EQ(texts[5], "42");
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Reading register 0x08: I2C receive failed!"}));
     EXPECT_EQ(RefreshBatteryList(*b.box)[0], " 25");
+    EXPECT_EQ(b.boxTexts().size(), 1u) << "a clean refresh says nothing";
 }
 
 TEST(BatteryCommandCode, ParsesAndSteps) {
@@ -57,7 +60,9 @@ TEST(BatteryRx, RefusesBadCountsAndFailedReadsWithTheirTexts) {
     EXPECT_FALSE(BatteryRx(*b.box, "32"));
     b.battery.inject(sim::BatteryFault::NoReply);
     EXPECT_FALSE(BatteryRx(*b.box, "16"));
-    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"len is not correct!", "len is not correct!", "I2C receive failed!"}));
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Reading the length of 0x31: len is not correct!",
+                                                       "Reading the length of 0x32: len is not correct!",
+                                                       "Reading 0x16: I2C receive failed!"}));
     b.box->OpenBulkLink(false);
     EXPECT_FALSE(BatteryRx(*b.box, "16"));
     EXPECT_EQ(b.boxTexts().back(), "Box is not online");
@@ -126,7 +131,7 @@ TEST(BatteryTx, ARefusedOrUnsentWriteIsAnError) {
     ASSERT_TRUE(request);
     b.usb.inject({.fault = sim::Fault::Err, .tag = kTagI2c, .subCommand = i2c_command::kSmbusBlockWrite});
     EXPECT_EQ(SendBatteryTx(*b.box, *request), -1);
-    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"I2C send failed!"}));
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Writing 0x3A: I2C send failed!"}));
     EXPECT_EQ(b.prompts.kinds().back(), platform::MessageKind::Error);
     const auto writes = b.battery.writes().size();
     EXPECT_EQ(SendBatteryTx(*b.box, {0x3A, std::vector<std::uint8_t>(36, 1)}), -1);
@@ -137,20 +142,32 @@ TEST(BatteryTx, ARefusedOrUnsentWriteIsAnError) {
     EXPECT_EQ(b.boxTexts().back(), "Box is not online");
 }
 
-TEST(BatteryReads, AStopEndsThemBeforeTheirNextExchange) {
+TEST(BatteryReads, AStopEndsThemBeforeTheirNextExchangeAndSaysWhere) {
     ToolBench b;
-    int asked = 0;
-    // Stops after the first exchange.
-    const auto stopAfterOne = [&] { return asked++ > 0; };
     b.usb.clearTrace();
-    const auto texts = RefreshBatteryList(*b.box, stopAfterOne);
-    EXPECT_EQ(texts.size(), 1u);
+    {
+        tool_testing::StopAtStep stop(2);
+        EXPECT_EQ(RefreshBatteryList(*b.box).size(), 1u);
+    }
     EXPECT_EQ(b.usb.trace().size(), 2u) << "one command and its reply";
-    asked = 0;
     b.usb.clearTrace();
-    EXPECT_FALSE(BatteryRx(*b.box, "20", stopAfterOne)) << "a counted block stopped after its count";
+    {
+        tool_testing::StopAtStep stop(2);
+        EXPECT_FALSE(BatteryRx(*b.box, "20")) << "a counted block stopped after its count";
+    }
     EXPECT_EQ(b.usb.trace().size(), 2u);
-    EXPECT_TRUE(b.boxTexts().empty());
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Reading register 0x09: stopped.", "Reading 0x20: stopped."}));
+    EXPECT_EQ(b.prompts.kinds().back(), platform::MessageKind::Warning);
+}
+
+TEST(BatteryTx, AStopBeforeTheWriteLeavesItUnsent) {
+    ToolBench b;
+    const auto request = PrepareBatteryTx("3A", "01");
+    ASSERT_TRUE(request);
+    tool_testing::StopAtStep stop(1);
+    EXPECT_EQ(SendBatteryTx(*b.box, *request), -1);
+    EXPECT_TRUE(b.battery.writes().empty());
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Writing 0x3A: stopped."}));
 }
 
 }  // namespace
