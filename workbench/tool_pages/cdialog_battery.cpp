@@ -128,8 +128,10 @@ void CDialogBattery::StopForClose() {
 
 std::string CDialogBattery::OperationWaitText() const {
     if (exchanges_.writing()) return "Waiting for the battery write (Tx) to finish.";
-    if (worker_.operation() == battery_operation::kTxTest) return "Waiting for the battery test to finish its pass.";
-    if (busy()) return "Stopping the battery reads.";
+    const std::string step = worker_.step();
+    const std::string at = step.empty() ? std::string() : " (" + step + ")";
+    if (worker_.operation() == battery_operation::kTxTest) return "Waiting for the battery test to finish its pass" + at + ".";
+    if (busy()) return "Stopping the battery reads" + at + ".";
     return {};
 }
 
@@ -262,8 +264,13 @@ void CDialogBattery::operationEnded(unsigned serial) {
     for (QPushButton* pushed : operationButtons_) pushed->setEnabled(true);
 }
 
+// A dump that ends as the workbench closes asks for no file: it says it was not saved.
 void CDialogBattery::saveDump(const BatteryDump& dump) {
-    if (!exiting_) SaveBatteryDump(dump);
+    if (exiting_) {
+        platform::prompts().messageBox(kDumpNotSavedText, platform::MessageKind::Warning);
+        return;
+    }
+    SaveBatteryDump(dump);
 }
 
 // On the worker. Without a box the exchanges fail as with the link down.

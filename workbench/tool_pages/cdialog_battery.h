@@ -27,6 +27,9 @@ struct BatteryDump;
 // refresh, Rx and Tx in turn on a second thread (a click waits its turn, a tick is skipped
 // while anything runs or waits). An exit stops the reads at their next exchange and the
 // logged test after its pass; a Tx goes on.
+// A dump read to its end while the workbench closes.
+inline constexpr const char* kDumpNotSavedText = "The dump was read but not saved: the workbench is closing.";
+
 class CDialogBattery final : public CSAPrefsSubDlg {
     Q_OBJECT
 

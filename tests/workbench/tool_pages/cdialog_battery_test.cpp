@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -213,6 +214,20 @@ TEST_F(SlowBusPage, ADumpRunsOnTheWorkerAndASecondOperationWaits) {
     EXPECT_EQ(bench.prompts.dialogs().size(), 1u);
 }
 
+// A dump read to its end just as the workbench closes asks for no file, and says it was not
+// saved rather than going unseen.
+TEST_F(BatteryPage, ADumpThatEndsAsTheWorkbenchClosesSaysItWasNotSaved) {
+    CDialogBattery page(nullptr);
+    bench.prompts.saveAnswer = (bench.dir.path() / "a1.bin").string();
+    ASSERT_TRUE(page.StartOperation(battery_operation::kDumpA1));
+    page.join();
+    page.StopForClose();
+    QApplication::processEvents();
+    EXPECT_EQ(bench.boxTexts(), (std::vector<std::string>{kDumpNotSavedText}));
+    EXPECT_TRUE(bench.prompts.dialogs().empty());
+    EXPECT_FALSE(std::filesystem::exists(bench.dir.path() / "a1.bin"));
+}
+
 TEST_F(SlowBusPage, ClicksDuringARefreshWaitTheirTurnAndTheTickIsSkipped) {
     CDialogBattery page(nullptr);
     startHeld([&] { page.OnTimer(); });
@@ -272,7 +287,7 @@ TEST_F(SlowBusPage, AnExitStopsTheReadsAtOnce) {
         const int outs = bus.outs();
         page.StopForClose();
         EXPECT_TRUE(page.OperationRunning()) << c.name;
-        EXPECT_EQ(page.OperationWaitText(), "Stopping the battery reads.") << c.name;
+        EXPECT_THAT(page.OperationWaitText(), ::testing::StartsWith("Stopping the battery reads")) << c.name;
         releaseAndSettle(page);
         EXPECT_LE(bus.outs(), outs + c.outsAfterStop) << c.name;
         EXPECT_EQ(page.OperationWaitText(), "") << c.name;
@@ -320,7 +335,7 @@ TEST_F(SlowBusPage, AnExitLetsTheLoggedTestEndItsPass) {
         CDialogBattery page(nullptr);
         startHeld([&] { page.StartOperation(battery_operation::kTxTest); });
         page.StopForClose();
-        EXPECT_EQ(page.OperationWaitText(), "Waiting for the battery test to finish its pass.");
+        EXPECT_THAT(page.OperationWaitText(), ::testing::StartsWith("Waiting for the battery test to finish its pass"));
         releaseAndSettle(page);
     }
     std::filesystem::current_path(folder);
