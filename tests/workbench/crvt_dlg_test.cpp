@@ -1,5 +1,6 @@
 #include "workbench/crvt_dlg.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include "lcd/key_queue.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
+#include "platform/operation_context.h"
 #include "platform/sleep.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
@@ -100,7 +102,8 @@ TEST_F(WorkbenchTest, WithoutABoxItIsOfflineAndWithOneOnline) {
     EXPECT_TRUE(prompts.boxes().empty());
 }
 
-// Holds every reply of the box while told to, as a slow device holds an operation.
+// Holds every reply of the box while told to, as a slow device holds an operation; a read
+// held while its operation was asked to stop then fails, as the real transport's does.
 class HeldTransport final : public box_testing::ForwardingTransport {
 public:
     using ForwardingTransport::ForwardingTransport;
@@ -119,6 +122,7 @@ public:
             released_.wait(lock, [&] { return !held_; });
             waiting_ = false;
         }
+        if (platform::StopRequested()) return usb_result::kTimeout;
         return ForwardingTransport::bulkIn(endpoint, data, length, timeoutMs);
     }
 
@@ -158,6 +162,9 @@ TEST_F(WorkbenchTest, ExitWaitsForAPagesOperationAndThenEnds) {
     held.hold(false);
     EXPECT_TRUE(Eventually([&] { return !window->isVisible(); })) << "it ended once the operation had";
     EXPECT_FALSE(battery->busy());
+    const std::vector<std::string> boxes = prompts.boxes();
+    ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+    EXPECT_THAT(boxes.front(), ::testing::EndsWith(": stopped.")) << "the stopped read's failure is the stop, said once";
     window.reset();
     box.reset();
 }
