@@ -222,6 +222,7 @@ QString CDialogSim6240::statusText() const { return status_->text(); }
 // The status text says what the close waits for; without the right panel it would not show.
 void CDialogSim6240::ShowCloseWait(const QString& text) {
     if (!rightPanel_) OnToggleRightSide();
+    status_->setWordWrap(true);
     status_->setText(text);
 }
 
