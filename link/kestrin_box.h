@@ -91,8 +91,8 @@ public:
     int SysReset();
     int SysGetInfo();
     int SysCommand5(std::uint32_t value);
-    // "sys" 1: length bytes from the box's memory at address into out (at most out.size()).
-    // The bytes read (a transfer that ends short ends the read), or a negative usb_result.
+    // "sys" 1: out.size() bytes from the box's memory at address into out. out.size(), or a
+    // negative usb_result: kIo also for a read that ended short or that a stop ended.
     int SysReadMemory(std::uint32_t address, std::span<std::uint8_t> out);
     int SysDownload(std::string_view name, const std::uint8_t* data, std::uint32_t length, ProgressSink* progress);
     int SysReadScreen(bool withState);

@@ -16,6 +16,11 @@ using box_testing::HidBoxOf;
 using box_testing::ReconnectingHidBox;
 using sim::HidFault;
 
+// The last word of a burn that leaves the box in its boot loader.
+std::string inBootLoader(const std::string& text) {
+    return text + "\nThe device stays in its boot loader: run the update again.";
+}
+
 std::vector<std::uint8_t> image(std::size_t length) {
     std::vector<std::uint8_t> v(length);
     for (std::size_t i = 0; i < length; ++i) v[i] = static_cast<std::uint8_t>(i * 29 + 5);
@@ -57,10 +62,13 @@ TEST(BurnImageByPlan, AFailedBurnNamesTheFailedStep) {
         sim::HidInjection injection;
         int code;
         const char* text;
+        bool staysInBootLoader = true;  // the box stays in its boot loader and the last word says so
     };
     const Case cases[] = {
+        {"hello silent", 0x113, box_mode::kApplication, {HidFault::NoReply, hid_command::kHello}, -2,
+         "Command <<BOX_CMD_HELLO>> response error!", false},
         {"never leaves", 0x113, box_mode::kApplication, {HidFault::NeverLeave}, -2,
-         "Update box failed when going iap1!"},
+         "Update box failed when going iap1!", false},
         {"never returns", 0x113, box_mode::kApplication, {HidFault::NeverReturn}, -2,
          "Update box failed when going iap2!"},
         {"erase silent", 0x113, box_mode::kBootLoader, {HidFault::NoReply, hid_command::kErase, 1}, -6,
@@ -78,7 +86,7 @@ TEST(BurnImageByPlan, AFailedBurnNamesTheFailedStep) {
         s.hid.inject(c.injection);
         const BurnResult result = BurnImageByPlan(*s.box, s.progress);
         EXPECT_EQ(result.code, c.code);
-        EXPECT_EQ(result.text, c.text);
+        EXPECT_EQ(result.text, c.staysInBootLoader ? inBootLoader(c.text) : c.text);
         EXPECT_EQ(s.progress.calls().back(), std::string("text ") + c.text);
         EXPECT_TRUE(s.prompts.boxes().empty());
     }
@@ -109,7 +117,7 @@ TEST(BurnImageByPlan, AnF40xTargetThatDoesNotComeBackFailsTheBurn) {
     s.hid.inject({HidFault::NeverReturn});
     const BurnResult result = BurnImageByPlan(*s.box, s.progress);
     EXPECT_EQ(result.code, -2);
-    EXPECT_EQ(result.text, "Update box failed when going iap2!");
+    EXPECT_EQ(result.text, inBootLoader("Update box failed when going iap2!"));
     EXPECT_EQ(s.commandsFrom("unlock51"), std::vector<std::string>{"unlock51"});
     EXPECT_TRUE(s.hid.flash().empty());
 }
@@ -169,7 +177,7 @@ TEST(BurnImageByPlan, ABoxPulledMidBurnFailsTheNextStep) {
     };
     const BurnResult result = BurnImageByPlan(*s.box, s.progress);
     EXPECT_EQ(result.code, -10);
-    EXPECT_EQ(result.text, "Response of BOX_CMD_WRITE comand error!");
+    EXPECT_EQ(result.text, inBootLoader("Response of BOX_CMD_WRITE comand error!"));
     EXPECT_FALSE(s.box->IsHidConnected());
     EXPECT_EQ(s.box->HidMode(), -1);
 }

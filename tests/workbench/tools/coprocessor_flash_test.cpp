@@ -13,6 +13,8 @@ namespace {
 using sim::CoprocessorFault;
 using tool_testing::ToolBench;
 
+constexpr const char* kInIap = "The device stays in its boot loader: run the update again.";
+
 TEST(IapFrame, PacksTheLengthChecksumCommandAndPayload) {
     std::uint8_t out[16]{};
     const std::uint8_t address[] = {0x00, 0x44, 0x00, 0x08};
@@ -60,12 +62,22 @@ TEST(FlashCh103, PadsTheImageToPagesAndProgramsEachChunk) {
     EXPECT_EQ(commands.back(), 3);
     EXPECT_TRUE(b.ch103.applicationMode());
     const auto waits = b.sleeper.waits();
-    // Status, mode, go to IAP, the settle, status, mode, unlock, two erases.
-    EXPECT_EQ(std::vector<std::uint32_t>(waits.begin(), waits.begin() + 9),
-              (std::vector<std::uint32_t>{100, 10, 10, 500, 100, 10, 10, 100, 100}));
-    EXPECT_EQ(waits[9], 5u);
-    EXPECT_EQ(waits.back(), 5u);
-    EXPECT_EQ(waits[waits.size() - 2], 100u);
+    // Status, mode, go to IAP, the settle, status, mode, unlock, two erases; a wait a stop may
+    // end is slept in slices, an erase's and a page's whole.
+    std::vector<std::uint32_t> opening;
+    const auto add = [&opening](std::size_t count, std::uint32_t ms) { opening.insert(opening.end(), count, ms); };
+    add(10, 10);
+    add(2, 10);
+    add(10, 50);
+    add(10, 10);
+    add(2, 10);
+    add(2, 100);
+    ASSERT_GT(waits.size(), opening.size());
+    EXPECT_EQ(std::vector<std::uint32_t>(waits.begin(), waits.begin() + static_cast<std::ptrdiff_t>(opening.size())),
+              opening);
+    EXPECT_EQ(waits[opening.size()], 5u) << "the first chunk";
+    // The wait before the run, in slices, and the run's own.
+    EXPECT_EQ(std::vector<std::uint32_t>(waits.end() - 3, waits.end()), (std::vector<std::uint32_t>{50, 50, 5}));
     const auto calls = b.progress.calls();
     EXPECT_EQ(calls[0], "range 0..2048");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "pos 1024"), calls.end());
@@ -87,25 +99,28 @@ TEST(FlashCh103, FailuresSayTheirStepAndStop) {
         CoprocessorFault fault;
         std::uint8_t command;
         const char* text;
+        bool inIap;  // the chip is left in its programmer
     };
     const Case cases[] = {
-        {CoprocessorFault::BadStatus, 7, "program failed!\n addr32:08004000"},
-        {CoprocessorFault::NoReply, 7, "Get program ack failed!\n addr32:08004000"},
-        {CoprocessorFault::NoAck, 7, "Sending cmd failed!\n addr32:08004000"},
-        {CoprocessorFault::NoAck, 8, "[FLASH]Sending cmd failed!\n addr32:08004000"},
-        {CoprocessorFault::BadChecksum, 4, "CH103 unlock failed1!"},
-        {CoprocessorFault::NoReply, 4, "I2C receive failed!"},
-        {CoprocessorFault::BadStatus, 5, "ch103 erase flash failed!"},
-        {CoprocessorFault::ShortFrame, 1, "I2C receive data error!"},
-        {CoprocessorFault::CountByte, 1, "I2C receive data error!"},
-        {CoprocessorFault::NoAck, 3, "I2C Send failed!"},  // run not sent: no "ok!"
+        {CoprocessorFault::BadStatus, 7, "program failed!\n addr32:08004000", true},
+        {CoprocessorFault::NoReply, 7, "Get program ack failed!\n addr32:08004000", true},
+        {CoprocessorFault::NoAck, 7, "Sending cmd failed!\n addr32:08004000", true},
+        {CoprocessorFault::NoAck, 8, "[FLASH]Sending cmd failed!\n addr32:08004000", true},
+        {CoprocessorFault::BadChecksum, 4, "CH103 unlock failed1!", true},
+        {CoprocessorFault::NoReply, 4, "I2C receive failed!", true},
+        {CoprocessorFault::BadStatus, 5, "ch103 erase flash failed!", true},
+        // The first work-mode read: the chip still runs its application.
+        {CoprocessorFault::ShortFrame, 1, "I2C receive data error!", false},
+        {CoprocessorFault::CountByte, 1, "I2C receive data error!", false},
+        {CoprocessorFault::NoAck, 3, "I2C Send failed!", true},  // run not sent: no "ok!"
     };
     for (const auto& c : cases) {
         ToolBench b;
         b.writeImage("T113_6240_APP.bin", 100);
         b.ch103.inject({c.fault, c.command, 1});
         EXPECT_EQ(FlashCh103(*b.box, b.files, b.progress), -1) << c.text;
-        EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{c.text}));
+        const std::string word = c.inIap ? std::string(c.text) + "\n" + kInIap : c.text;
+        EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{word}));
     }
 }
 
@@ -142,9 +157,10 @@ TEST(Flash030, ChipId0181ProgramsFrom0x5000BetweenCommand5OneAndZero) {
     const auto commands = b.c030.commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), 9), 1);
     const auto waits = b.sleeper.waits();
-    EXPECT_EQ(waits.back(), 200u);
+    EXPECT_EQ(std::vector<std::uint32_t>(waits.end() - 20, waits.end()), std::vector<std::uint32_t>(20, 10))
+        << "the run's settle, in slices";
     EXPECT_EQ(std::count(waits.begin(), waits.end(), 2u), 3 * 64);
-    EXPECT_EQ(std::count(waits.begin(), waits.end(), 50u), 3);
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), 50u), 3 + 10) << "three page ends and the settle's slices";
 }
 
 TEST(Flash030, FailuresStillEndWithCommand5Zero) {
@@ -158,7 +174,7 @@ TEST(Flash030, FailuresStillEndWithCommand5Zero) {
     f.writeImage("chip0181.bin", 100);
     f.c030.inject({CoprocessorFault::BadStatus, 9});
     EXPECT_EQ(Flash030(*f.box, f.files, f.progress), -1);
-    EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"CH103 unlock failed5!"}));
+    EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{std::string("CH103 unlock failed5!\n") + kInIap}));
     EXPECT_EQ(sysCommand5Values(f), (std::vector<std::uint32_t>{1, 0}));
 
     ToolBench run;
@@ -166,7 +182,8 @@ TEST(Flash030, FailuresStillEndWithCommand5Zero) {
     run.writeImage("chip0181.bin", 100);
     run.c030.inject({CoprocessorFault::NoAck, 3});
     EXPECT_EQ(Flash030(*run.box, run.files, run.progress), -1);
-    EXPECT_EQ(run.boxTexts(), (std::vector<std::string>{"I2C Send failed!"})) << "no \"ok!\" when run was not sent";
+    EXPECT_EQ(run.boxTexts(), (std::vector<std::string>{std::string("I2C Send failed!\n") + kInIap}))
+        << "no \"ok!\" when run was not sent";
     EXPECT_EQ(sysCommand5Values(run), (std::vector<std::uint32_t>{1, 0}));
 }
 

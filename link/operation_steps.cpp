@@ -1,0 +1,32 @@
+#include "link/operation_steps.h"
+
+#include "platform/operation_context.h"
+
+namespace {
+
+thread_local std::string t_step;
+thread_local int t_uncut = 0;
+
+}  // namespace
+
+void EnterOperationStep(const std::string& text) {
+    t_step = text;
+    platform::EnterStep(text.c_str());
+}
+
+std::string CurrentOperationStep() { return t_step; }
+
+bool OperationStopNow() { return t_uncut == 0 && platform::StopRequested(); }
+
+bool InUncutStep() { return t_uncut != 0; }
+
+std::string StoppedText() { return "Stopped: " + t_step + "."; }
+
+std::string WithBootLoaderNote(const std::string& text) {
+    if (text.empty()) return kStaysInBootLoaderText;
+    return text.back() == '\n' ? text + kStaysInBootLoaderText : text + "\n" + kStaysInBootLoaderText;
+}
+
+UncutStep::UncutStep() { ++t_uncut; }
+
+UncutStep::~UncutStep() { --t_uncut; }
