@@ -97,6 +97,11 @@ int KestrinBox::enterBootLoader() {
         return -3;
     }
     if (HidCheckReply(nullptr, kReplyMs) != 0) report("Command <<BOX_CMD_UNLOCK>> response error!");
+    // A stopped burn leaves the box in its application.
+    if (OperationStopNow()) {
+        report(StoppedText());
+        return kStopped;
+    }
     const std::uint32_t generation = HidLinkGeneration();
     EnterOperationStep("Sending the box to its boot loader");
     if (!HidSendCommand(hid_command::kGoIap, 0, 0, false)) {
@@ -226,6 +231,11 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
     const bool appStart = std::find(std::begin(kF40xAppStarts), std::end(kF40xAppStarts), address) !=
                           std::end(kF40xAppStarts);
     if (reply[hid_reply::kData] != 0 && appStart) {
+        // A stopped burn leaves the target in its application.
+        if (OperationStopNow()) {
+            report(StoppedText());
+            return kStopped;
+        }
         EnterOperationStep("Sending the box to its boot loader");
         if (IsF40xUnlockFamily(type)) {
             if (!HidSendCommand(hid_command::kUnlockF40x, 0, 0, false)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/device_burn_plan.h"
+#include "platform/operation_context.h"
 #include "tests/link/box_fixture.h"
 #include "tests/support/recording_services.h"
 
@@ -89,6 +90,40 @@ TEST(BurnImageByPlan, AFailedBurnNamesTheFailedStep) {
         EXPECT_EQ(result.text, c.staysInBootLoader ? inBootLoader(c.text) : c.text);
         EXPECT_EQ(s.progress.calls().back(), std::string("text ") + c.text);
         EXPECT_TRUE(s.prompts.boxes().empty());
+    }
+}
+
+// A stop before the restart leaves the box in its application; one while a page is written
+// lets the page end and stops before the next, with the box left in its boot loader.
+TEST(BurnImageByPlan, AStopEndsTheBurnAtItsNextSafeStepAndSaysWhere) {
+    struct Case {
+        const char* stopAt;
+        std::uint32_t type;
+        const char* text;
+        std::vector<std::string> lastCommands;
+    };
+    const Case cases[] = {
+        {"Unlocking the box", 0x113, "Stopped: Unlocking the box.", {"hello", "unlock"}},
+        {"Greeting the box", 0x401, "Stopped: Greeting the box.", {"hello"}},
+        {"Writing page 0", 0x113, "Stopped: Writing page 0.\nThe device stays in its boot loader: run the update again.",
+         {"erase 0x8004000 2048", "loadcode 0x8004000 2048", "program 0x8004000 2048"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stopAt);
+        BurnSession s(HidBoxOf(c.type, box_mode::kApplication));
+        platform::OperationContext operation;
+        const platform::OperationScope scope(operation);
+        platform::setStepObserver([&](const char* step) {
+            if (std::string(step) == c.stopAt) operation.requestStop();
+        });
+        const BurnResult result = BurnImageByPlan(*s.box, s.progress);
+        platform::setStepObserver({});
+        EXPECT_LT(result.code, 0);
+        EXPECT_EQ(result.text, c.text);
+        const auto commands = s.hid.commands();
+        ASSERT_GE(commands.size(), c.lastCommands.size());
+        EXPECT_EQ(std::vector<std::string>(commands.end() - static_cast<std::ptrdiff_t>(c.lastCommands.size()), commands.end()),
+                  c.lastCommands);
     }
 }
 

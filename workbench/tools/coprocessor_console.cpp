@@ -96,9 +96,14 @@ std::optional<ConsolePollResult> ConsolePoll(KestrinBox& box, bool readEnabled, 
                                              const IapStopCheck& stopped) {
     if (!box.IsBulkOpen() || setRunning || !readEnabled) return std::nullopt;
     IapReply reply;
+    EnterOperationStep("Reading the console value");
+    const auto stopNow = [&stopped] { return OperationStopNow() || (stopped && stopped()); };
     const auto step = TryIapExchange(box, kCh103Address, iap_command::kConsoleRead, {}, kPollWaitMs,
-                                     iap_reply_bytes::kConsoleRead, kValueAt + 4, reply, stopped);
-    if (!step) return std::nullopt;
+                                     iap_reply_bytes::kConsoleRead, kValueAt + 4, reply, stopNow);
+    if (!step) {
+        if (stopNow()) return ConsolePollResult{StoppedText(), {}};
+        return std::nullopt;
+    }
     switch (*step) {
         case IapStep::WriteFailed: return ConsolePollResult{"Tx failed!", {}};
         case IapStep::ReadFailed: return ConsolePollResult{"Read failed!", {}};

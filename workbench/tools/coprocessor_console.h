@@ -30,8 +30,8 @@ std::array<std::uint8_t, 16> ConsoleSettingsBlock(const ConsoleSettings& setting
 int ConsoleSet(KestrinBox& box, const ConsoleSettings& settings, const IapStopCheck& stopped = {});
 
 // One tick of the poll: the status text and, on success, the value for the edit. Nothing when
-// the poll does not run (no link, not enabled, a Set running), another frame holds the
-// co-processor or a stop ended it.
+// the poll does not run (no link, not enabled, a Set running) or another frame holds the
+// co-processor; "Stopped: <step>." when a stop ended it.
 struct ConsolePollResult {
     std::string status;
     std::optional<std::string> value;

@@ -114,7 +114,10 @@ TEST(ConsolePoll, ShowsTheValueOrWhyNot) {
         EXPECT_FALSE(r->value);
     }
     const auto sent = b.ch103.commands().size();
-    EXPECT_FALSE(ConsolePoll(*b.box, true, false, [] { return true; })) << "stopped";
+    const auto stopped = ConsolePoll(*b.box, true, false, [] { return true; });
+    ASSERT_TRUE(stopped) << "a stop is told";
+    EXPECT_EQ(stopped->status, "Stopped: Reading the console value.");
+    EXPECT_FALSE(stopped->value);
     EXPECT_EQ(b.ch103.commands().size(), sent);
     b.box->OpenBulkLink(false);
     EXPECT_FALSE(ConsolePoll(*b.box, true, false));
