@@ -137,7 +137,10 @@ BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress) {
     if (OperationStopNow()) return {-5, StoppedText()};
     EnterOperationStep("Finishing the burn");
     if (!sendCommand(box, b::kFinish)) return {-2, "Send finish command failed!"};
-    if (!box.HidReadReport512(reply.data())) return {-3, "The box did not answer the finish command!"};
+    if (!box.HidReadReport512(reply.data())) {
+        if (OperationStopNow()) return {-5, StoppedText()};
+        return {-3, "The box did not answer the finish command!"};
+    }
     if (isRefusal(reply)) return {-4, at("Burn data failed-7!", 0)};
     EnterOperationStep("Starting the device");
     if (!sendCommand(box, b::kRun)) return {-2, "Send run command failed!"};
