@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/byte_order.h"
+#include "platform/operation_context.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/coprocessor_flash.h"
 #include "workbench/tools/iap_frame.h"
@@ -124,6 +125,39 @@ TEST(FlashCh103, FailuresSayTheirStepAndStop) {
     }
 }
 
+// A stop while a page is written lets the page end and stops before the next; one before the
+// chip is sent to IAP leaves it in its application.
+TEST(FlashCh103, AStopEndsItAtTheNextSafeStepAndSaysWhere) {
+    struct Case {
+        const char* stopAt;
+        std::string text;
+        std::size_t programFrames;  // chunks and page ends sent
+        bool application;
+    };
+    const Case cases[] = {
+        {"Reading the chip's work mode", "Stopped: Reading the chip's work mode.", 0, true},
+        {"Writing page 0", std::string("Stopped: Writing page 0.\n") + kInIap, 64 + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stopAt);
+        ToolBench b;
+        b.writeImage("T113_6240_APP.bin", 1500);
+        platform::OperationContext operation;
+        const platform::OperationScope scope(operation);
+        platform::setStepObserver([&](const char* step) {
+            if (std::string(step) == c.stopAt) operation.requestStop();
+        });
+        EXPECT_EQ(FlashCh103(*b.box, b.files, b.progress), -1);
+        platform::setStepObserver({});
+        EXPECT_EQ(b.boxTexts(), std::vector<std::string>{c.text});
+        const auto commands = b.ch103.commands();
+        EXPECT_EQ(static_cast<std::size_t>(std::count_if(commands.begin(), commands.end(),
+                                                         [](std::uint8_t f) { return f == 7 || f == 8; })),
+                  c.programFrames);
+        EXPECT_EQ(b.ch103.applicationMode(), c.application);
+    }
+}
+
 TEST(FlashCh103, RefusesMissingAndOversizedImagesAndRunsOnlyWithTheBulkLink) {
     for (const std::size_t length : {std::size_t{0}, std::size_t{60 * 1024 + 1}}) {
         ToolBench b;
@@ -185,6 +219,32 @@ TEST(Flash030, FailuresStillEndWithCommand5Zero) {
     EXPECT_EQ(run.boxTexts(), (std::vector<std::string>{std::string("I2C Send failed!\n") + kInIap}))
         << "no \"ok!\" when run was not sent";
     EXPECT_EQ(sysCommand5Values(run), (std::vector<std::uint32_t>{1, 0}));
+}
+
+// A refused switch of the I2C bus either way is a failure that says which, never silence.
+TEST(Flash030, ASwitchOfTheBusThatIsRefusedSaysWhich) {
+    struct Case {
+        const char* refusedAt;
+        const char* text;
+        bool flashed;
+    };
+    const Case cases[] = {
+        {"Switching the I2C bus to the 030", "Switching the I2C bus to the 030 failed!", false},
+        {"Switching the I2C bus back", "Switching the I2C bus back from the 030 failed!", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusedAt);
+        ToolBench b;
+        b.files.chipImages[0x0181] = "chip0181.bin";
+        b.writeImage("chip0181.bin", 100);
+        platform::setStepObserver([&](const char* step) {
+            if (std::string(step) == c.refusedAt) b.usb.inject({.fault = sim::Fault::Err, .tag = kTagSys, .subCommand = 5});
+        });
+        EXPECT_EQ(Flash030(*b.box, b.files, b.progress), -1);
+        platform::setStepObserver({});
+        EXPECT_EQ(b.boxTexts(), std::vector<std::string>{c.text});
+        EXPECT_EQ(b.c030.commands().empty(), !c.flashed);
+    }
 }
 
 TEST(Flash030, WithoutTheBulkLinkOnlyBoxType0x436FlashesOverHid) {
