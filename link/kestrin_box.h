@@ -161,6 +161,8 @@ public:
 
     bool HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, bool wait);
     bool HidSendRaw(const std::uint8_t* data, std::size_t length);
+    // False after ms without a reply, and at once when this thread's operation is asked to
+    // stop outside a step that must not be cut (link/operation_steps.h).
     bool HidWaitReport(std::uint8_t* reply, std::uint32_t ms);
     int HidCheckReply(std::uint8_t* out, std::uint32_t ms);
     bool HidCommandData(std::uint8_t command, const std::uint8_t* data, std::size_t length, std::uint8_t* out,
