@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr const char* kStaysInBootLoaderText = "The device stays in its boot loader: run the update again.";
+
 thread_local std::string t_step;
 thread_local int t_uncut = 0;
 
@@ -13,8 +15,6 @@ void EnterOperationStep(const std::string& text) {
     t_step = text;
     platform::EnterStep(text.c_str());
 }
-
-std::string CurrentOperationStep() { return t_step; }
 
 bool OperationStopNow() { return t_uncut == 0 && platform::StopRequested(); }
 

@@ -7,19 +7,17 @@
 // so that an operation a stop ended can say at which step.
 
 void EnterOperationStep(const std::string& text);
-// The step this thread named last; empty before its first.
-std::string CurrentOperationStep();
 
 // This thread's operation was asked to stop and no step that must not be cut runs.
 bool OperationStopNow();
 // A step that must not be cut runs on this thread (an UncutStep is held).
 bool InUncutStep();
 
-// The last word of a stopped operation: "Stopped: <step>."
+// The last word of a stopped operation: "Stopped: <step>.", the step this thread named last.
 std::string StoppedText();
 
-// What an operation that leaves its device in its boot loader adds to its last word.
-inline constexpr const char* kStaysInBootLoaderText = "The device stays in its boot loader: run the update again.";
+// The last word of an operation that leaves its device in its boot loader: the text, then on
+// a line of its own "The device stays in its boot loader: run the update again."
 std::string WithBootLoaderNote(const std::string& text);
 
 // Held while a step runs that must not be cut (a flash page being written): a stop waits
