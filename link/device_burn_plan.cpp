@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "link/kestrin_box.h"
+#include "link/operation_steps.h"
+#include "platform/operation_context.h"
 
 BurnPlan BurnPlanOf(std::uint32_t boxType) {
     switch (boxType) {
@@ -32,11 +34,12 @@ BurnResult BurnImageByPlan(KestrinBox& box, ProgressSink& progress) {
         box.lastText_.clear();
     }
     int rc = 0;
+    const std::uint32_t generation = box.HidLinkGeneration();
     if (plan.f40x) {
-        const std::uint32_t generation = box.HidLinkGeneration();
         rc = box.HidIapProgramF40x(plan.address, image.data(), length);
         // A target in its application was only sent to its boot loader: burn once it is there.
         if (rc == 0 && box.f40xSentToBootLoader_) {
+            EnterOperationStep("Waiting for the box's boot loader");
             if (box.waitForBootLoader(generation)) {
                 rc = box.HidIapProgramF40x(plan.address, image.data(), length);
             } else {
@@ -53,5 +56,12 @@ BurnResult BurnImageByPlan(KestrinBox& box, ProgressSink& progress) {
         result.text = box.lastText_;
     }
     box.SetProgress(nullptr);
+    if (rc == 0) return result;
+    // A wait a stop ended says so, not that the box failed it.
+    if (platform::StopRequested()) result.text = StoppedText();
+    // A box that restarted for the burn, or was in its boot loader, stays there.
+    if (box.HidMode() == box_mode::kBootLoader || box.HidLinkGeneration() != generation) {
+        result.text = WithBootLoaderNote(result.text);
+    }
     return result;
 }

@@ -91,8 +91,8 @@ public:
     int SysReset();
     int SysGetInfo();
     int SysCommand5(std::uint32_t value);
-    // "sys" 1: length bytes from the box's memory at address into out (at most out.size()).
-    // The bytes read (a transfer that ends short ends the read), or a negative usb_result.
+    // "sys" 1: out.size() bytes from the box's memory at address into out. out.size(), or a
+    // negative usb_result: kIo also for a read that ended short or that a stop ended.
     int SysReadMemory(std::uint32_t address, std::span<std::uint8_t> out);
     int SysDownload(std::string_view name, const std::uint8_t* data, std::uint32_t length, ProgressSink* progress);
     int SysReadScreen(bool withState);
@@ -161,6 +161,8 @@ public:
 
     bool HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, bool wait);
     bool HidSendRaw(const std::uint8_t* data, std::size_t length);
+    // False after ms without a reply, and at once when this thread's operation is asked to
+    // stop outside a step that must not be cut (platform/operation_context.h).
     bool HidWaitReport(std::uint8_t* reply, std::uint32_t ms);
     int HidCheckReply(std::uint8_t* out, std::uint32_t ms);
     bool HidCommandData(std::uint8_t command, const std::uint8_t* data, std::size_t length, std::uint8_t* out,

@@ -3,6 +3,7 @@
 
 #include "base/byte_order.h"
 #include "link/kestrin_box.h"
+#include "platform/operation_context.h"
 
 namespace {
 
@@ -170,14 +171,16 @@ int KestrinBox::SysReadMemory(std::uint32_t address, std::span<std::uint8_t> out
     int total = 0;
     while (total < static_cast<int>(out.size())) {
         const int want = std::min(kMemoryTransferBytes, static_cast<int>(out.size()) - total);
-        const int got = bulk_.bulkIn(kEndpointIn, out.data() + total, want, kMemoryTimeoutMs);
-        if (got < 0) {
-            // What is still on its way must not pass for the next command's answer.
+        // A stop ends the read between transfers; each one is bounded by its time-out.
+        const int got = platform::StopRequested() ? usb_result::kIo
+                                           : bulk_.bulkIn(kEndpointIn, out.data() + total, want, kMemoryTimeoutMs);
+        // A transfer that failed or ended short leaves the read incomplete: the bytes so far
+        // are no dump, and what is still on its way must not pass for the next answer.
+        if (got < want) {
             drainLocked();
-            return total > 0 ? total : got;
+            return got < 0 ? got : usb_result::kIo;
         }
         total += got;
-        if (got < want) break;
     }
     return total;
 }

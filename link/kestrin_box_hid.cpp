@@ -3,6 +3,7 @@
 
 #include "base/byte_order.h"
 #include "link/kestrin_box.h"
+#include "platform/operation_context.h"
 #include "platform/prompts.h"
 #include "platform/sleep.h"
 
@@ -167,6 +168,11 @@ void KestrinBox::dropStaleReports() {
         // A reply that missed its time-out may still be on its way: wait until none comes.
         unsigned quiet = 0;
         for (unsigned waited = 0; quiet < kHidQuietMs && waited < kHidQuietBoundMs; ++waited) {
+            // A stopped operation does not sit this out; the next command still waits for quiet.
+            if (platform::StopRequested()) {
+                replyOverdue_ = true;
+                break;
+            }
             platform::sleepMs(1);
             quiet = ring_.discard() != 0 ? 0 : quiet + 1;
         }
@@ -204,7 +210,8 @@ bool KestrinBox::HidWaitReport(std::uint8_t* reply, std::uint32_t ms) {
             std::copy_n(reportBytes + 1, hid_reply::kSize, reply);
             return true;
         }
-        if (waited >= ms) {
+        // A stop gives up as a time-out does: the reply may still come.
+        if (waited >= ms || platform::StopRequested()) {
             replyOverdue_ = true;
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "base/byte_order.h"
 #include "link/kestrin_box.h"
+#include "platform/operation_context.h"
 
 bool KestrinBox::HidWriteReport512(const std::uint8_t* report) {
     std::lock_guard guard(hidGuard_);
@@ -10,6 +11,8 @@ bool KestrinBox::HidWriteReport512(const std::uint8_t* report) {
 
 bool KestrinBox::HidReadReport512(std::uint8_t* report) {
     std::lock_guard guard(hidGuard_);
+    // A stopped operation does not wait for an answer it will not use.
+    if (platform::StopRequested()) return false;
     std::size_t got = 0;
     return hid_.IsOpen() != 0 && hid_.Read(report, hid_report::kLargeSize, 1, got) == kHidOk &&
            got == hid_report::kLargeSize;

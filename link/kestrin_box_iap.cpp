@@ -3,6 +3,8 @@
 
 #include "base/byte_order.h"
 #include "link/kestrin_box.h"
+#include "link/operation_steps.h"
+#include "platform/operation_context.h"
 #include "platform/sleep.h"
 
 namespace {
@@ -16,6 +18,8 @@ constexpr std::uint32_t kErasedWord = 0xFFFFFFFF;
 constexpr std::uint32_t kReplyMs = 1000;
 constexpr std::uint32_t kStepReplyMs = 500;
 constexpr std::uint8_t kPadByte = 0xFF;
+// The burn's result when a stop ended it between pages.
+constexpr int kStopped = -14;
 
 int genericStatus(const std::uint8_t* reply) {
     return reply[hid_reply::kFlag] != 0 ? reply[hid_reply::kStatus] : 0;
@@ -60,7 +64,7 @@ bool KestrinBox::waitForLeave(std::uint32_t generation) {
     // The device-change handling closes the channel meanwhile, on its own thread.
     HidChannelRelease release(hidGuard_);
     const auto left = [&] { return !IsHidConnected() || HidLinkGeneration() != generation; };
-    for (unsigned i = 0; i < kLeaveChecks && !left(); ++i) platform::sleepMs(kLeaveCheckMs);
+    for (unsigned i = 0; i < kLeaveChecks && !left() && !platform::StopRequested(); ++i) platform::sleepMs(kLeaveCheckMs);
     return left();
 }
 
@@ -70,7 +74,7 @@ bool KestrinBox::waitForBootLoader(std::uint32_t generation) {
     const auto back = [&] {
         return HidLinkGeneration() != generation && IsHidConnected() && HidMode() == box_mode::kBootLoader;
     };
-    for (unsigned i = 0; i < kReturnChecks && !back(); ++i) platform::sleepMs(kReturnCheckMs);
+    for (unsigned i = 0; i < kReturnChecks && !back() && !platform::StopRequested(); ++i) platform::sleepMs(kReturnCheckMs);
     return back();
 }
 
@@ -78,6 +82,7 @@ bool KestrinBox::waitForBootLoader(std::uint32_t generation) {
 // device-change handling to drop and re-establish the channel. 0, or the failing step's code.
 int KestrinBox::enterBootLoader() {
     std::uint8_t reply[hid_reply::kSize];
+    EnterOperationStep("Greeting the box");
     if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
         report("Send command <<BOX_CMD_HELLO>> fail!");
         return -1;
@@ -87,21 +92,30 @@ int KestrinBox::enterBootLoader() {
         return -2;
     }
     if (reply[hid_reply::kData] == 0) return 0;
+    EnterOperationStep("Unlocking the box");
     if (!HidSendCommand(hid_command::kUnlock, 0, 0, false)) {
         report("Send command <<BOX_CMD_UNLOCK>> fail!");
         return -3;
     }
     if (HidCheckReply(nullptr, kReplyMs) != 0) report("Command <<BOX_CMD_UNLOCK>> response error!");
+    // A stopped burn leaves the box in its application.
+    if (platform::StopRequested()) {
+        report(StoppedText());
+        return kStopped;
+    }
     const std::uint32_t generation = HidLinkGeneration();
+    EnterOperationStep("Sending the box to its boot loader");
     if (!HidSendCommand(hid_command::kGoIap, 0, 0, false)) {
         report("Send command <<BOX_CMD_GOIAP>> fail!");
         return -3;
     }
     report("Box return to boot mode!");
+    EnterOperationStep("Waiting for the box to leave");
     if (!waitForLeave(generation)) {
         showText("Update box failed when going iap1!");
         return -2;
     }
+    EnterOperationStep("Waiting for the box's boot loader");
     if (!waitForBootLoader(generation)) {
         showText("Update box failed when going iap2!");
         return -2;
@@ -113,6 +127,7 @@ int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, 
     std::lock_guard guard(hidGuard_);
     const std::uint32_t pageSize = IapPageSize(BoxType());
     if (const int rc = enterBootLoader(); rc != 0) return rc;
+    EnterOperationStep("Unlocking the boot loader");
     if (!HidSendCommand(hid_command::kUnlock, 0, 0, false)) {
         report("Send command <<BOX_CMD_UNLOCK>> fail!");
         return -3;
@@ -127,6 +142,13 @@ int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, 
     std::vector<std::uint8_t> page(pageSize);
     std::uint8_t reply[hid_reply::kSize];
     for (std::uint32_t i = 0; i < pages; ++i) {
+        if (platform::StopRequested()) {
+            report(StoppedText());
+            return kStopped;
+        }
+        EnterOperationStep("Writing page " + std::to_string(i));
+        // Erased, loaded and programmed, a page is written whole: a stop waits for its end.
+        const platform::UncutStep uncut;
         const std::uint32_t at = address + i * pageSize;
         copyPadded(page, image, length, i * pageSize);
         if (!HidSendCommand(hid_command::kErase, at, pageSize, false)) {
@@ -178,6 +200,9 @@ int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, 
     }
     setProgressPosition(0);
     showText("Flash sectors success!");
+    EnterOperationStep("Quitting the boot loader");
+    // Every page is written: the quit that starts them is not cut.
+    const platform::UncutStep uncut;
     if (!HidSendCommand(hid_command::kQuit, 0, 0, false)) {
         report("Send command <<BOX_CMD_QUIT>> fail!");
         return -1;
@@ -195,6 +220,7 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
     f40xSentToBootLoader_ = false;
     const std::uint32_t type = BoxType();
     std::uint8_t reply[hid_reply::kSize];
+    EnterOperationStep("Greeting the box");
     if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
         report("Send command <<BOX_CMD_HELLO>> fail!");
         return -1;
@@ -206,6 +232,12 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
     const bool appStart = std::find(std::begin(kF40xAppStarts), std::end(kF40xAppStarts), address) !=
                           std::end(kF40xAppStarts);
     if (reply[hid_reply::kData] != 0 && appStart) {
+        // A stopped burn leaves the target in its application.
+        if (platform::StopRequested()) {
+            report(StoppedText());
+            return kStopped;
+        }
+        EnterOperationStep("Sending the box to its boot loader");
         if (IsF40xUnlockFamily(type)) {
             if (!HidSendCommand(hid_command::kUnlockF40x, 0, 0, false)) {
                 report("Send command <<BOX_CMD_UNLOCK>> fail!");
@@ -228,6 +260,7 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
         f40xSentToBootLoader_ = true;
         return 0;
     }
+    EnterOperationStep("Unlocking the boot loader");
     if (!HidSendCommand(hid_command::kUnlock, 0, 0, false)) {
         report("Send command <<BOX_CMD_UNLOCK>> fail!");
         return -3;
@@ -242,6 +275,13 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
     const std::uint8_t loadcode = address < kF40xBootEnd ? hid_command::kLoadcodeBoot : hid_command::kLoadcode;
     std::vector<std::uint8_t> step(kF40xStep);
     for (std::uint32_t s = 0; s < steps; ++s) {
+        if (platform::StopRequested()) {
+            report(StoppedText());
+            return kStopped;
+        }
+        EnterOperationStep("Writing page " + std::to_string(s));
+        // Erased, loaded and programmed, a step is written whole: a stop waits for its end.
+        const platform::UncutStep uncut;
         const std::uint32_t d = address + s * kF40xStep;
         copyPadded(step, image, length, s * kF40xStep);
         if (const int code = F40xSectorCode(d); code >= 0) {
@@ -284,6 +324,9 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
     }
     // The mode the target was programmed in: once the quit is sent it may leave (mode -1).
     const bool bootMode = HidMode() == box_mode::kBootLoader;
+    EnterOperationStep("Quitting the boot loader");
+    // Every step is written: the quit that starts them is not cut.
+    const platform::UncutStep uncut;
     if (!HidSendCommand(hid_command::kQuit, 0, 0, false)) {
         report("Send command <<BOX_CMD_QUIT>> fail!");
         return -1;

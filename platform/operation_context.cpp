@@ -41,6 +41,8 @@ UncutStep::UncutStep() { ++t_uncut; }
 
 UncutStep::~UncutStep() { --t_uncut; }
 
+bool InUncutStep() { return t_uncut != 0; }
+
 bool StopRequested() { return t_uncut == 0 && t_current != nullptr && t_current->stopRequested(); }
 
 void EnterStep(const char* text) {

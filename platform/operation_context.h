@@ -52,6 +52,9 @@ public:
     UncutStep& operator=(const UncutStep&) = delete;
 };
 
+// An UncutStep is held on this thread.
+bool InUncutStep();
+
 // This thread's operation has been asked to stop; false outside an operation and within an
 // UncutStep.
 bool StopRequested();

@@ -379,6 +379,7 @@ TEST_F(DeviceUpdateDialogClose, AClosingAtEveryStepOfEachOperationStopsThereAndS
     box_testing::GeneratedCodeRoms boxImages;
     const DialogOperation operations[] = {
         {"box update", bulkBox(sim::BusState::Application), hidBox(false)},
+        {"burn", bulkBox(sim::BusState::Absent), hidBox(true, 0xC100)},
     };
     for (const DialogOperation& op : operations) {
         setCodeRomSource(std::string(op.name) == "burn" ? static_cast<CodeRomSource*>(&roms) : &boxImages);
@@ -395,6 +396,12 @@ TEST_F(DeviceUpdateDialogClose, AClosingAtEveryStepOfEachOperationStopsThereAndS
                                                  [&] { return dialog->statusText(); }});
             if (HasFatalFailure()) return;
             const std::vector<std::string> boxes = prompts.boxes();
+            // A close that comes in the last steps, which must not be cut, lets it run to its end.
+            if (boxes.size() == boxesBefore) {
+                EXPECT_EQ(gate.steps(), steps) << "it said nothing, yet did not run to its end";
+                dialog.reset();
+                continue;
+            }
             ASSERT_EQ(boxes.size(), boxesBefore + 1) << "one word: " << ::testing::PrintToString(boxes);
             if (std::string(op.name) == "box update") {
                 EXPECT_EQ(boxes.back().rfind("Update stopped: " + gate.steps().back() + ".", 0), 0u) << boxes.back();

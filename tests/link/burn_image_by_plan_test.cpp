@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/device_burn_plan.h"
+#include "platform/operation_context.h"
 #include "tests/link/box_fixture.h"
 #include "tests/support/recording_services.h"
 
@@ -15,6 +16,11 @@ namespace {
 using box_testing::HidBoxOf;
 using box_testing::ReconnectingHidBox;
 using sim::HidFault;
+
+// The last word of a burn that leaves the box in its boot loader.
+std::string inBootLoader(const std::string& text) {
+    return text + "\nThe device stays in its boot loader: run the update again.";
+}
 
 std::vector<std::uint8_t> image(std::size_t length) {
     std::vector<std::uint8_t> v(length);
@@ -57,10 +63,13 @@ TEST(BurnImageByPlan, AFailedBurnNamesTheFailedStep) {
         sim::HidInjection injection;
         int code;
         const char* text;
+        bool staysInBootLoader = true;  // the box stays in its boot loader and the last word says so
     };
     const Case cases[] = {
+        {"hello silent", 0x113, box_mode::kApplication, {HidFault::NoReply, hid_command::kHello}, -2,
+         "Command <<BOX_CMD_HELLO>> response error!", false},
         {"never leaves", 0x113, box_mode::kApplication, {HidFault::NeverLeave}, -2,
-         "Update box failed when going iap1!"},
+         "Update box failed when going iap1!", false},
         {"never returns", 0x113, box_mode::kApplication, {HidFault::NeverReturn}, -2,
          "Update box failed when going iap2!"},
         {"erase silent", 0x113, box_mode::kBootLoader, {HidFault::NoReply, hid_command::kErase, 1}, -6,
@@ -78,9 +87,43 @@ TEST(BurnImageByPlan, AFailedBurnNamesTheFailedStep) {
         s.hid.inject(c.injection);
         const BurnResult result = BurnImageByPlan(*s.box, s.progress);
         EXPECT_EQ(result.code, c.code);
-        EXPECT_EQ(result.text, c.text);
+        EXPECT_EQ(result.text, c.staysInBootLoader ? inBootLoader(c.text) : c.text);
         EXPECT_EQ(s.progress.calls().back(), std::string("text ") + c.text);
         EXPECT_TRUE(s.prompts.boxes().empty());
+    }
+}
+
+// A stop before the restart leaves the box in its application; one while a page is written
+// lets the page end and stops before the next, with the box left in its boot loader.
+TEST(BurnImageByPlan, AStopEndsTheBurnAtItsNextSafeStepAndSaysWhere) {
+    struct Case {
+        const char* stopAt;
+        std::uint32_t type;
+        const char* text;
+        std::vector<std::string> lastCommands;
+    };
+    const Case cases[] = {
+        {"Unlocking the box", 0x113, "Stopped: Unlocking the box.", {"hello", "unlock"}},
+        {"Greeting the box", 0x401, "Stopped: Greeting the box.", {"hello"}},
+        {"Writing page 0", 0x113, "Stopped: Writing page 0.\nThe device stays in its boot loader: run the update again.",
+         {"erase 0x8004000 2048", "loadcode 0x8004000 2048", "program 0x8004000 2048"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stopAt);
+        BurnSession s(HidBoxOf(c.type, box_mode::kApplication));
+        platform::OperationContext operation;
+        const platform::OperationScope scope(operation);
+        platform::setStepObserver([&](const char* step) {
+            if (std::string(step) == c.stopAt) operation.requestStop();
+        });
+        const BurnResult result = BurnImageByPlan(*s.box, s.progress);
+        platform::setStepObserver({});
+        EXPECT_LT(result.code, 0);
+        EXPECT_EQ(result.text, c.text);
+        const auto commands = s.hid.commands();
+        ASSERT_GE(commands.size(), c.lastCommands.size());
+        EXPECT_EQ(std::vector<std::string>(commands.end() - static_cast<std::ptrdiff_t>(c.lastCommands.size()), commands.end()),
+                  c.lastCommands);
     }
 }
 
@@ -109,7 +152,7 @@ TEST(BurnImageByPlan, AnF40xTargetThatDoesNotComeBackFailsTheBurn) {
     s.hid.inject({HidFault::NeverReturn});
     const BurnResult result = BurnImageByPlan(*s.box, s.progress);
     EXPECT_EQ(result.code, -2);
-    EXPECT_EQ(result.text, "Update box failed when going iap2!");
+    EXPECT_EQ(result.text, inBootLoader("Update box failed when going iap2!"));
     EXPECT_EQ(s.commandsFrom("unlock51"), std::vector<std::string>{"unlock51"});
     EXPECT_TRUE(s.hid.flash().empty());
 }
@@ -169,7 +212,7 @@ TEST(BurnImageByPlan, ABoxPulledMidBurnFailsTheNextStep) {
     };
     const BurnResult result = BurnImageByPlan(*s.box, s.progress);
     EXPECT_EQ(result.code, -10);
-    EXPECT_EQ(result.text, "Response of BOX_CMD_WRITE comand error!");
+    EXPECT_EQ(result.text, inBootLoader("Response of BOX_CMD_WRITE comand error!"));
     EXPECT_FALSE(s.box->IsHidConnected());
     EXPECT_EQ(s.box->HidMode(), -1);
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "lcd/shared_readings.h"
 #include "lcd/tick_flags.h"
 #include "base/byte_order.h"
+#include "platform/operation_context.h"
+#include "platform/operation_context.h"
 #include "tests/link/box_fixture.h"
 #include "tests/support/recording_services.h"
 
@@ -122,6 +125,35 @@ TEST(KestrinBoxHid, WaitReportNeedsAWholeReport) {
     EXPECT_FALSE(s.box->HidWaitReport(reply, 5));
     ASSERT_TRUE(s.box->HidSendCommand(hid_command::kUnlock, 0, 0, false));
     EXPECT_TRUE(s.box->HidWaitReport(reply, 5));
+}
+
+// A stopped operation's wait for a reply ends at once, unless it waits inside a step that must
+// not be cut; the reply a stop gave up on is not taken for the next command's.
+TEST(KestrinBoxHid, AStopEndsAReplyWaitButNotOneThatMustNotBeCut) {
+    sim::SimHidConfig config = hidBox(0x113);
+    // Late past the whole wait, inside the quiet the next command waits for.
+    config.lateReplyMs = 1100;
+    HidSession s(config);
+    ASSERT_EQ(s.box->HidConnect(), 1);
+    platform::OperationContext operation;
+    const platform::OperationScope scope(operation);
+    operation.requestStop();
+    std::uint8_t reply[63];
+    const auto waited = [&](bool uncut) {
+        s.hid.inject({HidFault::LateReply, hid_command::kUnlock, 0});
+        EXPECT_TRUE(s.box->HidSendCommand(hid_command::kUnlock, 0, 0, false));
+        const std::uint64_t before = s.clock.now();
+        std::optional<platform::UncutStep> hold;
+        if (uncut) hold.emplace();
+        EXPECT_FALSE(s.box->HidWaitReport(reply, 1000));
+        return s.clock.now() - before;
+    };
+    EXPECT_LT(waited(false), 10u);
+    EXPECT_GE(waited(true), 1000u);
+    operation.reset();
+    ASSERT_TRUE(s.box->HidSendCommand(hid_command::kHello, 0, 0, false));
+    ASSERT_TRUE(s.box->HidWaitReport(reply, 1000));
+    EXPECT_EQ(reply[hid_reply::kData], box_mode::kApplication) << "the hello's own answer, not a late unlock's";
 }
 
 TEST(KestrinBoxHid, AsynchronousReportsGoToTheCallback) {

@@ -60,11 +60,15 @@ TEST(KestrinBoxMemory, SysOneSendsLengthAndAddressAndReadsInTransfersOf2048) {
     EXPECT_EQ(trace[2].text, "IN 2048");
 }
 
-TEST(KestrinBoxMemory, AShortAnswerEndsTheReadAndAMissingOneFailsIt) {
+TEST(KestrinBoxMemory, AShortOrMissingAnswerFailsTheRead) {
     OpenBox s;
     std::vector<std::uint8_t> out(4096);
-    s.usb.inject({.fault = Fault::WrongLength, .tag = kTagSys, .subCommand = sys_command::kReadMemory, .length = 100});
-    EXPECT_EQ(s.box->SysReadMemory(0x78000, out), 100);
+    for (const std::size_t length : {std::size_t{100}, std::size_t{2048}, std::size_t{4095}}) {
+        SCOPED_TRACE(length);
+        s.usb.inject({.fault = Fault::WrongLength, .tag = kTagSys, .subCommand = sys_command::kReadMemory, .length = length});
+        EXPECT_LT(s.box->SysReadMemory(0x78000, out), 0) << "the bytes read so far are no answer";
+        EXPECT_EQ(s.box->SysGetInfo(), 0) << "the link is in step again";
+    }
     s.usb.inject({.fault = Fault::Timeout, .tag = kTagSys, .subCommand = sys_command::kReadMemory});
     EXPECT_EQ(s.box->SysReadMemory(0x78000, out), usb_result::kTimeout);
     // The link is in step again: the next command gets its own answer.

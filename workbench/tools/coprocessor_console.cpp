@@ -6,9 +6,12 @@
 
 #include "base/byte_order.h"
 #include "link/kestrin_box.h"
+#include "link/operation_steps.h"
+#include "platform/operation_context.h"
 #include "platform/prompts.h"
 #include "workbench/tools/coprocessor_flash.h"
 #include "workbench/tools/iap_frame.h"
+#include "workbench/tools/tool_texts.h"
 
 namespace {
 
@@ -28,11 +31,18 @@ std::int32_t scanInt(std::string_view text) {
     return error == std::errc() ? value : 0;
 }
 
-// False when the step failed (after its message) or a stop ended it.
-bool setStep(KestrinBox& box, std::uint8_t command, std::span<const std::uint8_t> payload, std::uint32_t waitMs,
-             std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply, const IapStopCheck& stopped) {
-    const auto step = IapExchange(box, kCh103Address, command, payload, waitMs, replyBytes, dataNeeded, reply, stopped);
-    if (!step) return false;
+// False when the step failed or a stop ended it, after the message that says which.
+bool setStep(const char* name, KestrinBox& box, std::uint8_t command, std::span<const std::uint8_t> payload,
+             std::uint32_t waitMs, std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply,
+             const IapStopCheck& stopped) {
+    EnterOperationStep(name);
+    // The window's own check and the operation's stop end the set alike.
+    const auto stopNow = [&stopped] { return platform::StopRequested() || (stopped && stopped()); };
+    const auto step = IapExchange(box, kCh103Address, command, payload, waitMs, replyBytes, dataNeeded, reply, stopNow);
+    if (!step) {
+        platform::prompts().messageBox(StoppedText(), platform::MessageKind::Error);
+        return false;
+    }
     const char* text = nullptr;
     switch (*step) {
         case IapStep::Ok: return true;
@@ -58,16 +68,28 @@ std::array<std::uint8_t, 16> ConsoleSettingsBlock(const ConsoleSettings& s) {
 }
 
 int ConsoleSet(KestrinBox& box, const ConsoleSettings& settings, const IapStopCheck& stopped) {
-    if (!box.IsBulkOpen()) return -1;
+    if (!box.IsBulkOpen()) {
+        platform::prompts().messageBox(kBoxNotOnlineText, platform::MessageKind::Warning);
+        return -1;
+    }
     const auto block = ConsoleSettingsBlock(settings);
     IapReply reply;
-    if (!setStep(box, iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 0, reply, stopped)) return -1;
-    if (!setStep(box, iap_command::kWorkMode, {}, kStepWaitMs, iap_reply_bytes::kWorkMode, 1, reply, stopped)) return -1;
+    if (!setStep("Reading the chip's status", box, iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 0,
+                 reply, stopped)) {
+        return -1;
+    }
+    if (!setStep("Reading the chip's work mode", box, iap_command::kWorkMode, {}, kStepWaitMs,
+                 iap_reply_bytes::kWorkMode, 1, reply, stopped)) {
+        return -1;
+    }
     if (reply.data[0] != kCoprocessorApplication) {
         platform::prompts().messageBox("CH103 is not in APP mode", platform::MessageKind::Error);
         return -1;
     }
-    if (!setStep(box, iap_command::kConsoleSet, block, kStepWaitMs, iap_reply_bytes::kAck, 0, reply, stopped)) return -1;
+    if (!setStep("Sending the settings", box, iap_command::kConsoleSet, block, kStepWaitMs, iap_reply_bytes::kAck, 0,
+                 reply, stopped)) {
+        return -1;
+    }
     return 0;
 }
 
@@ -75,9 +97,14 @@ std::optional<ConsolePollResult> ConsolePoll(KestrinBox& box, bool readEnabled, 
                                              const IapStopCheck& stopped) {
     if (!box.IsBulkOpen() || setRunning || !readEnabled) return std::nullopt;
     IapReply reply;
+    EnterOperationStep("Reading the console value");
+    const auto stopNow = [&stopped] { return platform::StopRequested() || (stopped && stopped()); };
     const auto step = TryIapExchange(box, kCh103Address, iap_command::kConsoleRead, {}, kPollWaitMs,
-                                     iap_reply_bytes::kConsoleRead, kValueAt + 4, reply, stopped);
-    if (!step) return std::nullopt;
+                                     iap_reply_bytes::kConsoleRead, kValueAt + 4, reply, stopNow);
+    if (!step) {
+        if (stopNow()) return ConsolePollResult{StoppedText(), {}};
+        return std::nullopt;
+    }
     switch (*step) {
         case IapStep::WriteFailed: return ConsolePollResult{"Tx failed!", {}};
         case IapStep::ReadFailed: return ConsolePollResult{"Read failed!", {}};

@@ -25,13 +25,13 @@ struct ConsoleSettings {
 std::array<std::uint8_t, 16> ConsoleSettingsBlock(const ConsoleSettings& settings);
 
 // Sends the block to the CH103 after checking it runs its application; only with the bulk
-// link open. 0, or -1 after the failing step's message. A stop ends it at its next step with
-// -1 and no message: the window that asked is closing.
+// link open. 0, or -1 after the failing step's message. A stop (`stopped`, or the operation's)
+// ends it at its next step or wait with -1 and "Stopped: <step>.": the closing window shows it.
 int ConsoleSet(KestrinBox& box, const ConsoleSettings& settings, const IapStopCheck& stopped = {});
 
 // One tick of the poll: the status text and, on success, the value for the edit. Nothing when
-// the poll does not run (no link, not enabled, a Set running), another frame holds the
-// co-processor or a stop ended it.
+// the poll does not run (no link, not enabled, a Set running) or another frame holds the
+// co-processor; "Stopped: <step>." when a stop ended it.
 struct ConsolePollResult {
     std::string status;
     std::optional<std::string> value;

@@ -8,8 +8,9 @@
 #include "base/whole_file.h"
 #include "link/code_rom.h"
 #include "link/kestrin_box.h"
+#include "link/operation_steps.h"
 #include "platform/prompts.h"
-#include "platform/sleep.h"
+#include "platform/operation_context.h"
 #include "workbench/tools/iap_frame.h"
 #include "workbench/tools/tool_texts.h"
 
@@ -25,9 +26,11 @@ constexpr std::uint32_t kStepWaitMs = 10;
 constexpr std::uint32_t kIapSettleMs = 500;
 constexpr std::uint32_t kEraseWaitMs = 100;
 
+constexpr const char* kSwitchToFailedText = "Switching the I2C bus to the 030 failed!";
+constexpr const char* kSwitchBackFailedText = "Switching the I2C bus back from the 030 failed!";
+
 // What differs between the two chips' sequences.
 struct FlashProfile {
-    std::uint8_t address;
     std::uint32_t base;
     const char* unlockFailed;
     std::uint32_t chunkWaitMs;
@@ -47,21 +50,43 @@ struct StepTexts {
     std::string check = "I2C receive data error!";
 };
 
-bool step(KestrinBox& box, std::uint8_t address, std::uint8_t command, std::span<const std::uint8_t> payload,
-          std::uint32_t waitMs, std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply,
-          const StepTexts& texts = {}) {
-    switch (IapExchange(box, address, command, payload, waitMs, replyBytes, dataNeeded, reply)) {
-        case IapStep::Ok: return true;
-        case IapStep::WriteFailed: platform::showError(texts.write); return false;
-        case IapStep::ReadFailed: platform::showError(texts.read); return false;
-        case IapStep::BadReply: platform::showError(texts.check); return false;
+// One flash run: its frames, and whether the chip has been sent to its programmer, which it
+// then stays in until a flash ends with run.
+struct Flash {
+    KestrinBox& box;
+    std::uint8_t address;
+    bool inIap = false;
+
+    // The last word of a failed step, or of a stop, and of a chip left in its programmer.
+    bool fail(const std::string& text) const {
+        const std::string word = platform::StopRequested() ? StoppedText() : text;
+        platform::showError(inIap ? WithBootLoaderNote(word) : word);
+        return false;
     }
-    return false;
-}
+
+    bool frame(std::uint8_t command, std::span<const std::uint8_t> payload, std::uint32_t waitMs,
+               std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply, const StepTexts& texts = {}) {
+        if (platform::StopRequested()) return fail({});
+        // A step that must not be cut sleeps its waits whole; the others end theirs on a stop.
+        const auto step = platform::InUncutStep()
+                              ? IapExchange(box, address, command, payload, waitMs, replyBytes, dataNeeded, reply)
+                              : IapExchange(box, address, command, payload, waitMs, replyBytes, dataNeeded, reply,
+                                            [] { return platform::StopRequested(); });
+        if (!step) return fail({});
+        switch (*step) {
+            case IapStep::Ok: return true;
+            case IapStep::WriteFailed: return fail(texts.write);
+            case IapStep::ReadFailed: return fail(texts.read);
+            case IapStep::BadReply: return fail(texts.check);
+        }
+        return false;
+    }
+};
 
 // The image padded with 0xFF to whole pages; empty (after the message) when it is missing,
 // empty, unreadable or longer than the chip's buffer.
 std::vector<std::uint8_t> loadImage(const std::string& path, std::uint32_t maxBytes) {
+    EnterOperationStep("Reading the image");
     const std::size_t length = path.empty() ? 0 : GetFileLength(path);
     std::vector<std::uint8_t> image;
     if (length > 0 && length <= maxBytes) image = PaddedImageBuffer(length, kPageBytes);
@@ -72,20 +97,27 @@ std::vector<std::uint8_t> loadImage(const std::string& path, std::uint32_t maxBy
     return image;
 }
 
+bool readModes(Flash& f, IapReply& reply) {
+    EnterOperationStep("Reading the chip's status");
+    if (!f.frame(iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 0, reply)) return false;
+    EnterOperationStep("Reading the chip's work mode");
+    if (!f.frame(iap_command::kWorkMode, {}, kStepWaitMs, iap_reply_bytes::kWorkMode, 1, reply)) return false;
+    f.inIap = f.inIap || reply.data[0] == kCoprocessorIap;
+    return true;
+}
+
 // Status and work mode, and into IAP when the chip runs its application.
-bool enterIap(KestrinBox& box, const FlashProfile& p) {
+bool enterIap(Flash& f) {
     IapReply reply;
-    if (!step(box, p.address, iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 0, reply)) return false;
-    if (!step(box, p.address, iap_command::kWorkMode, {}, kStepWaitMs, iap_reply_bytes::kWorkMode, 1, reply)) return false;
-    if (reply.data[0] == kCoprocessorIap) return true;
-    if (!step(box, p.address, iap_command::kGoIap, {}, kStepWaitMs, iap_reply_bytes::kWorkMode, 0, reply)) return false;
-    platform::sleepMs(kIapSettleMs);
-    if (!step(box, p.address, iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 0, reply)) return false;
-    if (!step(box, p.address, iap_command::kWorkMode, {}, kStepWaitMs, iap_reply_bytes::kWorkMode, 1, reply)) return false;
-    if (reply.data[0] != kCoprocessorIap) {
-        platform::showError("ch103 work mode is not in iap");
-        return false;
-    }
+    if (!readModes(f, reply)) return false;
+    if (f.inIap) return true;
+    EnterOperationStep("Sending the chip to IAP");
+    f.inIap = true;
+    if (!f.frame(iap_command::kGoIap, {}, kStepWaitMs, iap_reply_bytes::kWorkMode, 0, reply)) return false;
+    EnterOperationStep("Waiting for the chip's IAP");
+    if (!platform::SleepUnlessStopped(kIapSettleMs)) return f.fail({});
+    if (!readModes(f, reply)) return false;
+    if (reply.data[0] != kCoprocessorIap) return f.fail("ch103 work mode is not in iap");
     return true;
 }
 
@@ -96,12 +128,32 @@ std::vector<std::uint8_t> addressed(std::uint32_t address, std::span<const std::
     return payload;
 }
 
+bool writePage(Flash& f, const FlashProfile& p, std::span<const std::uint8_t> page, std::uint32_t pageAddress) {
+    EnterOperationStep("Writing page " + std::to_string((pageAddress - p.base) / kPageBytes));
+    // Its chunks and its end write one page: a stop waits for its end.
+    const platform::UncutStep uncut;
+    IapReply reply;
+    for (std::uint32_t chunk = 0; chunk < kPageBytes; chunk += kChunkBytes) {
+        const std::uint32_t address = pageAddress + chunk;
+        const StepTexts texts{withAddress("Sending cmd failed!", address), withAddress("Get program ack failed!", address),
+                              withAddress("program failed!", address)};
+        if (!f.frame(iap_command::kProgram, addressed(address, page.subspan(chunk, kChunkBytes)), p.chunkWaitMs,
+                     iap_reply_bytes::kAck, 0, reply, texts)) {
+            return false;
+        }
+    }
+    const StepTexts texts{withAddress("[FLASH]Sending cmd failed!", pageAddress),
+                          withAddress("Get program ack failed!", pageAddress), withAddress("program failed!", pageAddress)};
+    return f.frame(iap_command::kEndOfPage, addressed(pageAddress), p.pageWaitMs, iap_reply_bytes::kAck, 0, reply, texts);
+}
+
 // Unlock, erase every page, program every chunk and end every page.
-bool writeImage(KestrinBox& box, const FlashProfile& p, const std::vector<std::uint8_t>& image, ProgressSink& progress) {
+bool writeImage(Flash& f, const FlashProfile& p, const std::vector<std::uint8_t>& image, ProgressSink& progress) {
     IapReply reply;
     StepTexts unlock;
     unlock.check = p.unlockFailed;
-    if (!step(box, p.address, iap_command::kUnlock, {}, kStepWaitMs, iap_reply_bytes::kAck, 0, reply, unlock)) return false;
+    EnterOperationStep("Unlocking the chip's flash");
+    if (!f.frame(iap_command::kUnlock, {}, kStepWaitMs, iap_reply_bytes::kAck, 0, reply, unlock)) return false;
 
     const auto length = static_cast<std::uint32_t>(image.size());
     progress.setRange(0, static_cast<int>(length));
@@ -109,8 +161,12 @@ bool writeImage(KestrinBox& box, const FlashProfile& p, const std::vector<std::u
     StepTexts erase;
     erase.check = "ch103 erase flash failed!";
     for (std::uint32_t offset = 0; offset < length; offset += kPageBytes) {
-        if (!step(box, p.address, iap_command::kErase, addressed(p.base + offset), kEraseWaitMs, iap_reply_bytes::kAck, 0,
-                  reply, erase)) {
+        if (platform::StopRequested()) return f.fail({});
+        EnterOperationStep("Erasing page " + std::to_string(offset / kPageBytes));
+        // The erase and its acknowledgement are one step.
+        const platform::UncutStep uncut;
+        if (!f.frame(iap_command::kErase, addressed(p.base + offset), kEraseWaitMs, iap_reply_bytes::kAck, 0, reply,
+                     erase)) {
             return false;
         }
         progress.setPosition(static_cast<int>(offset));
@@ -120,23 +176,8 @@ bool writeImage(KestrinBox& box, const FlashProfile& p, const std::vector<std::u
     progress.setRange(0, static_cast<int>(pages));
     progress.setPosition(0);
     for (std::uint32_t page = 0; page < pages; ++page) {
-        const std::uint32_t pageAddress = p.base + page * kPageBytes;
-        for (std::uint32_t chunk = 0; chunk < kPageBytes; chunk += kChunkBytes) {
-            const std::uint32_t address = pageAddress + chunk;
-            const StepTexts texts{withAddress("Sending cmd failed!", address),
-                                  withAddress("Get program ack failed!", address),
-                                  withAddress("program failed!", address)};
-            const auto bytes = std::span(image).subspan(page * kPageBytes + chunk, kChunkBytes);
-            if (!step(box, p.address, iap_command::kProgram, addressed(address, bytes), p.chunkWaitMs,
-                      iap_reply_bytes::kAck, 0, reply, texts)) {
-                return false;
-            }
-        }
-        const StepTexts texts{withAddress("[FLASH]Sending cmd failed!", pageAddress),
-                              withAddress("Get program ack failed!", pageAddress),
-                              withAddress("program failed!", pageAddress)};
-        if (!step(box, p.address, iap_command::kEndOfPage, addressed(pageAddress), p.pageWaitMs, iap_reply_bytes::kAck, 0,
-                  reply, texts)) {
+        if (platform::StopRequested()) return f.fail({});
+        if (!writePage(f, p, std::span(image).subspan(page * kPageBytes, kPageBytes), p.base + page * kPageBytes)) {
             return false;
         }
         progress.setPosition(static_cast<int>(page + 1));
@@ -145,31 +186,37 @@ bool writeImage(KestrinBox& box, const FlashProfile& p, const std::vector<std::u
 }
 
 // Sends run; the application's reply is not read. False after the message when it cannot be sent.
-bool sendRun(KestrinBox& box, std::uint8_t address, std::uint32_t waitMs) {
+bool sendRun(Flash& f, std::uint32_t waitMs) {
+    EnterOperationStep("Starting the chip's application");
     IapReply reply;
-    return step(box, address, iap_command::kRun, {}, waitMs, 0, 0, reply);
+    if (!f.frame(iap_command::kRun, {}, waitMs, 0, 0, reply)) return false;
+    f.inIap = false;
+    return true;
 }
 
 int flash030Steps(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
+    Flash f{box, k030Address};
     IapReply reply;
-    if (!step(box, k030Address, iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 2, reply)) return -1;
+    EnterOperationStep("Reading the chip id");
+    if (!f.frame(iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 2, reply)) return -1;
     const auto chipId = static_cast<std::uint16_t>(reply.data[0] * 256 + reply.data[1]);
     std::uint32_t base = 0;
     if (chipId == 0x0030 || chipId == 0x0131) base = 0x08001800;
     else if (chipId == 0x0181) base = 0x00005000;
     else {
-        platform::showError("CPU ID error!");
+        f.fail("CPU ID error!");
         return -1;
     }
     const auto image = loadImage(ChipImagePath(files, chipId), k030MaxImage);
     if (image.empty()) return -1;
-    const FlashProfile profile{k030Address, base, "CH103 unlock failed4!", 2, 50};
-    if (!enterIap(box, profile) || !writeImage(box, profile, image, progress)) return -1;
+    const FlashProfile profile{base, "CH103 unlock failed4!", 2, 50};
+    if (!enterIap(f) || !writeImage(f, profile, image, progress)) return -1;
     StepTexts finish;
     finish.check = "CH103 unlock failed5!";
-    if (!step(box, k030Address, iap_command::kFinish, {}, kStepWaitMs, iap_reply_bytes::kAck, 0, reply, finish)) return -1;
+    EnterOperationStep("Finishing the flash");
+    if (!f.frame(iap_command::kFinish, {}, kStepWaitMs, iap_reply_bytes::kAck, 0, reply, finish)) return -1;
     constexpr std::uint32_t kRunSettleMs = 200;
-    return sendRun(box, k030Address, kRunSettleMs) ? 0 : -1;
+    return sendRun(f, kRunSettleMs) ? 0 : -1;
 }
 
 }  // namespace
@@ -181,12 +228,17 @@ int FlashCh103(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progr
     }
     const auto image = loadImage(DeveloperImagePath(files, kCh103ImageName), kCh103MaxImage);
     if (image.empty()) return -1;
-    const FlashProfile profile{kCh103Address, kCh103Base, "CH103 unlock failed1!", 5, 100};
-    if (!enterIap(box, profile) || !writeImage(box, profile, image, progress)) return -1;
+    Flash f{box, kCh103Address};
+    const FlashProfile profile{kCh103Base, "CH103 unlock failed1!", 5, 100};
+    if (!enterIap(f) || !writeImage(f, profile, image, progress)) return -1;
     constexpr std::uint32_t kBeforeRunMs = 100;
     constexpr std::uint32_t kAfterRunMs = 5;
-    platform::sleepMs(kBeforeRunMs);
-    if (!sendRun(box, kCh103Address, kAfterRunMs)) return -1;
+    EnterOperationStep("Waiting before the run");
+    if (!platform::SleepUnlessStopped(kBeforeRunMs)) {
+        f.fail({});
+        return -1;
+    }
+    if (!sendRun(f, kAfterRunMs)) return -1;
     platform::showInformation(kDoneText);
     return 0;
 }
@@ -194,7 +246,11 @@ int FlashCh103(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progr
 int Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
     const bool bulk = box.IsBulkOpen();
     if (bulk) {
-        if (box.SysCommand5(1) != 0) return -1;
+        EnterOperationStep("Switching the I2C bus to the 030");
+        if (box.SysCommand5(1) != 0) {
+            platform::showError(kSwitchToFailedText);
+            return -1;
+        }
     } else if (!box.IsHidConnected() || box.HidMode() < 0) {
         platform::showWarning(kBoxNotOnlineText);
         return -1;
@@ -204,11 +260,18 @@ int Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progres
         return -1;
     }
     const int result = flash030Steps(box, files, progress);
-    if (result != 0) {
-        if (bulk) box.SysCommand5(0);
+    if (!bulk) {
+        if (result == 0) platform::showInformation(kDoneText);
         return result;
     }
-    if (bulk && box.SysCommand5(0) != 0) return -1;
+    // The bus goes back even after a failure or a stop, whose word is already told.
+    EnterOperationStep("Switching the I2C bus back");
+    const int back = box.SysCommand5(0);
+    if (result != 0) return result;
+    if (back != 0) {
+        platform::showError(kSwitchBackFailedText);
+        return -1;
+    }
     platform::showInformation(kDoneText);
     return 0;
 }

@@ -13,6 +13,8 @@
 #include "link/device_burn_plan.h"
 #include "link/hid_records.h"
 #include "link/kestrin_box.h"
+#include "link/operation_steps.h"
+#include "platform/operation_context.h"
 #include "platform/prompts.h"
 #include "workbench/tools/tool_texts.h"
 
@@ -122,6 +124,10 @@ BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress) {
     progress.setPosition(0);
     std::array<std::uint8_t, hid_report::kLargeSize> reply{};
     for (std::uint32_t p = 0; p < pages; ++p) {
+        if (platform::StopRequested()) return {-5, StoppedText()};
+        EnterOperationStep("Writing page " + std::to_string(p));
+        // The head, the data and the box's answer write one page: a stop waits for its end.
+        const platform::UncutStep uncut;
         const std::uint32_t address = b::kTargetBase + p * static_cast<std::uint32_t>(b::kPageBytes);
         if (BurnResult sent = sendPage(box, image.data() + p * b::kPageBytes, address); sent.code != 0) return sent;
         if (!box.HidReadReport512(reply.data())) return {-3, at("Burn data failed-5!", address)};
@@ -129,9 +135,15 @@ BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress) {
         progress.setPosition(static_cast<int>(p + 1));
     }
     progress.setPosition(0);
+    if (platform::StopRequested()) return {-5, StoppedText()};
+    EnterOperationStep("Finishing the burn");
     if (!sendCommand(box, b::kFinish)) return {-2, "Send finish command failed!"};
-    if (!box.HidReadReport512(reply.data())) return {-3, "The box did not answer the finish command!"};
+    if (!box.HidReadReport512(reply.data())) {
+        if (platform::StopRequested()) return {-5, StoppedText()};
+        return {-3, "The box did not answer the finish command!"};
+    }
     if (isRefusal(reply)) return {-4, at("Burn data failed-7!", 0)};
+    EnterOperationStep("Starting the device");
     if (!sendCommand(box, b::kRun)) return {-2, "Send run command failed!"};
     return {0, kBurnDoneText};
 }

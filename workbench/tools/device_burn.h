@@ -20,7 +20,8 @@ bool LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files);
 int BurnDeviceImage(KestrinBox& box, ProgressSink& progress);
 
 // The 512-byte report burn of box type 0xC100, to target 0x200000, holding the HID channel for
-// all its frames. 0, or -1 .. -4 by the step, with the text naming it; it shows nothing.
+// all its frames. 0, or -1 .. -4 by the step, with the text naming it, or -5 when a stop ended it
+// between pages or in the wait for the finish's answer ("Stopped: <step>."); it shows nothing.
 BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress);
 
 // What a burn's end says: its text, else "Burn ok!" for a success and the result for a failure.

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 
 #include "base/whole_file.h"
 #include "link/hid_records.h"
 #include "link/kestrin_box.h"
+#include "link/operation_steps.h"
+#include "platform/operation_context.h"
 #include "platform/prompts.h"
 #include "workbench/tools/tool_texts.h"
 
@@ -20,9 +23,16 @@ constexpr std::uint32_t kHidReplyMs = 100;
 
 constexpr const char* kReadFailedText = "Reading data buffer fail!";
 
-// The dump's last step: the file written, and a word of how it went.
+// A failed step's word: the stop that ended it, or its own failure.
+int fail(const char* text) {
+    platform::showError(platform::StopRequested() ? StoppedText() : std::string(text));
+    return -1;
+}
+
+// The dump's last step: the whole dump under its name, or nothing new there.
 int save(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (WriteWholeFile(path, bytes) != bytes.size()) {
+    EnterOperationStep("Saving the dump");
+    if (!WriteFileByRename(path, bytes).ok()) {
         platform::showError(kSaveFailedText);
         return -1;
     }
@@ -31,13 +41,10 @@ int save(const std::string& path, std::span<const std::uint8_t> bytes) {
 }
 
 int dumpBulk(KestrinBox& box, const std::string& path) {
+    EnterOperationStep("Reading the box memory");
     std::array<std::uint8_t, kBulkBytes> buffer{};
-    const int got = box.SysReadMemory(kBulkAddress, buffer);
-    if (got <= 0) {
-        platform::showError(kReadFailedText);
-        return -1;
-    }
-    return save(path, std::span(buffer.data(), static_cast<std::size_t>(got)));
+    if (box.SysReadMemory(kBulkAddress, buffer) != static_cast<int>(buffer.size())) return fail(kReadFailedText);
+    return save(path, buffer);
 }
 
 int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()>& stopRequested) {
@@ -51,17 +58,17 @@ int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()
     std::array<std::uint8_t, kHidReads * kHidReadBytes> buffer{};
     std::uint8_t reply[hid_reply::kSize];
     const KestrinBox::HidOperation operation(box);
+    EnterOperationStep("Reading the box memory");
     for (std::size_t i = 0; i < kHidReads; ++i) {
-        // Asked to stop (the workbench ends): a dump only reads, so half of one is dropped.
-        if (stopRequested && stopRequested()) return -1;
+        // A dump only reads: a stopped one is dropped, and says where.
+        if (platform::StopRequested() || (stopRequested && stopRequested())) {
+            platform::showError(StoppedText());
+            return -1;
+        }
         if (!box.HidSendCommand(hid_command::kReadMemory, base + static_cast<std::uint32_t>(kHidReadBytes * i), 1, false)) {
-            platform::showError("Send check command fail!");
-            return -1;
+            return fail("Send check command fail!");
         }
-        if (!box.HidWaitReport(reply, kHidReplyMs)) {
-            platform::showError(kReadFailedText);
-            return -1;
-        }
+        if (!box.HidWaitReport(reply, kHidReplyMs)) return fail(kReadFailedText);
         std::copy_n(reply + hid_reply::kData, kHidReadBytes, buffer.begin() + kHidReadBytes * i);
     }
     return save(path, buffer);

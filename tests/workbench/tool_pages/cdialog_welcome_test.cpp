@@ -170,12 +170,13 @@ TEST_F(WelcomePage, AnExitEndsADumpAtOnceAndSaysWhatItWaitsFor) {
     page.OnDumpSysconfig();
     reached.wait();
     EXPECT_TRUE(page.OperationRunning());
-    EXPECT_EQ(page.OperationWaitText(), "Waiting for the memory dump to end...");
+    EXPECT_EQ(page.OperationWaitText(), "Waiting for the memory dump to end: Reading the box memory...");
     page.StopForClose();
     held.release.set_value();
     page.join();
     EXPECT_FALSE(page.OperationRunning());
-    EXPECT_TRUE(hidBench.prompts.boxes().empty()) << "a dump stopped for the exit is no failure";
+    EXPECT_EQ(hidBench.prompts.boxes(), std::vector<std::string>{"Stopped: Reading the box memory."})
+        << "a dump stopped for the exit says where it stopped";
     EXPECT_FALSE(std::filesystem::exists(hidBench.files.dumpFile));
     const auto commands = hidBench.hid.commands();
     EXPECT_LT(std::count_if(commands.begin(), commands.end(), [](const std::string& s) { return s.rfind("read ", 0) == 0; }),

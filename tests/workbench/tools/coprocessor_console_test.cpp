@@ -23,7 +23,10 @@ TEST(ConsoleSet, SendsTheStartBlockAfterTheStatusAndMode) {
     EXPECT_EQ(ReadU32Le(&block[8]), 5000u);
     EXPECT_EQ(ReadU32Le(&block[12]), 3000u);
     EXPECT_EQ(b.ch103.commands(), (std::vector<std::uint8_t>{0, 1, 17}));
-    EXPECT_EQ(b.sleeper.waits(), (std::vector<std::uint32_t>{100, 10, 10}));
+    // The status wait in the slices a stop can end.
+    std::vector<std::uint32_t> waits(10, 10);
+    waits.insert(waits.end(), {10, 10});
+    EXPECT_EQ(b.sleeper.waits(), waits);
     EXPECT_TRUE(b.boxTexts().empty());
 }
 
@@ -56,13 +59,16 @@ TEST(ConsoleSet, StopsBeforeTheBlockWhenTheChipIsInIapMode) {
     EXPECT_EQ(b.boxTexts().back(), "I2C receive failed!");
 }
 
-TEST(ConsoleSet, AStopEndsItAtTheNextStepWithoutAMessage) {
+TEST(ConsoleSet, AStopEndsItAtTheNextStepAndSaysWhich) {
     // Stopped once this many request frames have gone out.
     const struct {
         std::size_t framesSent;
         std::vector<std::uint8_t> commands;
         std::vector<std::uint32_t> waits;
-    } cases[] = {{0, {}, {}}, {1, {0}, {}}, {2, {0, 1}, std::vector<std::uint32_t>(10, 10)}};
+        const char* text;
+    } cases[] = {{0, {}, {}, "Stopped: Reading the chip's status."},
+                 {1, {0}, {}, "Stopped: Reading the chip's status."},
+                 {2, {0, 1}, std::vector<std::uint32_t>(10, 10), "Stopped: Reading the chip's work mode."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framesSent);
         ToolBench b;
@@ -70,7 +76,7 @@ TEST(ConsoleSet, AStopEndsItAtTheNextStepWithoutAMessage) {
         EXPECT_EQ(ConsoleSet(*b.box, ConsoleSettings{}, stopped), -1);
         EXPECT_EQ(b.ch103.commands(), c.commands);
         EXPECT_EQ(b.sleeper.waits(), c.waits) << "a stopped frame does not sit out its wait";
-        EXPECT_TRUE(b.boxTexts().empty());
+        EXPECT_EQ(b.boxTexts(), std::vector<std::string>{c.text});
     }
 }
 
@@ -81,7 +87,7 @@ TEST(ConsoleSet, AStopDuringTheStatusWaitEndsItBeforeTheRead) {
     EXPECT_EQ(ConsoleSet(*b.box, ConsoleSettings{}, [&] { return ++asks > 2; }), -1);
     EXPECT_EQ(b.ch103.commands(), (std::vector<std::uint8_t>{0}));
     EXPECT_EQ(b.sleeper.waits(), (std::vector<std::uint32_t>{10}));
-    EXPECT_TRUE(b.boxTexts().empty());
+    EXPECT_EQ(b.boxTexts(), std::vector<std::string>{"Stopped: Reading the chip's status."});
 }
 
 TEST(ConsolePoll, ShowsTheValueOrWhyNot) {
@@ -108,7 +114,10 @@ TEST(ConsolePoll, ShowsTheValueOrWhyNot) {
         EXPECT_FALSE(r->value);
     }
     const auto sent = b.ch103.commands().size();
-    EXPECT_FALSE(ConsolePoll(*b.box, true, false, [] { return true; })) << "stopped";
+    const auto stopped = ConsolePoll(*b.box, true, false, [] { return true; });
+    ASSERT_TRUE(stopped) << "a stop is told";
+    EXPECT_EQ(stopped->status, "Stopped: Reading the console value.");
+    EXPECT_FALSE(stopped->value);
     EXPECT_EQ(b.ch103.commands().size(), sent);
     b.box->OpenBulkLink(false);
     EXPECT_FALSE(ConsolePoll(*b.box, true, false));

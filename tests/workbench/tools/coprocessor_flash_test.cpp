@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/byte_order.h"
+#include "platform/operation_context.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/coprocessor_flash.h"
 #include "workbench/tools/iap_frame.h"
@@ -12,6 +13,8 @@ namespace {
 
 using sim::CoprocessorFault;
 using tool_testing::ToolBench;
+
+constexpr const char* kInIap = "The device stays in its boot loader: run the update again.";
 
 TEST(IapFrame, PacksTheLengthChecksumCommandAndPayload) {
     std::uint8_t out[16]{};
@@ -60,12 +63,22 @@ TEST(FlashCh103, PadsTheImageToPagesAndProgramsEachChunk) {
     EXPECT_EQ(commands.back(), 3);
     EXPECT_TRUE(b.ch103.applicationMode());
     const auto waits = b.sleeper.waits();
-    // Status, mode, go to IAP, the settle, status, mode, unlock, two erases.
-    EXPECT_EQ(std::vector<std::uint32_t>(waits.begin(), waits.begin() + 9),
-              (std::vector<std::uint32_t>{100, 10, 10, 500, 100, 10, 10, 100, 100}));
-    EXPECT_EQ(waits[9], 5u);
-    EXPECT_EQ(waits.back(), 5u);
-    EXPECT_EQ(waits[waits.size() - 2], 100u);
+    // Status, mode, go to IAP, the settle, status, mode, unlock, two erases; a wait a stop may
+    // end is slept in slices, an erase's and a page's whole.
+    std::vector<std::uint32_t> opening;
+    const auto add = [&opening](std::size_t count, std::uint32_t ms) { opening.insert(opening.end(), count, ms); };
+    add(10, 10);
+    add(2, 10);
+    add(10, 50);
+    add(10, 10);
+    add(2, 10);
+    add(2, 100);
+    ASSERT_GT(waits.size(), opening.size());
+    EXPECT_EQ(std::vector<std::uint32_t>(waits.begin(), waits.begin() + static_cast<std::ptrdiff_t>(opening.size())),
+              opening);
+    EXPECT_EQ(waits[opening.size()], 5u) << "the first chunk";
+    // The wait before the run, in slices, and the run's own.
+    EXPECT_EQ(std::vector<std::uint32_t>(waits.end() - 3, waits.end()), (std::vector<std::uint32_t>{50, 50, 5}));
     const auto calls = b.progress.calls();
     EXPECT_EQ(calls[0], "range 0..2048");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "pos 1024"), calls.end());
@@ -87,25 +100,61 @@ TEST(FlashCh103, FailuresSayTheirStepAndStop) {
         CoprocessorFault fault;
         std::uint8_t command;
         const char* text;
+        bool inIap;  // the chip is left in its programmer
     };
     const Case cases[] = {
-        {CoprocessorFault::BadStatus, 7, "program failed!\n addr32:08004000"},
-        {CoprocessorFault::NoReply, 7, "Get program ack failed!\n addr32:08004000"},
-        {CoprocessorFault::NoAck, 7, "Sending cmd failed!\n addr32:08004000"},
-        {CoprocessorFault::NoAck, 8, "[FLASH]Sending cmd failed!\n addr32:08004000"},
-        {CoprocessorFault::BadChecksum, 4, "CH103 unlock failed1!"},
-        {CoprocessorFault::NoReply, 4, "I2C receive failed!"},
-        {CoprocessorFault::BadStatus, 5, "ch103 erase flash failed!"},
-        {CoprocessorFault::ShortFrame, 1, "I2C receive data error!"},
-        {CoprocessorFault::CountByte, 1, "I2C receive data error!"},
-        {CoprocessorFault::NoAck, 3, "I2C Send failed!"},  // run not sent: no "ok!"
+        {CoprocessorFault::BadStatus, 7, "program failed!\n addr32:08004000", true},
+        {CoprocessorFault::NoReply, 7, "Get program ack failed!\n addr32:08004000", true},
+        {CoprocessorFault::NoAck, 7, "Sending cmd failed!\n addr32:08004000", true},
+        {CoprocessorFault::NoAck, 8, "[FLASH]Sending cmd failed!\n addr32:08004000", true},
+        {CoprocessorFault::BadChecksum, 4, "CH103 unlock failed1!", true},
+        {CoprocessorFault::NoReply, 4, "I2C receive failed!", true},
+        {CoprocessorFault::BadStatus, 5, "ch103 erase flash failed!", true},
+        // The first work-mode read: the chip still runs its application.
+        {CoprocessorFault::ShortFrame, 1, "I2C receive data error!", false},
+        {CoprocessorFault::CountByte, 1, "I2C receive data error!", false},
+        {CoprocessorFault::NoAck, 3, "I2C Send failed!", true},  // run not sent: no "ok!"
     };
     for (const auto& c : cases) {
         ToolBench b;
         b.writeImage("T113_6240_APP.bin", 100);
         b.ch103.inject({c.fault, c.command, 1});
         EXPECT_EQ(FlashCh103(*b.box, b.files, b.progress), -1) << c.text;
-        EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{c.text}));
+        const std::string word = c.inIap ? std::string(c.text) + "\n" + kInIap : c.text;
+        EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{word}));
+    }
+}
+
+// A stop while a page is written lets the page end and stops before the next; one before the
+// chip is sent to IAP leaves it in its application.
+TEST(FlashCh103, AStopEndsItAtTheNextSafeStepAndSaysWhere) {
+    struct Case {
+        const char* stopAt;
+        std::string text;
+        std::size_t programFrames;  // chunks and page ends sent
+        bool application;
+    };
+    const Case cases[] = {
+        {"Reading the chip's work mode", "Stopped: Reading the chip's work mode.", 0, true},
+        {"Writing page 0", std::string("Stopped: Writing page 0.\n") + kInIap, 64 + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stopAt);
+        ToolBench b;
+        b.writeImage("T113_6240_APP.bin", 1500);
+        platform::OperationContext operation;
+        const platform::OperationScope scope(operation);
+        platform::setStepObserver([&](const char* step) {
+            if (std::string(step) == c.stopAt) operation.requestStop();
+        });
+        EXPECT_EQ(FlashCh103(*b.box, b.files, b.progress), -1);
+        platform::setStepObserver({});
+        EXPECT_EQ(b.boxTexts(), std::vector<std::string>{c.text});
+        const auto commands = b.ch103.commands();
+        EXPECT_EQ(static_cast<std::size_t>(std::count_if(commands.begin(), commands.end(),
+                                                         [](std::uint8_t f) { return f == 7 || f == 8; })),
+                  c.programFrames);
+        EXPECT_EQ(b.ch103.applicationMode(), c.application);
     }
 }
 
@@ -142,9 +191,10 @@ TEST(Flash030, ChipId0181ProgramsFrom0x5000BetweenCommand5OneAndZero) {
     const auto commands = b.c030.commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), 9), 1);
     const auto waits = b.sleeper.waits();
-    EXPECT_EQ(waits.back(), 200u);
+    EXPECT_EQ(std::vector<std::uint32_t>(waits.end() - 20, waits.end()), std::vector<std::uint32_t>(20, 10))
+        << "the run's settle, in slices";
     EXPECT_EQ(std::count(waits.begin(), waits.end(), 2u), 3 * 64);
-    EXPECT_EQ(std::count(waits.begin(), waits.end(), 50u), 3);
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), 50u), 3 + 10) << "three page ends and the settle's slices";
 }
 
 TEST(Flash030, FailuresStillEndWithCommand5Zero) {
@@ -158,7 +208,7 @@ TEST(Flash030, FailuresStillEndWithCommand5Zero) {
     f.writeImage("chip0181.bin", 100);
     f.c030.inject({CoprocessorFault::BadStatus, 9});
     EXPECT_EQ(Flash030(*f.box, f.files, f.progress), -1);
-    EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{"CH103 unlock failed5!"}));
+    EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{std::string("CH103 unlock failed5!\n") + kInIap}));
     EXPECT_EQ(sysCommand5Values(f), (std::vector<std::uint32_t>{1, 0}));
 
     ToolBench run;
@@ -166,8 +216,35 @@ TEST(Flash030, FailuresStillEndWithCommand5Zero) {
     run.writeImage("chip0181.bin", 100);
     run.c030.inject({CoprocessorFault::NoAck, 3});
     EXPECT_EQ(Flash030(*run.box, run.files, run.progress), -1);
-    EXPECT_EQ(run.boxTexts(), (std::vector<std::string>{"I2C Send failed!"})) << "no \"ok!\" when run was not sent";
+    EXPECT_EQ(run.boxTexts(), (std::vector<std::string>{std::string("I2C Send failed!\n") + kInIap}))
+        << "no \"ok!\" when run was not sent";
     EXPECT_EQ(sysCommand5Values(run), (std::vector<std::uint32_t>{1, 0}));
+}
+
+// A refused switch of the I2C bus either way is a failure that says which, never silence.
+TEST(Flash030, ASwitchOfTheBusThatIsRefusedSaysWhich) {
+    struct Case {
+        const char* refusedAt;
+        const char* text;
+        bool flashed;
+    };
+    const Case cases[] = {
+        {"Switching the I2C bus to the 030", "Switching the I2C bus to the 030 failed!", false},
+        {"Switching the I2C bus back", "Switching the I2C bus back from the 030 failed!", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusedAt);
+        ToolBench b;
+        b.files.chipImages[0x0181] = "chip0181.bin";
+        b.writeImage("chip0181.bin", 100);
+        platform::setStepObserver([&](const char* step) {
+            if (std::string(step) == c.refusedAt) b.usb.inject({.fault = sim::Fault::Err, .tag = kTagSys, .subCommand = 5});
+        });
+        EXPECT_EQ(Flash030(*b.box, b.files, b.progress), -1);
+        platform::setStepObserver({});
+        EXPECT_EQ(b.boxTexts(), std::vector<std::string>{c.text});
+        EXPECT_EQ(b.c030.commands().empty(), !c.flashed);
+    }
 }
 
 TEST(Flash030, WithoutTheBulkLinkOnlyBoxType0x436FlashesOverHid) {

@@ -257,8 +257,44 @@ TEST(DumpBoxMemory, HidHoldsTheChannelAndAStopEndsItBetweenExchanges) {
     EXPECT_FALSE(b.box->HidOperationRuns());
     const auto commands = b.hid.commands();
     EXPECT_EQ(std::count_if(commands.begin(), commands.end(), [](const std::string& s) { return s.rfind("read ", 0) == 0; }), 5);
-    EXPECT_TRUE(b.boxTexts().empty()) << "a stop is no failure to tell";
+    EXPECT_EQ(b.boxTexts(), std::vector<std::string>{"Stopped: Reading the box memory."});
     EXPECT_FALSE(std::filesystem::exists(b.files.dumpFile)) << "half a dump is not written";
+}
+
+// A read that ends short or a disk that refuses the dump: a failure, and no part of a dump
+// under its name (an older dump stays as it was).
+TEST(DumpBoxMemory, AShortReadOrARefusedSaveFailsAndLeavesNoPartOfADump) {
+    const std::vector<std::uint8_t> older(16, 0xA5);
+    struct Case {
+        const char* name;
+        std::size_t replyBytes;  // 0: the whole answer
+        bool missingFolder;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ends after the first transfer", 2048, false, "Reading data buffer fail!"},
+        {"ends one byte short", 4095, false, "Reading data buffer fail!"},
+        {"the folder is gone", 0, true, "Save file failed!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolBench b;
+        b.usb.setMemory(0x78000, std::vector<std::uint8_t>(4096, 0x11));
+        if (c.missingFolder) b.files.dumpFile = (b.dir.path() / "gone" / "sysconfig.bin").string();
+        else std::ofstream(b.files.dumpFile, std::ios::binary).write(reinterpret_cast<const char*>(older.data()), 16);
+        if (c.replyBytes != 0) {
+            b.usb.inject({.fault = sim::Fault::WrongLength, .tag = kTagSys, .subCommand = 1, .length = c.replyBytes});
+        }
+        EXPECT_EQ(DumpBoxMemory(*b.box, b.files.dumpFile), -1);
+        EXPECT_EQ(b.boxTexts(), std::vector<std::string>{c.text});
+        if (c.missingFolder) {
+            EXPECT_FALSE(std::filesystem::exists(b.files.dumpFile));
+        } else {
+            EXPECT_EQ(readFile(b.files.dumpFile), older);
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(b.dir.path()), {}), c.missingFolder ? 0 : 1)
+            << "no temporary file is left";
+    }
 }
 
 }  // namespace
