@@ -150,9 +150,10 @@ void CDialogSim6240::OnInitDialog() {
     if (OpenBulkLinkOnce(box_) && box_.SysGetInfo() != 0) {
         platform::prompts().messageBox("Update box failed cause handing!", platform::MessageKind::Error);
     }
+    // Lowered before the screen thread starts: that thread raises it once the screens run.
+    pollEnabled_ = false;
     StartScreenThread();
     timer_.start();
-    pollEnabled_ = false;
     gauge_->SetRange(0, 100);
     gauge_->SetPos(0);
     gauge_->SetBackColor(0xF0F0F0);
