@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 #include <array>
@@ -29,7 +28,6 @@
 #include "lcd/screen_control.h"
 #include "platform/prompts.h"
 #include "platform/qt/dialog_keys.h"
-#include "platform/qt/display_metrics.h"
 
 namespace {
 
@@ -126,20 +124,15 @@ void CDialogSim6240::ApplyWindowMode() {
     native->setFlags(flags);
 }
 
-// As a dialog of the system opens: centred on the screen that holds the cursor.
-void CDialogSim6240::PlaceCentred() {
-    const QScreen* screen = ScreenUnderCursor();
-    if (screen == nullptr) return;
-    QRect place(QPoint(0, 0), size());
-    place.moveCenter(screen->availableGeometry().center());
-    move(place.topLeft());
-}
+// As a dialog of the system opens, centred on the screen that holds the cursor; inside its
+// available area, and beside another of the program's windows rather than over it.
+void CDialogSim6240::PlaceOnOpening() { move(places_.openingPlace()); }
 
 void CDialogSim6240::OnInitDialog() {
     setWindowIcon(MirrorWindowIcon());
     LayOutControls();
     ApplyWindowMode();
-    PlaceCentred();
+    PlaceOnOpening();
     g_LcdPort6240.panelRect = PanelRect{kPanelX, kPanelY, kPanelX + kPanelWidth, kPanelY + kPanelHeight};
     g_LcdPort6240.canvas = platform::Canvas(kPanelWidth, kPanelHeight, 0xFFFFFF);
     g_MirrorUiLang = MirrorUiLanguageOf(QLocale::system().name().toUtf8().constData());
@@ -147,7 +140,9 @@ void CDialogSim6240::OnInitDialog() {
     g_pBox = &box_;
     // A box that does not answer is told, and the window still follows it: pulled just after
     // the open, it comes back through a device change the screen thread and the timer must see.
-    if (OpenBulkLinkOnce(box_) && box_.SysGetInfo() != 0) {
+    if (!OpenBulkLinkOnce(box_)) {
+        if (box_.LastOpenError() == usb_result::kBusy) ShowHeldElsewhere();
+    } else if (box_.SysGetInfo() != 0) {
         platform::prompts().messageBox("Update box failed cause handing!", platform::MessageKind::Error);
     }
     // Lowered before the screen thread starts: that thread raises it once the screens run.
@@ -194,7 +189,8 @@ void CDialogSim6240::OnDeviceChange(const platform::DeviceEvent& event) {
         const BoxLinkChange change = FollowBoxDeviceChange(box_, arrived);
         QMetaObject::invokeMethod(
             this,
-            [change] {
+            [this, change] {
+                if (change == BoxLinkChange::HeldElsewhere) ShowHeldElsewhere();
                 const std::string message = ShowBoxDeviceChange(change);
                 if (!message.empty()) platform::prompts().messageBox(message, platform::MessageKind::Error);
             },
@@ -225,6 +221,12 @@ void CDialogSim6240::ShowCloseWait(const QString& text) {
     if (!rightPanel_) OnToggleRightSide();
     status_->setWordWrap(true);
     status_->setText(text);
+}
+
+// A second window finds the box claimed by the first: it says why it shows no instrument.
+void CDialogSim6240::ShowHeldElsewhere() {
+    status_->setWordWrap(true);
+    setStatusText(BoxHeldElsewhereText(g_MirrorUiLang));
 }
 
 void CDialogSim6240::OnToggleTopMost() {
@@ -269,8 +271,14 @@ void CDialogSim6240::mouseMoveEvent(QMouseEvent* event) { drag_.move(this, *even
 
 void CDialogSim6240::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
-// Enter and Escape go no further: they neither press OK nor close the window.
+// Enter and Escape go no further: they neither press OK nor close the window. The Menu key
+// and Shift+F10 open the context menu, as the right button does.
 void CDialogSim6240::keyPressEvent(QKeyEvent* event) {
+    if (platform::IsContextMenuKey(*event)) {
+        event->accept();
+        buildContextMenu()->popup(platform::KeyboardMenuPlace(*this, QRect(kPanelX, kPanelY, kPanelWidth, kPanelHeight)));
+        return;
+    }
     if (!platform::SwallowEnterOrEscape(*event)) QDialog::keyPressEvent(event);
 }
 

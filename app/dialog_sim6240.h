@@ -17,6 +17,7 @@
 #include "platform/qt/qt_panel_sink.h"
 #include "platform/qt/outside_destroy_watch.h"
 #include "platform/qt/window_drag.h"
+#include "platform/qt/window_places.h"
 #include "platform/qt/worker_window_close.h"
 #include "platform/tool_worker.h"
 #include "screens/common/screen_thread.h"
@@ -77,7 +78,8 @@ protected:
 
 private:
     void ApplyWindowMode();
-    void PlaceCentred();
+    void PlaceOnOpening();
+    void ShowHeldElsewhere();
     void LayOutControls();
     void ShowCloseWait(const QString& text);
     static void PumpEvents();
@@ -102,6 +104,7 @@ private:
     bool topMost_ = true;
     bool rightPanel_ = true;
     platform::WindowDrag drag_;
+    platform::WindowPlaces places_{this};
     // Destroyed by another client, the window closes as on Alt+F4.
     platform::OutsideDestroyWatch destroyWatch_{this, [this] { close(); }};
     platform::ToolWorker updateWorker_;

@@ -1,6 +1,7 @@
 #include "app/mirror_device_change.h"
 
 #include "app/mirror_program_stop.h"
+#include "app/mirror_ui_language.h"
 #include "platform/usb_interface_name.h"
 
 bool IsBoxDeviceChange(const platform::DeviceEvent& event) {
@@ -13,17 +14,25 @@ BoxLinkChange FollowBoxDeviceChange(KestrinBox& box, bool arrived, UsbAccessNoti
         box.OpenBulkLink(false);
         return BoxLinkChange::Closed;
     }
-    if (!OpenBulkLinkAfterArrival(box, notice)) return BoxLinkChange::NotOpened;
+    if (!OpenBulkLinkAfterArrival(box, notice)) {
+        return box.LastOpenError() == usb_result::kBusy ? BoxLinkChange::HeldElsewhere : BoxLinkChange::NotOpened;
+    }
     return box.SysGetInfo() == 0 ? BoxLinkChange::Ready : BoxLinkChange::InfoUnreadable;
 }
 
 std::string ShowBoxDeviceChange(BoxLinkChange change) {
     switch (change) {
         case BoxLinkChange::Closed: TheMirrorProgramStop().requestStop(); return {};
-        case BoxLinkChange::NotOpened: return {};
+        case BoxLinkChange::NotOpened:
+        case BoxLinkChange::HeldElsewhere: return {};
         // The stop flag stays raised.
         case BoxLinkChange::InfoUnreadable: return "Link to powersuply failed!";
         case BoxLinkChange::Ready: TheMirrorProgramStop().release(); return {};
     }
     return {};
+}
+
+std::string BoxHeldElsewhereText(std::uint16_t uiLanguage) {
+    if (uiLanguage == kMirrorUiChinese) return "设备正被另一程序使用：关闭它后重新插入设备。";
+    return "The box is in use by another program: close it, then plug the box in again.";
 }

@@ -137,6 +137,11 @@ void SimBox::unplug() {
     returning_ = false;
 }
 
+void SimBox::setClaimedElsewhere(bool claimed) {
+    std::lock_guard lock(mutex_);
+    claimedElsewhere_ = claimed;
+}
+
 void SimBox::plugIn(BusState state) {
     std::lock_guard lock(mutex_);
     if (state_ != BusState::Absent || state == BusState::Absent) return;

@@ -122,6 +122,9 @@ public:
     // The cable pulled (the box stays away until plugIn) and put back.
     void unplug();
     void plugIn(BusState state = BusState::Application);
+    // Another program (a second instance) has claimed the box's interface: every claim fails
+    // with kBusy, as usbfs refuses it, until that program lets go.
+    void setClaimedElsewhere(bool claimed);
     std::vector<platform::DeviceEvent> takeEvents();
     std::vector<TraceEntry> trace() const;
     std::vector<std::string> traceTexts() const;
@@ -196,6 +199,7 @@ private:
     SimInstrument instrument_;
     mutable std::mutex mutex_;
     BusState state_;
+    bool claimedElsewhere_ = false;
     bool neverLeave_ = false;
     bool neverReturn_ = false;
     bool blockSizeZero_ = false;

@@ -60,7 +60,7 @@ int SimBox::claimInterface(int interfaceNumber) {
     std::lock_guard lock(mutex_);
     if (!open_) return usb_result::kNoDevice;
     if (interfaceNumber != 0) return usb_result::kNotFound;
-    if (refuseLocked(true) || takeFaultLocked(Fault::ClaimRefused)) return usb_result::kBusy;
+    if (claimedElsewhere_ || refuseLocked(true) || takeFaultLocked(Fault::ClaimRefused)) return usb_result::kBusy;
     return 0;
 }
 

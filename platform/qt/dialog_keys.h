@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace platform {
 
@@ -23,6 +25,20 @@ inline bool PressFocusedButton(const QWidget& within, QKeyEvent& event) {
     event.accept();
     button->click();
     return true;
+}
+
+// The keys that open a context menu from the keyboard: Menu and Shift+F10.
+inline bool IsContextMenuKey(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Menu && event.modifiers() == Qt::NoModifier) ||
+           (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+}
+
+// Where a menu opened from the keyboard goes: at the pointer while it is over `window`, else
+// in the middle of `area` (window coordinates), so that it opens by what it is for.
+inline QPoint KeyboardMenuPlace(const QWidget& window, const QRect& area) {
+    const QPoint pointer = QCursor::pos();
+    if (window.frameGeometry().contains(pointer)) return pointer;
+    return window.mapToGlobal(area.center());
 }
 
 }  // namespace platform

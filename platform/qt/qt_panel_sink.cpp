@@ -15,6 +15,10 @@ namespace {
 
 constexpr qint64 kFrameMs = 16;
 
+void SingleShot(int ms, QObject* context, std::function<void()> due) { QTimer::singleShot(ms, context, std::move(due)); }
+
+std::atomic<PanelRepaintTimer> g_repaintTimer{&SingleShot};
+
 bool sameRow(const std::vector<COLORREF>& kept, const Canvas& canvas, int width, int y) {
     return std::memcmp(kept.data() + static_cast<std::size_t>(y) * width, canvas.row(y), width * sizeof(COLORREF)) == 0;
 }
@@ -40,6 +44,8 @@ void keepCanvasRows(std::vector<COLORREF>& kept, const Canvas& canvas, int width
 }
 
 }  // namespace
+
+void SetPanelRepaintTimer(PanelRepaintTimer timer) { g_repaintTimer = timer != nullptr ? timer : &SingleShot; }
 
 QtPanelSink::QtPanelSink(QWidget* window) : window_(window) {}
 
@@ -88,7 +94,7 @@ void QtPanelSink::repaintWhenDue() {
     const qint64 since = lastRepaint_.isValid() ? lastRepaint_.elapsed() : kFrameMs;
     if (target != nullptr && since < kFrameMs) {
         // The timer goes with the window, and the sink with it.
-        QTimer::singleShot(static_cast<int>(kFrameMs - since), target, [this] { repaintWhenDue(); });
+        g_repaintTimer.load()(static_cast<int>(kFrameMs - since), target, [this] { repaintWhenDue(); });
         return;
     }
     repaintPending_.store(false, std::memory_order_release);

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include "platform/panel_sink.h"
@@ -14,6 +15,12 @@
 class QPainter;
 
 namespace platform {
+
+// How a sink waits out the rest of a display frame before it repaints: a single-shot timer of
+// `ms` that goes with `context`. Tests swap in one that records the wait.
+using PanelRepaintTimer = void (*)(int ms, QObject* context, std::function<void()> due);
+// nullptr puts the real timer back.
+void SetPanelRepaintTimer(PanelRepaintTimer timer);
 
 // The panel of one window: present() renders the rows of the canvas that changed into the
 // front image under a short lock and asks for a repaint of them with a queued call; the

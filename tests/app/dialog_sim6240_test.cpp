@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/mirror_context_menu.h"
+#include "app/mirror_device_change.h"
 #include "app/mirror_timer.h"
 #include "app/mirror_ui_language.h"
 #include "lcd/display_ports.h"
@@ -83,6 +84,34 @@ TEST_F(MirrorWindowTest, ABoxWhoseInformationCannotBeReadOnArrivalIsReported) {
     deliverDeviceEvents();
     ASSERT_TRUE(Eventually([&] { return !prompts.boxes().empty(); }));
     EXPECT_EQ(prompts.boxes()[0], "Link to powersuply failed!");
+}
+
+// A second window finds the box claimed by the first, at start-up or when it arrives: it says
+// so, and takes the box once the other has let go and the box comes again.
+TEST(MirrorWindowHeldBox, ABoxHeldByAnotherProgramIsSaidSo) {
+    testing_support::EnsureApplication();
+    const std::string held = BoxHeldElsewhereText(kMirrorUiEnglish);
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "at start-up" : "on arrival");
+        window_testing::MirrorWindowBench second(atStart ? sim::BusState::Application : sim::BusState::Absent);
+        second.usb->setClaimedElsewhere(true);
+        second.window->OnInitDialog();
+        if (!atStart) {
+            second.usb->plugIn();
+            for (const platform::DeviceEvent& e : second.usb->takeEvents()) second.window->OnDeviceChange(e);
+        }
+        EXPECT_TRUE(Eventually([&] { return second.window->statusText().toStdString() == held; }))
+            << second.window->statusText().toStdString();
+        EXPECT_FALSE(second.box->IsBulkOpen());
+        EXPECT_TRUE(second.prompts.boxes().empty());
+
+        second.usb->setClaimedElsewhere(false);
+        second.usb->unplug();
+        second.usb->plugIn();
+        for (const platform::DeviceEvent& e : second.usb->takeEvents()) second.window->OnDeviceChange(e);
+        EXPECT_TRUE(Eventually([&] { return second.window->statusText().startsWith("APP"); }))
+            << second.window->statusText().toStdString();
+    }
 }
 
 // A box whose next reply waits until the test lets it through: an exchange that runs long.

@@ -2,17 +2,27 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QTimer>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/dialog_sim6240.h"
+#include "platform/qt/window_drag.h"
+#include "platform/qt/window_places.h"
 #include "tests/app/mirror_window_bench.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/watchdog.h"
@@ -164,6 +174,143 @@ TEST_F(MirrorWindowMode, DraggedByTheClientArea) {
                         Qt::NoModifier);
     QApplication::sendEvent(window.get(), &release);
     EXPECT_TRUE(Eventually([&] { return window->pos() == before + QPoint(30, 20); }));
+}
+
+// Another instance's mirror, dragged to the screen's top-left corner, or the place a killed
+// instance left behind: the new window opens apart from the one and over the other.
+TEST(MirrorWindowPlace, OpensApartFromAnotherInstancesWindowOnly) {
+    testing_support::EnsureApplication();
+    QWidget probe;
+    const QString folder = platform::WindowPlaces(&probe).folder();
+    ASSERT_FALSE(folder.isEmpty());
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "a killed instance's place" : "another instance's window");
+        QWidget other;
+        other.setWindowFlags(Qt::FramelessWindowHint);
+        std::optional<platform::WindowPlaces> otherPlaces;
+        const QRect otherFrame(QGuiApplication::primaryScreen()->availableGeometry().topLeft(), QSize(632, 340));
+        QString deadFile;
+        if (killed) {
+            const pid_t child = ::fork();
+            if (child == 0) ::_exit(0);
+            ::waitpid(child, nullptr, 0);
+            deadFile = QStringLiteral("%1/%2-1").arg(folder).arg(child);
+            QFile out(deadFile);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(QStringLiteral("%1 %2 632 340\n").arg(otherFrame.x()).arg(otherFrame.y()).toLatin1());
+        } else {
+            otherPlaces.emplace(&other);
+            other.setGeometry(otherFrame);
+            other.show();
+            ASSERT_TRUE(Eventually([&] { return other.isVisible(); }));
+        }
+        window_testing::MirrorWindowBench bench(sim::BusState::Absent);
+        bench.window->OnInitDialog();
+        bench.window->show();
+        QApplication::processEvents();
+        const QRect frame = bench.window->frameGeometry();
+        const QRect area = bench.window->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(frame));
+        const QRect covered = frame & other.frameGeometry();
+        if (killed) {
+            EXPECT_FALSE(QFile::exists(deadFile));
+            EXPECT_LE((frame.center() - area.center()).manhattanLength(), 2) << "centred";
+        } else {
+            EXPECT_LT(covered.width() * covered.height(), 632 * 340 / 2)
+                << "at " << frame.x() << "," << frame.y() << " beside " << other.x() << "," << other.y();
+        }
+    }
+}
+
+void SendMouse(QWidget* window, QEvent::Type type, const QPointF& onScreen, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent event(type, window->mapFromGlobal(onScreen), onScreen, button, held, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
+}
+
+int g_movesHandedOver = 0;
+
+bool RecordMoveHandedOver(QWindow*) {
+    ++g_movesHandedOver;
+    return true;
+}
+
+// A click, a tap (press and release in the same millisecond) or a press that wobbles less
+// than the drag distance is no drag: nothing is handed to the platform, whose move would go on
+// after a release it never saw, and the window stays put. Only motion past the distance with
+// the button held asks for the platform's move, once.
+TEST_F(MirrorWindowMode, AClickOrATapLeavesTheWindowWhereItIs) {
+    showActive();
+    const QPoint before = window->pos();
+    const QPointF grip = window->mapToGlobal(QPointF(100, 100));
+    const int distance = QApplication::startDragDistance();
+    const QPointF wobble = grip + QPointF(distance / 2, 1);
+    const QPointF past = grip + QPointF(distance + 4, 0);
+    const struct {
+        const char* name;
+        std::vector<QPointF> heldMoves;
+        int handedOver;
+        QPoint moved;
+    } cases[] = {
+        {"tap", {}, 0, {}},
+        {"click with a wobble", {wobble}, 0, {}},
+        {"drag the platform takes over", {wobble, past, past + QPointF(20, 0)}, 1, {}},
+    };
+    platform::SetPlatformMoveStarter(&RecordMoveHandedOver);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->move(before);
+        g_movesHandedOver = 0;
+        SendMouse(window.get(), QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+        for (const QPointF& at : c.heldMoves) SendMouse(window.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        const QPointF releasedAt = c.heldMoves.empty() ? grip : c.heldMoves.back();
+        SendMouse(window.get(), QEvent::MouseButtonRelease, releasedAt, Qt::LeftButton, Qt::NoButton);
+        for (int step = 1; step <= 5; ++step) {
+            SendMouse(window.get(), QEvent::MouseMove, grip + QPointF(30 * step, 15 * step), Qt::NoButton, Qt::NoButton);
+        }
+        EXPECT_EQ(g_movesHandedOver, c.handedOver);
+        EXPECT_TRUE(Eventually([&] { return window->pos() == before + c.moved; }))
+            << "at " << window->x() << "," << window->y();
+    }
+    platform::SetPlatformMoveStarter(nullptr);
+}
+
+// The context menu opens from the keyboard too, at the pointer when it is over the window,
+// else over the panel.
+TEST_F(MirrorWindowMode, TheMenuKeyAndShiftF10OpenTheContextMenu) {
+    showActive();
+    const struct {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } cases[] = {{"Menu", Qt::Key_Menu, Qt::NoModifier, true},
+                 {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, true},
+                 {"F10", Qt::Key_F10, Qt::NoModifier, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QApplication::sendEvent(window->focusWidget(), &press);
+        QMenu* menu = nullptr;
+        const auto open = [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr && menu->isVisible();
+        };
+        if (!c.opens) {
+            QApplication::processEvents();
+            EXPECT_FALSE(open());
+            continue;
+        }
+        ASSERT_TRUE(Eventually(open));
+        const QList<QAction*> items = menu->actions();
+        ASSERT_GE(items.size(), 3);
+        EXPECT_EQ(items[2]->text(), "TopMost Cancel");
+        if (!window->frameGeometry().contains(QCursor::pos())) {
+            EXPECT_TRUE(QRect(window->mapToGlobal(kPanel.topLeft()), kPanel.size()).contains(menu->pos())) << "over the panel";
+        }
+        menu->close();
+        ASSERT_TRUE(Eventually([] { return QApplication::activePopupWidget() == nullptr; }));
+    }
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ struct UpdateBench : box_testing::SimulatedBox {
         for (const auto& e : events) {
             const BoxLinkChange change = FollowBoxDeviceChange(*box, e.arrived, notice);
             if (change == BoxLinkChange::Closed && onDeparture) std::exchange(onDeparture, nullptr)();
-            if (e.arrived && change != BoxLinkChange::NotOpened && onArrival) std::exchange(onArrival, nullptr)();
+            const bool opened = change == BoxLinkChange::Ready || change == BoxLinkChange::InfoUnreadable;
+            if (e.arrived && opened && onArrival) std::exchange(onArrival, nullptr)();
         }
     }
     int update() { return UpdateFirmware(*box, window); }

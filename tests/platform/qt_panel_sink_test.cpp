@@ -4,11 +4,13 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <optional>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "platform/qt/panel_frame.h"
 #include "platform/qt/qt_panel_sink.h"
@@ -129,6 +131,38 @@ TEST_F(QtPanelSinkTest, AnUnchangedFrameAsksForNoRepaint) {
     EXPECT_EQ(widget.sink.frame().pixelColor(7, 7), QColor(0, 0xFF, 0));
     widget.sink.present(canvas, 8, 8, platform::PanelPlacement{1, 1, 8, 8, {}});
     EXPECT_EQ(widget.sink.frameRect().topLeft(), QPoint(1, 1)) << "a new place is a new frame";
+}
+
+std::vector<int> g_repaintWaits;  // UI thread
+
+void RecordingTimer(int ms, QObject* context, std::function<void()> due) {
+    g_repaintWaits.push_back(ms);
+    QTimer::singleShot(ms, context, std::move(due));
+}
+
+// A frame presented right after a repaint waits out the rest of one display frame, never
+// longer: the panel follows its program within 16 ms.
+TEST_F(QtPanelSinkTest, ARepaintWaitsAtMostOneDisplayFrame) {
+    PaintedWidget widget;
+    widget.showAt(20, 20);
+    platform::Canvas canvas(8, 8, 0x00FF0000);
+    const platform::PanelPlacement place{0, 0, 8, 8, {}};
+    g_repaintWaits.clear();
+    platform::SetPanelRepaintTimer(&RecordingTimer);
+    // A present that comes a frame or more after the last repaint waits for nothing: a loaded
+    // machine may need a few tries before one comes within the frame.
+    for (int i = 0; i < 200 && g_repaintWaits.empty(); ++i) {
+        const int before = widget.paints;
+        canvas.setPixel(0, 0, static_cast<platform::COLORREF>(i));
+        widget.sink.present(canvas, 8, 8, place);
+        ASSERT_TRUE(Eventually([&] { return widget.paints > before; })) << "frame " << i;
+    }
+    platform::SetPanelRepaintTimer(nullptr);
+    ASSERT_FALSE(g_repaintWaits.empty()) << "no present came within a frame of a repaint";
+    for (const int ms : g_repaintWaits) {
+        EXPECT_GT(ms, 0);
+        EXPECT_LE(ms, 16);
+    }
 }
 
 // A change repaints the part of the window it touches, and the window then shows what a

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace testing_support {
 
@@ -10,7 +12,12 @@ inline void EnsureApplication() {
     static int argc = 1;
     static char name[] = "rvt_tests";
     static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    if (QApplication::instance() != nullptr) return;
+    // A runtime folder of the test program's own: the windows of tests that run at the same
+    // time do not see each other as another instance's.
+    static QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/rvt-tests-runtime-XXXXXX"));
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    new QApplication(argc, argv);
 }
 
 }  // namespace testing_support
