@@ -38,6 +38,7 @@
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
+#include "tests/support/workbench_fixture.h"
 #include "workbench/device_page_widget.h"
 #include "workbench/dialog_units.h"
 #include "workbench/nav_button.h"
@@ -56,35 +57,7 @@ DevicePageWidget* DevicePage(const CRVTDlg& window, int n) { return dynamic_cast
 // Where `w` lies in the window.
 QRect PlaceInWindow(const QWidget& window, const QWidget& w) { return QRect(w.mapTo(&window, QPoint(0, 0)), w.size()); }
 
-class WorkbenchTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        testing_support::EnsureApplication();
-    }
-    void start(sim::BusState state) {
-        sim::SimBoxConfig config;
-        config.state = state;
-        usb = std::make_unique<sim::SimBox>(clock, config);
-        box = std::make_unique<KestrinBox>(*usb, hid);
-        window = std::make_unique<CRVTDlg>(*box);
-        window->OnInitDialog();
-        window->show();
-    }
-    void TearDown() override {
-        if (window) window->OnExitApp();
-        window.reset();
-        QLocale::setDefault(QLocale(QLocale::English));
-    }
-
-    testing_support::Watchdog watchdog{"a workbench case", std::chrono::seconds(90)};
-    testing_support::RecordingPrompts prompts;
-    testing_support::SilentTone tone;
-    sim::SimClock clock;
-    std::unique_ptr<sim::SimBox> usb;
-    sim::SimHidBox hid{clock, box_testing::SimulatedBox::absentHid()};
-    std::unique_ptr<KestrinBox> box;
-    std::unique_ptr<CRVTDlg> window;
-};
+using WorkbenchTest = testing_support::WorkbenchFixture;
 
 TEST_F(WorkbenchTest, WithoutABoxItIsOfflineAndWithOneOnline) {
     start(sim::BusState::Absent);
