@@ -5,9 +5,9 @@
 #include <QWindow>
 
 #include <cstdlib>
-#include <string>
 
 #include "tests/support/qt_eventually.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/workbench_fixture.h"
 #include "workbench/nav_button.h"
 #include "workbench/nav_buttons.h"
@@ -16,11 +16,7 @@
 namespace {
 
 using testing_support::Eventually;
-
-std::string Describe(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
+using ::testing::PrintToString;
 
 QSize DesignMinimum(int screenWidth) {
     const MinimumSize minimum = WorkbenchMinimumSize(screenWidth);
@@ -56,7 +52,7 @@ TEST(WindowFit, TheWorkbenchOpensInsideEveryScreensAvailableArea) {
     for (const Screen& screen : kScreens) {
         const QSize design = DesignMinimum(screen.geometry.width());
         const WindowFit fit = FitInArea(CRVTDlg::kOpeningSize, design, screen.available);
-        EXPECT_TRUE(screen.available.contains(fit.geometry)) << screen.name << ": " << Describe(fit.geometry);
+        EXPECT_TRUE(screen.available.contains(fit.geometry)) << screen.name << ": " << PrintToString(fit.geometry);
         EXPECT_EQ(fit.geometry.size(), CRVTDlg::kOpeningSize.boundedTo(screen.available.size())) << screen.name;
         EXPECT_EQ(fit.minimum, design.boundedTo(screen.available.size())) << screen.name;
         EXPECT_EQ(fit.minimum.boundedTo(fit.geometry.size()), fit.minimum) << screen.name;
@@ -79,14 +75,18 @@ TEST_F(WindowPlaceTest, TheWindowAndItsTitleButtonsOpenInsideTheScreen) {
     const QScreen* screen = window->screen();
     ASSERT_NE(screen, nullptr);
     const QRect area = screen->availableGeometry();
-    EXPECT_TRUE(area.contains(window->frameGeometry())) << Describe(window->frameGeometry()) << " in " << Describe(area);
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << PrintToString(window->frameGeometry()) << " in " << PrintToString(area);
     EXPECT_EQ(window->size(), CRVTDlg::kOpeningSize.boundedTo(area.size()));
     EXPECT_EQ(window->minimumSize(), DesignMinimum(screen->geometry().width()).boundedTo(area.size()));
+    int titleButtons = 0;
     for (const auto* button : window->findChildren<NavButton*>()) {
         if (button->y() != 0) continue;  // the column's buttons lie below the title line
+        ++titleButtons;
         const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
-        EXPECT_TRUE(area.contains(place)) << Describe(place) << " in " << Describe(area);
+        EXPECT_TRUE(area.contains(place)) << PrintToString(place) << " in " << PrintToString(area);
     }
+    EXPECT_EQ(titleButtons, 2) << "minimise and close";
 }
 
 }  // namespace
