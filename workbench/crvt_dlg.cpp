@@ -21,6 +21,7 @@
 #include "platform/prompts.h"
 #include "platform/qt/colorref.h"
 #include "platform/qt/dialog_keys.h"
+#include "platform/qt/display_metrics.h"
 #include "platform/qt/resource_image.h"
 #include "workbench/cabout_dlg.h"
 #include "workbench/device_page_widget.h"
@@ -28,6 +29,7 @@
 #include "workbench/nav_button.h"
 #include "workbench/nav_buttons.h"
 #include "workbench/page_factory.h"
+#include "workbench/window_fit.h"
 #include "workbench/workbench_pictures.h"
 #include "workbench/workbench_timers.h"
 
@@ -35,8 +37,6 @@ KestrinBox* g_pWorkbenchBox = nullptr;
 
 namespace {
 
-constexpr int kClientWidth = 1328;
-constexpr int kClientHeight = 724;
 constexpr int kColumnWidth = 198;
 constexpr int kHeaderHeight = 48;
 constexpr int kPageLeft = 200;
@@ -145,10 +145,7 @@ CRVTDlg::~CRVTDlg() {
 }
 
 void CRVTDlg::OnInitDialog() {
-    resize(kClientWidth, kClientHeight);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const MinimumSize minimum = WorkbenchMinimumSize(screen != nullptr ? screen->geometry().width() : 0);
-    setMinimumSize(minimum.width, minimum.height);
+    PlaceOnScreen();
     chinese_ = QLocale().language() == QLocale::Chinese;
     g_WorkbenchLanguage = chinese_ ? 4 : 9;
     setWindowTitle(QString::fromLatin1(platform::kProgramName));
@@ -172,6 +169,17 @@ void CRVTDlg::OnInitDialog() {
     box_.SetLinkCallback(nullptr);
     status_->setText(QString::fromStdString(LinkStatusText(LinkStatus::kOffline, chinese_)));
     PostLinkWork([this] { return StartWorkbenchLink(box_); });
+}
+
+// Inside the available area of the screen it opens on, at any scale: a window without a
+// title bar that runs past the edge cannot be brought back by the window manager.
+void CRVTDlg::PlaceOnScreen() {
+    const QScreen* screen = ScreenUnderCursor();
+    const MinimumSize minimum = WorkbenchMinimumSize(screen != nullptr ? screen->geometry().width() : 0);
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), kOpeningSize);
+    const WindowFit fit = FitInArea(kOpeningSize, QSize(minimum.width, minimum.height), area);
+    setMinimumSize(fit.minimum);
+    setGeometry(fit.geometry);
 }
 
 CSAPrefsSubDlg* CRVTDlg::page(int n) const {

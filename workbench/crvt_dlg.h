@@ -29,6 +29,8 @@ class CRVTDlg final : public QDialog {
 
 public:
     static constexpr int kPageCount = 10;
+    // The size the window opens at where the screen has room for it.
+    static constexpr QSize kOpeningSize{1328, 724};
     // The status line while an exit waits for a page that names nothing it waits for.
     static constexpr const char* kExitWaitText = "Exit waits for the device operation to end...";
     static constexpr const char* kExitWaitTextChinese = "等待设备操作结束后退出...";
@@ -38,7 +40,7 @@ public:
 
     platform::DeviceEventSink& deviceEvents() { return deviceEvents_; }
 
-    // Layout, language, first page, buttons, timers and the link. Before exec().
+    // Place on the screen, layout, language, first page, buttons, timers and the link. Before exec().
     void OnInitDialog();
 
     // Checks page n's button alone and shows the page once the events get there.
@@ -69,6 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PlaceOnScreen();
     bool ShowPage(int n);
     void OnSelectPage(int n);
     void LayoutPages();

@@ -81,16 +81,16 @@ void DevicePageWidget::OnInitDialog() {
         keys_.push_back(button);
     }
     // What the page paints belongs to it as much as its keys: none of it is cut off.
-    QRect painted(port.panelRect.left, port.panelRect.top, port.panelRect.width(), port.panelRect.height());
+    painted_ = QRect(port.panelRect.left, port.panelRect.top, port.panelRect.width(), port.panelRect.height());
     const PagePaint& paint = row_.paint;
-    painted |= ToQRect(paint.fill);
-    if (paint.sunkenFrame) painted |= ToQRect(*paint.sunkenFrame);
-    if (paint.bumpEdge) painted |= ToQRect(*paint.bumpEdge);
+    painted_ |= ToQRect(paint.fill);
+    if (paint.sunkenFrame) painted_ |= ToQRect(*paint.sunkenFrame);
+    if (paint.bumpEdge) painted_ |= ToQRect(*paint.bumpEdge);
     if (paint.pictureId != 0) {
         QImage picture;
-        if (LoadResourceImage(paint.pictureId, QStringLiteral("PNG"), picture)) painted |= picture.rect();
+        if (LoadResourceImage(paint.pictureId, QStringLiteral("PNG"), picture)) painted_ |= picture.rect();
     }
-    setMinimumSize(painted.right() + 1, painted.bottom() + 1);
+    setMinimumSize(painted_.right() + 1, painted_.bottom() + 1);
 }
 
 CTraButton* DevicePageWidget::key(int controlId) const {

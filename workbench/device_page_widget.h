@@ -26,6 +26,8 @@ public:
     const platform::QtPanelSink& panel() const { return panel_; }
     CTraButton* key(int controlId) const;
     bool programRunning() const { return thread_.running(); }
+    // All the page paints: the panel, its fill and frames, and its picture.
+    QRect paintedRect() const { return painted_; }
 
     // The workbench's end: the screenshot asked for when a program runs, then the stop.
     void StopForExit();
@@ -51,6 +53,7 @@ protected:
 
 private:
     const DevicePage& row_;
+    QRect painted_;
     platform::QtPanelSink panel_{this};
     OffsetPanelSink sink_;
     std::vector<CTraButton*> keys_;

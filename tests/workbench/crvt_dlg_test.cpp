@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QThread>
 
@@ -38,6 +39,7 @@
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
+#include "tests/support/workbench_fixture.h"
 #include "workbench/device_page_widget.h"
 #include "workbench/dialog_units.h"
 #include "workbench/nav_button.h"
@@ -56,39 +58,11 @@ DevicePageWidget* DevicePage(const CRVTDlg& window, int n) { return dynamic_cast
 // Where `w` lies in the window.
 QRect PlaceInWindow(const QWidget& window, const QWidget& w) { return QRect(w.mapTo(&window, QPoint(0, 0)), w.size()); }
 
-class WorkbenchTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        testing_support::EnsureApplication();
-    }
-    void start(sim::BusState state) {
-        sim::SimBoxConfig config;
-        config.state = state;
-        usb = std::make_unique<sim::SimBox>(clock, config);
-        box = std::make_unique<KestrinBox>(*usb, hid);
-        window = std::make_unique<CRVTDlg>(*box);
-        window->OnInitDialog();
-        window->show();
-    }
-    void TearDown() override {
-        if (window) window->OnExitApp();
-        window.reset();
-        QLocale::setDefault(QLocale(QLocale::English));
-    }
-
-    testing_support::Watchdog watchdog{"a workbench case", std::chrono::seconds(90)};
-    testing_support::RecordingPrompts prompts;
-    testing_support::SilentTone tone;
-    sim::SimClock clock;
-    std::unique_ptr<sim::SimBox> usb;
-    sim::SimHidBox hid{clock, box_testing::SimulatedBox::absentHid()};
-    std::unique_ptr<KestrinBox> box;
-    std::unique_ptr<CRVTDlg> window;
-};
+using WorkbenchTest = testing_support::WorkbenchFixture;
 
 TEST_F(WorkbenchTest, WithoutABoxItIsOfflineAndWithOneOnline) {
     start(sim::BusState::Absent);
-    EXPECT_EQ(window->size(), QSize(1328, 724));
+    EXPECT_EQ(window->size(), CRVTDlg::kOpeningSize.boundedTo(window->screen()->availableGeometry().size()));
     ASSERT_TRUE(Eventually([&] { return window->currentPage() == 0; }));
     EXPECT_EQ(window->statusText(), "Offline");
     EXPECT_EQ(g_pWorkbenchBox, box.get());
@@ -213,12 +187,16 @@ TEST_F(WorkbenchTest, TheWindowKeepsTheSmallestSizeOfItsScreen) {
     EXPECT_EQ(WorkbenchMinimumSize(1919).width, 1080);
     EXPECT_EQ(WorkbenchMinimumSize(1919).height, 600);
     start(sim::BusState::Absent);
-    const MinimumSize expected = WorkbenchMinimumSize(QGuiApplication::primaryScreen()->geometry().width());
-    EXPECT_EQ(window->minimumSize(), QSize(expected.width, expected.height));
+    const MinimumSize expected = WorkbenchMinimumSize(window->screen()->geometry().width());
+    EXPECT_EQ(window->minimumSize(),
+              QSize(expected.width, expected.height).boundedTo(window->screen()->availableGeometry().size()));
 }
 
 TEST_F(WorkbenchTest, TheChosenPagesButtonAloneIsCheckedAndOnlyItsPageRuns) {
     start(sim::BusState::Absent);
+    // At the design's size every page fits the area; a smaller screen's window scrolls them.
+    window->resize(CRVTDlg::kOpeningSize);
+    ASSERT_TRUE(Eventually([&] { return window->size() == CRVTDlg::kOpeningSize; })) << window->width();
     for (int n : {8, 7, 9, 1}) {
         window->SelectPage(n);
         ASSERT_TRUE(Eventually([&] { return window->currentPage() == n; })) << n;
@@ -427,6 +405,8 @@ TEST_F(WorkbenchTest, TheLeftEdgeResizesOverAButton) {
     if (!UnderAWindowManager()) GTEST_SKIP() << "needs a window manager: it resizes the window";
     start(sim::BusState::Absent);
     ASSERT_TRUE(Eventually([&] { return window->currentPage() == 0 && window->isActiveWindow(); }));
+    // Room to narrow: the window fills the width of the test's small screen.
+    window->setMinimumWidth(window->width() - 200);
     const int before = window->width();
     // QuivasGun lies at y 96..143 of the column.
     const QPoint edge = window->mapToGlobal(QPoint(1, 120));

@@ -1,6 +1,7 @@
 // Writes the workbench window with each device page shown and its program drawn, in English
-// and in Chinese, to <folder>/<index>-<page>-<en|zh>.png, at the window's first size; and the
-// tool pages to <tools folder>: battery-en.png, welcome-<en|zh>.png, welcome-help-<en|zh>.png.
+// and in Chinese, to <folder>/<index>-<page>-<en|zh>.png, at the size it opens at on a screen
+// with room for it; and the tool pages to <tools folder>: battery-en.png, welcome-<en|zh>.png,
+// welcome-help-<en|zh>.png.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -35,6 +36,13 @@ bool Save(QWidget& window, const std::filesystem::path& file) {
     return false;
 }
 
+// The offscreen screen is smaller than the window's design: the pictures show it at that size.
+void Open(CRVTDlg& window) {
+    window.OnInitDialog();
+    window.resize(CRVTDlg::kOpeningSize);
+    window.show();
+}
+
 // The box stays away: the pages show what they show before one is plugged in.
 struct AbsentBox {
     AbsentBox() : usb(clock, absentBus()), hid(clock, absentHid()), box(usb, hid) {}
@@ -57,8 +65,7 @@ struct AbsentBox {
 bool GrabToolPages(const std::filesystem::path& folder, const char* language) {
     AbsentBox peers;
     CRVTDlg window(peers.box);
-    window.OnInitDialog();
-    window.show();
+    Open(window);
     RunEvents(200);
     bool ok = Save(window, folder / (std::string("welcome-") + language + ".png"));
     if (auto* welcome = window.findChild<CDialogWelcome*>(); welcome != nullptr) {
@@ -99,8 +106,7 @@ int main(int argc, char** argv) {
         for (const DevicePage& row : DevicePages()) {
             AbsentBox peers;
             CRVTDlg window(peers.box);
-            window.OnInitDialog();
-            window.show();
+            Open(window);
             window.SelectPage(row.index);
             RunEvents(kRunMs);
             const std::filesystem::path file =
