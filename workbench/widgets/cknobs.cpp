@@ -128,6 +128,8 @@ void CKnobs::paintEvent(QPaintEvent*) {
     painter.setBrush(ColorFromColorref(0xFCE808));
     painter.drawEllipse(dot, std::max(m - 2, 0), std::max(m - 2, 0));
     if (hasFocus()) {
+        // Unsmoothed, the dots keep their full colour on the light cap.
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(ColorFromColorref(0xA0A0A0), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         const double r = knob_ / 2.0 - 10;
