@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/qt/colorref.h"
+#include "workbench/widgets/focus_mark.h"
 
 using platform::ColorFromColorref;
 
@@ -29,4 +30,5 @@ void NavButton::paintEvent(QPaintEvent*) {
     painter.setPen(textColour);
     painter.setFont(font());
     painter.drawText(content, Qt::AlignCenter | Qt::TextSingleLine, text());
+    if (ShowsFocusMark(*this)) DrawFocusMark(painter, rect());
 }

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QStandardItemModel>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <vector>
@@ -104,6 +105,58 @@ TEST_F(WidgetsTest, AKnobSizesItselfAndTellsOnlyTheUsersChanges) {
     knob.SetRangeMax(0);
     knob.SetScale(0, 1);
     knob.grab();  // paints with nothing to divide by
+}
+
+// The wheel turns a knob as the arrow keys do, a step a notch (120), adding up the finer
+// deltas of touchpads; it tells each change, and a notch past the end goes on to the page.
+TEST_F(WidgetsTest, TheWheelTurnsAKnobAsItsArrowsDo) {
+    struct Case {
+        const char* name;
+        std::uint32_t from;
+        std::vector<int> deltas;
+        bool inverted;  // natural scrolling: the system reports the wheel turned the other way
+        std::vector<int> arrows;  // the same turn by arrow keys: 1 up, -1 down
+        std::uint32_t to;
+        int told;
+        bool passedOn;  // the last delta left to the knob's parent
+    };
+    const Case cases[] = {
+        {"a notch up", 50, {120}, false, {1}, 51, 1, false},
+        {"a notch down", 50, {-120}, false, {-1}, 49, 1, false},
+        {"two half notches", 50, {60, 60}, false, {1}, 51, 1, false},
+        {"a half notch", 50, {60}, false, {}, 50, 0, false},
+        {"half up and half down", 50, {60, -60}, false, {}, 50, 0, false},
+        {"a touchpad's fine steps", 50, {15, 15, 15, 15, 15, 15, 15, 15, 15}, false, {1}, 51, 1, false},
+        {"two notches at once", 50, {240}, false, {1, 1}, 52, 1, false},
+        {"a notch up, inverted", 50, {-120}, true, {1}, 51, 1, false},
+        {"up at the maximum", 100, {120}, false, {1}, 100, 0, true},
+        {"down at zero", 0, {-120}, false, {-1}, 0, 0, true},
+        {"two notches from one below the maximum", 99, {240}, false, {1, 1}, 100, 1, false},
+        {"back from the maximum after turning on past it", 100, {120, 120, -120}, false, {1, 1, -1}, 99, 1, false},
+    };
+    for (const Case& c : cases) {
+        CKnobs knob(nullptr);
+        knob.resize(101, 80);
+        knob.SetScale(300, 2);
+        knob.SetKnobPos(c.from);
+        CKnobs keyed(nullptr);
+        keyed.SetKnobPos(c.from);
+        int told = 0;
+        QObject::connect(&knob, &CKnobs::releasedCapture, [&told] { ++told; });
+        bool passedOn = false;
+        for (int delta : c.deltas) {
+            const QPointF inside(50, 40);
+            QWheelEvent wheel(inside, knob.mapToGlobal(inside), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, c.inverted);
+            QApplication::sendEvent(&knob, &wheel);
+            passedOn = !wheel.isAccepted();
+        }
+        for (int arrow : c.arrows) Key(&keyed, arrow > 0 ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_EQ(knob.GetKnobPos(), c.to) << c.name;
+        EXPECT_EQ(knob.GetKnobPos(), keyed.GetKnobPos()) << c.name << ": as many arrow presses";
+        EXPECT_EQ(told, c.told) << c.name;
+        EXPECT_EQ(passedOn, c.passedOn) << c.name;
+    }
 }
 
 TEST_F(WidgetsTest, AnAddressEditTakesKeysAndPasteThroughItsMask) {

@@ -18,6 +18,7 @@
 #include "workbench/tools/device_update_choice.h"
 #include "workbench/tools/memory_dump.h"
 #include "workbench/tools/qt/cdialog_t113.h"
+#include "workbench/widgets/flat_button.h"
 
 namespace {
 
@@ -63,12 +64,11 @@ CDialogWelcome::CDialogWelcome(QWidget* parent) : CSAPrefsSubDlg(kWelcomeDialogI
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i] = new QPushButton(kCaptions[i], this);
+        // Help and Device Update stand flat on the picture.
+        buttons_[i] = i < 2 ? new FlatButton(kCaptions[i], this) : new QPushButton(kCaptions[i], this);
         buttons_[i]->setAutoDefault(false);
     }
     buttons_[0]->setText(chinese() ? QStringLiteral("使用帮助") : QStringLiteral("UserManu"));
-    buttons_[0]->setFlat(true);
-    buttons_[1]->setFlat(true);
     upload_ = new QPushButton("T5_Upload", this);
     upload_->setAutoDefault(false);
     upload_->setGeometry(toQRect(DialogToPixels(kUpload)));

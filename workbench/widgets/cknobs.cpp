@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +14,8 @@
 using platform::ColorFromColorref;
 
 namespace {
+
+constexpr int kWheelNotch = 120;  // QWheelEvent's eighths of a degree in a notch
 
 int RoundUpToEven(int n) { return n + (n & 1); }
 
@@ -128,6 +132,8 @@ void CKnobs::paintEvent(QPaintEvent*) {
     painter.setBrush(ColorFromColorref(0xFCE808));
     painter.drawEllipse(dot, std::max(m - 2, 0), std::max(m - 2, 0));
     if (hasFocus()) {
+        // Unsmoothed, the dots keep their full colour on the light cap.
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(ColorFromColorref(0xA0A0A0), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         const double r = knob_ / 2.0 - 10;
@@ -194,4 +200,21 @@ void CKnobs::keyPressEvent(QKeyEvent* event) {
             return;
         default: QAbstractSlider::keyPressEvent(event);
     }
+}
+
+// One step a notch, up as the up arrow; as QDial does, a notch past the end goes on to the
+// parent, so a page that scrolls scrolls.
+void CKnobs::wheelEvent(QWheelEvent* event) {
+    wheelDelta_ += event->inverted() ? -event->angleDelta().y() : event->angleDelta().y();
+    const int notches = wheelDelta_ / kWheelNotch;
+    wheelDelta_ -= notches * kWheelNotch;
+    const auto now = static_cast<std::int64_t>(GetKnobPos());
+    const auto next = std::clamp<std::int64_t>(now + notches, 0, geometry_.maximum);
+    if (notches != 0 && next == now) {
+        wheelDelta_ = 0;
+        event->ignore();
+        return;
+    }
+    if (next != now) userSets(static_cast<std::uint32_t>(next));
+    event->accept();
 }

@@ -7,9 +7,9 @@
 #include "workbench/widgets/knob_geometry.h"
 
 // The rotary knob: a shaded knob with an indicator dot and an optional scale of ticks round
-// it, turned by dragging the dot, clicking beside it, double-clicking a place or the arrow
-// keys. Every change the user makes is told with releasedCapture(); changes made by code
-// are not.
+// it, turned by dragging the dot, clicking beside it, double-clicking a place, the arrow keys
+// or the wheel. Every change the user makes is told with releasedCapture(); changes made by
+// code are not.
 class CKnobs final : public QAbstractSlider {
     Q_OBJECT
 
@@ -36,6 +36,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void userSets(std::uint32_t next);
@@ -49,6 +50,7 @@ private:
     int height_ = 0;
     int knob_ = 0;    // the knob's side
     bool dragging_ = false;
+    int wheelDelta_ = 0;  // the wheel's eighths of a degree not yet a whole notch
     QElapsedTimer lastPress_;  // a press within the double-click time of it is a double click
     QImage background_;
     QImage face_;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/qt/resource_image.h"
+#include "workbench/widgets/focus_mark.h"
 #include "workbench/widgets/state_frames.h"
 
 namespace {
@@ -62,9 +63,11 @@ void CTraButton::paintEvent(QPaintEvent*) {
     }
     QString caption = text();
     caption.remove(QLatin1Char(' '));
-    if (caption.isEmpty()) return;
-    QRect textRect = rect();
-    if (pressed && isEnabled()) textRect.adjust(1, 1, 0, 0);
-    painter.setPen(isEnabled() ? QColor(0x1E, 0x1E, 0x1E) : QColor(0x64, 0x64, 0x64));
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    if (!caption.isEmpty()) {
+        QRect textRect = rect();
+        if (pressed && isEnabled()) textRect.adjust(1, 1, 0, 0);
+        painter.setPen(isEnabled() ? QColor(0x1E, 0x1E, 0x1E) : QColor(0x64, 0x64, 0x64));
+        painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    }
+    if (ShowsFocusMark(*this)) DrawFocusMark(painter, rect());
 }

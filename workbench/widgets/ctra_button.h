@@ -6,7 +6,8 @@
 
 // The image key of the device pages: a picture cut from a PNG resource (normal, hover,
 // pressed, disabled), drawn with its alpha over the page, and the caption on top, without
-// its blanks. The click reaches the page as the button's clicked signal.
+// its blanks, and the focus mark while focused by keyboard. The click reaches the page as
+// the button's clicked signal.
 class CTraButton final : public QAbstractButton {
     Q_OBJECT
 

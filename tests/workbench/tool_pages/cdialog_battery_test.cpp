@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <chrono>
 #include <condition_variable>
@@ -187,6 +188,40 @@ TEST_F(BatteryPage, ArrowsStepTheCodeWithinItsRange) {
         page.rxCode()->setEditText(c.from);
         page.findChildren<QPushButton*>(c.arrow < 0 ? "rxDown" : "rxUp").value(0)->click();
         EXPECT_EQ(page.rxCode()->currentText(), c.to) << c.from;
+    }
+}
+
+// The data fields take no tab: Tab walks on to the next control and Shift+Tab back, the
+// text left as it was.
+TEST_F(BatteryPage, TabInADataFieldMovesTheFocusOn) {
+    CDialogBattery page(nullptr);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(Eventually([&] { return page.isActiveWindow(); }));
+    struct Case {
+        QPlainTextEdit* field;
+        bool back;  // Shift+Tab, which the keyboard sends as Backtab
+        QWidget* reached;
+    };
+    const Case cases[] = {
+        {page.txData(), false, buttonCalled(page, "Rx")},
+        {page.txData(), true, buttonCalled(page, "*")},
+        {page.rxData(), false, buttonCalled(page, "Test")},
+        {page.rxData(), true, page.findChild<QPushButton*>("rxUp")},
+    };
+    for (const Case& c : cases) {
+        const std::string name = (c.field == page.txData() ? "Tx" : "Rx") + std::string(c.back ? " back" : "");
+        ASSERT_NE(c.reached, nullptr) << name;
+        c.field->setPlainText("20 01");
+        c.field->moveCursor(QTextCursor::End);
+        c.field->setFocus();
+        ASSERT_TRUE(c.field->hasFocus()) << name;
+        // With its text, as the keyboard sends it: an edit would insert it.
+        QKeyEvent tab(QEvent::KeyPress, c.back ? Qt::Key_Backtab : Qt::Key_Tab, c.back ? Qt::ShiftModifier : Qt::NoModifier,
+                      QStringLiteral("\t"));
+        QApplication::sendEvent(c.field, &tab);
+        EXPECT_EQ(page.focusWidget(), c.reached) << name;
+        EXPECT_EQ(c.field->toPlainText().toStdString(), "20 01") << name;
     }
 }
 
