@@ -179,7 +179,9 @@ void CRVTDlg::PlaceOnScreen() {
     const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), kOpeningSize);
     const WindowFit fit = FitInArea(kOpeningSize, QSize(minimum.width, minimum.height), area);
     setMinimumSize(fit.minimum);
-    setGeometry(fit.geometry);
+    resize(fit.geometry.size());
+    // Beside another instance's window rather than over it.
+    move(places_.openingPlace());
 }
 
 CSAPrefsSubDlg* CRVTDlg::page(int n) const {

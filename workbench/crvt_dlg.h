@@ -10,6 +10,7 @@
 #include "platform/qt/qt_device_events.h"
 #include "platform/qt/outside_destroy_watch.h"
 #include "platform/qt/window_drag.h"
+#include "platform/qt/window_places.h"
 #include "platform/qt/worker_window_close.h"
 #include "workbench/link_status.h"
 #include "workbench/workbench_link.h"
@@ -103,6 +104,7 @@ private:
     bool exited_ = false;
     std::array<std::unique_ptr<QTimer>, 3> timers_;
     platform::WindowDrag drag_;
+    platform::WindowPlaces places_{this};
     // Destroyed by another client, the window closes as on Alt+F4.
     platform::OutsideDestroyWatch destroyWatch_{this, [this] { close(); }};
     platform::QtDeviceEvents deviceEvents_;
