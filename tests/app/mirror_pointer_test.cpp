@@ -20,8 +20,8 @@ using namespace std::chrono_literals;
 using testing_support::Eventually;
 using testing_support::ProcessEventsFor;
 using testing_support::XInput;
-
-QString Number(int value) { return QString::number(value); }
+using testing_support::XPointerTo;
+using testing_support::XPointerWander;
 
 class MirrorUnderThePointer : public ::testing::Test, protected window_testing::MirrorWindowBench {
 protected:
@@ -37,32 +37,15 @@ protected:
     }
     // A point on the panel, on the screen.
     QPoint grip() const { return window->mapToGlobal(QPoint(100, 100)); }
-    bool pointerTo(const QPoint& at) {
-        return XInput({"mousemove", "--sync", Number(at.x()), Number(at.y())});
-    }
-    // The pointer on, with no button held, in a few steps as a hand moves it.
-    bool wander(const QPoint& from, const QPoint& by) {
-        for (int step = 1; step <= 5; ++step) {
-            if (!pointerTo(from + by * step / 5)) return false;
-        }
-        return true;
-    }
 };
 
 TEST_F(MirrorUnderThePointer, AClickOrATapThenMotionLeavesTheWindowWhereItIs) {
-    const struct {
-        const char* name;
-        QStringList press;
-    } cases[] = {
-        {"tap: press and release at once", {"click", "1"}},
-        {"click held a moment", {"mousedown", "1", "sleep", "0.15", "mouseup", "1"}},
-    };
-    for (const auto& c : cases) {
+    for (const testing_support::XClick& c : testing_support::kClicksThatAreNoDrag) {
         SCOPED_TRACE(c.name);
         const QPoint before = window->pos();
-        ASSERT_TRUE(pointerTo(grip()));
-        ASSERT_TRUE(XInput(c.press));
-        ASSERT_TRUE(wander(grip(), QPoint(150, 75)));
+        ASSERT_TRUE(XPointerTo(grip()));
+        ASSERT_TRUE(XInput(c.input));
+        ASSERT_TRUE(XPointerWander(grip(), QPoint(150, 75)));
         ProcessEventsFor(200ms);
         EXPECT_EQ(window->pos(), before) << "moved to " << window->x() << "," << window->y();
         // The next click must not be the one that ends a move either.
@@ -76,22 +59,22 @@ TEST_F(MirrorUnderThePointer, AClickOrATapThenMotionLeavesTheWindowWhereItIs) {
 TEST_F(MirrorUnderThePointer, ADragWithTheButtonHeldMovesTheWindowWithThePointer) {
     const QPoint before = window->pos();
     const QPoint from = grip();
-    ASSERT_TRUE(pointerTo(from));
+    ASSERT_TRUE(XPointerTo(from));
     ASSERT_TRUE(XInput({"mousedown", "1"}));
-    ASSERT_TRUE(wander(from, QPoint(100, 50)));
+    ASSERT_TRUE(XPointerWander(from, QPoint(100, 50)));
     ASSERT_TRUE(XInput({"mouseup", "1"}));
     EXPECT_TRUE(Eventually([&] { return window->pos() == before + QPoint(100, 50); }))
         << "at " << window->x() << "," << window->y() << " from " << before.x() << "," << before.y();
     // Once let go, the pointer's motion moves nothing.
     const QPoint dropped = window->pos();
-    ASSERT_TRUE(wander(from + QPoint(100, 50), QPoint(-80, -40)));
+    ASSERT_TRUE(XPointerWander(from + QPoint(100, 50), QPoint(-80, -40)));
     ProcessEventsFor(200ms);
     EXPECT_EQ(window->pos(), dropped);
 }
 
 TEST_F(MirrorUnderThePointer, ShiftF10OpensTheContextMenu) {
     // Away from the window, so that the menu opens over the panel.
-    ASSERT_TRUE(pointerTo(QPoint(1, 1)));
+    ASSERT_TRUE(XPointerTo(QPoint(1, 1)));
     ASSERT_TRUE(XInput({"key", "--clearmodifiers", "shift+F10"}));
     QMenu* menu = nullptr;
     ASSERT_TRUE(Eventually([&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPoint>
 #include <QProcess>
 #include <QStringList>
 
@@ -27,5 +28,28 @@ inline void ProcessEventsFor(std::chrono::milliseconds span) {
     const auto end = std::chrono::steady_clock::now() + span;
     while (std::chrono::steady_clock::now() < end) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
+
+// The pointer to `at` on the screen.
+inline bool XPointerTo(const QPoint& at) {
+    return XInput({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+}
+
+// The pointer on by `by` from `from`, in a few steps as a hand moves it.
+inline bool XPointerWander(const QPoint& from, const QPoint& by) {
+    for (int step = 1; step <= 5; ++step) {
+        if (!XPointerTo(from + by * step / 5)) return false;
+    }
+    return true;
+}
+
+// Presses of the left button that are no drag: a touchpad's tap and a click held a moment.
+struct XClick {
+    const char* name;
+    QStringList input;
+};
+inline const XClick kClicksThatAreNoDrag[] = {
+    {"tap: press and release at once", {"click", "1"}},
+    {"click held a moment", {"mousedown", "1", "sleep", "0.15", "mouseup", "1"}},
+};
 
 }  // namespace testing_support

@@ -19,8 +19,8 @@ using namespace std::chrono_literals;
 using testing_support::Eventually;
 using testing_support::ProcessEventsFor;
 using testing_support::XInput;
-
-QString Number(int value) { return QString::number(value); }
+using testing_support::XPointerTo;
+using testing_support::XPointerWander;
 
 class WorkbenchUnderThePointer : public testing_support::WorkbenchFixture {
 protected:
@@ -42,31 +42,17 @@ protected:
         }
         return std::nullopt;
     }
-    bool pointerTo(const QPoint& at) { return XInput({"mousemove", "--sync", Number(at.x()), Number(at.y())}); }
-    bool wander(const QPoint& from, const QPoint& by) {
-        for (int step = 1; step <= 5; ++step) {
-            if (!pointerTo(from + by * step / 5)) return false;
-        }
-        return true;
-    }
 };
 
 TEST_F(WorkbenchUnderThePointer, AClickOrATapOnAPageLeavesTheWindowWhereItIs) {
     const std::optional<QPoint> grip = ground();
     ASSERT_TRUE(grip) << "the page has ground to grip";
-    const struct {
-        const char* name;
-        QStringList press;
-    } cases[] = {
-        {"tap: press and release at once", {"click", "1"}},
-        {"click held a moment", {"mousedown", "1", "sleep", "0.15", "mouseup", "1"}},
-    };
-    for (const auto& c : cases) {
+    for (const testing_support::XClick& c : testing_support::kClicksThatAreNoDrag) {
         SCOPED_TRACE(c.name);
         const QPoint before = window->pos();
-        ASSERT_TRUE(pointerTo(*grip));
-        ASSERT_TRUE(XInput(c.press));
-        ASSERT_TRUE(wander(*grip, QPoint(-150, -75)));
+        ASSERT_TRUE(XPointerTo(*grip));
+        ASSERT_TRUE(XInput(c.input));
+        ASSERT_TRUE(XPointerWander(*grip, QPoint(-150, -75)));
         ProcessEventsFor(200ms);
         EXPECT_EQ(window->pos(), before) << "moved to " << window->x() << "," << window->y();
     }
@@ -76,9 +62,9 @@ TEST_F(WorkbenchUnderThePointer, ADragOnAPageMovesTheWindow) {
     const std::optional<QPoint> grip = ground();
     ASSERT_TRUE(grip);
     const QPoint before = window->pos();
-    ASSERT_TRUE(pointerTo(*grip));
+    ASSERT_TRUE(XPointerTo(*grip));
     ASSERT_TRUE(XInput({"mousedown", "1"}));
-    ASSERT_TRUE(wander(*grip, QPoint(-60, -30)));
+    ASSERT_TRUE(XPointerWander(*grip, QPoint(-60, -30)));
     ASSERT_TRUE(XInput({"mouseup", "1"}));
     EXPECT_TRUE(Eventually([&] { return window->pos() == before + QPoint(-60, -30); }))
         << "at " << window->x() << "," << window->y() << " from " << before.x() << "," << before.y();
