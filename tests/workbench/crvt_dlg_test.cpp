@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -36,6 +37,7 @@
 #include "tests/support/gated_prompts.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/qt_eventually.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
@@ -367,14 +369,24 @@ TEST_F(WorkbenchTest, AtTheSmallestSizeNothingOverlapsAndEveryKeyCanBeReached) {
         ASSERT_TRUE(Eventually([&] { return window->currentPage() == n; })) << n;
         const DevicePageWidget* page = DevicePage(*window, n);
         if (page == nullptr) continue;
-        const QWidget* viewport = window->pageArea()->viewport();
+        // The scroll bars take their ranges once the page area's layout has settled, a scroll
+        // bar's own room included.
+        const QScrollArea& scroll = *window->pageArea();
+        ASSERT_TRUE(Eventually([&] {
+            const QWidget& host = *scroll.widget();
+            return scroll.horizontalScrollBar()->maximum() + scroll.viewport()->width() >= host.width() &&
+                   scroll.verticalScrollBar()->maximum() + scroll.viewport()->height() >= host.height();
+        })) << n;
+        const QWidget* viewport = scroll.viewport();
         const QRect area = PlaceInWindow(*window, *viewport);
         EXPECT_TRUE(window->pageRect().contains(area)) << n;
         for (const PageKey& key : page->row().keys) {
             CTraButton* button = page->key(key.controlId);
             window->pageArea()->ensureWidgetVisible(button, 0, 0);
             QApplication::processEvents();
-            EXPECT_TRUE(area.contains(PlaceInWindow(*window, *button))) << page->row().name << " " << key.controlId;
+            EXPECT_TRUE(area.contains(PlaceInWindow(*window, *button)))
+                << page->row().name << " " << key.controlId << ": " << ::testing::PrintToString(PlaceInWindow(*window, *button))
+                << " outside " << ::testing::PrintToString(area) << ", page " << ::testing::PrintToString(page->geometry());
         }
     }
 }
