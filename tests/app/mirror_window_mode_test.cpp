@@ -17,13 +17,11 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "app/dialog_sim6240.h"
 #include "platform/qt/window_drag.h"
 #include "platform/qt/window_places.h"
 #include "tests/app/mirror_window_bench.h"
+#include "tests/support/dead_process.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/watchdog.h"
 
@@ -191,10 +189,7 @@ TEST(MirrorWindowPlace, OpensApartFromAnotherInstancesWindowOnly) {
         const QRect otherFrame(QGuiApplication::primaryScreen()->availableGeometry().topLeft(), QSize(632, 340));
         QString deadFile;
         if (killed) {
-            const pid_t child = ::fork();
-            if (child == 0) ::_exit(0);
-            ::waitpid(child, nullptr, 0);
-            deadFile = QStringLiteral("%1/%2-1").arg(folder).arg(child);
+            deadFile = QStringLiteral("%1/%2-1").arg(folder).arg(testing_support::DeadProcessId());
             QFile out(deadFile);
             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
             out.write(QStringLiteral("%1 %2 632 340\n").arg(otherFrame.x()).arg(otherFrame.y()).toLatin1());

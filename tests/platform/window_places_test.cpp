@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/dead_process.h"
 #include "tests/support/qt_application.h"
 
 namespace {
@@ -69,14 +69,6 @@ protected:
     QTemporaryDir folder;
 };
 
-// A process that has ended: its pid names no live process while nothing reuses it.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
 TEST_F(WindowPlacesTest, SeesTheOtherLiveWindowsOnly) {
     QWidget first;
     platform::WindowPlaces firstPlaces(&first, folder.path());
@@ -86,7 +78,7 @@ TEST_F(WindowPlacesTest, SeesTheOtherLiveWindowsOnly) {
 
     QWidget second;
     platform::WindowPlaces secondPlaces(&second, folder.path());
-    const QString dead = QStringLiteral("%1-1").arg(EndedProcess());
+    const QString dead = QStringLiteral("%1-1").arg(testing_support::DeadProcessId());
     write(dead, "0 0 500 500\n");
     const QString mine = QStringLiteral("%1-999").arg(::getpid());
     for (const QByteArray& bad : {QByteArray("garbage"), QByteArray("1 2 3"), QByteArray("1 2 0 5\n")}) {
