@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         input.insert(input.end(), seed.text.begin(), seed.text.end());
         if (!WriteSeed(*folder, seed.name, input)) return 1;
     }
-    for (const char* fixture : {"commented_commands.dtsi", "decompiled_panel.dts", "two_panels.dtsi"}) {
+    for (const char* fixture : {"commented_commands.dtsi", "decompiled_panel.dts", "two_panels.dtsi",
+                                "states_before_lists.dtsi", "included_commands.dtsi"}) {
         if (!WriteFixtureSeed(*folder, SEED_FIXTURES, fixture, kFill)) return 1;
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "workbench/developer/csv_decoder_files.h"
 
-#include <algorithm>
+#include <filesystem>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,8 +17,10 @@ namespace {
 
 constexpr char kCantOpen[] = "Can't open file!";
 
+// Beside the chosen file, its name without its extension, when it has one, and the ending.
 std::string outputPath(const std::string& input, const char* ending) {
-    return input.substr(0, input.size() - std::min<std::size_t>(4, input.size())) + ending;
+    const std::filesystem::path chosen(input);
+    return (chosen.parent_path() / (chosen.stem().string() + ending)).string();
 }
 
 bool writeOutput(const std::string& path, std::span<const std::uint8_t> bytes) {

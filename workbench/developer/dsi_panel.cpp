@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "base/byte_order.h"
 #include "base/hex_text.h"
@@ -73,16 +74,23 @@ constexpr TextField kTexts[] = {
 constexpr const char* kLaneKeys[] = {"dsi-lane-0-state", "dsi-lane-1-state", "dsi-lane-2-state",
                                      "dsi-lane-3-state"};
 
-// Where the value of the key's first occurrence lies: from the key's end to its property's end.
+// Where the value of the first property the key names lies: from the key's end to its
+// property's end.
 struct Property {
     std::size_t from;
     std::size_t end;
 };
 
+// The key ends a property's name: "=" or the property's end follows it, so "...-bpp" is not
+// found in "...-bpp-switch;" nor "...-on-command" in "...-on-command-state = ...".
 std::optional<Property> findProperty(const DtsiText& text, std::string_view key) {
-    const std::size_t at = text.text().find(key);
-    if (at == std::string_view::npos) return std::nullopt;
-    return Property{at + key.size(), text.propertyEnd(at)};
+    const std::string_view all = text.text();
+    for (std::size_t at = all.find(key); at != std::string_view::npos; at = all.find(key, at + 1)) {
+        const std::size_t after = at + key.size();
+        const std::size_t end = text.propertyEnd(at);
+        if (after == end || (after < all.size() && all[after] == '=')) return Property{after, end};
+    }
+    return std::nullopt;
 }
 
 // A cell as the device-tree compiler writes one: 0x and hex digits, or decimal, in 32 bits.
@@ -111,17 +119,28 @@ bool eachCell(const DtsiText& text, std::string_view cells, Use use) {
     return true;
 }
 
-// The cells' bytes, most significant first; false when a word is not a cell, and then the
-// bytes are left as they were: the list is checked whole before the first byte is written.
-bool cellBytes(const DtsiText& text, std::string_view cells, std::span<std::uint8_t> bytes, std::size_t& count) {
-    if (!eachCell(text, cells, [](std::uint32_t) {})) return false;
+// The cells' bytes, most significant first, `width` bits a cell (8 or 32); false when a word
+// is not a cell of that width, and then the bytes are left as they were: the list is checked
+// whole before the first byte is written.
+bool cellBytes(const DtsiText& text, std::string_view cells, int width, std::span<std::uint8_t> bytes,
+               std::size_t& count) {
+    const std::uint32_t largest = width == 8 ? 0xFFu : 0xFFFFFFFFu;
+    bool fits = true;
+    if (!eachCell(text, cells, [&](std::uint32_t value) { fits = fits && value <= largest; }) || !fits) return false;
     count = 0;
     eachCell(text, cells, [&](std::uint32_t value) {
-        for (int shift = 24; shift >= 0 && count < bytes.size(); shift -= 8) {
+        for (int shift = width - 8; shift >= 0 && count < bytes.size(); shift -= 8) {
             bytes[count++] = static_cast<std::uint8_t>(value >> shift);
         }
     });
     return true;
+}
+
+// What stands between the '=' and a "<...>" list: nothing (32-bit cells) or "/bits/ 8" (bytes).
+std::optional<int> cellWidth(std::string_view between) {
+    if (between.empty()) return 32;
+    if (between == "/bits/8") return 8;
+    return std::nullopt;
 }
 
 void writeNumber(std::uint8_t* record, const NumberField& field, std::int64_t value) {
@@ -143,12 +162,27 @@ void writeText(std::uint8_t* record, const TextField& field, const DtsiText& tex
     std::copy(value.begin(), value.end(), out);
 }
 
-void fillCommands(std::uint8_t* record, const DtsiText& text, const char* key, std::size_t offset,
-                  std::size_t size) {
-    const std::span<std::uint8_t> area(record + offset, size);
+struct CommandField {
+    const char* key;
+    const char* name;
+    std::size_t offset;
+    std::size_t size;
+};
+
+constexpr CommandField kCommands[] = {
+    {"dsi-on-command", "qcom,mdss-dsi-on-command", rec::kOnCommands, rec::kOnCommandsSize},
+    {"dsi-off-command", "qcom,mdss-dsi-off-command", rec::kOffCommands, rec::kOffCommandsSize},
+};
+static_assert(std::size(kCommands) <= std::tuple_size_v<decltype(DsiPanelReport::unread)>);
+
+// A list the parse cannot read stays empty, and the report says which and why.
+void fillCommands(std::uint8_t* record, const DtsiText& text, const CommandField& field, DsiPanelReport* report) {
+    const std::span<std::uint8_t> area(record + field.offset, field.size);
     std::fill(area.begin(), area.end(), 0);
     std::size_t count = 0;
-    ParseDtsiBytes(text, key, area, count);
+    const char* why = nullptr;
+    if (ParseDtsiBytes(text, field.key, area, count, &why) || why == nullptr || report == nullptr) return;
+    report->unread[report->unreadCount++] = {field.name, why};
 }
 
 }  // namespace
@@ -168,20 +202,31 @@ bool ParseDtsiNumber(const DtsiText& text, std::string_view key, std::int64_t& v
     return true;
 }
 
-bool ParseDtsiBytes(const DtsiText& text, std::string_view key, std::span<std::uint8_t> bytes, std::size_t& count) {
+bool ParseDtsiBytes(const DtsiText& text, std::string_view key, std::span<std::uint8_t> bytes, std::size_t& count,
+                    const char** why) {
+    const auto fail = [why](const char* reason) {
+        if (why != nullptr) *why = reason;
+        return false;
+    };
+    if (why != nullptr) *why = nullptr;
     const auto property = findProperty(text, key);
     if (!property) return false;
     const std::string_view scope = text.text().substr(0, property->end);
     if (scope.find('[', property->from) == std::string_view::npos) {
-        // Cells only straight after the '=': "/bits/ 8 <...>" holds bytes, not cells.
         const auto cells = text.bracketed(property->from, property->end, '<', '>');
-        if (!cells) return false;
+        if (!cells) return fail(kNoByteList);
         const std::size_t open = static_cast<std::size_t>(cells->data() - scope.data()) - 1;
-        if (open == 0 || scope[open - 1] != '=') return false;
-        return cellBytes(text, *cells, bytes, count);
+        const std::size_t equals = property->from;
+        if (equals >= open || scope[equals] != '=') return fail(kNoByteList);
+        const auto width = cellWidth(scope.substr(equals + 1, open - equals - 1));
+        if (!width) return fail(kOtherCellWidth);
+        if (!cellBytes(text, *cells, *width, bytes, count)) return fail(kNotACell);
+        return true;
     }
     const auto inside = text.bracketed(property->from, property->end, '[', ']');
-    if (!inside) return false;
+    if (!inside) return fail(kNoByteList);
+    // The C preprocessor's lines are for it to replace: read as they stand, the list is lost.
+    if (inside->find('#') != std::string_view::npos) return fail(kNeedsPreprocessor);
     count = 0;
     std::size_t i = 0;
     while (i < inside->size() && count < bytes.size()) {
@@ -194,8 +239,9 @@ bool ParseDtsiBytes(const DtsiText& text, std::string_view key, std::span<std::u
     return true;
 }
 
-bool ParseDsiPanel(const char* text, std::size_t length, std::uint8_t* record) {
+bool ParseDsiPanel(const char* text, std::size_t length, std::uint8_t* record, DsiPanelReport* report) {
     if (record == nullptr) return false;
+    if (report != nullptr) *report = {};
     // The copy is the parse's only allocation, so a failure leaves the record as it was.
     std::optional<DtsiText> copy;
     try {
@@ -206,8 +252,7 @@ bool ParseDsiPanel(const char* text, std::size_t length, std::uint8_t* record) {
     const DtsiText& stripped = *copy;
 
     for (std::size_t lane = 0; lane < std::size(kLaneKeys); ++lane) {
-        WriteU8(record + rec::kLaneStates + lane,
-                stripped.text().find(kLaneKeys[lane]) != std::string_view::npos ? 1 : 0);
+        WriteU8(record + rec::kLaneStates + lane, findProperty(stripped, kLaneKeys[lane]) ? 1 : 0);
     }
     for (const NumberField& field : kNumbers) {
         std::int64_t value = field.fallback;
@@ -215,7 +260,6 @@ bool ParseDsiPanel(const char* text, std::size_t length, std::uint8_t* record) {
         writeNumber(record, field, value);
     }
     for (const TextField& field : kTexts) writeText(record, field, stripped);
-    fillCommands(record, stripped, "dsi-on-command", rec::kOnCommands, rec::kOnCommandsSize);
-    fillCommands(record, stripped, "dsi-off-command", rec::kOffCommands, rec::kOffCommandsSize);
+    for (const CommandField& field : kCommands) fillCommands(record, stripped, field, report);
     return true;
 }

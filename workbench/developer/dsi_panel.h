@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -38,17 +39,39 @@ inline constexpr std::size_t kOnCommandsSize = 4096;
 inline constexpr std::size_t kOffCommandsSize = 128;
 }  // namespace DSI_PANEL_RECORD
 
-// Fills the record's kSize bytes from a .dtsi text, with defaults for missing keys. A key's
-// first occurrence wins, and its value is read inside its own property. False, with the record
-// untouched, when the record is null or the working copy cannot be allocated.
-bool ParseDsiPanel(const char* text, std::size_t length, std::uint8_t* record);
+// Why a byte list that is there could not be read.
+inline constexpr const char* kNoByteList = "it holds no closed byte list";
+inline constexpr const char* kOtherCellWidth = "its cells are of a width other than 8 or 32 bits";
+inline constexpr const char* kNotACell = "a word of it is no number of its cells' width";
+inline constexpr const char* kNeedsPreprocessor =
+    "it holds a line of the C preprocessor (#include, #define): run the file through cpp first";
+
+// A property the parse found and could not read: the record has its default there.
+struct DsiUnreadProperty {
+    const char* name = nullptr;
+    const char* why = nullptr;
+};
+
+// What a parse could not read: the command lists, at most one entry each.
+struct DsiPanelReport {
+    std::array<DsiUnreadProperty, 2> unread{};
+    std::size_t unreadCount = 0;
+};
+
+// Fills the record's kSize bytes from a .dtsi text, with defaults for missing keys. A key
+// matches a whole property name, the first such property wins, and its value is read inside
+// it. A command list that is there but cannot be read is said in `report`. False, with the
+// record untouched, when the record is null or the working copy cannot be allocated.
+bool ParseDsiPanel(const char* text, std::size_t length, std::uint8_t* record, DsiPanelReport* report = nullptr);
 
 // The number between the angle brackets in the property the key starts ("0x" or "0X" gives
 // base 16); converted in 64 bits, the caller truncates it to its field.
 bool ParseDtsiNumber(const DtsiText& text, std::string_view key, std::int64_t& value);
 
-// The byte list of the property the key starts, at most bytes.size() bytes: the hex pairs
+// The byte list of the property the key names, at most bytes.size() bytes: the hex pairs
 // between its square brackets (a character pair that is not hex ends the list), or, with no
-// square bracket there, its "<...>" cells as their big-endian bytes. False when the property
-// holds neither.
-bool ParseDtsiBytes(const DtsiText& text, std::string_view key, std::span<std::uint8_t> bytes, std::size_t& count);
+// square bracket there, its "<...>" cells as their big-endian bytes ("/bits/ 8 <...>": one
+// byte a cell). False when the property is not there, or, with `why` set to one of the
+// reasons above, when it holds no list that can be read.
+bool ParseDtsiBytes(const DtsiText& text, std::string_view key, std::span<std::uint8_t> bytes, std::size_t& count,
+                    const char** why = nullptr);

@@ -90,6 +90,31 @@ TEST_F(CsvDecoderFiles, I2cWritesTheLogAndBothImages) {
     EXPECT_EQ(prompts.boxes(), Boxes({"transfer ok!"}));
 }
 
+// The outputs go beside the chosen file, under its name less its extension when it has one:
+// a name without one, a dot in a folder's name or a hidden file's leading dot lose nothing.
+TEST_F(CsvDecoderFiles, OutputsGoBesideTheInputWhateverItsNameEndsIn) {
+    const std::string capture = "0.1,I2C,Setup Write to [0x20] + ACK\n0.2,I2C,0x20 + ACK\n0.3,I2C,0x01 + ACK\n";
+    std::filesystem::create_directory(dir.path() / "u.d");
+    const struct {
+        const char* input;
+        const char* log;
+    } cases[] = {
+        {"ab", "ab_1.txt"},
+        {"u.d/ab", "u.d/ab_1.txt"},
+        {"cap.logic.csv", "cap.logic_1.txt"},
+        {"c.txt", "c_1.txt"},
+        {".hidden", ".hidden_1.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        chooseInput(c.input, capture);
+        RunI2cCsvDecoder();
+        EXPECT_NE(output(c.log), "<none>");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "_1.txt")) << "nothing one folder up";
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "_1.txt"));
+}
+
 TEST_F(CsvDecoderFiles, FailuresAreReported) {
     RunI2cCsvDecoder();  // Cancel
     EXPECT_TRUE(prompts.boxes().empty());

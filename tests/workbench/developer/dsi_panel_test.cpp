@@ -79,9 +79,11 @@ TEST(DsiPanel, KeysFillTheirFields) {
         {"short text cut at 15", "qcom,mdss-dsi-panel-type = \"dsi_video_mode_long\";", rec::kType, 0, 0,
          "dsi_video_mode_"},
         {"missing quote", "qcom,mdss-dsi-panel-version = \"v1;", rec::kVersion, 0, 0, "unknow"},
-        {"a state placed first is the on-command's property",
+        {"a state placed first is not the on-command's property",
          "qcom,mdss-dsi-on-command-state = \"dsi_lp_mode\"; qcom,mdss-dsi-on-command = [05 01];", rec::kOnCommands,
-         1, 0, ""},
+         1, 5, ""},
+        {"bpp after a bare bpp-switch", "qcom,mdss-dsi-bpp-switch;\nqcom,mdss-dsi-bpp = <30>;", 206, 2, 30, ""},
+        {"a lane flag is its whole name", "qcom,mdss-dsi-lane-2-state-x;", rec::kLaneStates + 2, 1, 0, ""},
         {"number read inside its property", "qcom,mdss-dsi-panel-width; qcom,mdss-dsi-bpp = <16>;", rec::kWidth, 2,
          1080, ""},
         {"text read inside its property",
@@ -152,7 +154,9 @@ TEST(DsiPanel, CellListsGiveTheirBigEndianBytes) {
         {"empty cells", "k = <>;", true, {}},
         {"cell wider than 32 bits", "k = <0x100000000>;", false, {}},
         {"a reference is not a cell", "k = <&panel 1>;", false, {}},
-        {"eight-bit cells are not read as 32-bit ones", "k = /bits/ 8 <0x15 0x01>;", false, {}},
+        {"eight-bit cells are one byte each", "k = /bits/ 8 <0x15 0x01 7>;", true, {0x15, 0x01, 0x07}},
+        {"an eight-bit cell past a byte", "k = /bits/ 8 <0x15 0x100>;", false, {}},
+        {"sixteen-bit cells are not read", "k = /bits/ 16 <0x15>;", false, {}},
         {"a list past its property", "k = \"text\"; j = <0x1>;", false, {}},
         {"an open square bracket is no cell list", "k = [01 <0x1>;", false, {}},
     };
@@ -230,5 +234,64 @@ TEST(DsiPanel, TwoPanelsInOneFileGiveEachKeysFirstOccurrence) {
 }
 
 TEST(DsiPanel, NullRecordIsRefused) { EXPECT_FALSE(ParseDsiPanel("", 0, nullptr)); }
+
+}  // namespace
+
+namespace {
+
+// The record of a parse that says what it could not read.
+std::vector<std::uint8_t> parseReporting(const std::string& text, DsiPanelReport& report) {
+    std::vector<std::uint8_t> record(rec::kSize, kCallerByte);
+    EXPECT_TRUE(ParseDsiPanel(text.data(), text.size(), record.data(), &report));
+    return record;
+}
+
+// A state, an update list and a bare "bpp-switch;" before the properties whose names they
+// start with, and an off-list written back by the compiler as "/bits/ 8": each list and
+// number is read from its own property.
+TEST(DsiPanel, PropertiesWhoseNamesStartAlikeAreEachReadFromTheirOwn) {
+    DsiPanelReport report;
+    const auto record = parseReporting(DeveloperFixture("states_before_lists.dtsi"), report);
+    EXPECT_EQ(report.unreadCount, 0u);
+    const std::vector<std::uint8_t> on = {0x05, 0x01, 0x00, 0x00, 0xF0, 0x00, 0x01, 0x00,
+                                          0x05, 0x01, 0x00, 0x00, 0x14, 0x00, 0x01, 0x29};
+    const std::vector<std::uint8_t> off = {0x05, 0x01, 0x00, 0x00, 0x32, 0x00, 0x02, 0x28, 0x00};
+    EXPECT_EQ(commandsAt(record, rec::kOnCommands, rec::kOnCommandsSize), withZeros(on, rec::kOnCommandsSize));
+    EXPECT_EQ(commandsAt(record, rec::kOffCommands, rec::kOffCommandsSize), withZeros(off, rec::kOffCommandsSize));
+    EXPECT_EQ(ReadU16Le(&record[206]), 30);
+    EXPECT_EQ(textAt(record, rec::kOnCommandState), "dsi_lp_mode");
+    EXPECT_EQ(textAt(record, rec::kOffCommandState), "dsi_hs_mode");
+    EXPECT_EQ(record[rec::kLaneStates + 0], 1);
+    EXPECT_EQ(record[rec::kLaneStates + 1], 0);
+}
+
+// A list that needs the C preprocessor is said by name and reason, not read as empty; the
+// other list of the file is read.
+TEST(DsiPanel, AListThatNeedsThePreprocessorIsSaid) {
+    DsiPanelReport report;
+    const auto record = parseReporting(DeveloperFixture("included_commands.dtsi"), report);
+    ASSERT_EQ(report.unreadCount, 1u);
+    EXPECT_STREQ(report.unread[0].name, "qcom,mdss-dsi-on-command");
+    EXPECT_STREQ(report.unread[0].why, kNeedsPreprocessor);
+    EXPECT_EQ(commandsAt(record, rec::kOnCommands, 4), std::vector<std::uint8_t>(4, 0));
+    EXPECT_EQ(commandsAt(record, rec::kOffCommands, 9),
+              std::vector<std::uint8_t>({0x05, 0x01, 0x00, 0x00, 0x32, 0x00, 0x02, 0x28, 0x00}));
+
+    const struct {
+        const char* name;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"an open list", "qcom,mdss-dsi-on-command = [05 01", kNoByteList},
+        {"sixteen-bit cells", "qcom,mdss-dsi-on-command = /bits/ 16 <0x0501>;", kOtherCellWidth},
+        {"a reference among the cells", "qcom,mdss-dsi-on-command = <&cmds 1>;", kNotACell},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        parseReporting(c.text, report);
+        ASSERT_EQ(report.unreadCount, 1u);
+        EXPECT_STREQ(report.unread[0].why, c.why);
+    }
+}
 
 }  // namespace
