@@ -41,3 +41,25 @@ function(rvt_add_test name)
     PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout}
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# rvt_add_display_test(name TARGET test-program [WINDOW_MANAGER] [SCALE factor] [LABEL label])
+# Runs a whole test program as one ctest test on an Xvfb display of its own (1024 x 768),
+# under openbox with WINDOW_MANAGER, at QT_SCALE_FACTOR with SCALE. LABEL is "threads" when the
+# program is a THREADED one, so that the ThreadSanitizer pass, which builds only those, runs it.
+function(rvt_add_display_test name)
+  cmake_parse_arguments(ARG "WINDOW_MANAGER" "TARGET;SCALE;LABEL" "" ${ARGN})
+  set(manager)
+  if(ARG_WINDOW_MANAGER)
+    set(manager --window-manager)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-on-x-display ${manager} $<TARGET_FILE:${ARG_TARGET}>)
+  set(label unit)
+  if(ARG_LABEL)
+    set(label ${ARG_LABEL})
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${RVT_DISPLAY_TEST_TIMEOUT})
+  if(ARG_SCALE)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_SCALE_FACTOR=${ARG_SCALE})
+  endif()
+endfunction()
