@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 #include "platform/canvas.h"
 
 class QPainter;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "link/kestrin_box.h"
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 
 // The device-update dialog's worker operations; 0 while none runs.
 namespace device_update_op {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 
 // Positions must stay inside the range last set.
 class CheckedProgress final : public ProgressSink {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 
 class KestrinBox;
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 
+#include "link/box_types.h"
 #include "link/kestrin_box.h"
 #include "platform/prompts.h"
 #include "platform/service_slot.h"
@@ -59,14 +60,7 @@ std::optional<int> findSlot(CodeRomKey key, std::uint32_t value) {
 
 }  // namespace
 
-std::uint32_t CodeRomPageSize(std::uint32_t boxType) {
-    if ((boxType >= 0x72 && boxType <= 0x79) || (boxType >= 0x105 && boxType <= 0x119) || boxType == 0x403 ||
-        boxType == 0x413 || boxType == 0x433 || boxType == 0x434) {
-        return 2048;
-    }
-    if (boxType == 0x102 || boxType == 0x103) return 1024;
-    return kDefaultPage;
-}
+std::uint32_t CodeRomPageSize(std::uint32_t boxType) { return BoxTypeOf(boxType).codeRomPage; }
 
 std::optional<CodeRomChoice> SelectCodeRom(int resourceId, bool linkOpen, std::uint16_t deviceId,
                                            std::uint32_t boxType) {

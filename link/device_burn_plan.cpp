@@ -2,25 +2,14 @@
 
 #include <mutex>
 
+#include "link/box_types.h"
 #include "link/kestrin_box.h"
 #include "link/operation_steps.h"
 #include "platform/operation_context.h"
 
 BurnPlan BurnPlanOf(std::uint32_t boxType) {
-    switch (boxType) {
-        case 0x401:
-        case 0x402:
-        case 0x406:
-        case 0x408: return {true, 0x08008000};
-        case 0x403:
-        case 0x413:
-        case 0x433:
-        case 0x434:
-        case 0x435:
-        case 0x436: return {false, 0x08006000};
-        case 0x102: return {false, 0x08005000};
-        default: return {false, 0x08004000};
-    }
+    const BoxTypeRow& row = BoxTypeOf(boxType);
+    return {row.burn == BurnSequence::IapF40x, row.burnStart};
 }
 
 BurnResult BurnImageByPlan(KestrinBox& box, ProgressSink& progress) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 
 class KestrinBox;
 

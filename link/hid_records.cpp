@@ -23,16 +23,3 @@ int F40xSectorCode(std::uint32_t address) {
     }
     return -1;
 }
-
-std::uint32_t IapPageSize(std::uint32_t t) {
-    if ((t >= 0x72 && t <= 0x79) || (t >= 0x105 && t <= 0x119) || t == 0x403 || t == 0x413 ||
-        (t >= 0x433 && t <= 0x436)) {
-        return 2048;
-    }
-    if (t == 0x102 || t == 0x103) return 1024;
-    return 4096;
-}
-
-bool IsF40xUnlockFamily(std::uint32_t t) {
-    return t == 0x401 || t == 0x402 || t == 0x404 || t == 0x406 || t == 0x408;
-}

@@ -132,7 +132,3 @@ std::uint32_t DecodeBoxType(std::uint16_t a, std::uint8_t b);
 
 // Sectors of an STM32F40x target and their erase codes; -1 when address starts none.
 int F40xSectorCode(std::uint32_t address);
-// Flash page size of a box type.
-std::uint32_t IapPageSize(std::uint32_t boxType);
-// Box types that use unlock 51 and answer after loadcode and quit.
-bool IsF40xUnlockFamily(std::uint32_t boxType);

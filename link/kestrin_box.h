@@ -20,7 +20,7 @@
 #include "link/chid_device.h"
 #include "link/hid_records.h"
 #include "link/hid_transport.h"
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 
 struct BurnResult;
 
@@ -67,7 +67,6 @@ public:
     // "sys" 1: the box answers with the raw bytes, in IN transfers of at most this many.
     static constexpr int kMemoryTransferBytes = 2048;
     static constexpr unsigned kMemoryTimeoutMs = 5000;
-    static constexpr std::uint32_t kI2cOverHidBoxType = 0x436;
 
     KestrinBox(BulkTransport& bulk, HidTransport& hid);
     virtual ~KestrinBox();

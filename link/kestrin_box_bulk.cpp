@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "base/byte_order.h"
+#include "link/box_types.h"
 #include "link/kestrin_box.h"
 #include "platform/operation_context.h"
 
@@ -209,12 +210,12 @@ int KestrinBox::writeCommand(const BulkCommand& command, const std::uint8_t* dat
 }
 
 int KestrinBox::I2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out) {
-    if (BoxType() == kI2cOverHidBoxType) return hidI2cRead(address, length, out);
+    if (BoxTypeOf(BoxType()).i2cOverHid) return hidI2cRead(address, length, out);
     return readCommand({kTagI2c, i2c_command::kRead, address, 0, length}, out);
 }
 
 int KestrinBox::I2cWrite(std::uint32_t address, std::uint32_t length, const std::uint8_t* data) {
-    if (BoxType() == kI2cOverHidBoxType) return hidI2cWrite(address, length, data);
+    if (BoxTypeOf(BoxType()).i2cOverHid) return hidI2cWrite(address, length, data);
     return writeCommand({kTagI2c, i2c_command::kWrite, address, 0, length}, data, length);
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/byte_order.h"
+#include "link/box_types.h"
 #include "link/kestrin_box.h"
 #include "link/operation_steps.h"
 #include "platform/operation_context.h"
@@ -13,7 +14,6 @@ constexpr std::uint32_t kChunkBytes = 32;
 constexpr std::uint32_t kF40xStep = 1024;
 constexpr std::uint32_t kF40xBootEnd = 0x08004000;
 constexpr std::uint32_t kF40xAppStarts[] = {0x08008000, 0x08010000};
-constexpr std::uint32_t kF40xKillType = 0x405;
 constexpr std::uint32_t kErasedWord = 0xFFFFFFFF;
 constexpr std::uint32_t kReplyMs = 1000;
 constexpr std::uint32_t kStepReplyMs = 500;
@@ -125,7 +125,7 @@ int KestrinBox::enterBootLoader() {
 
 int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, std::uint32_t length) {
     std::lock_guard guard(hidGuard_);
-    const std::uint32_t pageSize = IapPageSize(BoxType());
+    const std::uint32_t pageSize = BoxTypeOf(BoxType()).iapPage;
     if (const int rc = enterBootLoader(); rc != 0) return rc;
     EnterOperationStep("Unlocking the boot loader");
     if (!HidSendCommand(hid_command::kUnlock, 0, 0, false)) {
@@ -218,7 +218,7 @@ int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, 
 int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* image, std::uint32_t length) {
     std::lock_guard guard(hidGuard_);
     f40xSentToBootLoader_ = false;
-    const std::uint32_t type = BoxType();
+    const F40xEntry entry = BoxTypeOf(BoxType()).f40xEntry;
     std::uint8_t reply[hid_reply::kSize];
     EnterOperationStep("Greeting the box");
     if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
@@ -238,12 +238,12 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
             return kStopped;
         }
         EnterOperationStep("Sending the box to its boot loader");
-        if (IsF40xUnlockFamily(type)) {
+        if (entry == F40xEntry::Unlock) {
             if (!HidSendCommand(hid_command::kUnlockF40x, 0, 0, false)) {
                 report("Send command <<BOX_CMD_UNLOCK>> fail!");
                 return -3;
             }
-        } else if (type == kF40xKillType) {
+        } else if (entry == F40xEntry::Kill) {
             if (!HidSendCommand(hid_command::kUnlock, 0, 0, true)) {
                 report("Command <<BOX_CMD_UNLOCK>> response error!");
                 return -4;
@@ -298,7 +298,7 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
             report("Send USB_IAP_Loadcode comand fail!");
             return -7;
         }
-        if (IsF40xUnlockFamily(type) && HidCheckReply(nullptr, kReplyMs) != 0) {
+        if (entry == F40xEntry::Unlock && HidCheckReply(nullptr, kReplyMs) != 0) {
             report("Response of USB_IAP_Loadcode error!");
             return -8;
         }
@@ -331,7 +331,7 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
         report("Send command <<BOX_CMD_QUIT>> fail!");
         return -1;
     }
-    if ((!bootMode || IsF40xUnlockFamily(type)) && HidCheckReply(nullptr, kReplyMs) != 0) {
+    if ((!bootMode || entry == F40xEntry::Unlock) && HidCheckReply(nullptr, kReplyMs) != 0) {
         report("Response of USB_IAP_Quit comand error!");
         if (bootMode) showText("No answer after IAP");
         return -10;

@@ -2,7 +2,7 @@
 
 #include <QProgressBar>
 
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 
 // A plain progress bar as a ProgressSink: calls from any thread are queued to the bar's
 // thread. A status text becomes the bar's text, so a sequence's word on how it goes shows

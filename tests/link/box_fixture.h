@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "link/kestrin_box.h"
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"

@@ -71,7 +71,7 @@ TEST(KestrinBoxStress, BulkExchangesFromThreeThreadsNeverMixReplies) {
 // dropped as stale by another thread's command, shows as a failed read or another's bytes.
 TEST(KestrinBoxStress, HidI2cReadsFromThreeThreadsNeverMixReplies) {
     sim::SimHidConfig config;
-    config.boxType = KestrinBox::kI2cOverHidBoxType;
+    config.boxType = 0x436;  // a box whose I2C commands go over HID
     SimulatedBox s({}, config);
     sim::SimSleeper sleeper(s.clock);
     sleeper.setPacer([&] { s.hid.waitDelivered(); });

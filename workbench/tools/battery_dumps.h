@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 
 class KestrinBox;
 

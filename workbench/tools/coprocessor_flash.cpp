@@ -6,6 +6,7 @@
 #include "base/byte_order.h"
 #include "base/text_format.h"
 #include "base/whole_file.h"
+#include "link/box_types.h"
 #include "link/code_rom.h"
 #include "link/kestrin_box.h"
 #include "link/operation_steps.h"
@@ -254,7 +255,7 @@ int Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progres
     } else if (!box.IsHidConnected() || box.HidMode() < 0) {
         platform::showWarning(kBoxNotOnlineText);
         return -1;
-    } else if (box.BoxType() != KestrinBox::kI2cOverHidBoxType) {
+    } else if (!BoxTypeOf(box.BoxType()).i2cOverHid) {
         // Only this box type carries I2C over its HID channel.
         platform::showWarning(kNotSupportedText);
         return -1;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 #include "workbench/tools/developer_files.h"
 
 class KestrinBox;

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "base/ini_settings.h"
+#include "link/box_types.h"
 
 namespace {
 
 constexpr const char* kSection = "Developer";
-constexpr std::uint32_t kBurnTypes[] = {0xC100, 0x102, 0x403, 0x413, 0x433, 0x435, 0x436};
 constexpr std::uint16_t kChipIds[] = {0x0030, 0x0131, 0x0181};
 
 std::string keyOf(const char* prefix, std::uint32_t id) {
@@ -28,7 +28,12 @@ DeveloperFiles ReadDeveloperFiles() {
     DeveloperFiles files;
     files.imageFolder = GetIniString(kSection, "ImageFolder");
     files.dumpFile = GetIniString(kSection, "DumpFile");
-    for (const std::uint32_t type : kBurnTypes) files.burnImages[type] = GetIniString(kSection, keyOf("BurnImage", type));
+    for (const BoxTypeRow& row : BoxTypeRows()) {
+        if (row.developerFilePadding == 0) continue;
+        for (std::uint32_t type = row.first; type <= row.last; ++type) {
+            files.burnImages[type] = GetIniString(kSection, keyOf("BurnImage", type));
+        }
+    }
     for (const std::uint16_t id : kChipIds) files.chipImages[id] = GetIniString(kSection, keyOf("ChipImage", id));
     return files;
 }

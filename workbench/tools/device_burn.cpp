@@ -9,6 +9,7 @@
 
 #include "base/byte_order.h"
 #include "base/whole_file.h"
+#include "link/box_types.h"
 #include "link/code_rom.h"
 #include "link/device_burn_plan.h"
 #include "link/hid_records.h"
@@ -20,19 +21,12 @@
 
 namespace {
 
-constexpr std::uint32_t kReportBoxType = 0xC100;
-constexpr std::uint32_t kSmallPageType = 0x102;
 constexpr const char* kBurnDoneText = "Burn ok!";
 
 std::string at(const char* prefix, std::uint32_t address) {
     char text[64];
     std::snprintf(text, sizeof text, "%s at:0x%08X", prefix, address);
     return text;
-}
-
-bool hasDeveloperFile(std::uint32_t type) {
-    constexpr std::uint32_t kTypes[] = {kSmallPageType, 0x403, 0x413, 0x433, 0x435, 0x436};
-    return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
 }
 
 enum class FileLoad { Loaded, Missing, Failed };
@@ -99,13 +93,14 @@ bool sendCommand(KestrinBox& box, std::uint8_t operation) {
 bool LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files) {
     const std::uint32_t type = box.BoxType();
     const std::string path = BurnImagePath(files, type);
-    if (type == kReportBoxType) {
-        const FileLoad load = loadFile(box, path, burn_report::kPageBytes);
+    const BoxTypeRow& row = BoxTypeOf(type);
+    if (row.burn == BurnSequence::Reports512) {
+        const FileLoad load = loadFile(box, path, row.developerFilePadding);
         if (load == FileLoad::Missing) platform::showError(kBinSizeText);
         return load == FileLoad::Loaded;
     }
-    if (hasDeveloperFile(type)) {
-        const FileLoad load = loadFile(box, path, type == kSmallPageType ? 1024 : 4096);
+    if (row.developerFilePadding != 0) {
+        const FileLoad load = loadFile(box, path, row.developerFilePadding);
         if (load != FileLoad::Missing) return load == FileLoad::Loaded;
     }
     if (!LoadCodeRom(box, 0)) {
@@ -162,6 +157,6 @@ int ReportBurnEnd(const BurnResult& result, ProgressSink& progress) {
 }
 
 int BurnDeviceImage(KestrinBox& box, ProgressSink& progress) {
-    return ReportBurnEnd(box.BoxType() == kReportBoxType ? BurnReports512(box, progress) : BurnImageByPlan(box, progress),
+    return ReportBurnEnd(BoxTypeOf(box.BoxType()).burn == BurnSequence::Reports512 ? BurnReports512(box, progress) : BurnImageByPlan(box, progress),
                          progress);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "link/device_burn_plan.h"
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 #include "workbench/tools/developer_files.h"
 
 class KestrinBox;

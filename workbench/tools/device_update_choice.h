@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "link/progress_sink.h"
+#include "platform/progress_sink.h"
 #include "workbench/tools/developer_files.h"
 #include "workbench/tools/tool_texts.h"
 #include "platform/tool_worker.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/whole_file.h"
+#include "link/box_types.h"
 #include "link/hid_records.h"
 #include "link/kestrin_box.h"
 #include "link/operation_steps.h"
@@ -48,10 +49,8 @@ int dumpBulk(KestrinBox& box, const std::string& path) {
 }
 
 int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()>& stopRequested) {
-    std::uint32_t base = 0;
-    if (box.BoxType() == 0x433) base = 0x0803F800;
-    else if (box.BoxType() == 0x102) base = 0x0800F800;
-    else {
+    const std::uint32_t base = BoxTypeOf(box.BoxType()).dumpBase;
+    if (base == 0) {
         platform::showWarning(kNotSupportedText);
         return -1;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "link/box_types.h"
 #include "link/device_burn_plan.h"
 #include "link/hid_records.h"
 #include "workbench/tools/coprocessor_console.h"
@@ -75,7 +76,7 @@ bool burnt(const MatrixBench& b, std::uint32_t address, std::size_t unit) {
 
 Operation hidBurn(std::uint32_t type, std::uint8_t mode) {
     const BurnPlan plan = BurnPlanOf(type);
-    const std::size_t unit = plan.f40x ? 1024 : IapPageSize(type);
+    const std::size_t unit = plan.f40x ? 1024 : BoxTypeOf(type).iapPage;
     const std::string from = mode == box_mode::kBootLoader ? "boot loader" : "application";
     return {
         .name = "burn " + hex(type) + " from its " + from,
@@ -119,7 +120,7 @@ Operation flash(std::string name, bool hid, bool ch103) {
         .successWords = {"ok!"},
         .make =
             [hid, ch103] {
-                auto b = hid ? connectedHid(hidBox(KestrinBox::kI2cOverHidBoxType, box_mode::kApplication))
+                auto b = hid ? connectedHid(hidBox(0x436 /* I2C over HID */, box_mode::kApplication))
                              : std::make_unique<MatrixBench>(true, box_testing::SimulatedBox::absentHid());
                 const std::string file = ch103 ? kCh103ImageName : "chip0181.bin";
                 b->files.chipImages[0x0181] = "chip0181.bin";
