@@ -7,7 +7,7 @@ class CRVTApp {
 public:
     explicit CRVTApp(bool simulate, bool workbench = false) : simulate_(simulate), workbench_(workbench) {}
 
-    // The window's whole life; false as the system returns it (no message loop of its own).
+    // The window's whole life; false, as a dialog-based Windows application returns it (no message loop of its own).
     bool InitInstance();
     int ExitInstance() { return 0; }
 

@@ -22,7 +22,6 @@
 #include "app/mirror_screen_thread.h"
 #include "app/mirror_timer.h"
 #include "app/mirror_ui_language.h"
-#include "app/mirror_box.h"
 #include "link/bulk_link_opening.h"
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
@@ -95,7 +94,6 @@ CDialogSim6240::~CDialogSim6240() {
     screenThread_.stop([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     updateWorker_.requestStop();
     updateWorker_.join();
-    if (g_pBox == &box_) g_pBox = nullptr;
 }
 
 void CDialogSim6240::LayOutControls() {
@@ -124,7 +122,7 @@ void CDialogSim6240::ApplyWindowMode() {
     native->setFlags(flags);
 }
 
-// As a dialog of the system opens, centred on the screen that holds the cursor; inside its
+// As a Windows dialog opens, centred on the screen that holds the cursor; inside its
 // available area, and beside another of the program's windows rather than over it.
 void CDialogSim6240::PlaceOnOpening() { move(places_.openingPlace()); }
 
@@ -137,7 +135,6 @@ void CDialogSim6240::OnInitDialog() {
     g_LcdPort6240.canvas = platform::Canvas(kPanelWidth, kPanelHeight, 0xFFFFFF);
     g_MirrorUiLang = MirrorUiLanguageOf(QLocale::system().name().toUtf8().constData());
     box_.SetLinkCallback(nullptr);
-    g_pBox = &box_;
     // A box that does not answer is told, and the window still follows it: pulled just after
     // the open, it comes back through a device change the screen thread and the timer must see.
     if (!OpenBulkLinkOnce(box_)) {
@@ -191,7 +188,7 @@ void CDialogSim6240::OnDeviceChange(const platform::DeviceEvent& event) {
             this,
             [this, change] {
                 if (change == BoxLinkChange::HeldElsewhere) ShowHeldElsewhere();
-                const std::string message = ShowBoxDeviceChange(change);
+                const std::string message = ApplyBoxLinkChange(change);
                 if (!message.empty()) platform::prompts().messageBox(message, platform::MessageKind::Error);
             },
             Qt::QueuedConnection);

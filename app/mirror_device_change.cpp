@@ -20,7 +20,7 @@ BoxLinkChange FollowBoxDeviceChange(KestrinBox& box, bool arrived, UsbAccessNoti
     return box.SysGetInfo() == 0 ? BoxLinkChange::Ready : BoxLinkChange::InfoUnreadable;
 }
 
-std::string ShowBoxDeviceChange(BoxLinkChange change) {
+std::string ApplyBoxLinkChange(BoxLinkChange change) {
     switch (change) {
         case BoxLinkChange::Closed: TheMirrorProgramStop().requestStop(); return {};
         case BoxLinkChange::NotOpened:

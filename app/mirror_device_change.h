@@ -24,4 +24,4 @@ BoxLinkChange FollowBoxDeviceChange(KestrinBox& box, bool arrived, UsbAccessNoti
 
 // The UI thread's: the panel's stop flag raised once the link is closed and cleared once the
 // box is ready. Returns the message to show, or an empty text.
-std::string ShowBoxDeviceChange(BoxLinkChange change);
+std::string ApplyBoxLinkChange(BoxLinkChange change);

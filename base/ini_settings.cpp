@@ -11,7 +11,7 @@
 
 namespace {
 
-// The system read values into an 80-character buffer.
+// The Windows program read values into an 80-character buffer.
 constexpr std::size_t kMaxValueBytes = 79;
 
 std::string settingsPath() {

@@ -127,7 +127,7 @@ struct SharedReadings {
 
 extern SharedReadings g_Readings;
 
-// The system's names for the fields.
+// The names the Windows program gave the fields.
 inline constexpr auto& g_ClipTestVoltage = g_Readings.g_ClipTestVoltage;
 inline constexpr auto& g_ClipTestCurrent = g_Readings.g_ClipTestCurrent;
 inline constexpr auto& g_VoltHistory = g_Readings.g_VoltHistory;

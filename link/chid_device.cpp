@@ -81,7 +81,7 @@ int CHIDDevice::CountDevices() {
 }
 
 // The wanted count has no effect: hidraw's queue cannot be resized, so the count is always
-// read from the system, as the class does on systems without a version default.
+// read from the kernel, as the class does on Windows versions without a default.
 int CHIDDevice::Open(int index, std::uint16_t /*wantedInputBuffers*/) {
     std::unique_lock lock(mutex_);
     if (connection_) return kHidAlreadyOpen;
@@ -145,7 +145,7 @@ int CHIDDevice::ReadWithin(std::uint8_t* buffer, std::size_t length, std::size_t
         if (got < 0) return kHidFailed;
         if (got == 0) return kHidTimeout;
     }
-    // Each report fills its whole slot, as the system delivers them; a short one ends in zeros.
+    // Each report fills its whole slot, as Windows delivers them; a short one ends in zeros.
     bytesRead = count * reportLength;
     return kHidOk;
 }

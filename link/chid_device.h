@@ -43,7 +43,7 @@ public:
     CHIDDevice& operator=(const CHIDDevice&) = delete;
 
     // Closes any connection, clears the report lengths; returns the input buffer count (0:
-    // Linux has no per-version default, the count is read from the system on Open).
+    // Linux has no per-version default, the count is read from the kernel on Open).
     std::uint16_t Reset();
     bool InterfacePath(int index, std::string& path);
     int CountDevices();

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-// Parity and stop-bit codes, numbered as the system's communications state numbers them.
+// Parity and stop-bit codes, numbered as a Windows communications state (DCB) numbers them.
 enum class ComParity : std::uint8_t { None = 0, Odd = 1, Even = 2, Mark = 3, Space = 4 };
 enum class ComStopBits : std::uint8_t { One = 0, OnePointFive = 1, Two = 2 };
 

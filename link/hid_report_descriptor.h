@@ -29,6 +29,6 @@ inline constexpr std::size_t kHidMaxDescriptorBytes = 4096;
 // or a report larger than a report length can state.
 std::optional<HidReportLayout> ParseHidReportDescriptor(std::span<const std::uint8_t> descriptor);
 
-// The largest report of each type in whole bytes plus the report-id byte, as the system
+// The largest report of each type in whole bytes plus the report-id byte, as Windows
 // states report lengths (the id byte counts even without ids); 0 for a type with no report.
 HidReportLengths ReportLengthsOf(const HidReportLayout& layout);

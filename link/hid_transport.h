@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// The HID side of the platform beneath CHIDDevice: the system's hidraw nodes in the program,
+// The HID side of the platform beneath CHIDDevice: the kernel's hidraw nodes in the program,
 // a simulated box in tests. Nothing above CHIDDevice sees it.
 
 struct HidInterfaceInfo {

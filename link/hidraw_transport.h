@@ -2,7 +2,7 @@
 
 #include "link/hid_transport.h"
 
-// The system's hidraw nodes: listed through udev, opened on their file descriptors.
+// The kernel's hidraw nodes: listed through udev, opened on their file descriptors.
 class HidrawTransport final : public HidTransport {
 public:
     std::vector<HidInterfaceInfo> enumerate() override;

@@ -9,10 +9,10 @@
 
 namespace platform {
 
-// The device-interface name a device change carries, as the system builds it for USB devices.
+// The device-interface name a device change carries, as Windows builds it for USB devices.
 std::string DeviceInterfaceName(const DeviceEvent& event);
 
-// The system's rule for the adapter box: the name, upper-cased (a..z only), holds "VID_" with
+// The Windows program's rule for the adapter box: the name, upper-cased (a..z only), holds "VID_" with
 // the vendor id and "PID_" with one of the product ids, in four upper-case hex digits.
 bool IsBoxInterface(std::string_view interfaceName, std::uint16_t vendorId,
                     std::initializer_list<std::uint16_t> productIds);

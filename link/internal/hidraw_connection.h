@@ -17,6 +17,6 @@
 std::unique_ptr<HidConnection> OpenHidrawNode(const std::string& devNode, std::wstring serial);
 
 // The poll() every wait of a node goes through, with the wait in milliseconds; a test puts its
-// own in to see the waits asked. Null puts the system's back.
+// own in to see the waits asked. Null puts the real poll() back.
 using HidrawPoll = int (*)(pollfd* fds, nfds_t count, int timeoutMs);
 void SetHidrawPoll(HidrawPoll poll);

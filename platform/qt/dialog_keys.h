@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Takes Enter and Escape, the keys a dialog of the system swallows so that they neither press
+// Takes Enter and Escape, the keys a Windows dialog swallows so that they neither press
 // its default button nor close it; false for every other key, which goes on as usual.
 inline bool SwallowEnterOrEscape(QKeyEvent& event) {
     const int key = event.key();

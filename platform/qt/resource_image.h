@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-// The system's numeric resource ids mapped to Qt resource paths. The type is a resource
+// The Windows program's numeric resource ids mapped to Qt resource paths. The type is a resource
 // type name such as "PNG", matched without regard to case.
 void RegisterResourceImage(int resourceId, const QString& type, const QString& resourcePath);
 

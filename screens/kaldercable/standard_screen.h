@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Screen 0, "Standart": a half-circle needle meter over a scrolling chart of voltage and
-// current, driven by a test-current ramp (the system has no cable). Writes its dial tables
+// current, driven by a test-current ramp (the PC has no cable to measure). Writes its dial tables
 // as "PowerCableA1.txt" on entry. Returns 0 on F1 held or when the program must stop.
 std::int32_t KalderCableStandardScreen();
 

@@ -25,7 +25,7 @@ TEST(MirrorDeviceChange, RemovalRaisesTheStopFlagAndAReadableArrivalClearsIt) {
     sim::SimBox usb(clock);
     sim::SimHidBox hid(clock, box_testing::SimulatedBox::absentHid());
     KestrinBox box(usb, hid);
-    const auto handle = [&](bool arrived) { return ShowBoxDeviceChange(FollowBoxDeviceChange(box, arrived)); };
+    const auto handle = [&](bool arrived) { return ApplyBoxLinkChange(FollowBoxDeviceChange(box, arrived)); };
     g_LcdPort6240.stopFlag = 0;
     ASSERT_TRUE(box.OpenBulkLink(true));
 
@@ -33,11 +33,11 @@ TEST(MirrorDeviceChange, RemovalRaisesTheStopFlagAndAReadableArrivalClearsIt) {
     EXPECT_EQ(FollowBoxDeviceChange(box, false), BoxLinkChange::Closed);
     EXPECT_FALSE(box.IsBulkOpen());
     EXPECT_EQ(g_LcdPort6240.stopFlag, 0) << "the worker's half leaves the flag to the UI thread";
-    EXPECT_EQ(ShowBoxDeviceChange(BoxLinkChange::Closed), "");
+    EXPECT_EQ(ApplyBoxLinkChange(BoxLinkChange::Closed), "");
     EXPECT_EQ(g_LcdPort6240.stopFlag, 1);
 
     EXPECT_EQ(FollowBoxDeviceChange(box, true), BoxLinkChange::NotOpened) << "a box not back yet";
-    EXPECT_EQ(ShowBoxDeviceChange(BoxLinkChange::NotOpened), "");
+    EXPECT_EQ(ApplyBoxLinkChange(BoxLinkChange::NotOpened), "");
     EXPECT_EQ(g_LcdPort6240.stopFlag, 1);
 
     usb.plugIn();

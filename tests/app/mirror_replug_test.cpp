@@ -111,7 +111,7 @@ struct ReplugBench {
         g_LcdPort6240.panelRect = PanelRect{0, 0, 480, 320};
         g_LcdPort6240.stopFlag = 0;
         g_Readings.reset();
-        ShowBoxDeviceChange(FollowBoxDeviceChange(box, true));
+        ApplyBoxLinkChange(FollowBoxDeviceChange(box, true));
         g_bScreenRun = 1;
         thread = std::thread([this] { MirrorThreadProc(box, window, &frames); });
     }
@@ -123,7 +123,7 @@ struct ReplugBench {
     }
     void uiStep() {
         usb.poll();
-        for (const auto& e : usb.takeEvents()) ShowBoxDeviceChange(FollowBoxDeviceChange(box, e.arrived));
+        for (const auto& e : usb.takeEvents()) ApplyBoxLinkChange(FollowBoxDeviceChange(box, e.arrived));
         MirrorTimerTick(box, window.pollEnabled, backoff);
         std::this_thread::yield();
     }

@@ -49,7 +49,7 @@ TEST(BulkLinkAfterArrival, TriesAgainWhileTheBoxRefusesAsAJustArrivedOneDoes) {
         EXPECT_EQ(OpenBulkLinkAfterArrival(*a.box, a.notice), c.opens);
         EXPECT_EQ(a.box->IsBulkOpen(), c.opens);
         EXPECT_EQ(a.box->LastOpenError(), c.opens ? 0 : c.code);
-        // Each retry waits 80 ms for the system to settle the new device.
+        // Each retry waits 80 ms for udev to settle the new device.
         EXPECT_EQ(a.sleeper.sleeps(), std::vector<std::uint32_t>(c.sleeps, 80));
         EXPECT_EQ(a.lines.size(), c.lines);
     }

@@ -114,7 +114,7 @@ TEST_F(WidgetsTest, TheWheelTurnsAKnobAsItsArrowsDo) {
         const char* name;
         std::uint32_t from;
         std::vector<int> deltas;
-        bool inverted;  // natural scrolling: the system reports the wheel turned the other way
+        bool inverted;  // natural scrolling: the desktop reports the wheel turned the other way
         std::vector<int> arrows;  // the same turn by arrow keys: 1 up, -1 down
         std::uint32_t to;
         int told;

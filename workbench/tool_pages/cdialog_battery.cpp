@@ -54,7 +54,7 @@ QPlainTextEdit* dataEdit(QWidget* parent, QRect where, const QFont& font) {
 
 std::string text(const QComboBox* combo) { return combo->currentText().toStdString(); }
 
-// The edits hold "\n"; the hex helpers expect the system's "\r\n".
+// The edits hold "\n"; the hex helpers expect Windows' "\r\n".
 QString toEdit(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
 
 }  // namespace

@@ -64,6 +64,6 @@ void CPromptEdit::focusOutEvent(QFocusEvent* event) {
 
 void CPromptEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    // The system's colours changed: the prompt takes the new one.
+    // The desktop's colours changed: the prompt takes the new one.
     if (event->type() == QEvent::ApplicationPaletteChange) SetPromptColorStyle(colourStyle_);
 }

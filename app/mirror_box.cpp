@@ -1,3 +1,0 @@
-#include "app/mirror_box.h"
-
-KestrinBox* g_pBox = nullptr;
