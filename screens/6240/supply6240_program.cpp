@@ -1,24 +1,37 @@
 #include "screens/6240/supply6240_program.h"
 
+#include <cstddef>
+
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
+#include "screens/6240/charger_screen.h"
+#include "screens/6240/config_screen.h"
 #include "screens/6240/main_menu.h"
 #include "screens/6240/screen_tables.h"
+#include "screens/6240/wave_screen.h"
 #include "screens/common/memory_defaults.h"
 
+namespace {
+
+// The mirror and the page run the same panel; they differ in their screens and defaults.
+constexpr ScreenProgram Supply6240Program(const SCREEN_FUNC* screens, std::size_t screenCount,
+                                          void (*writeDefaults)()) {
+    return {.screens = screens,
+            .screenCount = screenCount,
+            .menu = Supply6240MainMenu,
+            .port = &g_LcdPort6240,
+            .present = PresentLcd6240,
+            .writeDefaults = writeDefaults,
+            .panelWidth = 480,
+            .panelHeight = 320};
+}
+
+}  // namespace
+
 const ScreenProgram& Supply6240MirrorProgram() {
-    static const ScreenProgram program = [] {
-        ScreenProgram p;
-        p.screens = g_Supply6240MirrorScreens;
-        p.screenCount = kSupply6240MirrorScreenCount;
-        p.menu = Supply6240MainMenu;
-        p.port = &g_LcdPort6240;
-        p.present = PresentLcd6240;
-        p.panelWidth = 480;
-        p.panelHeight = 320;
-        return p;
-    }();
+    static const ScreenProgram program =
+        Supply6240Program(g_Supply6240MirrorScreens, kSupply6240MirrorScreenCount, nullptr);
     return program;
 }
 
@@ -36,12 +49,13 @@ void WriteSupply6240PageDefaults() {
 }
 
 const ScreenProgram& Supply6240PageProgram() {
-    static const ScreenProgram program = [] {
-        ScreenProgram p = Supply6240MirrorProgram();
-        p.screens = g_Supply6240Screens;
-        p.screenCount = kSupply6240ScreenCount;
-        p.writeDefaults = WriteSupply6240PageDefaults;
-        return p;
-    }();
+    static const ScreenProgram program =
+        Supply6240Program(g_Supply6240Screens, kSupply6240ScreenCount, WriteSupply6240PageDefaults);
     return program;
+}
+
+void ResetSupply6240ScreenState() {
+    ResetSupply6240WaveVisit();
+    Supply6240ResetChargerScreen();
+    g_Supply6240ConfigItem = 0;
 }

@@ -12,3 +12,7 @@ const ScreenProgram& Supply6240PageProgram();
 
 // The page's defaults: first screen, 5 V and 4 A on, beep, Chinese, the five memories.
 void WriteSupply6240PageDefaults();
+
+// What the 6240 screens keep between visits, as it is before the first: the Wave and charger
+// screens' pause and cursor, the Config screen's item.
+void ResetSupply6240ScreenState();

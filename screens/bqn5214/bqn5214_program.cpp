@@ -3,11 +3,9 @@
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
-#include "screens/bqn5214/charger_screen.h"
-#include "screens/bqn5214/config_screen.h"
+#include "screens/bqn5214/bqn5214_screen_state.h"
 #include "screens/bqn5214/main_menu.h"
 #include "screens/bqn5214/screen_tables.h"
-#include "screens/bqn5214/wave_screen.h"
 #include "screens/common/memory_defaults.h"
 
 void WriteBQN5214Defaults() {
@@ -22,12 +20,7 @@ void WriteBQN5214Defaults() {
     WriteMemoryPairDefaults();
 }
 
-void ResetBQN5214ScreenState() {
-    g_BQN5214MenuSelection = 0;
-    g_BQN5214ConfigItem = 0;
-    g_BQN5214WaveIndex = 0;
-    g_BQN5214Charger = {};
-}
+void ResetBQN5214ScreenState() { g_BQN5214State = {}; }
 
 const ScreenProgram& BQN5214Program() {
     static const ScreenProgram program{.screens = g_BQN5214Screens,

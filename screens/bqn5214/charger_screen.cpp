@@ -10,6 +10,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/bqn5214/bqn5214_screen_state.h"
 #include "screens/bqn5214/charger_chart.h"
 #include "screens/bqn5214/charger_gauges.h"
 #include "screens/bqn5214/charger_layout.h"
@@ -19,8 +20,6 @@
 #include "screens/common/key_codes.h"
 #include "screens/common/readout_field.h"
 #include "screens/common/screen_pass.h"
-
-BQN5214ChargerState g_BQN5214Charger;
 
 namespace {
 
@@ -51,7 +50,7 @@ std::uint16_t PortAux() { return look.port == Port::kQc30 ? g_QcAux[1] : g_Pd1Au
 void ClearRing() { std::fill(std::begin(g_WaveSamples16), std::end(g_WaveSamples16), std::uint16_t{0}); }
 
 void Sample() {
-    BQN5214ChargerState& s = g_BQN5214Charger;
+    BQN5214ChargerState& s = g_BQN5214State.charger;
     EraseTrace();
     s.writeIndex = static_cast<std::uint16_t>(s.writeIndex >= kRingLast ? 0 : s.writeIndex + 1);
     g_WaveSamples16[s.writeIndex] = PortCurrent(look.port);
@@ -95,7 +94,7 @@ void DrawReadouts() {
 }
 
 void ToggleRun() {
-    BQN5214ChargerState& s = g_BQN5214Charger;
+    BQN5214ChargerState& s = g_BQN5214State.charger;
     if (s.paused) {
         s.paused = false;
         ClearTimeLabels(look.colour);
@@ -113,7 +112,7 @@ void ToggleRun() {
 }
 
 void Scroll(int step) {
-    BQN5214ChargerState& s = g_BQN5214Charger;
+    BQN5214ChargerState& s = g_BQN5214State.charger;
     const int cursor = s.cursor + step;
     if (!s.paused || cursor < 0 || cursor > kCursorMost) return;
     EraseTrace();
@@ -135,7 +134,7 @@ std::int32_t BQN5214QcScreen() { return RunAs(Port::kQc30, 0x0210); }
 std::int32_t BQN5214PdScreen() { return RunAs(Port::kPd30, 0x8200); }
 
 std::int32_t BQN5214ChargerScreen() {
-    BQN5214ChargerState& s = g_BQN5214Charger;
+    BQN5214ChargerState& s = g_BQN5214State.charger;
     s.cursor = std::min(s.cursor, kCursorMost);
     s.writeIndex = static_cast<std::uint16_t>(s.writeIndex > kRingLast ? 0 : s.writeIndex);
     markBusy = PortCurrent(look.port) >= kPortBusyFromMa;

@@ -7,11 +7,3 @@
 std::int32_t BQN5214QcScreen();
 std::int32_t BQN5214PdScreen();
 std::int32_t BQN5214ChargerScreen();
-
-// Kept from one visit to the next: paused, seconds back, the screen's own write index.
-struct BQN5214ChargerState {
-    bool paused = false;
-    std::uint16_t cursor = 0;
-    std::uint16_t writeIndex = 0;
-};
-extern BQN5214ChargerState g_BQN5214Charger;

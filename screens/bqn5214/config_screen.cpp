@@ -4,13 +4,12 @@
 #include "lcd/key_queue.h"
 #include "lcd/screen_control.h"
 #include "lcd/tick_flags.h"
+#include "screens/bqn5214/bqn5214_screen_state.h"
 #include "screens/bqn5214/config_items.h"
 #include "screens/bqn5214/config_layout.h"
 #include "screens/bqn5214/held_soft_key.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
-
-std::int32_t g_BQN5214ConfigItem = 0;
 
 namespace {
 
@@ -18,13 +17,13 @@ using namespace bqn5214;
 
 // Up (-1) or down (+1) the list; at either end it stays, with an extra beep.
 void MoveSelection(std::int32_t step) {
-    const std::int32_t from = BoundedConfigItem(g_BQN5214ConfigItem);
+    const std::int32_t from = BoundedConfigItem(g_BQN5214State.configItem);
     const std::int32_t to = from + step;
     if (to < 0 || to >= kConfigSelectableCount) {
         KeyBeep();
     } else {
         DrawConfigItem(from, false);
-        g_BQN5214ConfigItem = to;
+        g_BQN5214State.configItem = to;
         DrawConfigItem(to, true);
         DrawConfigHelp(to);
     }
@@ -32,7 +31,7 @@ void MoveSelection(std::int32_t step) {
 }
 
 void ChangeSelected(bool up) {
-    const std::int32_t item = BoundedConfigItem(g_BQN5214ConfigItem);
+    const std::int32_t item = BoundedConfigItem(g_BQN5214State.configItem);
     ChangeConfigSetting(item, up);
     if (item == kConfigLanguage) {
         DrawConfig(item);
@@ -45,8 +44,8 @@ void ChangeSelected(bool up) {
 }  // namespace
 
 std::int32_t BQN5214ConfigScreen() {
-    g_BQN5214ConfigItem = BoundedConfigItem(g_BQN5214ConfigItem);
-    DrawConfig(g_BQN5214ConfigItem);
+    g_BQN5214State.configItem = BoundedConfigItem(g_BQN5214State.configItem);
+    DrawConfig(g_BQN5214State.configItem);
     for (;;) {
         if (TakeTick(g_SecondTick)) DrawConfigClock();
         const std::uint8_t key = PopKey();

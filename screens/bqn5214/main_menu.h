@@ -15,6 +15,3 @@ void BQN5214DrawMenuName(std::uint16_t tile, std::uint16_t colour);
 // panel's edge, and the buzzer stands 8 px left of it.
 constexpr std::uint16_t kMenuClockX = 412;
 constexpr std::uint16_t kMenuBuzzerX = 388;
-
-// The highlighted tile, kept from one visit to the next.
-extern std::uint16_t g_BQN5214MenuSelection;

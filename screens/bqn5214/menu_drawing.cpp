@@ -5,6 +5,7 @@
 #include "gfx/image_alpha.h"
 #include "gfx/text_565.h"
 #include "lcd/panel.h"
+#include "screens/bqn5214/bqn5214_screen_state.h"
 #include "screens/bqn5214/main_menu.h"
 #include "screens/bqn5214/marked_line.h"
 #include "screens/bqn5214/palette.h"
@@ -81,12 +82,12 @@ void BQN5214DrawMenuTile(std::uint16_t tile, bool highlighted) {
 }
 
 void BQN5214DrawMenu() {
-    if (g_BQN5214MenuSelection >= kMenuTileCount) g_BQN5214MenuSelection = 0;
+    if (g_BQN5214State.menuSelection >= kMenuTileCount) g_BQN5214State.menuSelection = 0;
     const auto width = static_cast<std::uint16_t>(g_LcdWidth);
     LcdFill565(0, 0, width, kHeaderHeight, kHeader);
     GfxImageAlpha565(0, 2, g_BQN5214Logo, kHeader, 0, 1);
     LcdFill565(0, kHeaderHeight, width, static_cast<std::uint16_t>(g_LcdHeight - kHeaderHeight), kWhite);
     for (std::uint16_t tile = 0; tile < kMenuTileCount; ++tile) DrawTile(tile);
     DrawSpeakerMark565(kMenuBuzzerX, 8, g_BQN5214Buzzer, 0xDEFB, kHeader, kCrossRed);
-    BQN5214DrawMenuTile(g_BQN5214MenuSelection, true);
+    BQN5214DrawMenuTile(g_BQN5214State.menuSelection, true);
 }

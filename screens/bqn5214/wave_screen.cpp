@@ -9,14 +9,13 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/bqn5214/bqn5214_screen_state.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/set_point_keys.h"
 #include "screens/bqn5214/wave_chart.h"
 #include "screens/bqn5214/wave_layout.h"
 #include "screens/common/readout_field.h"
 #include "screens/common/screen_pass.h"
-
-std::uint16_t g_BQN5214WaveIndex = 0;
 
 namespace {
 
@@ -82,9 +81,10 @@ void DrawReadouts() {
 
 void Sample() {
     EraseTrace();
-    g_BQN5214WaveIndex = static_cast<std::uint16_t>(g_BQN5214WaveIndex >= kRingSize - 1 ? 0 : g_BQN5214WaveIndex + 1);
-    g_WaveSamples16[g_BQN5214WaveIndex] = static_cast<std::uint16_t>(g_MeasCurrent & 0xFFFFu);
-    DrawTrace(g_BQN5214WaveIndex);
+    g_BQN5214State.waveIndex =
+        static_cast<std::uint16_t>(g_BQN5214State.waveIndex >= kRingSize - 1 ? 0 : g_BQN5214State.waveIndex + 1);
+    g_WaveSamples16[g_BQN5214State.waveIndex] = static_cast<std::uint16_t>(g_MeasCurrent & 0xFFFFu);
+    DrawTrace(g_BQN5214State.waveIndex);
 }
 
 }  // namespace

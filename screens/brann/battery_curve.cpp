@@ -4,11 +4,6 @@
 
 #include "screens/common/chart_window.h"
 
-std::array<std::uint16_t, brann::kCurveSamples> g_BrannBatteryCurve{};
-std::uint16_t g_BrannBatteryWrite = 0;
-std::uint16_t g_BrannBatteryPaused = 0;
-std::uint16_t g_BrannBatteryScroll = 0;
-
 namespace brann {
 
 std::size_t CurveWindowStart(std::uint16_t write, std::uint16_t scroll) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -23,8 +22,3 @@ std::uint16_t CurveRow(std::uint32_t milliamps);
 std::uint16_t CurveSample(std::uint32_t milliamps);
 
 }  // namespace brann
-
-extern std::array<std::uint16_t, brann::kCurveSamples> g_BrannBatteryCurve;
-extern std::uint16_t g_BrannBatteryWrite;
-extern std::uint16_t g_BrannBatteryPaused;
-extern std::uint16_t g_BrannBatteryScroll;

@@ -16,14 +16,13 @@
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
 #include "screens/brann/battery_curve.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/furniture.h"
 #include "screens/brann/readouts.h"
 #include "screens/common/chart_window.h"
 #include "screens/common/crossed_speaker.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
-
-std::uint32_t g_BrannBatteryChannel = 0;
 
 namespace brann {
 
@@ -45,10 +44,10 @@ const Readout kCurrentReadout{134, 198, k12x17Readout, ReadoutFormat::kMilli3, "
 const std::array<const std::uint8_t*, kChannelCount> kChannelPictures = {g_OsselTerminals, g_OsselUsbPlug,
                                                                          g_OsselPortQc, g_OsselPortPd};
 
-bool Switchable() { return g_BrannBatteryChannel == kMain || g_BrannBatteryChannel == kCable; }
+bool Switchable() { return g_BrannState.batteryChannel == kMain || g_BrannState.batteryChannel == kCable; }
 
 std::uint32_t ChannelCurrent() {
-    switch (g_BrannBatteryChannel) {
+    switch (g_BrannState.batteryChannel) {
         case kCable: return g_CableCurrent;
         case kQc: return g_QcCurrent;
         case kPd: return g_PdCurrent;
@@ -80,11 +79,11 @@ void DrawChart() {
 }
 
 void DrawCurve(std::uint16_t ink) {
-    std::size_t at = CurveWindowStart(g_BrannBatteryWrite, g_BrannBatteryScroll);
+    std::size_t at = CurveWindowStart(g_BrannState.batteryWrite, g_BrannState.batteryScroll);
     for (std::size_t k = 0; k + 1 < kCurveWindow; ++k) {
         const std::size_t next = (at + 1) % kCurveSamples;
-        GfxLine565(static_cast<std::uint16_t>(20 + k), CurveRow(g_BrannBatteryCurve[at]), static_cast<std::uint16_t>(21 + k),
-                   CurveRow(g_BrannBatteryCurve[next]), ink);
+        GfxLine565(static_cast<std::uint16_t>(20 + k), CurveRow(g_BrannState.batteryCurve[at]),
+                   static_cast<std::uint16_t>(21 + k), CurveRow(g_BrannState.batteryCurve[next]), ink);
         at = next;
     }
 }
@@ -97,21 +96,21 @@ void EraseCurve() {
 void DrawTimeAxis(std::uint16_t ink) {
     UseBrannText(ink, kGround, kFont6x12);
     for (std::size_t i = 0; i + 1 < kTimeLabels; ++i) {
-        const ChartTimeLabel label = ChartTimeLabelOf(g_BrannBatteryScroll, i, kTimeLabels);
+        const ChartTimeLabel label = ChartTimeLabelOf(g_BrannState.batteryScroll, i, kTimeLabels);
         GfxText565(label.x, 181, label.text.data());
     }
-    const ChartTimeLabel last = ChartTimeLabelOf(g_BrannBatteryScroll, kTimeLabels - 1, kTimeLabels);
+    const ChartTimeLabel last = ChartTimeLabelOf(g_BrannState.batteryScroll, kTimeLabels - 1, kTimeLabels);
     GfxText565(static_cast<std::uint16_t>(320 - 6 * std::strlen(last.text.data())), 181, last.text.data());
 }
 
 void DrawChannelPicture() {
     LcdFill565(2, 196, 60, 24, kGround);
-    GfxAlphaIcon565(2, 196, kChannelPictures[g_BrannBatteryChannel], 0xC000, kGround, 0);
+    GfxAlphaIcon565(2, 196, kChannelPictures[g_BrannState.batteryChannel], 0xC000, kGround, 0);
 }
 
 void DrawSoftKeys() {
     LcdFill565(0, kSoftKeyRow, 320, 20, kGround);
-    const bool paused = g_BrannBatteryPaused != 0;
+    const bool paused = g_BrannState.batteryPaused != 0;
     const std::array<SoftKey, 4> keys = {{
         {g_OsselReturnArrow, kMirrored, 4, kSoftKeyRow, Text::kReturn},
         {g_BrannEditArrow, 0, 84, kSoftKeyRow, Text::kChannelKey},
@@ -138,7 +137,7 @@ void DrawLayout() {
 void DrawReadings() {
     std::uint16_t voltage = 0;
     std::uint16_t current = 0;
-    switch (g_BrannBatteryChannel) {
+    switch (g_BrannState.batteryChannel) {
         case kMain:
             if (g_OutputOn == 0) return;
             voltage = ShownVoltage(g_MeasVoltage, g_SetVoltage, kWithinMillivolts);
@@ -164,37 +163,38 @@ void DrawReadings() {
 
 void Sample() {
     EraseCurve();
-    g_BrannBatteryWrite = static_cast<std::uint16_t>((g_BrannBatteryWrite + 1u) % kCurveSamples);
-    g_BrannBatteryCurve[g_BrannBatteryWrite] = CurveSample(ChannelCurrent());
+    g_BrannState.batteryWrite = static_cast<std::uint16_t>((g_BrannState.batteryWrite + 1u) % kCurveSamples);
+    g_BrannState.batteryCurve[g_BrannState.batteryWrite] = CurveSample(ChannelCurrent());
     DrawCurve(kCurveInk);
 }
 
 void PlayOrPause() {
-    if (g_BrannBatteryPaused != 0) {
-        g_BrannBatteryPaused = 0;
+    if (g_BrannState.batteryPaused != 0) {
+        g_BrannState.batteryPaused = 0;
         LcdFill565(2, 182, 318, 12, kGround);
-        g_BrannBatteryScroll = 0;
+        g_BrannState.batteryScroll = 0;
         DrawTimeAxis(kWhite);
         DrawChart();
-        g_BrannBatteryCurve.fill(0);
+        g_BrannState.batteryCurve.fill(0);
         DrawCurve(kCurveInk);
     } else {
-        g_BrannBatteryPaused = 1;
-        g_BrannBatteryScroll = 0;
+        g_BrannState.batteryPaused = 1;
+        g_BrannState.batteryScroll = 0;
     }
     DrawSoftKeys();
     KeyBeep();
 }
 
 void Scroll(bool back) {
-    if (g_BrannBatteryPaused == 0) {
+    if (g_BrannState.batteryPaused == 0) {
         KeyBeep();
         return;
     }
-    if (back ? g_BrannBatteryScroll >= kCurveLongestScroll : g_BrannBatteryScroll == 0) return;
+    if (back ? g_BrannState.batteryScroll >= kCurveLongestScroll : g_BrannState.batteryScroll == 0) return;
     EraseCurve();
     DrawTimeAxis(kGround);
-    g_BrannBatteryScroll = static_cast<std::uint16_t>(back ? g_BrannBatteryScroll + 1 : g_BrannBatteryScroll - 1);
+    g_BrannState.batteryScroll =
+        static_cast<std::uint16_t>(back ? g_BrannState.batteryScroll + 1 : g_BrannState.batteryScroll - 1);
     DrawTimeAxis(kWhite);
     DrawCurve(kCurveInk);
 }
@@ -209,7 +209,7 @@ void ClearReadings() {
 
 void Switch() {
     if (!Switchable()) return;
-    ToggleOutput(g_BrannBatteryChannel == kMain ? g_OutputOn : g_CableOutputOn);
+    ToggleOutput(g_BrannState.batteryChannel == kMain ? g_OutputOn : g_CableOutputOn);
     g_SaveDelay = kSaveDelay;
     KeyBeep();
     ClearReadings();
@@ -221,15 +221,15 @@ void Switch() {
 
 std::int32_t BrannBatteryScreen() {
     using namespace brann;
-    if (g_BrannBatteryChannel >= kChannelCount) g_BrannBatteryChannel = kMain;
-    if (g_BrannBatteryScroll > kCurveLongestScroll) g_BrannBatteryScroll = 0;
-    g_BrannBatteryWrite = static_cast<std::uint16_t>(g_BrannBatteryWrite % kCurveSamples);
-    g_BrannBatteryCurve.fill(0);
+    if (g_BrannState.batteryChannel >= kChannelCount) g_BrannState.batteryChannel = kMain;
+    if (g_BrannState.batteryScroll > kCurveLongestScroll) g_BrannState.batteryScroll = 0;
+    g_BrannState.batteryWrite = static_cast<std::uint16_t>(g_BrannState.batteryWrite % kCurveSamples);
+    g_BrannState.batteryCurve.fill(0);
     g_DisplayCache.fill(0xFF);
     DrawLayout();
     for (;;) {
         g_Tick100ms = 0;
-        if (g_BrannBatteryPaused == 0 && TakeTick(g_Tick20ms)) Sample();
+        if (g_BrannState.batteryPaused == 0 && TakeTick(g_Tick20ms)) Sample();
         if (TakeTick(g_SecondTick)) DrawBlinkingClock(256, 200, kWhite, kGround);
         if (TakeTick(g_Tick500ms)) DrawReadings();
         switch (PopKey()) {
@@ -238,7 +238,7 @@ std::int32_t BrannBatteryScreen() {
             case KEY_F3_HOLD: return 3;
             case KEY_F4_HOLD: return 8;
             case KEY_F2:
-                g_BrannBatteryChannel = (g_BrannBatteryChannel + 1) % kChannelCount;
+                g_BrannState.batteryChannel = (g_BrannState.batteryChannel + 1) % kChannelCount;
                 ClearReadings();
                 DrawChannelPicture();
                 DrawSoftKeys();

@@ -14,14 +14,13 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/furniture.h"
 #include "screens/brann/needle_source.h"
 #include "screens/brann/readouts.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/needle_meter.h"
 #include "screens/common/screen_pass.h"
-
-std::uint16_t g_BrannChargerNeedle = 100;
 
 namespace brann {
 
@@ -90,17 +89,17 @@ std::int32_t RunChargerScreen(const Page& page) {
     const NeedleMeter meter{&tables, &kBrannChargerNeedleStyle};
     g_DisplayCache.fill(0xFF);
     DrawLayout(page, meter);
-    g_BrannChargerNeedle = kNeedleNone;
+    g_BrannState.chargerNeedle = kNeedleNone;
     for (;;) {
         if (TakeTick(g_SecondTick)) DrawBlinkingClock(256, 0, kBlack, kWhite);
         DrawReadings(page);
-        MoveNeedle(meter, g_MeterScale, g_BrannChargerNeedle, NeedlePosition(g_MeterScale, page.port.needle()));
+        MoveNeedle(meter, g_MeterScale, g_BrannState.chargerNeedle, NeedlePosition(g_MeterScale, page.port.needle()));
         g_Tick100ms = 0;
         const std::uint8_t key = PopKey();
         if (key == KEY_F1) return 0;
         if (const auto held = HeldSoftKeyResult(key)) return *held;
         if (key == KEY_F2) {
-            NextScale(meter, g_BrannChargerNeedle);
+            NextScale(meter, g_BrannState.chargerNeedle);
         }
         PresentLcdBrann();
         if (ScreenMustLeave(g_LcdPortBrann)) return 0;

@@ -6,5 +6,3 @@
 // (QC on the first, PD on the second), the other port in small print.
 std::int32_t BrannQcScreen();
 std::int32_t BrannPdScreen();
-
-extern std::uint16_t g_BrannChargerNeedle;  // the needle position last drawn

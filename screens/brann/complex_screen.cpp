@@ -19,6 +19,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/furniture.h"
 #include "screens/brann/knob_edit.h"
 #include "screens/brann/needle_source.h"
@@ -27,8 +28,7 @@
 #include "screens/common/needle_meter.h"
 #include "screens/common/screen_pass.h"
 
-std::uint16_t g_BrannComplexMode = 0;
-std::uint16_t g_BrannComplexNeedle = 100;
+std::uint16_t& g_BrannComplexMode = g_BrannState.complexMode;
 
 namespace brann {
 
@@ -86,7 +86,7 @@ const std::array<SoftKey, 4> kMeterKeys = {{
 }};
 
 void DrawSoftKeys() {
-    for (const SoftKey& key : g_BrannComplexMode == 0 ? kSwitchKeys : kMeterKeys) {
+    for (const SoftKey& key : g_BrannState.complexMode == 0 ? kSwitchKeys : kMeterKeys) {
         LcdFill565(key.iconX, key.iconY, 74, 16, kGround);
         DrawSoftKeyIcon(key, kWhite, kGround);
         DrawBrannText(static_cast<std::uint16_t>(key.iconX + 22), key.iconY, key.label, kWhite, kGround);
@@ -224,10 +224,10 @@ void ToggleSaved(SharedValue<std::uint16_t>& output, void (*redraw)()) {
 // What a key does; a value when the screen returns.
 std::optional<std::int32_t> TakeKey(Screen& s, std::uint8_t key) {
     if (const auto held = HeldSoftKeyResult(key)) return held;
-    const bool meterView = g_BrannComplexMode != 0;
+    const bool meterView = g_BrannState.complexMode != 0;
     switch (key) {
         case KEY_F1:
-            g_BrannComplexMode = meterView ? 0 : 1;
+            g_BrannState.complexMode = meterView ? 0 : 1;
             DrawSoftKeys();
             break;
         case KEY_F2:
@@ -243,7 +243,7 @@ std::optional<std::int32_t> TakeKey(Screen& s, std::uint8_t key) {
                 ToggleSaved(g_CableOutputOn, DrawCablePicture);
                 break;
             }
-            NextScale(s.meter, g_BrannComplexNeedle);
+            NextScale(s.meter, g_BrannState.complexNeedle);
             break;
         case KEY_F4:
             if (!meterView) return 0;
@@ -270,7 +270,7 @@ std::int32_t BrannComplexScreen() {
     s.meter = {&s.tables, &kBrannComplexNeedleStyle};
     g_DisplayCache.fill(0xFF);
     DrawLayout(s);
-    g_BrannComplexNeedle = kNeedleNone;
+    g_BrannState.complexNeedle = kNeedleNone;
     for (;;) {
         if (TakeTick(g_Tick100ms) && s.editCount != 0) --s.editCount;
         if (TakeTick(g_SecondTick)) DrawBlinkingClock(256, 0, kBlack, kWhite);
@@ -278,7 +278,7 @@ std::int32_t BrannComplexScreen() {
         DrawPortPicture(s.qcBusy, g_QcCurrent, 178, g_OsselPortQc);
         DrawPortPicture(s.pdBusy, g_PdCurrent, 260, g_OsselPortPd);
         UpdateStatusLight(s);
-        MoveNeedle(s.meter, g_MeterScale, g_BrannComplexNeedle,
+        MoveNeedle(s.meter, g_MeterScale, g_BrannState.complexNeedle,
                    NeedlePosition(g_MeterScale, ComplexNeedleReading()));
         if (const auto result = TakeKey(s, PopKey())) return *result;
         PresentLcdBrann();

@@ -6,5 +6,5 @@
 // and cable set points and the two output switches.
 std::int32_t BrannComplexScreen();
 
-extern std::uint16_t g_BrannComplexMode;    // 0 switches, 1 meter settings
-extern std::uint16_t g_BrannComplexNeedle;  // the needle position last drawn
+// The Complex screen's mode, as the workbench's page reads it: 0 switches, 1 meter settings.
+extern std::uint16_t& g_BrannComplexMode;

@@ -14,13 +14,12 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/furniture.h"
 #include "screens/common/config_rules.h"
 #include "screens/common/crossed_speaker.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
-
-SetupWalk g_BrannConfigWalk;
 
 namespace brann {
 
@@ -99,7 +98,7 @@ void DrawItem(std::int32_t item, Style style) {
         LcdHLine565(0, under, 320, kBlack);
     }
     if (style == Style::kSelected) {
-        const bool down = item == kLanguage || (!g_BrannConfigWalk.backward && item != kVersion);
+        const bool down = item == kLanguage || (!g_BrannState.configWalk.backward && item != kVersion);
         GfxAlphaIcon565(2, static_cast<std::uint16_t>(y + 4), g_OsselUpArrow, kWhite, ground, down ? kUpsideDown : 0);
     }
     DrawBrannText(20, static_cast<std::uint16_t>(y + 5), TextAfter(Text::kLabel0, static_cast<std::size_t>(item)),
@@ -119,7 +118,7 @@ void DrawItem(std::int32_t item, Style style) {
 }
 
 void DrawPage() {
-    const std::int32_t selected = g_BrannConfigWalk.row;
+    const std::int32_t selected = g_BrannState.configWalk.row;
     const std::int32_t first = selected / kRowsPerPage * kRowsPerPage;
     LcdFill565(0, 30, 320, 180, kBlack);
     for (std::int32_t item = first; item < first + kRowsPerPage && item < kItemCount; ++item) {
@@ -148,8 +147,8 @@ void DrawLayout() {
 }
 
 void Walk() {
-    const std::int32_t old = g_BrannConfigWalk.row;
-    const std::int32_t now = StepSetupWalk(g_BrannConfigWalk, kItemCount - 1);
+    const std::int32_t old = g_BrannState.configWalk.row;
+    const std::int32_t now = StepSetupWalk(g_BrannState.configWalk, kItemCount - 1);
     if (old / kRowsPerPage != now / kRowsPerPage) {
         DrawPage();
         return;
@@ -166,7 +165,7 @@ void StepCount(SharedValue<std::uint8_t>& value, bool up) {
 
 void Change(bool up) {
     KeyBeep();
-    const std::int32_t item = g_BrannConfigWalk.row;
+    const std::int32_t item = g_BrannState.configWalk.row;
     switch (item) {
         case kLanguage:
             g_Language = g_Language == 0 ? 1 : 0;
@@ -198,7 +197,7 @@ void Change(bool up) {
 
 std::int32_t BrannConfigScreen() {
     using namespace brann;
-    if (g_BrannConfigWalk.row < 0 || g_BrannConfigWalk.row >= kItemCount) g_BrannConfigWalk = {};
+    if (g_BrannState.configWalk.row < 0 || g_BrannState.configWalk.row >= kItemCount) g_BrannState.configWalk = {};
     ClearKeyQueue();
     DrawLayout();
     for (;;) {

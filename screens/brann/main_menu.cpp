@@ -11,13 +11,11 @@
 #include "lcd/panel.h"
 #include "lcd/screen_control.h"
 #include "lcd/tick_flags.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/furniture.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/menu_tiles.h"
 #include "screens/common/screen_pass.h"
-
-std::uint16_t g_BrannMenuSelection = 0;
-std::uint32_t g_BrannMenuBlink = 0;
 
 namespace brann {
 
@@ -75,15 +73,15 @@ void DrawTile(std::size_t tile) {
 }
 
 void Select(std::size_t tile) {
-    g_BrannMenuSelection = static_cast<std::uint16_t>(tile);
+    g_BrannState.menuSelection = static_cast<std::uint16_t>(tile);
     DrawFrame(tile, kFrame);
     DrawName(tile, kRed);
     DrawCentredText(160, kHelpRow, MenuDescription(tile), kRed, kWhite);
 }
 
 void MoveSelection(std::size_t to) {
-    DrawFrame(g_BrannMenuSelection, kWhite);
-    DrawName(g_BrannMenuSelection, kBlack);
+    DrawFrame(g_BrannState.menuSelection, kWhite);
+    DrawName(g_BrannState.menuSelection, kBlack);
     LcdFill565(0, kHelpRow, 320, 16, kWhite);
     Select(to);
     KeyBeep();
@@ -95,8 +93,8 @@ void DrawMenu() {
     DrawBeepIndicator(300, 0, 0x8410, kTitleGround);
     LcdFill565(0, 20, 320, 220, kWhite);
     for (std::size_t tile = 0; tile < kMenuTileCount; ++tile) DrawTile(tile);
-    if (g_BrannMenuSelection >= kMenuTileCount) g_BrannMenuSelection = 0;
-    Select(g_BrannMenuSelection);
+    if (g_BrannState.menuSelection >= kMenuTileCount) g_BrannState.menuSelection = 0;
+    Select(g_BrannState.menuSelection);
 }
 
 }  // namespace
@@ -110,8 +108,8 @@ std::int32_t BrannMainMenu() {
         g_Tick100ms = 0;
         if (TakeTick(g_MenuSecondTick)) DrawSecondsClock(220, 2, 0x07FF, kTitleGround);
         if (TakeTick(g_Tick200ms)) {
-            const bool wasOdd = (g_BrannMenuBlink++ & 1u) != 0;
-            DrawName(g_BrannMenuSelection, wasOdd ? kRed : kWhite);
+            const bool wasOdd = (g_BrannState.menuBlink++ & 1u) != 0;
+            DrawName(g_BrannState.menuSelection, wasOdd ? kRed : kWhite);
         }
         const std::uint8_t key = PopKey();
         switch (key) {
@@ -123,9 +121,11 @@ std::int32_t BrannMainMenu() {
             case KEY_F2:
             case KEY_F3:
             case KEY_F4:
-            case KEY_KNOB1_PUSH: g_ScreenIndex = g_BrannMenuSelection; return 0;
-            case KEY_KNOB1_RIGHT: MoveSelection((g_BrannMenuSelection + 1u) % kMenuTileCount); break;
-            case KEY_KNOB1_LEFT: MoveSelection((g_BrannMenuSelection + kMenuTileCount - 1u) % kMenuTileCount); break;
+            case KEY_KNOB1_PUSH: g_ScreenIndex = g_BrannState.menuSelection; return 0;
+            case KEY_KNOB1_RIGHT: MoveSelection((g_BrannState.menuSelection + 1u) % kMenuTileCount); break;
+            case KEY_KNOB1_LEFT:
+                MoveSelection((g_BrannState.menuSelection + kMenuTileCount - 1u) % kMenuTileCount);
+                break;
             default: break;
         }
         PresentLcdBrann();

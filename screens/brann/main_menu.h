@@ -5,6 +5,3 @@
 // The main menu, run before every screen: ten tiles; the knob moves the selection, a click or
 // the knob's push runs it, a held soft key runs one of four shortcuts.
 std::int32_t BrannMainMenu();
-
-extern std::uint16_t g_BrannMenuSelection;
-extern std::uint32_t g_BrannMenuBlink;

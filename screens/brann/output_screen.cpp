@@ -16,6 +16,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/furniture.h"
 #include "screens/brann/knob_edit.h"
 #include "screens/brann/needle_source.h"
@@ -23,10 +24,6 @@
 #include "screens/common/key_codes.h"
 #include "screens/common/needle_meter.h"
 #include "screens/common/screen_pass.h"
-
-std::uint16_t g_BrannOutputTarget = 0;
-std::uint16_t g_BrannPowerNeedle = 100;
-std::uint16_t g_BrannCableNeedle = 100;
 
 namespace brann {
 
@@ -72,7 +69,7 @@ const OutputPage kPower{
     .targetsVoltageOnEntry = false,
     .heldF1 = std::nullopt,
     .heldF2 = 4,
-    .needlePosition = &g_BrannPowerNeedle,
+    .needlePosition = &g_BrannState.powerNeedle,
 };
 
 const OutputPage kCable{
@@ -91,7 +88,7 @@ const OutputPage kCable{
     .targetsVoltageOnEntry = true,
     .heldF1 = 2,
     .heldF2 = std::nullopt,
-    .needlePosition = &g_BrannCableNeedle,
+    .needlePosition = &g_BrannState.cableNeedle,
 };
 
 enum Slot : std::size_t { kVoltageSlot = 0, kCurrentSlot = 4, kPowerSlot = 8 };  // 32-bit
@@ -109,7 +106,7 @@ struct Screen {
 };
 
 Channel TargetChannel(const OutputPage& page) {
-    return g_BrannOutputTarget == 0 ? page.voltageChannel : page.currentChannel;
+    return g_BrannState.outputTarget == 0 ? page.voltageChannel : page.currentChannel;
 }
 
 void DrawSetPoints(const OutputPage& page) {
@@ -118,7 +115,7 @@ void DrawSetPoints(const OutputPage& page) {
 }
 
 void DrawKnobMark(const OutputPage& page) {
-    const bool voltage = g_BrannOutputTarget == 0;
+    const bool voltage = g_BrannState.outputTarget == 0;
     LcdFill565(voltage ? 210 : 10, 188, 32, 28, page.theme);
     GfxAlphaIcon565(voltage ? 10 : 210, 188, g_OsselKnobLock, g_KnobLock != 0 ? 0x39E7 : kWhite, page.theme, 0);
 }
@@ -241,7 +238,7 @@ std::optional<std::int32_t> TakeKey(Screen& s, std::uint8_t key) {
             break;
         case KEY_F3: Switch(page); break;
         case KEY_F4:
-            g_BrannOutputTarget = g_BrannOutputTarget != 0 ? 0 : 1;
+            g_BrannState.outputTarget = g_BrannState.outputTarget != 0 ? 0 : 1;
             DrawKnobMark(page);
             KeyBeep();
             break;
@@ -260,7 +257,7 @@ std::optional<std::int32_t> TakeKey(Screen& s, std::uint8_t key) {
 std::int32_t RunOutputScreen(const OutputPage& page) {
     Screen s{page, EnterNeedleTables(), {}};
     s.meter = {&s.tables, &kBrannPowerNeedleStyle};
-    if (page.targetsVoltageOnEntry) g_BrannOutputTarget = 0;
+    if (page.targetsVoltageOnEntry) g_BrannState.outputTarget = 0;
     g_DisplayCache.fill(0xFF);
     DrawLayout(s);
     *page.needlePosition = kNeedleNone;

@@ -6,7 +6,3 @@
 // Cables), its two set points on the knob, its switch, and the QC and PD ports in small print.
 std::int32_t BrannPowerScreen();
 std::int32_t BrannCableScreen();
-
-extern std::uint16_t g_BrannOutputTarget;  // the knob's set point: 0 voltage, 1 current
-extern std::uint16_t g_BrannPowerNeedle;   // the needle positions last drawn
-extern std::uint16_t g_BrannCableNeedle;

@@ -13,13 +13,12 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/furniture.h"
 #include "screens/brann/knob_edit.h"
 #include "screens/brann/readouts.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
-
-std::uint16_t g_BrannShorterField = 0;
 
 namespace brann {
 
@@ -105,7 +104,7 @@ bool StepDuration(Step step) {
 }
 
 void TurnKnob(Step step) {
-    const std::uint16_t field = g_BrannShorterField;
+    const std::uint16_t field = g_BrannState.shorterField;
     bool taken = false;
     if (field == kVoltageField) taken = StepChannel(StepScreen::kShorter, Channel::kMainVoltage, step);
     if (field == kCurrentField) taken = StepChannel(StepScreen::kShorter, Channel::kMainCurrent, step);
@@ -118,8 +117,8 @@ void TurnKnob(Step step) {
 }
 
 void Select(std::uint16_t field) {
-    DrawArrow(g_BrannShorterField, kArrowIdle);
-    g_BrannShorterField = field;
+    DrawArrow(g_BrannState.shorterField, kArrowIdle);
+    g_BrannState.shorterField = field;
     DrawSetValues();
 }
 
@@ -133,12 +132,12 @@ std::int32_t BrannShorterScreen() {
     g_CcMode = 1;
     if (g_SetVoltage > kHighestKeptMillivolts) g_SetVoltage = kShorterMillivolts;
     if (g_OutputOn == 0) g_OutputOn = 1;
-    if (g_BrannShorterField >= kFieldCount) g_BrannShorterField = kVoltageField;
+    if (g_BrannState.shorterField >= kFieldCount) g_BrannState.shorterField = kVoltageField;
     DrawLayout();
     for (;;) {
         if (TakeTick(g_SecondTick)) {
             DrawBlinkingClock(256, 0, kBlack, kWhite);
-            DrawArrow(g_BrannShorterField, g_ClockSecond % 2 != 0 ? kRed : kWhite);
+            DrawArrow(g_BrannState.shorterField, g_ClockSecond % 2 != 0 ? kRed : kWhite);
         }
         if (TakeTick(g_Tick200ms)) DrawReadings();
         const std::uint8_t key = PopKey();

@@ -5,5 +5,3 @@
 // Screen 3: the short-circuit killer. The main output runs on, in CC, with the voltage,
 // current and duration on the knob; every way out puts the set points, mode and switch back.
 std::int32_t BrannShorterScreen();
-
-extern std::uint16_t g_BrannShorterField;  // 0 voltage, 1 current, 2 duration

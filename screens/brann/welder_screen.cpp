@@ -17,14 +17,12 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/furniture.h"
 #include "screens/brann/readouts.h"
 #include "screens/common/centred_text.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
-
-std::uint16_t g_BrannWelderField = 0;
-std::uint16_t g_BrannWelderMessage = 0xFFFF;
 
 namespace brann {
 
@@ -55,7 +53,7 @@ void DrawFields() {
         char text[16];
         std::snprintf(text, sizeof text, "%dms", int{*kFields[f].value});
         LcdFill565(static_cast<std::uint16_t>(FieldCentre(f) - 20), kFieldRow, 40, 16, kWhite);
-        DrawCentredText(FieldCentre(f), kFieldRow, text, f == g_BrannWelderField ? kRed : kBlack, kWhite);
+        DrawCentredText(FieldCentre(f), kFieldRow, text, f == g_BrannState.welderField ? kRed : kBlack, kWhite);
     }
 }
 
@@ -93,12 +91,12 @@ void DrawMessageLine(std::uint16_t y, const char* line) {
 
 void UpdateMessage() {
     const bool charged = g_WelderVoltage >= kChargedMillivolts;
-    if (charged && g_BrannWelderMessage == kMessageShown) {
-        g_BrannWelderMessage = kMessageCleared;
+    if (charged && g_BrannState.welderMessage == kMessageShown) {
+        g_BrannState.welderMessage = kMessageCleared;
         DrawMessageLine(100, nullptr);
         DrawMessageLine(120, nullptr);
-    } else if (!charged && g_BrannWelderMessage != kMessageShown) {
-        g_BrannWelderMessage = kMessageShown;
+    } else if (!charged && g_BrannState.welderMessage != kMessageShown) {
+        g_BrannState.welderMessage = kMessageShown;
         DrawMessageLine(100, TextOf(Text::kChargingNow));
         DrawMessageLine(120, TextOf(Text::kWaitPlease));
     }
@@ -124,20 +122,20 @@ void DrawLayout() {
 }
 
 void Select(std::uint16_t field) {
-    DrawArrow(g_BrannWelderField, kArrowIdle);
-    g_BrannWelderField = field;
+    DrawArrow(g_BrannState.welderField, kArrowIdle);
+    g_BrannState.welderField = field;
     DrawFields();
 }
 
 void StepField(bool up) {
-    if (g_BrannWelderField >= kFields.size()) return;
-    const Field& field = kFields[g_BrannWelderField];
+    if (g_BrannState.welderField >= kFields.size()) return;
+    const Field& field = kFields[g_BrannState.welderField];
     const std::uint16_t v = *field.value;
     if (up ? v >= field.high : v <= field.low) return;
     *field.value = static_cast<std::uint16_t>(up ? v + 1 : v - 1);
     g_SaveDelay = kSaveDelay;
     DrawFields();
-    if (g_BrannWelderField == 2) DrawSecondPulse();
+    if (g_BrannState.welderField == 2) DrawSecondPulse();
 }
 
 }  // namespace
@@ -147,13 +145,13 @@ void StepField(bool up) {
 std::int32_t BrannWelderScreen() {
     using namespace brann;
     g_DisplayCache.fill(0xFF);
-    g_BrannWelderMessage = kMessageNone;
-    if (g_BrannWelderField >= kFields.size()) g_BrannWelderField = 0;
+    g_BrannState.welderMessage = kMessageNone;
+    if (g_BrannState.welderField >= kFields.size()) g_BrannState.welderField = 0;
     DrawLayout();
     for (;;) {
         if (TakeTick(g_SecondTick)) DrawBlinkingClock(256, 0, kBlack, kWhite);
         if (TakeTick(g_Tick500ms)) {
-            DrawArrow(g_BrannWelderField, g_ClockSecond % 2 != 0 ? kRed : kWhite);
+            DrawArrow(g_BrannState.welderField, g_ClockSecond % 2 != 0 ? kRed : kWhite);
             if (g_WelderVoltage != g_DisplayCache.u16(kVoltageSlot)) DrawVoltage();
             UpdateMessage();
         }

@@ -16,6 +16,7 @@
 #include "screens/common/chart_window.h"
 #include "screens/common/clock_texts.h"
 #include "screens/common/text_use.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/trace_window.h"
 
 namespace {
@@ -82,8 +83,6 @@ AUX_HISTORY& History() { return *g_pAuxHistory[DrellChargerPort()]; }
 
 }  // namespace
 
-platform::SharedValue<std::int32_t> g_DrellChargerPort{0};
-
 const DrellSoftKeyBar kChargerSoftKeys = {
     .y = 446,
     .height = 34,
@@ -103,7 +102,7 @@ const DrellSoftKeyBar kChargerSoftKeys = {
 };
 
 int DrellChargerPort() {
-    const std::int32_t port = g_DrellChargerPort;
+    const std::int32_t port = g_DrellState.chargerPort;
     return port >= 0 && port < kDrellChargerPortCount ? port : 0;
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "lcd/colour.h"
-#include "platform/shared_value.h"
 #include "screens/drell/soft_keys.h"
 #include "screens/drell/texts.h"
 
@@ -17,16 +16,13 @@ constexpr std::uint16_t kChargerTraceRest = 41;
 
 extern const DrellSoftKeyBar kChargerSoftKeys;
 
-// The port shown, kept between visits: 0 QC, 1 PD-A, 2 PD-B.
-extern platform::SharedValue<std::int32_t> g_DrellChargerPort;
-
 struct DrellChargerTrace {
     std::array<std::uint16_t, kChargerTracePoints> rows;
     std::optional<drell::Text> status;  // the status text last drawn
     DrellChargerTrace() { rows.fill(kChargerTraceRest); }
 };
 
-// g_DrellChargerPort, a value past the ports taken as QC.
+// g_DrellState.chargerPort, a value past the ports taken as QC.
 int DrellChargerPort();
 COLORREF DrellChargerColour();
 

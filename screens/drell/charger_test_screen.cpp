@@ -15,6 +15,7 @@
 #include "screens/common/screen_pass.h"
 #include "screens/drell/dial_needle.h"
 #include "screens/drell/charger_test_layout.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/meter_table_file.h"
 #include "screens/drell/needle_table.h"
 #include "screens/drell/readout_slots.h"
@@ -135,7 +136,7 @@ std::int32_t ServeKey(ChargerState& s, std::uint8_t key) {
             KeyBeep();
             DrellDrawSoftKeys(kChargerSoftKeys, 1, kDrellKeyHold);
             platform::sleepMs(kPortSwitchPauseMs);
-            g_DrellChargerPort = (DrellChargerPort() + 1) % kDrellChargerPortCount;
+            g_DrellState.chargerPort = (DrellChargerPort() + 1) % kDrellChargerPortCount;
             StartPort(s);
             return 0;
         case KEY_F5:
@@ -150,8 +151,6 @@ std::int32_t ServeKey(ChargerState& s, std::uint8_t key) {
 }
 
 }  // namespace
-
-void DrellChargerTestResetState() { g_DrellChargerPort = 0; }
 
 std::int32_t DrellChargerTestScreen() {
     g_fZMeterCoordi = DrellMakeNeedleTable(176.0f, 137.0f, 201.5f);

@@ -6,6 +6,3 @@
 // a current trace to hold and browse, and its readings. On entry its needle table is written
 // to "MV_Angle.txt".
 std::int32_t DrellChargerTestScreen();
-
-// The port shown outlasts the screen; this shows QC again.
-void DrellChargerTestResetState();

@@ -7,9 +7,8 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
 #include "screens/common/screen_pass.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/texts.h"
-
-platform::SharedValue<std::int32_t> g_DrellConfigItem{0};
 
 namespace {
 
@@ -70,7 +69,7 @@ void StepWithin(platform::SharedValue<T>& value, bool up, int step, int low, int
 }  // namespace
 
 int DrellConfigSelected() {
-    const std::int32_t item = g_DrellConfigItem;
+    const std::int32_t item = g_DrellState.configItem;
     return item >= 0 && item < kDrellConfigItemCount ? item : 0;
 }
 

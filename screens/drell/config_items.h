@@ -2,16 +2,11 @@
 
 #include <cstdint>
 
-#include "platform/shared_value.h"
-
 // The Config screen's ten options: how each is shown and changed.
 constexpr int kDrellConfigItemCount = 10;
 constexpr int kDrellConfigFirstPageItems = 7;
 
-// The selected option, kept between visits.
-extern platform::SharedValue<std::int32_t> g_DrellConfigItem;
-
-// g_DrellConfigItem, with a value past the list taken as the first option.
+// g_DrellState.configItem, with a value past the list taken as the first option.
 int DrellConfigSelected();
 
 // The option's value as the list shows it, after bringing it into range (and storing it so);

@@ -17,6 +17,7 @@
 #include "screens/common/screen_pass.h"
 #include "screens/common/text_use.h"
 #include "screens/drell/config_items.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/soft_keys.h"
 #include "screens/drell/texts.h"
 
@@ -108,7 +109,7 @@ void DrawLayout() {
 
 void Select(int next) {
     const int current = DrellConfigSelected();
-    g_DrellConfigItem = next;
+    g_DrellState.configItem = next;
     if (OnSecondPage(current) != OnSecondPage(next)) {
         DrawList();
         return;
@@ -168,8 +169,6 @@ std::int32_t ServeKey(DrellKeyHighlight& highlight, std::uint8_t key) {
 }
 
 }  // namespace
-
-void DrellConfigResetState() { g_DrellConfigItem = 0; }
 
 std::int32_t DrellConfigScreen() {
     DrellKeyHighlight highlight;

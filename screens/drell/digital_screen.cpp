@@ -9,15 +9,16 @@
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
 #include "screens/drell/digital_layout.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/tick_chain.h"
 #include "screens/drell/toast_request.h"
 
 namespace {
 
-std::uint32_t g_ChargingCounter = 0;
-
-const DrellChargingFrames kCharging = {
-    {12, 242, 432}, {388, 388, 388}, &g_ChargingCounter, {{0, 340, 230, 96}, {230, 340, 190, 96}, {420, 340, 190, 96}}};
+const DrellChargingFrames kCharging = {{12, 242, 432},
+                                       {388, 388, 388},
+                                       &g_DrellState.digitalChargingCounter,
+                                       {{0, 340, 230, 96}, {230, 340, 190, 96}, {420, 340, 190, 96}}};
 
 struct DigitalState {
     DrellKeyHighlight highlight;
@@ -51,8 +52,6 @@ const DrellTickChain kTicks = {kDigitalSoftKeys,  kDigitalTesterPlace, kDigitalM
                                kDigitalPortPlaces, &kCharging,        &kDigitalSetFields};
 
 }  // namespace
-
-void DrellDigitalResetState() { g_ChargingCounter = 0; }
 
 std::int32_t DrellDigitalScreen() {
     DigitalState s;

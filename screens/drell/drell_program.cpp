@@ -9,9 +9,11 @@
 #include "screens/drell/config_items.h"
 #include "screens/drell/config_screen.h"
 #include "screens/drell/digital_screen.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/main_menu.h"
 #include "screens/drell/multimeter_screen.h"
 #include "screens/drell/needle_meter_screen.h"
+#include "screens/drell/needle_picture.h"
 #include "screens/drell/needle_wave_screen.h"
 #include "screens/drell/wattmeter_screen.h"
 #include "screens/drell/wave_osc_screen.h"
@@ -48,28 +50,21 @@ void WriteDrellDefaults() {
 }  // namespace
 
 const ScreenProgram& DrellProgram() {
-    static const ScreenProgram program = [] {
-        ScreenProgram p;
-        p.screens = g_DrellScreens;
-        p.screenCount = kDrellScreenCount;
-        p.menu = DrellMainMenu;
-        p.port = &g_LcdPortDrell;
-        p.present = PresentLcdDrell;
-        p.writeDefaults = WriteDrellDefaults;
-        p.panelWidth = 800;
-        p.panelHeight = 480;
-        p.screenshotSwapFlag = 1;
-        p.secondLayer = true;
-        return p;
-    }();
+    static const ScreenProgram program{.screens = g_DrellScreens,
+                                       .screenCount = kDrellScreenCount,
+                                       .menu = DrellMainMenu,
+                                       .port = &g_LcdPortDrell,
+                                       .present = PresentLcdDrell,
+                                       .writeDefaults = WriteDrellDefaults,
+                                       .panelWidth = 800,
+                                       .panelHeight = 480,
+                                       .screenshotSwapFlag = 1,
+                                       .secondLayer = true};
     return program;
 }
 
 void ResetDrellScreenState() {
-    DrellMainMenuResetState();
-    DrellConfigResetState();
-    DrellChargerTestResetState();
-    DrellDigitalResetState();
-    DrellNeedleMeterResetState();
-    DrellMultiMeterResetState();
+    g_DrellState = {};
+    // A picture read from a folder, not a value: let go, and the folder forgotten.
+    DrellResetNeedlePicture();
 }

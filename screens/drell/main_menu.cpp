@@ -17,6 +17,7 @@
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
 #include "screens/common/text_use.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/texts.h"
 
 namespace {
@@ -45,9 +46,6 @@ const Tile kTiles[kTileCount] = {
     {0x508CF0, g_SupplyMeterIcon}, {0x802020, g_DrellTesterVoltage40},  {0x40C000, g_SupplyWattMeterIcon},
     {0x2828C0, g_SupplyChargerIcon}, {0x404017, g_DrellConfigGear},
 };
-
-std::uint16_t g_DrellMenuSelection = 0;
-std::uint16_t g_DrellMenuBlink = 0;
 
 drell::Text Nth(drell::Text first, std::uint16_t tile) {
     return static_cast<drell::Text>(static_cast<std::uint16_t>(first) + tile);
@@ -103,9 +101,9 @@ void Layout() {
     GfxTextRgb(static_cast<std::uint16_t>((800 - TextWidth(title, 16)) / 2), 8, title);
     for (std::uint16_t tile = 0; tile < kTileCount; ++tile) {
         DrawTile(tile, 1);
-        DrawName(tile, tile == g_DrellMenuSelection);
+        DrawName(tile, tile == g_DrellState.menuSelection);
     }
-    DrawHelp(g_DrellMenuSelection);
+    DrawHelp(g_DrellState.menuSelection);
     GfxAlphaIconRgb(640, 130, g_SupplyMenuDevice, 0xC0C0C0, kBlack, 0);
     GfxAlphaIconRgb(652, 166, g_SupplyLogo, 0xF82870, kBlack, 0);
     UseText(5, kTextGbkSize, kHelp, kBar);
@@ -119,32 +117,27 @@ void Layout() {
 }
 
 void Move(bool forward) {
-    DrawTile(g_DrellMenuSelection, 1);
-    DrawName(g_DrellMenuSelection, false);
+    DrawTile(g_DrellState.menuSelection, 1);
+    DrawName(g_DrellState.menuSelection, false);
     const std::uint16_t step = forward ? 1 : kTileCount - 1;
-    g_DrellMenuSelection = static_cast<std::uint16_t>((g_DrellMenuSelection + step) % kTileCount);
-    DrawTile(g_DrellMenuSelection, 1);
-    DrawName(g_DrellMenuSelection, true);
-    DrawHelp(g_DrellMenuSelection);
+    g_DrellState.menuSelection = static_cast<std::uint16_t>((g_DrellState.menuSelection + step) % kTileCount);
+    DrawTile(g_DrellState.menuSelection, 1);
+    DrawName(g_DrellState.menuSelection, true);
+    DrawHelp(g_DrellState.menuSelection);
 }
 
 }  // namespace
 
-void DrellMainMenuResetState() {
-    g_DrellMenuSelection = 0;
-    g_DrellMenuBlink = 0;
-}
-
 std::int32_t DrellMainMenu() {
     const std::uint16_t index = g_ScreenIndex;
-    g_DrellMenuSelection = index < kTileCount ? index : 0;
+    g_DrellState.menuSelection = index < kTileCount ? index : 0;
     ClearKeyQueue();
     Layout();
     for (;;) {
         if (TakeTick(g_Tick200ms)) {
             constexpr int kPhases[] = {0, 1, 2, 1};
-            DrawTile(g_DrellMenuSelection, kPhases[g_DrellMenuBlink % 4]);
-            ++g_DrellMenuBlink;
+            DrawTile(g_DrellState.menuSelection, kPhases[g_DrellState.menuBlink % 4]);
+            ++g_DrellState.menuBlink;
         }
         switch (PopKey()) {
             case KEY_KNOB1_RIGHT:
@@ -166,9 +159,9 @@ std::int32_t DrellMainMenu() {
             case KEY_KNOB1_HOLD:
             case KEY_KNOB2_PUSH:
             case KEY_KNOB2_HOLD:
-                g_ScreenIndex = g_DrellMenuSelection;
+                g_ScreenIndex = g_DrellState.menuSelection;
                 SaveSettingsHook();
-                return g_DrellMenuSelection;
+                return g_DrellState.menuSelection;
             case KEY_BACK: return SCREEN_RET_BACK;
             default: break;
         }

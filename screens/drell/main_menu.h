@@ -5,6 +5,3 @@
 // The Drell program's app chooser: eight tiles in two rows of four, each composed on the
 // port's second layer and copied onto the panel.
 std::int32_t DrellMainMenu();
-
-// The blink counter runs on across menu visits; this starts it again.
-void DrellMainMenuResetState();

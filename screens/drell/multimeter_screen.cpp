@@ -9,6 +9,7 @@
 #include "lcd/tick_flags.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/multimeter_layout.h"
 #include "screens/drell/multimeter_reading.h"
 #include "screens/drell/toast_request.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr std::int32_t kTesterChannel = 1;
-
-DrellMeterReadingState g_Reading;
 
 void ChooseFunction(std::uint8_t function) {
     if (g_TesterReady != 0) {
@@ -40,18 +39,16 @@ std::int32_t ServeKey(std::uint8_t key) {
 
 }  // namespace
 
-void DrellMultiMeterResetState() { g_Reading = {}; }
-
 std::int32_t DrellMultiMeterScreen() {
     ClearKeyQueue();
     DrellMultiMeterLayout();
     g_DrellToastRequest = 0;
-    g_Reading.drawn = false;
+    g_DrellState.meterReading.drawn = false;
     for (;;) {
         if (g_DrellToastRequest != 0) {
             DrellShowRequestedToast();
         } else if (TakeTick(g_Tick100ms)) {
-            DrellMultiMeterReadout(g_Reading);
+            DrellMultiMeterReadout(g_DrellState.meterReading);
         }
         const std::int32_t leave = ServeKey(PopKey());
         if (leave != 0) return leave;

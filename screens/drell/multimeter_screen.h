@@ -4,6 +4,3 @@
 
 // Screen 4 of the Drell program, where it starts: the tester as a small multimeter.
 std::int32_t DrellMultiMeterScreen();
-
-// The reading drawn last outlasts the screen; this forgets it.
-void DrellMultiMeterResetState();

@@ -10,6 +10,7 @@
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_pass.h"
 #include "screens/drell/dial_needle.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/meter_table_file.h"
 #include "screens/drell/needle_meter_layout.h"
 #include "screens/drell/needle_picture.h"
@@ -23,11 +24,12 @@ namespace {
 constexpr std::uint8_t kMeterScales = 7;
 constexpr UndoNeedleStyle kNeedleStyle = {.limitRow = 313, .width = 5, .colour = 0x0000FF};
 
-std::uint32_t g_ChargingCounter = 0;
 DrellNeedleTable g_fBigMeterCoordi{};
 
-const DrellChargingFrames kCharging = {
-    {660, 660, 660}, {32, 112, 192}, &g_ChargingCounter, {{640, 0, 160, 80}, {640, 80, 160, 80}, {640, 160, 160, 80}}};
+const DrellChargingFrames kCharging = {{660, 660, 660},
+                                       {32, 112, 192},
+                                       &g_DrellState.needleMeterChargingCounter,
+                                       {{640, 0, 160, 80}, {640, 80, 160, 80}, {640, 160, 160, 80}}};
 
 const NeedleDial kBigDial = DrellNeedleDial(g_fBigMeterCoordi.data(), {319.0f, 455.0f}, 25.0f, 638.0f);
 
@@ -93,11 +95,6 @@ const DrellTickChain kTicks = {kNeedleMeterSoftKeys,  kNeedleMeterTesterPlace, k
                                kNeedleMeterPortPlaces, &kCharging,            &kNeedleMeterSetFields};
 
 }  // namespace
-
-void DrellNeedleMeterResetState() {
-    g_ChargingCounter = 0;
-    DrellResetNeedlePicture();
-}
 
 std::int32_t DrellNeedleMeterScreen() {
     g_fBigMeterCoordi = DrellMakeNeedleTable(430.0f, 319.0f, 455.0f);

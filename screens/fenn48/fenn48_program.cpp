@@ -37,17 +37,13 @@ void WriteFenn48Defaults() {
 }
 
 const ScreenProgram& Fenn48Program() {
-    static const ScreenProgram program = [] {
-        ScreenProgram p;
-        p.screens = g_Fenn48Screens;
-        p.screenCount = kFenn48ScreenCount;
-        p.port = &g_LcdPortFenn48;
-        p.present = PresentLcdFenn48;
-        p.writeDefaults = WriteFenn48Defaults;
-        p.panelWidth = 854;
-        p.panelHeight = 480;
-        p.screenshotSwapFlag = 1;
-        return p;
-    }();
+    static const ScreenProgram program{.screens = g_Fenn48Screens,
+                                       .screenCount = kFenn48ScreenCount,
+                                       .port = &g_LcdPortFenn48,
+                                       .present = PresentLcdFenn48,
+                                       .writeDefaults = WriteFenn48Defaults,
+                                       .panelWidth = 854,
+                                       .panelHeight = 480,
+                                       .screenshotSwapFlag = 1};
     return program;
 }

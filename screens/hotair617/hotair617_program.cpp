@@ -14,17 +14,13 @@ const SCREEN_FUNC g_HotAir617Screens[kHotAir617ScreenCount] = {HotAir617Standard
                                                                HotAir617FactoryAdjust};
 
 const ScreenProgram& HotAir617Program() {
-    static const ScreenProgram program = [] {
-        ScreenProgram p;
-        p.screens = g_HotAir617Screens;
-        p.screenCount = kHotAir617ScreenCount;
-        p.port = &g_LcdPortHotAir617;
-        p.present = PresentLcdPyrrin;
-        p.writeDefaults = HotAir617WriteDefaults;
-        p.panelWidth = 480;
-        p.panelHeight = 320;
-        p.setup = HotAir617UserSetup;
-        return p;
-    }();
+    static const ScreenProgram program{.screens = g_HotAir617Screens,
+                                       .screenCount = kHotAir617ScreenCount,
+                                       .port = &g_LcdPortHotAir617,
+                                       .present = PresentLcdPyrrin,
+                                       .writeDefaults = HotAir617WriteDefaults,
+                                       .panelWidth = 480,
+                                       .panelHeight = 320,
+                                       .setup = HotAir617UserSetup};
     return program;
 }

@@ -19,17 +19,13 @@ void KalderCableWriteDefaults() {
 }
 
 const ScreenProgram& KalderCableProgram() {
-    static const ScreenProgram program = [] {
-        ScreenProgram p;
-        p.screens = g_KalderCableScreens;
-        p.screenCount = kKalderCableScreenCount;
-        p.port = &g_LcdPortKalderCable;
-        p.present = PresentLcdKalderCable;
-        p.writeDefaults = KalderCableWriteDefaults;
-        p.panelWidth = 240;
-        p.panelHeight = 320;
-        p.setup = KalderCableUserSetup;
-        return p;
-    }();
+    static const ScreenProgram program{.screens = g_KalderCableScreens,
+                                       .screenCount = kKalderCableScreenCount,
+                                       .port = &g_LcdPortKalderCable,
+                                       .present = PresentLcdKalderCable,
+                                       .writeDefaults = KalderCableWriteDefaults,
+                                       .panelWidth = 240,
+                                       .panelHeight = 320,
+                                       .setup = KalderCableUserSetup};
     return program;
 }

@@ -19,15 +19,10 @@
 #include "screens/common/screen_pass.h"
 #include "screens/ossel/charger_gauges.h"
 #include "screens/ossel/furniture.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "screens/ossel/readout_text.h"
 #include "screens/ossel/sample_ring.h"
 #include "screens/ossel/wave_trace.h"
-
-std::uint16_t g_OsselChargerPaused = 0;
-std::uint16_t g_OsselChargerScroll = 0;
-std::uint16_t g_OsselChargerWrite = 0;
-std::uint16_t g_OsselCurrentNeedle = kChargerGaugeNone;
-std::uint16_t g_OsselVoltageNeedle = kChargerGaugeNone;
 
 namespace ossel {
 
@@ -63,7 +58,8 @@ void DrawGrid() {
 }
 
 void DrawTraceIn(std::uint16_t colour) {
-    const std::size_t start = RingWindowStart(g_OsselChargerWrite, kScrollStep * g_OsselChargerScroll, kWindow, kShortRing);
+    const std::size_t start =
+        RingWindowStart(g_OsselState.chargerWrite, kScrollStep * g_OsselState.chargerScroll, kWindow, kShortRing);
     DrawRingTrace(start, kWindow, kShortRing, WaveTraceRow, 0, colour);
 }
 
@@ -92,7 +88,7 @@ void ClearTimeAxis(const Port& port) { LcdFill565(2, 264, 330, 12, port.colour);
 void DrawTimeAxis(const Port& port) {
     UseOsselText(kWhite, port.colour, kFont6x12);
     for (std::size_t i = 0; i < kTimeLabels; ++i) {
-        const ChartTimeLabel label = ChartTimeLabelOf(g_OsselChargerScroll, i, kTimeLabels);
+        const ChartTimeLabel label = ChartTimeLabelOf(g_OsselState.chargerScroll, i, kTimeLabels);
         GfxText565(label.x, 264, label.text.data());
     }
 }
@@ -143,15 +139,15 @@ void DrawLayout(const Port& port) {
 
 void Sample(const Port& port) {
     EraseTrace();
-    g_OsselChargerWrite = NextRingIndex(g_OsselChargerWrite, kShortRing);
-    g_WaveSamples16[g_OsselChargerWrite] = static_cast<std::uint16_t>(PortCurrent(port));
+    g_OsselState.chargerWrite = NextRingIndex(g_OsselState.chargerWrite, kShortRing);
+    g_WaveSamples16[g_OsselState.chargerWrite] = static_cast<std::uint16_t>(PortCurrent(port));
     DrawTrace();
 }
 
 void Play(const Port& port) {
-    g_OsselChargerPaused = 0;
+    g_OsselState.chargerPaused = 0;
     ClearTimeAxis(port);
-    g_OsselChargerScroll = 0;
+    g_OsselState.chargerScroll = 0;
     DrawTimeAxis(port);
     DrawTraceArea();
     std::fill_n(g_WaveSamples16, kShortRing, std::uint16_t{0});
@@ -160,11 +156,12 @@ void Play(const Port& port) {
 }
 
 void Scroll(const Port& port, bool back) {
-    if (g_OsselChargerPaused == 0) return;
-    if (back ? g_OsselChargerScroll >= kMaxScroll : g_OsselChargerScroll == 0) return;
+    if (g_OsselState.chargerPaused == 0) return;
+    if (back ? g_OsselState.chargerScroll >= kMaxScroll : g_OsselState.chargerScroll == 0) return;
     EraseTrace();
     ClearTimeAxis(port);
-    g_OsselChargerScroll = static_cast<std::uint16_t>(back ? g_OsselChargerScroll + 1 : g_OsselChargerScroll - 1);
+    g_OsselState.chargerScroll =
+        static_cast<std::uint16_t>(back ? g_OsselState.chargerScroll + 1 : g_OsselState.chargerScroll - 1);
     DrawTimeAxis(port);
     DrawTrace();
 }
@@ -183,16 +180,16 @@ std::optional<std::int32_t> HeldResult(std::uint8_t key) {
 std::int32_t OsselChargerScreen(const Port& port) {
     // Emptied, so the first readouts draw every value, a zero too.
     g_DisplayCache.fill(0xFF);
-    g_OsselCurrentNeedle = kChargerGaugeNone;
-    g_OsselVoltageNeedle = kChargerGaugeNone;
+    g_OsselState.currentNeedle = kChargerGaugeNone;
+    g_OsselState.voltageNeedle = kChargerGaugeNone;
     std::fill_n(g_WaveSamples16, kShortRing, std::uint16_t{0});
     DrawLayout(port);
     for (;;) {
         g_Tick100ms = 0;
-        if (g_OsselChargerPaused == 0 && TakeTick(g_Tick20ms)) Sample(port);
-        MoveChargerNeedle(ChargerGauge::kCurrent, g_OsselCurrentNeedle,
+        if (g_OsselState.chargerPaused == 0 && TakeTick(g_Tick20ms)) Sample(port);
+        MoveChargerNeedle(ChargerGauge::kCurrent, g_OsselState.currentNeedle,
                           ChargerGaugePosition(ChargerGauge::kCurrent, NeedleReading(port)));
-        MoveChargerNeedle(ChargerGauge::kVoltage, g_OsselVoltageNeedle,
+        MoveChargerNeedle(ChargerGauge::kVoltage, g_OsselState.voltageNeedle,
                           ChargerGaugePosition(ChargerGauge::kVoltage, PortVoltage(port)));
         g_SecondTick = 0;
         if (TakeTick(g_Tick500ms)) DrawReadings(port);
@@ -202,9 +199,9 @@ std::int32_t OsselChargerScreen(const Port& port) {
         switch (key) {
             case KEY_F2: Play(port); break;
             case KEY_F3:
-                if (g_OsselChargerPaused == 0) {
-                    g_OsselChargerPaused = 1;
-                    g_OsselChargerScroll = 0;
+                if (g_OsselState.chargerPaused == 0) {
+                    g_OsselState.chargerPaused = 1;
+                    g_OsselState.chargerScroll = 0;
                 }
                 KeyBeep();
                 break;

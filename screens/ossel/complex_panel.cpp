@@ -15,10 +15,9 @@
 #include "screens/common/readout_field.h"
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/memories.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "screens/ossel/output_marks.h"
 #include "screens/ossel/readout_text.h"
-
-std::uint16_t g_OsselComplexView = 0;
 
 namespace ossel {
 
@@ -147,12 +146,12 @@ void DrawComplexSoftKeys() {
     LcdFill565(0, 304, 480, 16, kWhite);
     for (std::uint16_t k = 0; k < 5; ++k) DrawCap(k);
     const auto draw = [](const SoftKey& key) { DrawSoftKey(key, 304, kBlack, kLabelInk, kWhite); };
-    if (g_OsselComplexView == 2) {
+    if (g_OsselState.complexView == 2) {
         for (std::size_t k = 0; k < kScreenMemories; ++k) DrawMemoryKey(k);
     } else {
         draw(KeyAt(0, g_OsselReturnArrow, Text::kMainMenu, kMirrored));
         draw(KeyAt(1, g_OsselUpDownArrows, Text::kComplexScaleSet));
-        if (g_OsselComplexView == 0) {
+        if (g_OsselState.complexView == 0) {
             draw(KeyAt(2, g_OsselPower, Text::kComplexOutput));
             draw(KeyAt(3, g_OsselPower, Text::kOneKeyOn));
         } else {

@@ -27,5 +27,3 @@ void DrawComplexSoftKeys();
 void DrawComplexPanel(const ComplexCounters& counters);
 
 }  // namespace ossel
-
-extern std::uint16_t g_OsselComplexView;  // 0 meter, 1 trace, 2 memories

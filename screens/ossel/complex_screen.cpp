@@ -18,10 +18,9 @@
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/knob_edit.h"
 #include "screens/ossel/memories.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "screens/ossel/output_marks.h"
 #include "screens/ossel/sample_ring.h"
-
-std::uint16_t g_OsselComplexNeedle = kNeedleNone;
 
 namespace ossel {
 
@@ -102,15 +101,16 @@ void EditSetPoint(Screen& s, const KnobTurn& turn) {
 
 void TurnKnob(Screen& s, const KnobTurn& turn) {
     const bool upper = turn.which == SetPoint::kCurrent;
-    if (g_OsselComplexView == kTrace) {
-        if (g_OsselComplexPaused == 0) {
+    if (g_OsselState.complexView == kTrace) {
+        if (g_OsselState.complexPaused == 0) {
             EditSetPoint(s, turn);
             return;
         }
         const bool back = turn.step == Step::kUp;
-        if (back ? g_OsselComplexScroll >= kMaxScroll : g_OsselComplexScroll == 0) return;
+        if (back ? g_OsselState.complexScroll >= kMaxScroll : g_OsselState.complexScroll == 0) return;
         EraseComplexTrace();
-        g_OsselComplexScroll = static_cast<std::uint16_t>(back ? g_OsselComplexScroll + 1 : g_OsselComplexScroll - 1);
+        g_OsselState.complexScroll =
+            static_cast<std::uint16_t>(back ? g_OsselState.complexScroll + 1 : g_OsselState.complexScroll - 1);
         DrawComplexTrace();
         return;
     }
@@ -133,7 +133,7 @@ void NextScale(Screen& s) {
     g_MeterScale = static_cast<std::uint8_t>(g_MeterScale >= kNeedleScaleCount - 1 ? 0 : g_MeterScale + 1);
     DrawNeedleScale(s.meter, g_MeterScale, ScaleName());
     // The numerals' and the unit's clears cut into a needle that stays where it stood.
-    DrawNeedleAt(s.tables, g_OsselComplexNeedle, kNeedleColour);
+    DrawNeedleAt(s.tables, g_OsselState.complexNeedle, kNeedleColour);
     DrawComplexTraceArea();
 }
 
@@ -149,8 +149,8 @@ void OneKeyOn() {
 }
 
 void Resume() {
-    g_OsselComplexPaused = 0;
-    g_OsselComplexScroll = 0;
+    g_OsselState.complexPaused = 0;
+    g_OsselState.complexScroll = 0;
     DrawComplexTraceArea();
     ClearComplexSamples();
     DrawComplexTrace();
@@ -177,7 +177,7 @@ void Store(std::size_t memory) {
 
 // F1..F4 clicked (held = false) or held, by sub-view; true when the screen leaves.
 bool PressSoftKey(Screen& s, std::size_t k, bool held) {
-    if (g_OsselComplexView == kMemories) {
+    if (g_OsselState.complexView == kMemories) {
         held ? Store(k) : Recall(k);
         return false;
     }
@@ -186,20 +186,21 @@ bool PressSoftKey(Screen& s, std::size_t k, bool held) {
         case 0: return true;
         case 1: NextScale(s); break;
         case 2:
-            if (g_OsselComplexView == kMeter) {
+            if (g_OsselState.complexView == kMeter) {
                 ToggleOutput(DrawOutputMarks);
             } else {
-                g_OsselComplexPaused = 1;
-                g_OsselComplexScroll = 0;
+                g_OsselState.complexPaused = 1;
+                g_OsselState.complexScroll = 0;
             }
             break;
-        default: g_OsselComplexView == kMeter ? OneKeyOn() : Resume(); break;
+        default: g_OsselState.complexView == kMeter ? OneKeyOn() : Resume(); break;
     }
     return false;
 }
 
 void NextView() {
-    g_OsselComplexView = static_cast<std::uint16_t>(g_OsselComplexView >= kMemories ? kMeter : g_OsselComplexView + 1);
+    g_OsselState.complexView =
+        static_cast<std::uint16_t>(g_OsselState.complexView >= kMemories ? kMeter : g_OsselState.complexView + 1);
     DrawComplexSoftKeys();
 }
 
@@ -239,13 +240,13 @@ std::int32_t OsselComplexScreen() {
     s.meter = {&s.tables, &kOsselNeedleStyle};
     static_cast<void>(WriteNeedleTableFile(s.tables, NeedleTableForm::kStatic));
     g_DisplayCache.fill(0xFF);
-    g_OsselComplexNeedle = kNeedleNone;
+    g_OsselState.complexNeedle = kNeedleNone;
     ClearComplexSamples();
     DrawLayout(s);
     for (;;) {
         if (TakeTick(g_Tick100ms)) BlinkWork(s);
-        MoveNeedle(s.meter, g_MeterScale, g_OsselComplexNeedle, NeedlePosition(g_MeterScale, NeedleReading()));
-        if (g_OsselComplexPaused == 0 && TakeTick(g_Tick20ms)) SampleComplexTrace();
+        MoveNeedle(s.meter, g_MeterScale, g_OsselState.complexNeedle, NeedlePosition(g_MeterScale, NeedleReading()));
+        if (g_OsselState.complexPaused == 0 && TakeTick(g_Tick20ms)) SampleComplexTrace();
         if (TakeTick(g_SecondTick)) DrawBlinkingClock(316, 2, kBlack, kWhite);
         if (TakeTick(g_Tick500ms)) DrawComplexReadouts(s.counters);
         if (TakeKey(s, PopKey())) return SCREEN_RET_MENU;

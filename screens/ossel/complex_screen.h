@@ -6,5 +6,3 @@
 // set points, the port readings, a current trace and memories M1..M4. It writes the
 // needle's tables to "Angle.txt" on every entry.
 std::int32_t OsselComplexScreen();
-
-extern std::uint16_t g_OsselComplexNeedle;  // the position drawn; 200: none yet

@@ -10,11 +10,8 @@
 #include "lcd/shared_settings.h"
 #include "screens/common/chart_window.h"
 #include "screens/ossel/furniture.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "screens/ossel/sample_ring.h"
-
-std::uint16_t g_OsselComplexPaused = 0;
-std::uint16_t g_OsselComplexScroll = 0;
-std::uint16_t g_OsselComplexWrite = 0;
 
 namespace ossel {
 
@@ -46,8 +43,8 @@ void DrawGrid() {
 }
 
 void DrawTraceIn(std::uint16_t colour) {
-    const std::size_t start = RingWindowStart(g_OsselComplexWrite, kComplexScrollStep * g_OsselComplexScroll,
-                                              kComplexWindow, kShortRing);
+    const std::size_t start = RingWindowStart(
+        g_OsselState.complexWrite, kComplexScrollStep * g_OsselState.complexScroll, kComplexWindow, kShortRing);
     DrawRingTrace(start, kComplexWindow, kShortRing, ComplexTraceRow, g_MeterScale, colour);
 }
 
@@ -85,8 +82,8 @@ void EraseComplexTrace() {
 
 void SampleComplexTrace() {
     EraseComplexTrace();
-    g_OsselComplexWrite = NextRingIndex(g_OsselComplexWrite, kShortRing);
-    g_WaveSamples16[g_OsselComplexWrite] = static_cast<std::uint16_t>(g_MeasCurrent & 0xFFFF);
+    g_OsselState.complexWrite = NextRingIndex(g_OsselState.complexWrite, kShortRing);
+    g_WaveSamples16[g_OsselState.complexWrite] = static_cast<std::uint16_t>(g_MeasCurrent & 0xFFFF);
     DrawComplexTrace();
 }
 

@@ -21,7 +21,3 @@ void SampleComplexTrace();
 void ClearComplexSamples();
 
 }  // namespace ossel
-
-extern std::uint16_t g_OsselComplexPaused;
-extern std::uint16_t g_OsselComplexScroll;
-extern std::uint16_t g_OsselComplexWrite;

@@ -12,8 +12,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
 #include "screens/ossel/furniture.h"
-
-std::uint16_t g_OsselConfigItem = 0;
+#include "screens/ossel/ossel_screen_state.h"
 
 namespace ossel {
 
@@ -86,7 +85,7 @@ void DrawKeyCaps() {
 
 void DrawOsselConfigItem(std::uint16_t item) {
     const std::uint16_t y = RowOf(item);
-    const bool selected = item == g_OsselConfigItem;
+    const bool selected = item == g_OsselState.configItem;
     const std::uint16_t ink = selected ? kRed : kItemInk;
     UseOsselText(ink, selected ? kSelectedGround : kWhite);
     GfxText565(40, y, TextAfter(Text::kConfigItem1, item));
@@ -103,7 +102,7 @@ void DrawOsselConfigItem(std::uint16_t item) {
 
 void DrawOsselConfigHelp() {
     LcdFill565(0, kHelpRow, 480, 16, kWhite);
-    const char* help = TextAfter(Text::kConfigHelp1, g_OsselConfigItem);
+    const char* help = TextAfter(Text::kConfigHelp1, g_OsselState.configItem);
     const auto half = static_cast<std::uint16_t>(4 * std::strlen(help));
     UseOsselText(kHelpInk, kWhite);
     GfxText565(static_cast<std::uint16_t>(240 - half), kHelpRow, help);
@@ -116,7 +115,7 @@ void DrawOsselConfig() {
     LcdFill565(0, 0, 480, 320, kWhite);
     GfxImage565(4, 2, g_OsselConfigColours);
     DrawOsselText(50, 6, Text::kConfigTitle, kItemInk, kWhite);
-    if (g_OsselConfigItem > 4) g_OsselConfigItem = 0;
+    if (g_OsselState.configItem > 4) g_OsselState.configItem = 0;
     for (std::uint16_t i = 0; i < kConfigItemCount; ++i) {
         LcdHLine565(40, static_cast<std::uint16_t>(32 * i + 66), 400, kLightLine);
         LcdHLine565(40, static_cast<std::uint16_t>(32 * i + 67), 400, kGreyLine);

@@ -20,5 +20,3 @@ void DrawOsselConfigItem(std::uint16_t item);
 void DrawOsselConfigHelp();
 
 }  // namespace ossel
-
-extern std::uint16_t g_OsselConfigItem;

@@ -12,6 +12,7 @@
 #include "screens/ossel/config_layout.h"
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/held_keys.h"
+#include "screens/ossel/ossel_screen_state.h"
 
 namespace ossel {
 
@@ -23,14 +24,14 @@ constexpr std::uint16_t kProtectHigh = 7500;
 constexpr std::uint16_t kProtectDefault = 5500;
 
 void MoveSelection(bool next) {
-    const std::uint16_t from = g_OsselConfigItem;
+    const std::uint16_t from = g_OsselState.configItem;
     if (next ? from >= kConfigLastSettable : from == 0) {
         KeyBeep();
         return;
     }
-    g_OsselConfigItem = static_cast<std::uint16_t>(next ? from + 1 : from - 1);
+    g_OsselState.configItem = static_cast<std::uint16_t>(next ? from + 1 : from - 1);
     DrawOsselConfigItem(from);
-    DrawOsselConfigItem(g_OsselConfigItem);
+    DrawOsselConfigItem(g_OsselState.configItem);
     DrawOsselConfigHelp();
 }
 
@@ -60,7 +61,7 @@ void StepScreenOff(bool up) {
 }
 
 void ChangeValue(bool up) {
-    const std::uint16_t item = g_OsselConfigItem;
+    const std::uint16_t item = g_OsselState.configItem;
     switch (item) {
         case kConfigLanguage:
             g_Language = g_Language == 0 ? 1 : 0;

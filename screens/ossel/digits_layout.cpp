@@ -16,10 +16,9 @@
 #include "screens/common/readout_field.h"
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/memories.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "screens/ossel/output_marks.h"
 #include "screens/ossel/readout_text.h"
-
-std::uint16_t g_OsselDigitsView = 0;
 
 namespace ossel {
 
@@ -121,7 +120,7 @@ void DrawDigitsProtection() {
 
 void DrawDigitsSoftKeys() {
     LcdFill565(0, 296, 480, 16, kBar);
-    if (g_OsselDigitsView == 0) {
+    if (g_OsselState.digitsView == 0) {
         DrawSoftKey({g_OsselReturnArrow, kMirrored, 8, 26, Text::kMainMenu}, 296, kWhite, kWhite, kBar);
         DrawSoftKey({g_OsselPower, 0, 104, 122, Text::kOutputSwitch}, 296, kWhite, kWhite, kBar);
         DrawSoftKey({g_OsselPower, 0, 200, 218, Text::kOneKeyOn}, 296, kWhite, kWhite, kBar);

@@ -19,5 +19,3 @@ void DrawDigitsReadouts();
 void ForgetDigitsMainReadouts();
 
 }  // namespace ossel
-
-extern std::uint16_t g_OsselDigitsView;  // 0 function keys, 1 memories

@@ -15,6 +15,7 @@
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/knob_edit.h"
 #include "screens/ossel/memories.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "screens/ossel/output_marks.h"
 
 namespace ossel {
@@ -68,13 +69,13 @@ void ToggleLock(SharedValue<std::uint8_t>& lock) {
 }
 
 void SwitchView() {
-    g_OsselDigitsView = g_OsselDigitsView == 0 ? 1 : 0;
+    g_OsselState.digitsView = g_OsselState.digitsView == 0 ? 1 : 0;
     DrawDigitsSoftKeys();
 }
 
 // A soft key F1..F4: its action in sub-view 0, or memory k's recall (click) and store (hold).
 void PressSoftKey(std::size_t k, bool held) {
-    if (g_OsselDigitsView != 0) {
+    if (g_OsselState.digitsView != 0) {
         held ? Store(k) : Recall(k);
         return;
     }
@@ -99,7 +100,7 @@ std::int32_t OsselDigitsScreen() {
         if (TakeTick(g_SecondTick)) DrawSecondsClock(370, 8, kWhite, 0x0108);
         if (TakeTick(g_Tick500ms)) DrawDigitsReadouts();
         const std::uint8_t key = PopKey();
-        if (key == KEY_F1 && g_OsselDigitsView == 0) return SCREEN_RET_MENU;
+        if (key == KEY_F1 && g_OsselState.digitsView == 0) return SCREEN_RET_MENU;
         if (key == KEY_BACK) return kBackResult;
         if (const auto turn = KnobTurnOf(key)) TurnKnob(*turn);
         switch (key) {

@@ -18,9 +18,7 @@
 #include "screens/common/screen_pass.h"
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/held_keys.h"
-
-std::uint16_t g_OsselMenuSelection = 0;
-std::uint32_t g_OsselMenuBlink = 0;
+#include "screens/ossel/ossel_screen_state.h"
 
 namespace ossel {
 
@@ -89,15 +87,15 @@ void DrawTile(std::size_t tile) {
 }
 
 void Select(std::size_t tile) {
-    g_OsselMenuSelection = static_cast<std::uint16_t>(tile);
+    g_OsselState.menuSelection = static_cast<std::uint16_t>(tile);
     DrawFrame(tile, kFrame);
     DrawName(tile, kRed);
     DrawDescription(tile);
 }
 
 void MoveSelection(std::size_t to) {
-    DrawFrame(g_OsselMenuSelection, kWhite);
-    DrawName(g_OsselMenuSelection, kBlack);
+    DrawFrame(g_OsselState.menuSelection, kWhite);
+    DrawName(g_OsselState.menuSelection, kBlack);
     LcdFill565(0, kHelpRow, 480, 16, kWhite);
     Select(to);
     KeyBeep();
@@ -109,8 +107,8 @@ void DrawMenu() {
     DrawBeepIndicator(kSpeakerX, 8, 0xDEFB, kTitleGround);
     LcdFill565(0, 40, 480, 280, kWhite);
     for (std::size_t tile = 0; tile < kMenuTileCount; ++tile) DrawTile(tile);
-    if (g_OsselMenuSelection >= kMenuTileCount) g_OsselMenuSelection = 0;
-    Select(g_OsselMenuSelection);
+    if (g_OsselState.menuSelection >= kMenuTileCount) g_OsselState.menuSelection = 0;
+    Select(g_OsselState.menuSelection);
 }
 
 }  // namespace
@@ -124,8 +122,8 @@ std::int32_t OsselMainMenu() {
         g_Tick100ms = 0;
         if (TakeTick(g_MenuSecondTick)) {
             DrawSecondsClock(kClockX, 10, kWhite, kTitleGround);
-            const bool wasOdd = (g_OsselMenuBlink++ & 1u) != 0;
-            DrawName(g_OsselMenuSelection, wasOdd ? kRed : kWhite);
+            const bool wasOdd = (g_OsselState.menuBlink++ & 1u) != 0;
+            DrawName(g_OsselState.menuSelection, wasOdd ? kRed : kWhite);
         }
         const std::uint8_t key = PopKey();
         if (const auto held = HeldSoftKeyResult(key)) return *held;
@@ -136,11 +134,13 @@ std::int32_t OsselMainMenu() {
             case KEY_F4:
             case KEY_F5:
             case KEY_KNOB1_PUSH:
-            case KEY_KNOB2_PUSH: g_ScreenIndex = g_OsselMenuSelection; return 0;
+            case KEY_KNOB2_PUSH: g_ScreenIndex = g_OsselState.menuSelection; return 0;
             case KEY_KNOB1_RIGHT:
-            case KEY_KNOB2_RIGHT: MoveSelection((g_OsselMenuSelection + 1u) % kMenuTileCount); break;
+            case KEY_KNOB2_RIGHT: MoveSelection((g_OsselState.menuSelection + 1u) % kMenuTileCount); break;
             case KEY_KNOB1_LEFT:
-            case KEY_KNOB2_LEFT: MoveSelection((g_OsselMenuSelection + kMenuTileCount - 1u) % kMenuTileCount); break;
+            case KEY_KNOB2_LEFT:
+                MoveSelection((g_OsselState.menuSelection + kMenuTileCount - 1u) % kMenuTileCount);
+                break;
             default: break;
         }
         PresentLcdOssel();

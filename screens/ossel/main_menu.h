@@ -5,6 +5,3 @@
 // The main menu: ten tiles; a knob moves the selection, a click or push runs the selected
 // screen, a held soft key goes back to the screen that called the menu.
 std::int32_t OsselMainMenu();
-
-extern std::uint16_t g_OsselMenuSelection;
-extern std::uint32_t g_OsselMenuBlink;

@@ -2,18 +2,14 @@
 
 #include "lcd/display_ports.h"
 #include "lcd/shared_settings.h"
-#include "screens/common/charger_gauge_shape.h"
-#include "screens/common/needle_meter.h"
 #include "screens/ossel/battery_screen.h"
 #include "screens/ossel/charger_screen.h"
-#include "screens/ossel/complex_panel.h"
 #include "screens/ossel/complex_screen.h"
-#include "screens/ossel/complex_trace.h"
-#include "screens/ossel/config_layout.h"
 #include "screens/ossel/config_screen.h"
-#include "screens/ossel/digits_layout.h"
 #include "screens/ossel/digits_screen.h"
 #include "screens/ossel/main_menu.h"
+#include "screens/ossel/ossel_screen_state.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "screens/ossel/shorter_screen.h"
 #include "screens/ossel/wattmeter_screen.h"
 #include "screens/ossel/wave_screen.h"
@@ -43,40 +39,15 @@ void WriteOsselDefaults() {
 }  // namespace
 
 const ScreenProgram& OsselProgram() {
-    static const ScreenProgram program = [] {
-        ScreenProgram p;
-        p.screens = g_OsselScreens;
-        p.screenCount = kOsselScreenCount;
-        p.menu = OsselMainMenu;
-        p.port = &g_LcdPortOssel;
-        p.present = PresentLcdOssel;
-        p.writeDefaults = WriteOsselDefaults;
-        p.panelWidth = 480;
-        p.panelHeight = 320;
-        return p;
-    }();
+    static const ScreenProgram program{.screens = g_OsselScreens,
+                                       .screenCount = kOsselScreenCount,
+                                       .menu = OsselMainMenu,
+                                       .port = &g_LcdPortOssel,
+                                       .present = PresentLcdOssel,
+                                       .writeDefaults = WriteOsselDefaults,
+                                       .panelWidth = 480,
+                                       .panelHeight = 320};
     return program;
 }
 
-void ResetOsselScreenState() {
-    g_OsselMenuSelection = 0;
-    g_OsselMenuBlink = 0;
-    g_OsselConfigItem = 0;
-    g_OsselDigitsView = 0;
-    g_OsselComplexView = 0;
-    g_OsselComplexPaused = 0;
-    g_OsselComplexScroll = 0;
-    g_OsselComplexWrite = 0;
-    g_OsselComplexNeedle = kNeedleNone;
-    g_OsselWelderField = 0;
-    g_OsselWelderEditWindow = 0;
-    g_OsselWelderMessage = 0xFFFF;
-    g_OsselWavePaused = 0;
-    g_OsselWaveScroll = 0;
-    g_OsselWaveWrite = 0;
-    g_OsselChargerPaused = 0;
-    g_OsselChargerScroll = 0;
-    g_OsselChargerWrite = 0;
-    g_OsselCurrentNeedle = kChargerGaugeNone;
-    g_OsselVoltageNeedle = kChargerGaugeNone;
-}
+void ResetOsselScreenState() { g_OsselState = {}; }

@@ -20,14 +20,11 @@
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/held_keys.h"
 #include "screens/ossel/knob_edit.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "screens/ossel/output_marks.h"
 #include "screens/ossel/readout_text.h"
 #include "screens/ossel/sample_ring.h"
 #include "screens/ossel/wave_trace.h"
-
-std::uint16_t g_OsselWavePaused = 0;
-std::uint16_t g_OsselWaveScroll = 0;
-std::uint16_t g_OsselWaveWrite = 0;
 
 namespace ossel {
 
@@ -104,16 +101,17 @@ void DrawLayout() {
 }
 
 void Scroll(bool back) {
-    if (back ? g_OsselWaveScroll >= kMaxScroll : g_OsselWaveScroll == 0) return;
+    if (back ? g_OsselState.waveScroll >= kMaxScroll : g_OsselState.waveScroll == 0) return;
     EraseWaveTrace();
     ClearWaveTimeAxis();
-    g_OsselWaveScroll = static_cast<std::uint16_t>(back ? g_OsselWaveScroll + 1 : g_OsselWaveScroll - 1);
+    g_OsselState.waveScroll =
+        static_cast<std::uint16_t>(back ? g_OsselState.waveScroll + 1 : g_OsselState.waveScroll - 1);
     DrawWaveTimeAxis();
     DrawWaveTrace();
 }
 
 void TurnKnob(const KnobTurn& turn, Editing& editing) {
-    if (g_OsselWavePaused != 0) {
+    if (g_OsselState.wavePaused != 0) {
         Scroll(turn.step == Step::kDown);
         return;
     }
@@ -135,8 +133,8 @@ void NextScale() {
 }
 
 void Play() {
-    g_OsselWavePaused = 0;
-    g_OsselWaveScroll = 0;
+    g_OsselState.wavePaused = 0;
+    g_OsselState.waveScroll = 0;
     ClearWaveTimeAxis();
     DrawWaveTimeAxis();
     DrawWaveTraceArea();
@@ -146,9 +144,9 @@ void Play() {
 }
 
 void Pause() {
-    if (g_OsselWavePaused == 0) {
-        g_OsselWavePaused = 1;
-        g_OsselWaveScroll = 0;
+    if (g_OsselState.wavePaused == 0) {
+        g_OsselState.wavePaused = 1;
+        g_OsselState.waveScroll = 0;
     }
     KeyBeep();
 }
@@ -168,7 +166,7 @@ std::int32_t OsselWaveScreen() {
             CountDownEdit(editing.voltage, kVoltageSlot);
             CountDownEdit(editing.current, kCurrentSlot);
         }
-        if (g_OsselWavePaused == 0 && TakeTick(g_Tick20ms)) SampleWaveTrace();
+        if (g_OsselState.wavePaused == 0 && TakeTick(g_Tick20ms)) SampleWaveTrace();
         if (TakeTick(g_SecondTick)) DrawBlinkingClock(380, 284, kWhite, kBand);
         if (TakeTick(g_Tick500ms)) DrawReadings(editing);
         const std::uint8_t key = PopKey();

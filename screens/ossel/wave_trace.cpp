@@ -10,6 +10,7 @@
 #include "lcd/shared_settings.h"
 #include "screens/common/chart_window.h"
 #include "screens/ossel/furniture.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "screens/ossel/sample_ring.h"
 #include "screens/ossel/wave_screen.h"
 
@@ -44,8 +45,8 @@ void DrawGrid() {
 }
 
 void DrawTraceIn(std::uint16_t colour) {
-    DrawRingTrace(WaveStartIndex(g_OsselWaveWrite, g_OsselWaveScroll, kWaveWindow), kWaveWindow, kChartRingSize,
-                  WaveTraceRow, g_MeterScale, colour);
+    DrawRingTrace(WaveStartIndex(g_OsselState.waveWrite, g_OsselState.waveScroll, kWaveWindow), kWaveWindow,
+                  kChartRingSize, WaveTraceRow, g_MeterScale, colour);
 }
 
 }  // namespace
@@ -83,15 +84,15 @@ void ClearWaveTimeAxis() { LcdFill565(2, 261, 478, 12, kBand); }
 void DrawWaveTimeAxis() {
     UseOsselText(kWhite, kBand, kFont6x12);
     for (std::size_t i = 0; i < kTimeLabels; ++i) {
-        const ChartTimeLabel label = ChartTimeLabelOf(g_OsselWaveScroll, i, kTimeLabels);
+        const ChartTimeLabel label = ChartTimeLabelOf(g_OsselState.waveScroll, i, kTimeLabels);
         GfxText565(label.x, 261, label.text.data());
     }
 }
 
 void SampleWaveTrace() {
     EraseWaveTrace();
-    g_OsselWaveWrite = NextRingIndex(g_OsselWaveWrite, kChartRingSize);
-    g_WaveSamples16[g_OsselWaveWrite] = static_cast<std::uint16_t>(g_MeasCurrent & 0xFFFF);
+    g_OsselState.waveWrite = NextRingIndex(g_OsselState.waveWrite, kChartRingSize);
+    g_WaveSamples16[g_OsselState.waveWrite] = static_cast<std::uint16_t>(g_MeasCurrent & 0xFFFF);
     DrawWaveTrace();
 }
 

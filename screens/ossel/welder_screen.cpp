@@ -22,10 +22,7 @@
 #include "screens/common/screen_pass.h"
 #include "screens/ossel/furniture.h"
 #include "screens/ossel/held_keys.h"
-
-std::uint16_t g_OsselWelderField = 0;
-std::uint16_t g_OsselWelderEditWindow = 0;
-std::uint16_t g_OsselWelderMessage = 0xFFFF;
+#include "screens/ossel/ossel_screen_state.h"
 
 namespace ossel {
 
@@ -57,13 +54,13 @@ void DrawFields() {
         char text[16];
         std::snprintf(text, sizeof text, "%dms", int{*kFields[f].value});
         LcdFill565(FieldLeft(f), kFieldRow, 96, 16, kWhite);
-        UseOsselText(f == g_OsselWelderField ? kRed : kBlack, kWhite);
+        UseOsselText(f == g_OsselState.welderField ? kRed : kBlack, kWhite);
         GfxText565(static_cast<std::uint16_t>(FieldLeft(f) + 48 - 4 * std::strlen(text)), kFieldRow, text);
     }
 }
 
 void DrawMarker(bool shown) {
-    const auto x = static_cast<std::uint16_t>(96 * g_OsselWelderField + 194);
+    const auto x = static_cast<std::uint16_t>(96 * g_OsselState.welderField + 194);
     if (shown) {
         GfxAlphaIcon565(x, kFieldRow, g_OsselUpArrow, kRed, kWhite, kMarkerTurn);
     } else {
@@ -97,12 +94,12 @@ void DrawMessageLine(std::uint16_t y, const char* line) {
 
 void UpdateMessage() {
     const bool charged = g_WelderVoltage >= kChargedMillivolts;
-    if (charged && g_OsselWelderMessage == kMessageShown) {
-        g_OsselWelderMessage = kMessageCleared;
+    if (charged && g_OsselState.welderMessage == kMessageShown) {
+        g_OsselState.welderMessage = kMessageCleared;
         DrawMessageLine(100, nullptr);
         DrawMessageLine(120, nullptr);
-    } else if (!charged && g_OsselWelderMessage != kMessageShown) {
-        g_OsselWelderMessage = kMessageShown;
+    } else if (!charged && g_OsselState.welderMessage != kMessageShown) {
+        g_OsselState.welderMessage = kMessageShown;
         DrawMessageLine(100, TextOf(Text::kChargingNow));
         DrawMessageLine(120, TextOf(Text::kWaitPlease));
     }
@@ -129,30 +126,30 @@ void DrawLayout() {
 
 void SelectField(std::uint16_t field) {
     DrawMarker(false);
-    g_OsselWelderField = field;
-    g_OsselWelderEditWindow = kEditSeconds;
+    g_OsselState.welderField = field;
+    g_OsselState.welderEditWindow = kEditSeconds;
     DrawMarker(true);
     DrawFields();
 }
 
 void StepField(bool up) {
-    if (g_OsselWelderEditWindow == 0 || g_OsselWelderField >= kFields.size()) return;
-    const Field& field = kFields[g_OsselWelderField];
+    if (g_OsselState.welderEditWindow == 0 || g_OsselState.welderField >= kFields.size()) return;
+    const Field& field = kFields[g_OsselState.welderField];
     const std::uint16_t v = *field.value;
     if (up ? v < field.high : v > field.low) {
         *field.value = static_cast<std::uint16_t>(up ? v + 1 : v - 1);
         g_SaveDelay = 15;
     }
-    g_OsselWelderEditWindow = kEditSeconds;
+    g_OsselState.welderEditWindow = kEditSeconds;
     DrawFields();
     DrawTotal();
 }
 
 void SecondWork() {
     DrawBlinkingClock(440, 2, kBlack, kWhite);
-    if (g_OsselWelderEditWindow == 0) return;
-    --g_OsselWelderEditWindow;
-    DrawMarker(g_OsselWelderEditWindow != 0 && g_ClockSecond % 2 == 0);
+    if (g_OsselState.welderEditWindow == 0) return;
+    --g_OsselState.welderEditWindow;
+    DrawMarker(g_OsselState.welderEditWindow != 0 && g_ClockSecond % 2 == 0);
 }
 
 }  // namespace
@@ -162,7 +159,7 @@ void SecondWork() {
 std::int32_t OsselWelderScreen() {
     using namespace ossel;
     g_DisplayCache.fill(0xFF);
-    g_OsselWelderMessage = kMessageNone;
+    g_OsselState.welderMessage = kMessageNone;
     DrawLayout();
     for (;;) {
         if (TakeTick(g_SecondTick)) SecondWork();

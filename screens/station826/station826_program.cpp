@@ -15,15 +15,11 @@ const SCREEN_FUNC g_Station826Screens[kStation826ScreenCount] = {
 };
 
 const ScreenProgram& Station826Program() {
-    static const ScreenProgram program = [] {
-        ScreenProgram p;
-        p.screens = g_Station826Screens;
-        p.screenCount = kStation826ScreenCount;
-        p.port = &g_LcdPortStation826;
-        p.present = PresentLcdRVt826;
-        p.panelWidth = 320;
-        p.panelHeight = 240;
-        return p;
-    }();
+    static const ScreenProgram program{.screens = g_Station826Screens,
+                                       .screenCount = kStation826ScreenCount,
+                                       .port = &g_LcdPortStation826,
+                                       .present = PresentLcdRVt826,
+                                       .panelWidth = 320,
+                                       .panelHeight = 240};
     return program;
 }

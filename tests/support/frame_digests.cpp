@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "screens/common/offscreen_driver.h"
 #include "tests/support/recording_services.h"
@@ -37,6 +41,59 @@ std::string PrintCommand() {
            test->name() + "$'";
 }
 
+// Both frames of every row, in order.
+std::vector<std::uint64_t> DrawDigests(const PinnedProgram& pinned) {
+    const SilentTone tone;
+    const RecordingSleeper sleeper;
+    const ScreenProgram& program = pinned.program();
+    const std::function<void(int)> advance = pinned.advance;
+    // The state goes over the program's defaults, as the screenshot tool writes it.
+    const std::function<void()> applyState = [&] { pinned.applyState(0); };
+    auto draw = [&](std::size_t index, int ticks) {
+        ResetScreenState();
+        if (pinned.resetState != nullptr) pinned.resetState();
+        return CanvasDigest(
+            RenderScreenOffscreen(program, static_cast<std::uint16_t>(index), ticks, advance, applyState));
+    };
+    std::vector<std::uint64_t> digests;
+    for (std::size_t index = 0; index < pinned.screens.size(); ++index) {
+        digests.push_back(draw(index, 0));
+        digests.push_back(draw(index, kPinnedLaterTicks));
+    }
+    return digests;
+}
+
+// DrawDigests in a child process, so that each program draws as at its start: a program's
+// defaults do not write every shared setting, and another program drawn before it in this
+// process would leave its own (Ossel's brightness in Drell's Config). Empty when the child
+// failed.
+std::vector<std::uint64_t> DigestsInChild(const PinnedProgram& pinned) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::vector<std::uint64_t> digests = DrawDigests(pinned);
+        const auto size = static_cast<ssize_t>(digests.size() * sizeof(std::uint64_t));
+        _exit(write(pipeEnds[1], digests.data(), static_cast<std::size_t>(size)) == size ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::vector<std::uint64_t> digests(2 * pinned.screens.size());
+    const std::size_t size = digests.size() * sizeof(std::uint64_t);
+    std::size_t got = 0;
+    auto* bytes = reinterpret_cast<char*>(digests.data());
+    while (child > 0 && got < size) {
+        const ssize_t n = read(pipeEnds[0], bytes + got, size - got);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    const bool finished = child > 0 && got == size && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return finished ? digests : std::vector<std::uint64_t>{};
+}
+
 }  // namespace
 
 std::uint64_t Fnv1a(const std::uint8_t* bytes, std::size_t size, std::uint64_t hash) {
@@ -53,30 +110,25 @@ std::uint64_t CanvasDigest(const platform::Canvas& canvas) {
 }
 
 void ExpectPinnedFrames(const PinnedProgram& pinned) {
-    const SilentTone tone;
-    const RecordingSleeper sleeper;
     const ScreenProgram& program = pinned.program();
     const bool menuRow = program.menu != nullptr && pinned.screens.size() == program.screenCount + 1;
     EXPECT_TRUE(pinned.screens.size() == program.screenCount || menuRow)
         << "one row a screen of the program's table, and at most one for its menu";
-    const std::function<void(int)> advance = pinned.advance;
-    // The state goes over the program's defaults, as the screenshot tool writes it.
-    const std::function<void()> applyState = [&] { pinned.applyState(0); };
-    auto draw = [&](std::size_t index, int ticks) {
-        ResetScreenState();
-        return CanvasDigest(
-            RenderScreenOffscreen(program, static_cast<std::uint16_t>(index), ticks, advance, applyState));
-    };
+    const std::vector<std::uint64_t> digests = DigestsInChild(pinned);
+    if (digests.size() != 2 * pinned.screens.size()) {
+        ADD_FAILURE() << "the process drawing the frames of " << pinned.name << " did not finish";
+        return;
+    }
     std::string table;
     std::string changed;
     for (std::size_t index = 0; index < pinned.screens.size(); ++index) {
         const PinnedFrames& row = pinned.screens[index];
-        const std::uint64_t first = draw(index, 0);
-        const std::uint64_t later = draw(index, pinned.laterTicks);
+        const std::uint64_t first = digests[2 * index];
+        const std::uint64_t later = digests[2 * index + 1];
         table += Row(row.screen, first, later);
         if (first != row.firstFrame) changed += std::string("  ") + row.screen + ", first frame\n";
         if (later != row.laterFrame) {
-            changed += std::string("  ") + row.screen + ", after " + std::to_string(pinned.laterTicks) + " ticks\n";
+            changed += std::string("  ") + row.screen + ", after " + std::to_string(kPinnedLaterTicks) + " ticks\n";
         }
     }
     if (std::getenv(kPrintVariable) != nullptr) std::printf("the frames are now:\n%s", table.c_str());

@@ -7,6 +7,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/bqn5214/bqn5214_screen_state.h"
 #include "tools/screenshots/showcase_readings.h"
 #include "screens/bqn5214/bqn5214_program.h"
 #include "screens/bqn5214/main_menu.h"
@@ -39,7 +40,7 @@ void ApplyBQN5214ShowcaseState(std::uint8_t language) {
     g_ProtectVoltage = 5500;  // within the Config screen's 0.1..7.5 V, as Config keeps it
     g_PowerMode = 0;
     g_BeepOn = 0;
-    g_BQN5214MenuSelection = 2;
+    g_BQN5214State.menuSelection = 2;
     // No second left pending from the screen drawn before, so the menu's blink (white, then
     // red, each second) is captured on its red phase and the selected name shows.
     g_MenuSecondTick = 0;

@@ -6,6 +6,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/main_menu.h"
 #include "tools/screenshots/showcase_readings.h"
 
@@ -59,7 +60,7 @@ void ApplyBrannShowcaseState(std::uint8_t language) {
     ReportReadings(0);
     ApplyShowcaseCountersAndClock();
     // The menu's last blink before the capture lights the selected name.
-    g_BrannMenuBlink = 1;
+    g_BrannState.menuBlink = 1;
 }
 
 void AdvanceBrannShowcase(int tick) {

@@ -5,6 +5,7 @@
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
 #include "screens/ossel/main_menu.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "tools/screenshots/showcase_readings.h"
 
 void ApplyOsselShowcaseState(std::uint8_t language) {
@@ -33,7 +34,7 @@ void ApplyOsselShowcaseState(std::uint8_t language) {
     g_PdCharge = 7'100'000;
     g_PdEnergy = 143'000'000;
     // The menu is drawn when its selected name blinks on, not off.
-    g_OsselMenuBlink = 1;
+    g_OsselState.menuBlink = 1;
 }
 
 void AdvanceOsselShowcase(int tick) {

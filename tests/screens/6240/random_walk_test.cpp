@@ -8,6 +8,7 @@
 #include "screens/6240/screen_tables.h"
 #include "screens/6240/supply6240_program.h"
 #include "tests/support/random_screen_walk.h"
+#include "tests/support/screen_harness.h"
 #include "tools/screenshots/supply6240_showcase.h"
 
 namespace {
@@ -18,6 +19,9 @@ using testing_support::WriteReading;
 using testing_support::WriteShared;
 using testing_support::WriteSteppedReading;
 using R = SharedReadings;
+
+// Each walk from a first visit: nothing kept from the screens walked before it.
+const testing_support::ScreenStateReset kVisitReset(ResetSupply6240ScreenState);
 
 // Where the readouts' rounding or width changes: mV and mA as FormatMilli4 and FormatMilli3 show
 // them, 0.1 mA as the main current is read.

@@ -6,6 +6,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "screens/bqn5214/bqn5214_screen_state.h"
 #include "screens/bqn5214/charger_screen.h"
 #include "screens/common/charger_gauge_shape.h"
 #include "screens/common/key_codes.h"
@@ -106,26 +107,26 @@ TEST(BQN5214Charger, RunningAgainAfterAPauseClearsTheHistory) {
     g_QcCurrent = 3000;
     h.at(1).ticks(kTick20ms);
     h.at(2).key(KEY_F1);
-    h.at(3).then([] { EXPECT_TRUE(g_BQN5214Charger.paused); }).ticks(kTick20ms);
-    h.at(4).then([] { EXPECT_NE(g_WaveSamples16[g_BQN5214Charger.writeIndex], 0); }).key(KEY_F1);
+    h.at(3).then([] { EXPECT_TRUE(g_BQN5214State.charger.paused); }).ticks(kTick20ms);
+    h.at(4).then([] { EXPECT_NE(g_WaveSamples16[g_BQN5214State.charger.writeIndex], 0); }).key(KEY_F1);
     h.at(5).stopRun();
     h.run(BQN5214QcScreen);
-    EXPECT_FALSE(g_BQN5214Charger.paused);
-    EXPECT_EQ(g_WaveSamples16[g_BQN5214Charger.writeIndex], 0);
-    EXPECT_EQ(g_BQN5214Charger.writeIndex, 1) << "no sample while paused";
+    EXPECT_FALSE(g_BQN5214State.charger.paused);
+    EXPECT_EQ(g_WaveSamples16[g_BQN5214State.charger.writeIndex], 0);
+    EXPECT_EQ(g_BQN5214State.charger.writeIndex, 1) << "no sample while paused";
 }
 
 TEST(BQN5214Charger, TheKnobsScrollOnlyWhilePausedAndWithinTheHistory) {
     ChargerHarness h;
     h.at(1).key(KEY_KNOB1_LEFT);
-    h.at(2).then([] { EXPECT_EQ(g_BQN5214Charger.cursor, 0); }).key(KEY_F1);
+    h.at(2).then([] { EXPECT_EQ(g_BQN5214State.charger.cursor, 0); }).key(KEY_F1);
     h.at(3).key(KEY_KNOB2_LEFT);
     h.at(4).key(KEY_KNOB1_LEFT);
-    h.at(5).then([] { EXPECT_EQ(g_BQN5214Charger.cursor, 2); }).key(KEY_KNOB1_RIGHT);
-    h.at(6).then([] { g_BQN5214Charger.cursor = 114; }).key(KEY_KNOB1_LEFT);
+    h.at(5).then([] { EXPECT_EQ(g_BQN5214State.charger.cursor, 2); }).key(KEY_KNOB1_RIGHT);
+    h.at(6).then([] { g_BQN5214State.charger.cursor = 114; }).key(KEY_KNOB1_LEFT);
     h.at(7).stopRun();
     h.run(BQN5214QcScreen);
-    EXPECT_EQ(g_BQN5214Charger.cursor, 114);
+    EXPECT_EQ(g_BQN5214State.charger.cursor, 114);
 }
 
 }  // namespace

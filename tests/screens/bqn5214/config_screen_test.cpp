@@ -9,6 +9,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
+#include "screens/bqn5214/bqn5214_screen_state.h"
 #include "screens/bqn5214/config_items.h"
 #include "screens/bqn5214/config_layout.h"
 #include "screens/bqn5214/config_screen.h"
@@ -31,7 +32,7 @@ struct ConfigHarness : Harness {
         g_LcdBrightness = 80;
         g_ScreenOffMinutes = 5;
         g_BeepOn = 0;
-        g_BQN5214ConfigItem = 0;
+        g_BQN5214State.configItem = 0;
     }
 };
 
@@ -75,7 +76,7 @@ std::vector<std::int32_t> HighlightedItems(const platform::Canvas& panel) {
 platform::Canvas EntryPanel(std::uint8_t language, std::int32_t item, int value) {
     ConfigHarness h;
     g_Language = language;
-    g_BQN5214ConfigItem = item;
+    g_BQN5214State.configItem = item;
     Store(item, value);
     h.at(1).snapshot().stopRun();
     h.run(BQN5214ConfigScreen);
@@ -146,7 +147,7 @@ TEST(BQN5214ConfigSettings, EachKeyChangesTheSelectedSettingAndRedrawsItsRow) {
         platform::Canvas changed;
         {
             ConfigHarness h;
-            g_BQN5214ConfigItem = c.item;
+            g_BQN5214State.configItem = c.item;
             Store(c.item, c.before);
             h.at(1).key(c.key);
             h.at(2).snapshot().stopRun();
@@ -196,12 +197,12 @@ TEST(BQN5214ConfigSelection, MovesOneItemAKeyAndStopsAtBothEndsWithAnExtraBeep) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ConfigHarness h;
-        g_BQN5214ConfigItem = c.from;
+        g_BQN5214State.configItem = c.from;
         int pass = 1;
         for (std::uint8_t key : c.keys) h.at(pass++).key(key);
         h.at(pass).snapshot().stopRun();
         EXPECT_EQ(h.run(BQN5214ConfigScreen), 0);
-        EXPECT_EQ(g_BQN5214ConfigItem, c.to);
+        EXPECT_EQ(g_BQN5214State.configItem, c.to);
         EXPECT_EQ(HighlightedItems(h.snapshots().at(0)), std::vector<std::int32_t>{c.to});
         EXPECT_EQ(h.tone().tones(), Beeps(c.beeps));
     }
@@ -212,7 +213,7 @@ TEST(BQN5214ConfigSelection, TheHelpLineFollowsTheSelection) {
     platform::Canvas moved;
     {
         ConfigHarness h;
-        g_BQN5214ConfigItem = 2;
+        g_BQN5214State.configItem = 2;
         h.at(1).key(KEY_F2);
         h.at(2).snapshot().stopRun();
         h.run(BQN5214ConfigScreen);

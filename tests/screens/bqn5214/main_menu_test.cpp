@@ -8,6 +8,7 @@
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
 #include "screens/bqn5214/bqn5214_program.h"
+#include "screens/bqn5214/bqn5214_screen_state.h"
 #include "screens/bqn5214/config_screen.h"
 #include "screens/bqn5214/main_menu.h"
 #include "screens/common/key_codes.h"
@@ -31,11 +32,11 @@ TEST(BQN5214MainMenu, TheKnobsMoveTheHighlightAndWrapAtBothEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         Harness h;
-        g_BQN5214MenuSelection = c.from;
+        g_BQN5214State.menuSelection = c.from;
         h.at(1).key(c.key);
         h.at(2).stopRun();
         EXPECT_EQ(h.run(BQN5214MainMenu), 0);
-        EXPECT_EQ(g_BQN5214MenuSelection, c.to);
+        EXPECT_EQ(g_BQN5214State.menuSelection, c.to);
         EXPECT_EQ(h.tone().tones(), Beeps({100}));
     }
 }
@@ -51,7 +52,7 @@ TEST(BQN5214MainMenu, ASelectionRunsItsScreenAndAHeldKeyTheOneBefore) {
         SCOPED_TRACE(int{c.key});
         Harness h;
         g_ScreenIndex = 2;
-        g_BQN5214MenuSelection = 4;
+        g_BQN5214State.menuSelection = 4;
         PushKey(c.key);  // a key queued before the menu acts in its first pass
         EXPECT_EQ(h.run(BQN5214MainMenu), c.result);
         EXPECT_EQ(g_ScreenIndex, c.screenIndex);
@@ -63,7 +64,7 @@ TEST(BQN5214MainMenu, ASelectionRunsItsScreenAndAHeldKeyTheOneBefore) {
 // then red.
 TEST(BQN5214MainMenu, TheHighlightedNameBlinksWhiteThenRed) {
     Harness h;
-    g_BQN5214MenuSelection = 1;
+    g_BQN5214State.menuSelection = 1;
     h.at(1).snapshot().ticks(kSecondTick);
     h.at(2).snapshot().ticks(kSecondTick);
     h.at(3).snapshot().stopRun();
@@ -94,17 +95,17 @@ TEST(BQN5214Program, TheDriverRunsTheMenusChoiceAndTakesAnIndexPastTheTableAsThe
     Harness h;
     g_ScreenIndex = 7;
     h.at(1).snapshot().key(KEY_F5);
-    h.at(2).then([] { g_BQN5214MenuSelection = 6; }).key(KEY_F1);
+    h.at(2).then([] { g_BQN5214State.menuSelection = 6; }).key(KEY_F1);
     EXPECT_EQ(h.run(ProgramPass), SCREEN_RET_MENU);
     EXPECT_EQ(g_ScreenIndex, 6);
     // The Needle's meter: white above its black side bar.
     EXPECT_EQ(h.snapshots().at(0).getPixel(330, 130), Shown(0xFFFF));
     EXPECT_EQ(h.snapshots().at(0).getPixel(338, 150), Shown(0x0000));
-    g_BQN5214ConfigItem = 3;
+    g_BQN5214State.configItem = 3;
     h.at(3).key(KEY_F1);
     h.at(4).stopRun();
     h.run(ProgramPass);
-    EXPECT_EQ(g_BQN5214ConfigItem, 2) << "Config ran and moved its selection";
+    EXPECT_EQ(g_BQN5214State.configItem, 2) << "Config ran and moved its selection";
 }
 
 TEST(BQN5214Program, TheDefaultsAreWrittenBeforeTheFirstScreen) {

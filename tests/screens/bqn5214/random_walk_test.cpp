@@ -5,6 +5,7 @@
 #include "lcd/tick_flags.h"
 #include "screens/bqn5214/bqn5214_program.h"
 #include "tests/support/random_screen_walk.h"
+#include "tests/support/screen_harness.h"
 #include "tools/screenshots/bqn5214_showcase.h"
 
 namespace {
@@ -15,6 +16,9 @@ using testing_support::WriteReading;
 using testing_support::WriteShared;
 using testing_support::WriteSteppedReading;
 using R = SharedReadings;
+
+// Each walk from a first visit: nothing kept from the screens walked before it.
+const testing_support::ScreenStateReset kVisitReset(ResetBQN5214ScreenState);
 
 // Where the readouts' rounding or width changes: mV and mA as FormatMilli4 and FormatMilli3
 // show them, where the Needle changes its range, and where a port lights its mark (51 mA) or

@@ -5,6 +5,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "screens/bqn5214/bqn5214_screen_state.h"
 #include "screens/bqn5214/wave_screen.h"
 #include "screens/common/chart_rows.h"
 #include "screens/common/key_codes.h"
@@ -58,11 +59,11 @@ TEST(BQN5214Wave, EachSampleJoinsTheTraceAtItsRow) {
 
 TEST(BQN5214Wave, TheSampleIndexWrapsAtTheEndOfTheRing) {
     WaveHarness h;
-    g_BQN5214WaveIndex = 6399;
+    g_BQN5214State.waveIndex = 6399;
     h.at(1).ticks(kTick20ms);
     h.at(2).stopRun();
     h.run(BQN5214WaveScreen);
-    EXPECT_EQ(g_BQN5214WaveIndex, 0);
+    EXPECT_EQ(g_BQN5214State.waveIndex, 0);
     EXPECT_EQ(g_WaveSamples16[0], 3000);
 }
 

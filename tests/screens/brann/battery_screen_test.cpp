@@ -5,6 +5,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/brann/battery_curve.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/common/key_codes.h"
 #include "tests/screens/brann/brann_fixture.h"
 #include "tests/support/colour_search.h"
@@ -37,24 +38,24 @@ TEST(BrannBatteryCurve, RowsOfTheTwoScales) {
 
 TEST(BrannBatteryScreen, ASampleAbove65535StoresTheTop) {
     Harness h;
-    g_BrannBatteryChannel = 0;
+    g_BrannState.batteryChannel = 0;
     g_MeasCurrent = 70000;
     h.at(1).ticks(kTick20ms);
     h.at(2).stopRun();
     h.run(BrannBatteryScreen);
-    EXPECT_EQ(g_BrannBatteryCurve[g_BrannBatteryWrite], 65535);
+    EXPECT_EQ(g_BrannState.batteryCurve[g_BrannState.batteryWrite], 65535);
 }
 
 TEST(BrannBatteryScreen, OnTheQcPortF3IsHiddenAndDoesNothing) {
     Harness h;
-    g_BrannBatteryChannel = 1;
+    g_BrannState.batteryChannel = 1;
     g_OutputOn = 1;
     g_CableOutputOn = 1;
     h.at(1).snapshot().key(KEY_F2);
     h.at(2).snapshot().key(KEY_F3);
     h.at(3).stopRun();
     h.run(BrannBatteryScreen);
-    EXPECT_EQ(g_BrannBatteryChannel, 2u);
+    EXPECT_EQ(g_BrannState.batteryChannel, 2u);
     EXPECT_EQ(g_OutputOn, 1);
     EXPECT_EQ(g_CableOutputOn, 1);
     EXPECT_TRUE(h.tone().tones().empty());
@@ -80,7 +81,7 @@ TEST(BrannBatteryScreen, AnOutputThatIsOffShowsNoReadingsHoweverItCameThere) {
             g_MeasCurrent = g_CableCurrent = 700;
             g_OutputOn = walked ? 1 : c.mainOnAfter;
             g_CableOutputOn = 0;
-            g_BrannBatteryChannel = walked ? c.from : c.to;
+            g_BrannState.batteryChannel = walked ? c.from : c.to;
             if (walked) h.at(1).ticks(testing_support::kTick500ms);
             if (walked) h.at(2).key(c.key);
             h.at(3).ticks(testing_support::kTick500ms);
@@ -100,8 +101,8 @@ TEST(BrannBatteryScreen, PausedTheKnobScrollsBackAtMost114StepsAndSamplingItBeep
     h.at(123).key(KEY_KNOB1_RIGHT);
     h.at(124).stopRun();
     h.run(BrannBatteryScreen);
-    EXPECT_EQ(g_BrannBatteryPaused, 1);
-    EXPECT_EQ(g_BrannBatteryScroll, 113);
+    EXPECT_EQ(g_BrannState.batteryPaused, 1);
+    EXPECT_EQ(g_BrannState.batteryScroll, 113);
     EXPECT_EQ(h.tone().tones(), Beeps({100, 100})) << "the knob while sampling, then the pause";
 }
 

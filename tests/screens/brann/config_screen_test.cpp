@@ -7,6 +7,7 @@
 #include "lcd/key_queue.h"
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/common/key_codes.h"
 #include "tests/screens/brann/brann_fixture.h"
 
@@ -23,7 +24,7 @@ TEST(BrannConfigScreen, F2WalksForwardAndBackAcrossBothPages) {
     Harness h;
     std::vector<std::int32_t> seen;
     for (int pass = 1; pass <= 21; ++pass) {
-        h.at(pass).then([&] { seen.push_back(g_BrannConfigWalk.row); }).key(KEY_F2);
+        h.at(pass).then([&] { seen.push_back(g_BrannState.configWalk.row); }).key(KEY_F2);
     }
     h.at(6).snapshot();
     h.at(7).snapshot();
@@ -64,7 +65,7 @@ TEST(BrannConfigScreen, ValuesStepWithinTheirRanges) {
     };
     for (const auto& c : cases) {
         Harness h;
-        g_BrannConfigWalk = {c.item, false};
+        g_BrannState.configWalk = {c.item, false};
         if (c.wide != nullptr) *c.wide = c.from;
         if (c.narrow != nullptr) *c.narrow = static_cast<std::uint8_t>(c.from);
         h.at(1).key(c.key);
@@ -78,7 +79,7 @@ TEST(BrannConfigScreen, ValuesStepWithinTheirRanges) {
 TEST(BrannConfigScreen, TheLastThreeItemsBeepAndChangeNothing) {
     for (const std::int32_t item : {7, 8, 9}) {
         Harness h;
-        g_BrannConfigWalk = {item, false};
+        g_BrannState.configWalk = {item, false};
         g_BoxNumber = 12;
         g_Language = 1;
         h.at(1).keys({KEY_F3, KEY_F4});
@@ -94,7 +95,7 @@ TEST(BrannConfigScreen, TheProtectionAtZeroReadsUnprotected) {
     g_Language = 0;
     Harness h;
     g_Language = 0;
-    g_BrannConfigWalk = {2, false};
+    g_BrannState.configWalk = {2, false};
     g_ShortPeriod = 0;
     h.at(1).snapshot().key(KEY_F4);
     h.at(2).snapshot().stopRun();
@@ -105,13 +106,13 @@ TEST(BrannConfigScreen, TheProtectionAtZeroReadsUnprotected) {
 
 TEST(BrannConfigScreen, KeysPressedBeforeEntryAreDropped) {
     Harness h;
-    g_BrannConfigWalk = {0, false};
+    g_BrannState.configWalk = {0, false};
     PushKey(KEY_F2);
     PushKey(KEY_F1);
     h.at(2).stopRun();
     EXPECT_EQ(h.run(BrannConfigScreen), 0);
     EXPECT_EQ(h.passes(), 2);
-    EXPECT_EQ(g_BrannConfigWalk.row, 0);
+    EXPECT_EQ(g_BrannState.configWalk.row, 0);
 }
 
 // The row a walk selects looks as it does when the page is drawn with it selected.
@@ -121,9 +122,9 @@ TEST(BrannConfigScreen, AWalkedToRowLooksAsAFreshPageDrawsIt) {
         for (int pass = 1; pass <= presses; ++pass) walked.at(pass).key(KEY_F2);
         walked.at(presses + 1).snapshot().stopRun();
         walked.run(BrannConfigScreen);
-        const auto walk = g_BrannConfigWalk;
+        const auto walk = g_BrannState.configWalk;
         Harness fresh;
-        g_BrannConfigWalk = walk;
+        g_BrannState.configWalk = walk;
         fresh.at(1).snapshot().stopRun();
         fresh.run(BrannConfigScreen);
         EXPECT_TRUE(brann_test::SameFrame(walked.snapshots().at(0), fresh.snapshots().at(0))) << int{presses} << " presses";

@@ -16,6 +16,7 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/brann/battery_screen.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/charger_screen.h"
 #include "screens/brann/complex_screen.h"
 #include "screens/brann/digits_screen.h"
@@ -51,8 +52,8 @@ void SetCable(std::uint32_t mA) { g_CableCurrent = static_cast<std::uint16_t>(mA
 void SetQc(std::uint32_t mA) { g_QcCurrent = static_cast<std::uint16_t>(mA); }
 void SetPd(std::uint32_t mA) { g_PdCurrent = static_cast<std::uint16_t>(mA); }
 
-void ShowCable() { g_BrannBatteryChannel = 1; }
-void ShowPd() { g_BrannBatteryChannel = 3; }
+void ShowCable() { g_BrannState.batteryChannel = 1; }
+void ShowPd() { g_BrannState.batteryChannel = 3; }
 void Nothing() {}
 
 struct Place {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lcd/screen_control.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/common/key_codes.h"
 #include "tests/screens/brann/brann_fixture.h"
 
@@ -21,11 +22,11 @@ TEST(BrannMainMenu, TheKnobWrapsAroundTheTenTilesWithABeep) {
     } cases[] = {{9, KEY_KNOB1_RIGHT, 0}, {0, KEY_KNOB1_LEFT, 9}, {4, KEY_KNOB1_RIGHT, 5}, {5, KEY_KNOB1_LEFT, 4}};
     for (const auto& c : cases) {
         Harness h;
-        g_BrannMenuSelection = c.from;
+        g_BrannState.menuSelection = c.from;
         h.at(1).key(c.key);
         h.at(2).stopRun();
         EXPECT_EQ(h.run(BrannMainMenu), 0);
-        EXPECT_EQ(g_BrannMenuSelection, c.to);
+        EXPECT_EQ(g_BrannState.menuSelection, c.to);
         EXPECT_EQ(h.tone().tones(), Beeps({100}));
     }
 }
@@ -38,7 +39,7 @@ TEST(BrannMainMenu, HeldSoftKeysOpenTheShortcutsAndClicksTheSelection) {
                  {KEY_F2, 7},      {KEY_F3, 7},      {KEY_F4, 7},      {KEY_KNOB1_PUSH, 7}};
     for (const auto& c : cases) {
         Harness h;
-        g_BrannMenuSelection = 7;
+        g_BrannState.menuSelection = 7;
         g_ScreenIndex = 0;
         h.at(1).key(c.key);
         EXPECT_EQ(h.run(BrannMainMenu), 0);
@@ -50,7 +51,7 @@ TEST(BrannMainMenu, HeldSoftKeysOpenTheShortcutsAndClicksTheSelection) {
 
 TEST(BrannMainMenu, OtherKeysDoNothingAndMakeNoSound) {
     Harness h;
-    g_BrannMenuSelection = 3;
+    g_BrannState.menuSelection = 3;
     g_ScreenIndex = 5;
     for (std::uint8_t key = 9; key <= 20; ++key) h.at(1).key(key);
     for (const std::uint8_t key : {KEY_KNOB1_HOLD, KEY_KNOB2_RIGHT, KEY_KNOB2_PUSH, std::uint8_t{29}, std::uint8_t{200}}) {
@@ -59,7 +60,7 @@ TEST(BrannMainMenu, OtherKeysDoNothingAndMakeNoSound) {
     h.at(20).stopRun();
     EXPECT_EQ(h.run(BrannMainMenu), 0);
     EXPECT_EQ(h.passes(), 20);
-    EXPECT_EQ(g_BrannMenuSelection, 3);
+    EXPECT_EQ(g_BrannState.menuSelection, 3);
     EXPECT_EQ(g_ScreenIndex, 5);
     EXPECT_TRUE(h.tone().tones().empty());
 }
@@ -68,7 +69,7 @@ TEST(BrannMainMenu, OtherKeysDoNothingAndMakeNoSound) {
 TEST(BrannMainMenu, AWideDescriptionStartsAtTheLeftEdge) {
     Harness h;
     g_Language = 0;
-    g_BrannMenuSelection = 4;
+    g_BrannState.menuSelection = 4;
     h.at(1).snapshot().stopRun();
     h.run(BrannMainMenu);
     const platform::Canvas& frame = h.snapshots().at(0);
@@ -82,7 +83,7 @@ TEST(BrannMainMenu, AWideDescriptionStartsAtTheLeftEdge) {
 platform::Canvas MenuOpenedOn(std::uint8_t language, std::uint16_t tile, std::uint8_t key) {
     Harness h;
     g_Language = language;
-    g_BrannMenuSelection = tile;
+    g_BrannState.menuSelection = tile;
     const int drawn = key == 0 ? 1 : 2;
     if (key != 0) h.at(1).key(key);
     h.at(drawn).snapshot().stopRun();
@@ -108,7 +109,7 @@ TEST(BrannMainMenu, AKnobMoveShowsTheMenuAsOpenedOnTheNewTile) {
 
 TEST(BrannMainMenu, ASelectionPastTheTilesIsTheFirst) {
     Harness h;
-    g_BrannMenuSelection = 12;
+    g_BrannState.menuSelection = 12;
     h.at(1).key(KEY_KNOB1_PUSH);
     h.run(BrannMainMenu);
     EXPECT_EQ(g_ScreenIndex, 0);

@@ -7,6 +7,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/charger_screen.h"
 #include "screens/brann/complex_screen.h"
 #include "screens/brann/output_screen.h"
@@ -26,9 +27,11 @@ struct NeedleScreen {
 };
 
 const NeedleScreen kNeedleScreens[] = {
-    {"complex", BrannComplexScreen, &g_BrannComplexNeedle}, {"power", BrannPowerScreen, &g_BrannPowerNeedle},
-    {"cables", BrannCableScreen, &g_BrannCableNeedle},       {"qc", BrannQcScreen, &g_BrannChargerNeedle},
-    {"pd", BrannPdScreen, &g_BrannChargerNeedle},
+    {"complex", BrannComplexScreen, &g_BrannState.complexNeedle},
+    {"power", BrannPowerScreen, &g_BrannState.powerNeedle},
+    {"cables", BrannCableScreen, &g_BrannState.cableNeedle},
+    {"qc", BrannQcScreen, &g_BrannState.chargerNeedle},
+    {"pd", BrannPdScreen, &g_BrannState.chargerNeedle},
 };
 
 std::string Read(const std::filesystem::path& path) { return ReadWholeText(path.string()).value_or(""); }
@@ -82,7 +85,7 @@ TEST(BrannNeedleScreens, TheComplexNeedleReadsTheMeterChannel) {
         const std::uint16_t readings[] = {100, 400, 800, 1600};
         h.at(1).stopRun();
         h.run(BrannComplexScreen);
-        EXPECT_EQ(g_BrannComplexNeedle, NeedlePosition(7, readings[channel])) << int{channel};
+        EXPECT_EQ(g_BrannState.complexNeedle, NeedlePosition(7, readings[channel])) << int{channel};
     }
 }
 
@@ -93,7 +96,7 @@ platform::Canvas OverRangeFrame(const NeedleScreen& s, std::uint8_t scale, std::
     Harness h;
     g_MeterScale = scale;
     g_MeterChannel = 0;
-    g_BrannComplexMode = 1;
+    g_BrannState.complexMode = 1;
     g_MainNeedle = g_CableNeedle = g_PdNeedle = 60000;
     g_QcAux[1] = 60000;
     if (key != 0) h.at(1).key(key);

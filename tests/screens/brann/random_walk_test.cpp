@@ -7,6 +7,7 @@
 #include "screens/brann/brann_program.h"
 #include "screens/common/key_codes.h"
 #include "tests/support/random_screen_walk.h"
+#include "tests/support/screen_harness.h"
 #include "tools/screenshots/brann_showcase.h"
 
 namespace {
@@ -16,6 +17,9 @@ using testing_support::WalkValue;
 using testing_support::WriteReading;
 using testing_support::WriteShared;
 using R = SharedReadings;
+
+// Each walk from a first visit: nothing kept from the screens walked before it.
+const testing_support::ScreenStateReset kVisitReset(ResetBrannScreenState);
 
 // Where the readouts' rounding or width changes, as FormatMilli4 and FormatMilli3 show mV and
 // mA: the decimals at 10 and 100, the x.xx5 roundings, the port pictures at 50 mA, the red port

@@ -4,6 +4,7 @@
 
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/brann/complex_screen.h"
 #include "screens/brann/digits_screen.h"
 #include "screens/brann/output_screen.h"
@@ -62,17 +63,17 @@ TEST(BrannSetPointScreens, KnobStepsKeepTheirLimits) {
         {"digits cable voltage floor", BrannDigitsScreen, [] { Edit(2); }, {5000, 2000, 2000, 2000}, KEY_KNOB1_LEFT,
          {5000, 2000, 2000, 2000}, Beeps({100})},
         {"digits main current", BrannDigitsScreen, [] { Edit(1); }, base, KEY_KNOB1_LEFT, {5000, 1950, 5000, 2000}, {}},
-        {"power over 160 W", BrannPowerScreen, [] { g_BrannOutputTarget = 0; }, {26600, 6000, 5000, 2000},
+        {"power over 160 W", BrannPowerScreen, [] { g_BrannState.outputTarget = 0; }, {26600, 6000, 5000, 2000},
          KEY_KNOB1_RIGHT, {26700, 5900, 5000, 2000}, {}},
-        {"power coarse to the top", BrannPowerScreen, [] { g_BrannOutputTarget = 0; }, {29950, 1000, 5000, 2000},
+        {"power coarse to the top", BrannPowerScreen, [] { g_BrannState.outputTarget = 0; }, {29950, 1000, 5000, 2000},
          KEY_KNOB1_RIGHT, {30000, 1000, 5000, 2000}, {}},
-        {"power current over 160 W", BrannPowerScreen, [] { g_BrannOutputTarget = 1; }, {20000, 8050, 5000, 2000},
+        {"power current over 160 W", BrannPowerScreen, [] { g_BrannState.outputTarget = 1; }, {20000, 8050, 5000, 2000},
          KEY_KNOB1_RIGHT, {20000, 8050, 5000, 2000}, Beeps({100})},
-        {"cables voltage is the target", BrannCableScreen, [] { g_BrannOutputTarget = 1; }, {5000, 2000, 5150, 2000},
+        {"cables voltage is the target", BrannCableScreen, [] { g_BrannState.outputTarget = 1; }, {5000, 2000, 5150, 2000},
          KEY_KNOB1_RIGHT, {5000, 2000, 5200, 2000}, {}},
-        {"shorter fine below 10 V", BrannShorterScreen, [] { g_BrannShorterField = 0; }, {9950, 2000, 5000, 2000},
+        {"shorter fine below 10 V", BrannShorterScreen, [] { g_BrannState.shorterField = 0; }, {9950, 2000, 5000, 2000},
          KEY_KNOB1_RIGHT, {10000, 2000, 5000, 2000}, {}},
-        {"shorter current floor", BrannShorterScreen, [] { g_BrannShorterField = 1; }, {5000, 100, 5000, 2000},
+        {"shorter current floor", BrannShorterScreen, [] { g_BrannState.shorterField = 1; }, {5000, 100, 5000, 2000},
          KEY_KNOB1_LEFT, {5000, 100, 5000, 2000}, Beeps({100})},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/common/key_codes.h"
 #include "tests/screens/brann/brann_fixture.h"
 #include "tests/support/colour_search.h"
@@ -35,7 +36,7 @@ TEST(BrannWelderScreen, TheChargingMessageFollowsTheCapacitorAndComesBackOnReent
         EXPECT_FALSE(MessageShown(frames.at(0))) << visit;
         EXPECT_TRUE(MessageShown(frames.at(1))) << "on the first 500 ms tick, visit " << visit;
         EXPECT_FALSE(MessageShown(frames.at(2))) << "cleared at 5.2 V, visit " << visit;
-        EXPECT_EQ(g_BrannWelderMessage, 1) << visit;
+        EXPECT_EQ(g_BrannState.welderMessage, 1) << visit;
     }
 }
 
@@ -80,7 +81,7 @@ TEST(BrannWelderScreen, TheChargingMessageStaysInsideItsPanelInEitherLanguage) {
 platform::Canvas FrameAfter(std::uint16_t pulse, std::uint8_t key) {
     Harness h;
     g_WeldPulse2Ms = pulse;
-    g_BrannWelderField = 2;
+    g_BrannState.welderField = 2;
     if (key != 0) h.at(1).key(key);
     h.at(2).snapshot().stopRun();
     h.run(BrannWelderScreen);
@@ -120,7 +121,7 @@ TEST(BrannWelderScreen, FieldsStopSilentlyAtTheirLimits) {
                  {2, &g_WeldPulse2Ms, 1, KEY_KNOB1_LEFT, 0}};
     for (const auto& c : cases) {
         Harness h;
-        g_BrannWelderField = c.field;
+        g_BrannState.welderField = c.field;
         *c.value = c.from;
         h.at(1).key(c.key);
         h.at(2).stopRun();

@@ -11,14 +11,13 @@
 #include "screens/common/key_codes.h"
 #include "screens/drell/config_items.h"
 #include "screens/drell/config_screen.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/main_menu.h"
 #include "tests/screens/drell/drell_fixture.h"
 
 namespace {
 
 using drell_test::Harness;
-
-const testing_support::ScreenStateReset kReset(DrellConfigResetState);
 
 enum Item { kProtect = 3, kBrightness = 4, kScreenOff = 5, kBuzzer = 6, kThreshold = 8 };
 
@@ -82,7 +81,7 @@ bool RowSelected(const platform::Canvas& panel, int row) {
 
 TEST(DrellConfigScreen, TheListTurnsItsPageBetweenTheSeventhAndEighthOptions) {
     Harness h;
-    g_DrellConfigItem = 6;
+    g_DrellState.configItem = 6;
     h.at(1).snapshot().key(KEY_F3);
     h.at(2).snapshot().key(KEY_KNOB1_LEFT);
     h.at(3).snapshot().stopRun();
@@ -91,17 +90,17 @@ TEST(DrellConfigScreen, TheListTurnsItsPageBetweenTheSeventhAndEighthOptions) {
     EXPECT_TRUE(RowSelected(h.snapshots().at(1), 0));
     EXPECT_FALSE(RowSelected(h.snapshots().at(1), 6));
     EXPECT_TRUE(RowSelected(h.snapshots().at(2), 6));
-    EXPECT_EQ(g_DrellConfigItem, 6);
+    EXPECT_EQ(g_DrellState.configItem, 6);
 }
 
 TEST(DrellConfigScreen, TheEndsOfTheListBeep) {
     for (auto [item, key] : {std::pair{0, KEY_KNOB1_LEFT}, std::pair{9, KEY_KNOB1_RIGHT}}) {
         Harness h;
-        g_DrellConfigItem = item;
+        g_DrellState.configItem = item;
         h.at(1).key(key);
         h.at(2).stopRun();
         EXPECT_EQ(h.run(DrellConfigScreen), 0);
-        EXPECT_EQ(g_DrellConfigItem, item);
+        EXPECT_EQ(g_DrellState.configItem, item);
         EXPECT_EQ(h.tone().tones().size(), 1u);
     }
 }
@@ -128,7 +127,7 @@ TEST(DrellConfigScreen, EnteredFromTheMenuOrAfterALanguageChangeItDrawsAsFresh) 
     {
         SCOPED_TRACE("the language changed and back");
         Harness h;
-        g_DrellConfigItem = 0;
+        g_DrellState.configItem = 0;
         h.at(1).key(KEY_KNOB2_RIGHT);
         h.at(2).key(KEY_KNOB2_RIGHT);
         h.at(3).snapshot().stopRun();

@@ -13,6 +13,7 @@
 #include "screens/drell/charger_test_layout.h"
 #include "screens/drell/charger_test_screen.h"
 #include "screens/drell/digital_screen.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/multimeter_screen.h"
 #include "screens/drell/needle_meter_screen.h"
 #include "screens/drell/needle_wave_screen.h"
@@ -129,7 +130,7 @@ const Case kCases[] = {
      },
      [](Script& s) { s.ticks(kTick500ms).then([] { g_QcCurrent = 10; }).ticks(kTick500ms); }, {0, 340, 230, 96}},
     {"the QC/PD Test time axis after browsing and holding", DrellChargerTestScreen,
-     [] { g_DrellChargerPort = 0; },
+     [] { g_DrellState.chargerPort = 0; },
      [](Script& s) { s.key(KEY_KNOB1_LEFT).key(KEY_F5); }, {36, 334, 460, 16}},
     {"a WattMeter memory stored with F5 held", DrellWattMeterScreen,
      [] {

@@ -17,8 +17,6 @@ using drell_test::ShowsInk;
 using testing_support::kTick100ms;
 using U = DrellTesterUnit;
 
-const testing_support::ScreenStateReset kReset(DrellMultiMeterResetState);
-
 TEST(DrellMultiMeterReading, EachFunctionsTextComesFromItsRoundedValue) {
     struct Case {
         std::uint8_t function;

@@ -12,6 +12,7 @@
 #include "screens/common/key_codes.h"
 #include "screens/drell/charger_test_layout.h"
 #include "screens/drell/charger_test_screen.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/meter_table_file.h"
 #include "screens/drell/needle_meter_screen.h"
 #include "screens/drell/needle_picture.h"
@@ -151,11 +152,11 @@ TEST(DrellChargerTestScreen, ThePortKeyWrapsToQcInItsColoursWithoutWritingTheTab
     const TempDir scratch;
     const ScopedCurrentDir here(scratch.path());
     Harness h;
-    g_DrellChargerPort = 2;
+    g_DrellState.chargerPort = 2;
     h.at(1).snapshot().then([&] { std::filesystem::remove(scratch.path() / kDrellMeterTableFile); }).key(KEY_F2);
     h.at(2).snapshot().stopRun();
     EXPECT_EQ(h.run(DrellChargerTestScreen), 0);
-    EXPECT_EQ(g_DrellChargerPort, 0);
+    EXPECT_EQ(g_DrellState.chargerPort, 0);
     EXPECT_TRUE(ShowsInk(h.snapshots().at(0), 400, 18, 1, 1, 0x004080));
     EXPECT_TRUE(ShowsInk(h.snapshots().at(1), 400, 18, 1, 1, 0x208000));
     EXPECT_FALSE(std::filesystem::exists(scratch.path() / kDrellMeterTableFile));

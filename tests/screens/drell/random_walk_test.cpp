@@ -7,7 +7,9 @@
 #include "screens/drell/charger_test_layout.h"
 #include "screens/drell/config_items.h"
 #include "screens/drell/drell_program.h"
+#include "screens/drell/drell_screen_state.h"
 #include "tests/support/random_screen_walk.h"
+#include "tests/support/screen_harness.h"
 #include "tests/support/temp_dir.h"
 #include "tools/screenshots/drell_showcase.h"
 
@@ -18,6 +20,9 @@ using testing_support::WalkValue;
 using testing_support::WriteReading;
 using testing_support::WriteShared;
 using R = SharedReadings;
+
+// Each walk from a first visit: nothing kept from the screens walked before it.
+const testing_support::ScreenStateReset kVisitReset(ResetDrellScreenState);
 
 constexpr std::uint32_t Negative(std::int32_t v) { return static_cast<std::uint32_t>(v); }
 
@@ -112,8 +117,8 @@ constexpr WalkValue kStartValues[] = {
     {"g_ChargeReminder", WriteShared<g_ChargeReminder>, 0, 1, {}, false},
     {"g_ShortThreshold", WriteShared<g_ShortThreshold>, 20, 200, kThresholdEdges},
     {"g_DiodeTestBeep", WriteShared<g_DiodeTestBeep>, 0, 1, {}, false},
-    {"g_DrellConfigItem", WriteShared<g_DrellConfigItem>, 0, 9, {}, false},
-    {"g_DrellChargerPort", WriteShared<g_DrellChargerPort>, 0, 2, {}, false},
+    {"g_DrellState.configItem", WriteShared<g_DrellState.configItem>, 0, 9, {}, false},
+    {"g_DrellState.chargerPort", WriteShared<g_DrellState.chargerPort>, 0, 2, {}, false},
 };
 
 // Screens: 0 Needle/Wave, 1 Digital, 2 Wave OSC, 3 NeedleMeter, 4 MultiMeter, 5 WattMeter,

@@ -10,6 +10,7 @@
 #include "screens/drell/charger_test_layout.h"
 #include "screens/drell/charger_test_screen.h"
 #include "screens/drell/digital_screen.h"
+#include "screens/drell/drell_screen_state.h"
 #include "screens/drell/needle_meter_screen.h"
 #include "screens/drell/needle_wave_screen.h"
 #include "screens/drell/wattmeter_screen.h"
@@ -93,7 +94,7 @@ const FieldCase kCases[] = {
 // The panel after the screen showed `first`, then `then`.
 platform::Canvas Shown(SCREEN_FUNC screen, const Readings& first, const Readings& then) {
     Harness h;
-    g_DrellChargerPort = 0;
+    g_DrellState.chargerPort = 0;
     first();
     h.at(1).ticks(testing_support::kTick500ms | testing_support::kSecondTick);
     h.at(2).then(then).ticks(testing_support::kTick500ms | testing_support::kSecondTick);

@@ -15,6 +15,7 @@
 #include "screens/common/needle_tables.h"
 #include "screens/ossel/complex_panel.h"
 #include "screens/ossel/complex_trace.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "tests/screens/ossel/ossel_fixture.h"
 #include "tests/support/colour_search.h"
 #include "tests/support/temp_dir.h"
@@ -63,7 +64,7 @@ TEST(OsselComplex, AFolderInTheFilesPlaceIsKeptAndTheScreenRunsOn) {
         << "no temporary file is left";
     ASSERT_EQ(h.snapshots().size(), 1u);
     EXPECT_EQ(h.snapshots()[0].getPixel(160, 60), 0x0000F8u) << "the upright needle is drawn";
-    EXPECT_EQ(g_OsselComplexNeedle, kNeedleUpright);
+    EXPECT_EQ(g_OsselState.complexNeedle, kNeedleUpright);
 }
 
 TEST(OsselComplex, ALockedKnobBeepsAndBlinksTenTimesInASecond) {
@@ -109,13 +110,13 @@ TEST(OsselComplex, ScrollBackStopsAt114) {
     testing_support::TempDir dir;
     const testing_support::ScopedCurrentDir inDir(dir.path());
     Harness h;
-    g_OsselComplexView = 1;
+    g_OsselState.complexView = 1;
     h.at(1).key(KEY_F3);
     for (int pass = 2; pass <= 116; ++pass) h.at(pass).key(pass % 2 == 0 ? KEY_KNOB1_RIGHT : KEY_KNOB2_RIGHT);
     h.at(117).stopRun();
     EXPECT_EQ(h.run(OsselComplexScreen), 0);
-    EXPECT_EQ(g_OsselComplexPaused, 1);
-    EXPECT_EQ(g_OsselComplexScroll, 114);
+    EXPECT_EQ(g_OsselState.complexPaused, 1);
+    EXPECT_EQ(g_OsselState.complexScroll, 114);
     EXPECT_TRUE(h.tone().tones().empty());
 }
 

@@ -5,6 +5,7 @@
 #include "lcd/shared_settings.h"
 #include "screens/common/key_codes.h"
 #include "screens/ossel/config_layout.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "tests/screens/ossel/ossel_fixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST(OsselConfig, ProtectionVoltageSteps) {
     };
     for (const auto& c : cases) {
         Harness h;
-        g_OsselConfigItem = ossel::kConfigProtect;
+        g_OsselState.configItem = ossel::kConfigProtect;
         g_UsbProtectVoltage = c.from;
         h.at(1).key(c.key);
         h.at(2).stopRun();
@@ -46,23 +47,23 @@ TEST(OsselConfig, ZeroProtectionIsShownAsFiveAndAHalfVolts) {
 
 TEST(OsselConfig, SelectionStopsAtTheSixthItemAndIsForgottenAboveTheFifth) {
     Harness h;
-    g_OsselConfigItem = 4;
+    g_OsselState.configItem = 4;
     h.at(1).key(KEY_F3);
     h.at(2).key(KEY_F3);
     h.at(3).stopRun();
     EXPECT_EQ(h.run(OsselConfigScreen), 0);
-    EXPECT_EQ(g_OsselConfigItem, 5);
+    EXPECT_EQ(g_OsselState.configItem, 5);
     EXPECT_EQ(h.tone().tones(), Beeps({100, 100, 100}));
     h.at(4).stopRun();
     EXPECT_EQ(h.run(OsselConfigScreen), 0);
-    EXPECT_EQ(g_OsselConfigItem, 0);
+    EXPECT_EQ(g_OsselState.configItem, 0);
 }
 
 TEST(OsselConfig, SwitchingTheBeepOnSoundsLongerFirst) {
     Harness h;
-    g_OsselConfigItem = 0;
+    g_OsselState.configItem = 0;
     g_BeepOn = 0;
-    h.at(1).then([] { g_OsselConfigItem = 5; }).key(KEY_F4);
+    h.at(1).then([] { g_OsselState.configItem = 5; }).key(KEY_F4);
     h.at(2).key(KEY_F5);
     h.at(3).stopRun();
     EXPECT_EQ(h.run(OsselConfigScreen), 0);

@@ -5,6 +5,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/tick_flags.h"
 #include "screens/common/key_codes.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "tests/screens/ossel/ossel_fixture.h"
 
 namespace {
@@ -21,11 +22,11 @@ TEST(OsselMainMenu, KnobsWrapAroundTheTenTiles) {
     } cases[] = {{9, KEY_KNOB1_RIGHT, 0}, {0, KEY_KNOB2_LEFT, 9}, {4, KEY_KNOB2_RIGHT, 5}, {5, KEY_KNOB1_LEFT, 4}};
     for (const auto& c : cases) {
         Harness h;
-        g_OsselMenuSelection = c.from;
+        g_OsselState.menuSelection = c.from;
         h.at(1).key(c.key);
         h.at(2).stopRun();
         EXPECT_EQ(h.run(OsselMainMenu), 0);
-        EXPECT_EQ(g_OsselMenuSelection, c.to);
+        EXPECT_EQ(g_OsselState.menuSelection, c.to);
         EXPECT_EQ(h.tone().tones(), Beeps({100}));
     }
 }
@@ -33,7 +34,7 @@ TEST(OsselMainMenu, KnobsWrapAroundTheTenTiles) {
 TEST(OsselMainMenu, AClickRunsTheSelectionAndAHeldKeyGoesBack) {
     Harness h;
     g_ScreenIndex = 2;
-    g_OsselMenuSelection = 7;
+    g_OsselState.menuSelection = 7;
     h.at(1).key(KEY_F3_HOLD);
     EXPECT_EQ(h.run(OsselMainMenu), 4);
     EXPECT_EQ(g_ScreenIndex, 2) << "the driver runs the screen that called the menu";

@@ -7,6 +7,7 @@
 #include "screens/common/key_codes.h"
 #include "screens/ossel/ossel_program.h"
 #include "tests/support/random_screen_walk.h"
+#include "tests/support/screen_harness.h"
 #include "tools/screenshots/ossel_showcase.h"
 
 namespace {
@@ -17,6 +18,9 @@ using testing_support::WriteReading;
 using testing_support::WriteShared;
 using testing_support::WriteSteppedReading;
 using R = SharedReadings;
+
+// Each walk from a first visit: nothing kept from the screens walked before it.
+const testing_support::ScreenStateReset kVisitReset(ResetOsselScreenState);
 
 // Where the readouts' rounding or width changes: mV and mA as FormatMilli4, FormatMilli3 and
 // FormatMilli3Short show them, mW as the products reach them.

@@ -12,6 +12,7 @@
 #include "screens/ossel/complex_screen.h"
 #include "screens/ossel/digits_layout.h"
 #include "screens/ossel/digits_screen.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "screens/ossel/wattmeter_screen.h"
 #include "screens/ossel/wave_screen.h"
 #include "tests/screens/ossel/ossel_fixture.h"
@@ -75,7 +76,7 @@ constexpr std::uint16_t kMemoryVolts = 12000;
 constexpr std::uint16_t kMemoryAmps = 2000;
 
 void ComplexMemoriesWithTheOutputOff() {
-    g_OsselComplexView = 2;
+    g_OsselState.complexView = 2;
     g_OutputOn = 0;
     g_MemoryPairs[0] = kMemoryVolts;
     g_MemoryPairs[1] = kMemoryAmps;
@@ -99,7 +100,7 @@ void UprightOnScale0() {
 }
 void OnScale1() { g_MeterScale = 1; }
 void DigitsMemoriesBelowTheProtection() {
-    g_OsselDigitsView = 1;
+    g_OsselState.digitsView = 1;
     g_SetVoltage = 3000;
     g_UsbProtectVoltage = 5500;
     g_MemoryPairs[0] = kMemoryVolts;
@@ -127,8 +128,8 @@ void ReadingNextToTheMemory(std::uint16_t view) {
     g_MeasVoltage = 5000;
     g_MemoryPairs[0] = 5001;
     g_MemoryPairs[1] = kMemoryAmps;
-    g_OsselComplexView = view;
-    g_OsselDigitsView = view;
+    g_OsselState.complexView = view;
+    g_OsselState.digitsView = view;
 }
 void ComplexMemoriesNextToTheReading() { ReadingNextToTheMemory(2); }
 void DigitsMemoriesNextToTheReading() { ReadingNextToTheMemory(1); }

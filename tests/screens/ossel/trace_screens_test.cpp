@@ -6,6 +6,7 @@
 #include "screens/common/key_codes.h"
 #include "screens/ossel/charger_screen.h"
 #include "screens/ossel/digits_screen.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "screens/ossel/wave_screen.h"
 #include "tests/screens/ossel/ossel_fixture.h"
 
@@ -22,11 +23,11 @@ TEST(OsselWave, PausedScrollStopsAt114AndPlayStartsAFlatTrace) {
     h.at(1).ticks(kTick20ms);
     h.at(2).key(KEY_F5);
     for (int pass = 3; pass <= 117; ++pass) h.at(pass).key(KEY_KNOB1_LEFT);
-    h.at(118).then([] { EXPECT_EQ(g_OsselWaveScroll, 114); }).key(KEY_F4);
+    h.at(118).then([] { EXPECT_EQ(g_OsselState.waveScroll, 114); }).key(KEY_F4);
     h.at(119).snapshot().stopRun();
     EXPECT_EQ(h.run(OsselWaveScreen), 0);
-    EXPECT_EQ(g_OsselWavePaused, 0);
-    EXPECT_EQ(g_OsselWaveScroll, 0);
+    EXPECT_EQ(g_OsselState.wavePaused, 0);
+    EXPECT_EQ(g_OsselState.waveScroll, 0);
     EXPECT_EQ(h.tone().tones(), Beeps({100, 100}));
     // The flat trace lies on row 260 in red.
     EXPECT_EQ(h.snapshots().at(0).getPixel(200, 260), 0x0000F8u);
@@ -64,11 +65,11 @@ TEST(OsselCharger, GaugeNeedlesFollowThePortAndNothingIsDrawnPastTheScale) {
     g_PdNeedle = 4000;
     g_PdVoltage = 8000;
     h.at(1).then([] {
-        EXPECT_EQ(g_OsselCurrentNeedle, 80);
-        EXPECT_EQ(g_OsselVoltageNeedle, 40);
+        EXPECT_EQ(g_OsselState.currentNeedle, 80);
+        EXPECT_EQ(g_OsselState.voltageNeedle, 40);
         g_PdNeedle = 4100;
     });
-    h.at(2).then([] { EXPECT_EQ(g_OsselCurrentNeedle, kChargerGaugeTop); }).stopRun();
+    h.at(2).then([] { EXPECT_EQ(g_OsselState.currentNeedle, kChargerGaugeTop); }).stopRun();
     EXPECT_EQ(h.run(OsselPdScreen), 0);
 }
 

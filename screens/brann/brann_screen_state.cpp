@@ -1,0 +1,3 @@
+#include "screens/brann/brann_screen_state.h"
+
+BrannScreenState g_BrannState;
