@@ -28,8 +28,6 @@
 #include "screens/common/needle_meter.h"
 #include "screens/common/screen_pass.h"
 
-std::uint16_t& g_BrannComplexMode = g_BrannState.complexMode;
-
 namespace brann {
 
 namespace {

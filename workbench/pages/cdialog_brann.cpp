@@ -3,7 +3,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
 #include "platform/qt/resource_image.h"
-#include "screens/brann/complex_screen.h"
+#include "screens/brann/brann_screen_state.h"
 #include "workbench/pages/brann_controls.h"
 #include "workbench/pages/device_page_classes.h"
 
@@ -56,7 +56,7 @@ void CDialogBrann::OnKey(const PageKey& key) {
     DevicePageWidget::OnKey(key);
     if (key.controlId != kBrannF4) return;
     QTimer::singleShot(kChannelReadDelayMs, this, [this] {
-        if (g_ScreenIndex == kDigitsScreen || (g_ScreenIndex == kComplexScreen && g_BrannComplexMode == 0))
+        if (g_ScreenIndex == kDigitsScreen || (g_ScreenIndex == kComplexScreen && g_BrannState.complexMode == 0))
             ShowChannelLeds();
     });
 }
