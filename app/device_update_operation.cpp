@@ -1,9 +1,11 @@
 #include "app/device_update_operation.h"
 
-#include "link/box_update.h"
 #include "link/code_rom.h"
 #include "link/device_burn_plan.h"
+#include "platform/operation_end.h"
 #include "platform/prompts.h"
+#include "update/box_update.h"
+#include "update/tool_profiles.h"
 #include "workbench/tools/device_burn.h"
 #include "workbench/tools/device_update_choice.h"
 
@@ -13,6 +15,7 @@ class DialogUpdateHost final : public BoxUpdateHost {
 public:
     explicit DialogUpdateHost(ProgressSink& progress) : progress_(progress) {}
     ProgressSink& gauge() override { return progress_; }
+    void showNotice(const OperationEnd& notice) override { platform::ShowOperationEnd(notice); }
 
 private:
     ProgressSink& progress_;
@@ -26,7 +29,8 @@ std::uint32_t ChooseDeviceUpdate(KestrinBox& box) {
         SayBoxNotOnline();
         return device_update_op::kNone;
     }
-    if (!LoadCodeRom(box, 0)) {
+    if (const OperationEnd image = LoadCodeRom(box, 0); !image.ok()) {
+        platform::ShowOperationEnd(image);
         platform::prompts().messageBox("Load source code failed!", platform::MessageKind::Error);
         return device_update_op::kNone;
     }
@@ -39,6 +43,6 @@ void RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, Progress
         ReportBurnEnd(BurnImageByPlan(box, progress), progress);
     } else if (operation == device_update_op::kBoxUpdate) {
         DialogUpdateHost host(progress);
-        RunBoxUpdate(box, kDialogUpdateProfile, host);
+        platform::ShowOperationEnd(RunBoxUpdate(box, kDialogUpdateProfile, host));
     }
 }

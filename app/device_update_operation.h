@@ -18,5 +18,5 @@ constexpr std::uint32_t kBoxUpdate = 3;  // the box's own firmware through the b
 std::uint32_t ChooseDeviceUpdate(KestrinBox& box);
 
 // One operation, on the worker thread. A burn ends with its text on `progress` and, when it
-// failed, one error box naming the step; the box update shows its own boxes.
+// failed, one error box naming the step; the box update shows the end it returns.
 void RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress);

@@ -25,8 +25,11 @@
 #include "link/bulk_link_opening.h"
 #include "lcd/display_ports.h"
 #include "lcd/screen_control.h"
+#include "platform/operation_end.h"
 #include "platform/prompts.h"
 #include "platform/qt/dialog_keys.h"
+#include "update/box_update.h"
+#include "update/tool_profiles.h"
 
 namespace {
 
@@ -200,7 +203,7 @@ void CDialogSim6240::OnUpdate() {
     update_->setEnabled(false);
     ok_->setEnabled(false);
     updateWorker_.start(kUpdateOperation, [this] {
-        UpdateFirmware(box_, *this);
+        platform::ShowOperationEnd(RunBoxUpdate(box_, kMirrorUpdateProfile, *this));
         QMetaObject::invokeMethod(
             this,
             [this] {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/firmware_update.h"
+#include "app/mirror_update_host.h"
 #include "app/mirror_window_link.h"
 #include "app/poll_backoff.h"
 #include "link/kestrin_box.h"
@@ -31,7 +31,7 @@ class QPushButton;
 // text, the ring gauge and the Update, OK and minimise buttons on its right. It polls the box
 // every 20 ms, raises the tick flags, follows the box arriving and leaving, and runs the
 // firmware update.
-class CDialogSim6240 final : public QDialog, public MirrorWindowLink, public UpdateHost {
+class CDialogSim6240 final : public QDialog, public MirrorWindowLink, public MirrorUpdateHost {
     Q_OBJECT
 
 public:
@@ -46,7 +46,7 @@ public:
     // The start-up: layout, panel canvas, link, screen thread and timer. Before exec().
     void OnInitDialog();
 
-    // MirrorWindowLink and UpdateHost.
+    // MirrorWindowLink and MirrorUpdateHost.
     void setPollEnabled(bool enabled) override { pollEnabled_ = enabled; }
     void setStatusText(const std::string& text) override;
     ProgressSink& gauge() override;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// What the screen thread needs of the mirror window; the firmware update has its UpdateHost.
+// What the screen thread needs of the mirror window; the firmware update has its MirrorUpdateHost.
 // Called from worker threads: an implementation queues window changes to the UI thread.
 class MirrorWindowLink {
 public:

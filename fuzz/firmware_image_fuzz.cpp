@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/firmware_update.h"
 #include "fuzz/temp_folder.h"
 #include "link/code_rom.h"
 #include "link/kestrin_box.h"
 #include "base/whole_file.h"
-#include "platform/prompts.h"
 #include "sim/sim_box.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_hid_box.h"
+#include "update/box_update.h"
+#include "update/tool_profiles.h"
 
 namespace {
 
@@ -31,11 +31,12 @@ public:
     void setText(const std::string&) override {}
 };
 
-class Host final : public UpdateHost {
+class Host final : public BoxUpdateHost {
 public:
     void setPollEnabled(bool) override {}
     ProgressSink& gauge() override { return progress_; }
     std::string developerImageFolder() override { return g_folder.string(); }
+    void showNotice(const OperationEnd&) override {}
 
 private:
     NullProgress progress_;
@@ -50,11 +51,6 @@ public:
 
 private:
     std::span<const std::uint8_t> bytes_;
-};
-
-class SilentPrompts final : public platform::Prompts {
-public:
-    void messageBox(const std::string&, platform::MessageKind) override {}
 };
 
 }  // namespace
@@ -78,8 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (developerFile && WriteWholeFile(file.string(), image) != image.size()) std::abort();
     InputSource source(developerFile ? std::span<const std::uint8_t>() : image);
     setCodeRomSource(&source);
-    SilentPrompts prompts;
-    platform::setPrompts(&prompts);
 
     sim::SimClock clock;
     sim::SimSleeper sleeper(clock);
@@ -100,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     });
     Host host;
-    const int rc = UpdateFirmware(box, host);
+    const int rc = RunBoxUpdate(box, kMirrorUpdateProfile, host).code;
 
     const std::uint32_t unit = developerFile ? blockSize : kBuiltInPage;
     const bool sendable = !image.empty() && blockSize != 0 && blockSize % 64 == 0;
@@ -113,6 +107,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     setCodeRomSource(nullptr);
-    platform::setPrompts(nullptr);
     return 0;
 }

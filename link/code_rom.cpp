@@ -7,7 +7,6 @@
 
 #include "link/box_types.h"
 #include "link/kestrin_box.h"
-#include "platform/prompts.h"
 #include "platform/service_slot.h"
 
 namespace {
@@ -94,19 +93,16 @@ std::vector<std::uint8_t> PaddedImageBuffer(std::size_t length, std::uint32_t un
 CodeRomSource& codeRomSource() { return g_sourceSlot.get(); }
 void setCodeRomSource(CodeRomSource* source) { g_sourceSlot.set(source); }
 
-bool LoadCodeRom(KestrinBox& box, int resourceId) {
+OperationEnd LoadCodeRom(KestrinBox& box, int resourceId) {
+    const OperationEnd noImage{-1, "", platform::MessageKind::Error};
     const auto choice = SelectCodeRom(resourceId, box.IsBulkOpen(), box.BoxInfo().DeviceId(), box.BoxType());
-    if (!choice) return false;
+    if (!choice) return noImage;
     const auto stored = codeRomSource().codeRom(choice->resourceId);
-    if (stored.empty()) return false;
+    if (stored.empty()) return noImage;
     box.SetFirmwareImage({});
     std::vector<std::uint8_t> image = PaddedImageBuffer(stored.size(), choice->pageSize);
-    if (image.empty()) {
-        platform::prompts().messageBox("Can't malloc enough memory for code rom,Abort!",
-                                       platform::MessageKind::Error);
-        return false;
-    }
+    if (image.empty()) return {-1, kNoImageMemoryText, platform::MessageKind::Error};
     std::copy(stored.begin(), stored.end(), image.begin());
     box.SetFirmwareImage(std::move(image));
-    return true;
+    return {};
 }

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/operation_end.h"
+
 class KestrinBox;
 
 // What a load takes: the resource and the page its length is padded to.
@@ -30,6 +32,9 @@ std::optional<std::uint32_t> PadToUnit(std::size_t length, std::uint32_t unit);
 // length does not fit an image length or there is no memory for it.
 std::vector<std::uint8_t> PaddedImageBuffer(std::size_t length, std::uint32_t unit);
 
+// The word of a load that found no padded image buffer.
+inline constexpr const char* kNoImageMemoryText = "Can't malloc enough memory for code rom,Abort!";
+
 // Where the image bytes come from. The program carries none of the maker's images, so its
 // own source is empty; tests put theirs in place.
 class CodeRomSource {
@@ -42,6 +47,7 @@ public:
 CodeRomSource& codeRomSource();
 void setCodeRomSource(CodeRomSource* source);
 
-// Loads the chosen image into the box, padded with 0xFF to whole pages; false when there is
-// no image or no memory for it (after its message box).
-bool LoadCodeRom(KestrinBox& box, int resourceId);
+// Loads the chosen image into the box, padded with 0xFF to whole pages. Fails with code -1:
+// as an error with kNoImageMemoryText when there is no memory for it, with no text when
+// there is no image (the caller names the failed load).
+OperationEnd LoadCodeRom(KestrinBox& box, int resourceId);

@@ -1,4 +1,4 @@
-#include "link/box_update.h"
+#include "update/tool_profiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "base/whole_file.h"
 #include "tests/app/update_bench.h"
 #include "tests/support/temp_dir.h"
+#include "update/developer_image_names.h"
 
 namespace {
 
@@ -51,13 +52,11 @@ bool displayCacheIs(std::uint8_t value) {
     return true;
 }
 
-int run(UpdateBench& b, const ProfileCase& c) { return RunBoxUpdate(*b.box, c.profile, b.window); }
-
 TEST(BoxUpdateProfiles, EachRunsTheWholeUpdateWithItsOwnGateRedrawAndProgress) {
     for (const ProfileCase& c : kProfiles) {
         SCOPED_TRACE(c.name);
         UpdateBench b;
-        ASSERT_EQ(run(b, c), 0);
+        ASSERT_EQ(b.run(c.profile), 0);
         EXPECT_TRUE(b.prompts.boxes().empty());
         EXPECT_EQ(b.usb.downloaded(), padded(b.roms.image(241), 16384));
         EXPECT_TRUE(b.sent("OUT sys 3"));
@@ -92,7 +91,7 @@ TEST(BoxUpdateProfiles, EachStageFailsWithItsProfilesTextAfterItsWaits) {
             UpdateBench b;
             b.usb.inject({s.fault, kTagSys, s.sub});
             const std::uint64_t before = b.sleeper.sleptMs();
-            EXPECT_EQ(run(b, c), s.result);
+            EXPECT_EQ(b.run(c.profile), s.result);
             // After a command that may have been taken, or a box that stayed away, the word
             // says what to do should it be left in its boot loader.
             const bool maybe = s.fault == Fault::NeverReturn || (s.fault == Fault::Err && s.sub == sys_command::kEnterIap);
@@ -113,7 +112,7 @@ TEST(BoxUpdateProfiles, EveryProfileReportsAFailedDownload) {
         SCOPED_TRACE(c.name);
         UpdateBench b;
         b.usb.inject({Fault::Err, 0, 0, true, 2});
-        EXPECT_EQ(run(b, c), -2);
+        EXPECT_EQ(b.run(c.profile), -2);
         EXPECT_EQ(b.prompts.boxes(), (Boxes{LeftInBootLoader("Download firmware failed!")}));
         EXPECT_FALSE(b.sent("OUT sys 3")) << "a box whose image did not arrive is not reset";
         EXPECT_EQ(b.window.progress.calls().back(), c.progressToZero ? "pos 0" : "pos 12");
@@ -124,7 +123,7 @@ TEST(BoxUpdateProfiles, WithoutAnImageNoProfileTakesTheBoxIntoItsBootLoader) {
     for (const ProfileCase& c : kProfiles) {
         SCOPED_TRACE(c.name);
         UpdateBench b(boxConfig(sim::BusState::Application, 0x1234));
-        EXPECT_EQ(run(b, c), -1);
+        EXPECT_EQ(b.run(c.profile), -1);
         EXPECT_EQ(b.prompts.boxes(), (Boxes{"Load source code failed!"}));
         EXPECT_FALSE(b.sent("OUT sys 0"));
     }
@@ -159,7 +158,7 @@ TEST(BoxUpdateProfiles, EachPrefersTheDeveloperFilesOfItsOwnDevices) {
         std::vector<std::uint8_t> bytes(1000);
         for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i % 241);
         ASSERT_EQ(WriteWholeFile((dir.path() / c.fileName).string(), bytes), bytes.size());
-        ASSERT_EQ(RunBoxUpdate(*b.box, c.profile, b.window), 0);
+        ASSERT_EQ(b.run(c.profile), 0);
         if (c.takesTheFile) {
             EXPECT_EQ(b.usb.downloaded(), padded(bytes, 1024));
         } else {

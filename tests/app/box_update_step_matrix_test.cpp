@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "link/box_records.h"
-#include "link/box_update.h"
 #include "platform/operation_context.h"
 #include "tests/app/update_bench.h"
 #include "tests/support/watchdog.h"
+#include "update/tool_profiles.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ std::vector<Step> CleanSteps(const BoxUpdateProfile& profile) {
             closeStep();
             steps.push_back({step, {}});
         });
-        EXPECT_EQ(RunBoxUpdate(*b.box, profile, b.window), 0);
+        EXPECT_EQ(b.run(profile), 0);
         closeStep();
     }
     EXPECT_TRUE(b.prompts.boxes().empty());
@@ -223,7 +223,7 @@ TEST(BoxUpdateStepMatrix, EveryStepFailedOrStoppedEndsWithTheWordOfItsStep) {
                         sleptBeforeArming = b.sleeper.sleptMs();
                         arming.arm(b, context);
                     });
-                    result = RunBoxUpdate(*b.box, p.profile, b.window);
+                    result = b.run(p.profile);
                     last = hook.steps.empty() ? std::string() : hook.steps.back();
                 }
                 const std::vector<std::string> boxes = b.prompts.boxes();
@@ -249,7 +249,7 @@ TEST(BoxUpdateStepMatrix, EveryStepFailedOrStoppedEndsWithTheWordOfItsStep) {
                         EXPECT_NE(b.usb.state(), sim::BusState::Application) << "it says the box stays in its boot loader";
                     }
                     context.reset();
-                    EXPECT_EQ(RunBoxUpdate(*b.box, p.profile, b.window), 0) << "the update works again once the box is back";
+                    EXPECT_EQ(b.run(p.profile), 0) << "the update works again once the box is back";
                     EXPECT_EQ(b.prompts.boxes().size(), 1u) << "and says nothing more";
                     ExpectRealSuccess(b);
                 }

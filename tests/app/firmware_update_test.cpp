@@ -179,6 +179,16 @@ TEST(FirmwareUpdate, WithoutAnImageTheBoxStaysWhereItWas) {
     }
 }
 
+TEST(FirmwareUpdate, ABuiltInImageWithoutMemoryIsSaidBeforeTheFailedLoad) {
+    UpdateBench b;
+    box_testing::OverlongCodeRom overlong;
+    if (!overlong.reserved()) GTEST_SKIP() << "no address space for a 4 GiB image";
+    EXPECT_EQ(b.update(), -1);
+    EXPECT_EQ(b.prompts.boxes(), (Boxes{"Can't malloc enough memory for code rom,Abort!", "Load source code failed!"}));
+    EXPECT_EQ(b.prompts.kinds(), (Kinds{kError, kError}));
+    EXPECT_FALSE(b.sent("OUT sys 0"));
+}
+
 TEST(FirmwareUpdate, TheBootLoadersDeviceIdChoosesTheImage) {
     sim::SimBoxConfig config = boxConfig(sim::BusState::Application, 0x341F);
     config.bootLoaderDeviceId = 0xC035;

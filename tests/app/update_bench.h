@@ -6,12 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/firmware_update.h"
 #include "app/mirror_device_change.h"
+#include "app/mirror_update_host.h"
 #include "lcd/display_cache.h"
+#include "platform/operation_end.h"
 #include "tests/link/box_fixture.h"
 #include "tests/link/code_rom_fixture.h"
 #include "tests/support/recording_services.h"
+#include "update/box_update.h"
+#include "update/tool_profiles.h"
 
 namespace update_testing {
 
@@ -43,7 +46,7 @@ inline BootLoaderAdvice TakeAdvice(std::string& word) {
 }
 
 // The mirror window as the update sees it.
-class FakeWindow final : public UpdateHost {
+class FakeWindow final : public MirrorUpdateHost {
 public:
     void setPollEnabled(bool enabled) override { pollChanges.push_back(enabled); }
     ProgressSink& gauge() override { return progress; }
@@ -90,7 +93,13 @@ struct UpdateBench : box_testing::SimulatedBox {
             if (e.arrived && opened && onArrival) std::exchange(onArrival, nullptr)();
         }
     }
-    int update() { return UpdateFirmware(*box, window); }
+    // The update as a window runs it: its end shown; the end's code.
+    int run(const BoxUpdateProfile& profile) {
+        const OperationEnd end = RunBoxUpdate(*box, profile, window);
+        platform::ShowOperationEnd(end);
+        return end.code;
+    }
+    int update() { return run(kMirrorUpdateProfile); }
     // The trace with runs of one entry folded: "OUT data x16".
     std::vector<std::string> foldedTrace() const {
         std::vector<std::string> folded;

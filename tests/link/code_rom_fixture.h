@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/mman.h>
+
 #include <cstdint>
 #include <map>
 #include <span>
@@ -39,6 +41,33 @@ public:
 
 private:
     std::map<int, std::vector<std::uint8_t>> images_;
+};
+
+// One built-in image for every slot, a byte longer than 4 GiB, so no padded buffer fits an
+// image length: address space reserved and never touched. Installed for its lifetime.
+class OverlongCodeRom final : public CodeRomSource {
+public:
+    static constexpr std::size_t kLength = (std::size_t{1} << 32) + 1;
+
+    OverlongCodeRom() {
+        void* reserved = mmap(nullptr, kLength, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (reserved != MAP_FAILED) bytes_ = static_cast<const std::uint8_t*>(reserved);
+        setCodeRomSource(this);
+    }
+    ~OverlongCodeRom() override {
+        setCodeRomSource(nullptr);
+        if (bytes_ != nullptr) munmap(const_cast<std::uint8_t*>(bytes_), kLength);
+    }
+    // False when the address space could not be had.
+    bool reserved() const { return bytes_ != nullptr; }
+
+    std::span<const std::uint8_t> codeRom(int) override {
+        if (bytes_ == nullptr) return {};
+        return {bytes_, kLength};
+    }
+
+private:
+    const std::uint8_t* bytes_ = nullptr;
 };
 
 }  // namespace box_testing

@@ -34,7 +34,7 @@ TEST(CodeRomHid, TheBoxTypeSetsThePage) {
         ASSERT_GE(s.box->HidConnect(), 0);
         ASSERT_TRUE(s.box->HidGetBoxInfo());
         ASSERT_EQ(s.box->BoxType(), c.boxType);
-        ASSERT_TRUE(LoadCodeRom(*s.box, c.resourceId));
+        ASSERT_TRUE(LoadCodeRom(*s.box, c.resourceId).ok());
         EXPECT_EQ(s.box->FirmwareImage().size(), c.padded);
         EXPECT_EQ(s.box->FirmwareImage().back(), 0xFF);
         s.box->HidClose();

@@ -11,6 +11,7 @@
 namespace {
 
 using box_testing::GeneratedCodeRoms;
+using box_testing::OverlongCodeRom;
 using box_testing::SimulatedBox;
 
 TEST(CodeRom, PageSizeByBoxType) {
@@ -88,7 +89,7 @@ TEST(CodeRom, ANamedImageIsPaddedWithFFToWholePages) {
     GeneratedCodeRoms roms;
     OpenLink link(0x341F);
     link.box->SetFirmwareImage(std::vector<std::uint8_t>(10, 0));
-    ASSERT_TRUE(LoadCodeRom(*link.box, 166));
+    ASSERT_TRUE(LoadCodeRom(*link.box, 166).ok());
     const auto& image = link.box->FirmwareImage();
     ASSERT_EQ(image.size(), 196608u);
     const auto& stored = roms.image(166);
@@ -99,7 +100,7 @@ TEST(CodeRom, ANamedImageIsPaddedWithFFToWholePages) {
 TEST(CodeRom, TheDeviceIdOfTheOpenLinkPicksTheImage) {
     GeneratedCodeRoms roms;
     OpenLink link(0xC035);
-    ASSERT_TRUE(LoadCodeRom(*link.box, 0));
+    ASSERT_TRUE(LoadCodeRom(*link.box, 0).ok());
     const auto& image = link.box->FirmwareImage();
     ASSERT_EQ(image.size(), 16384u);
     EXPECT_TRUE(std::equal(roms.image(241).begin(), roms.image(241).end(), image.begin()));
@@ -109,13 +110,33 @@ TEST(CodeRom, NoImageForAnUnknownBoxOrFromTheProgramsOwnSource) {
     {
         GeneratedCodeRoms roms;
         OpenLink unknown(0x1234);
-        EXPECT_FALSE(LoadCodeRom(*unknown.box, 0));
+        EXPECT_FALSE(LoadCodeRom(*unknown.box, 0).ok());
     }
     // Without a source put in place every slot is empty.
     OpenLink known(0x341F);
-    EXPECT_FALSE(LoadCodeRom(*known.box, 0));
-    EXPECT_FALSE(LoadCodeRom(*known.box, 166));
+    EXPECT_FALSE(LoadCodeRom(*known.box, 0).ok());
+    EXPECT_FALSE(LoadCodeRom(*known.box, 166).ok());
     EXPECT_TRUE(known.box->FirmwareImage().empty());
+}
+
+// The loader shows nothing: its caller names the failed load after the loader's own word.
+TEST(CodeRom, AFailedLoadEndsWithTheNoMemoryWordOrWithNone) {
+    testing_support::RecordingPrompts prompts;
+    {
+        GeneratedCodeRoms roms;
+        OpenLink unknown(0x1234);
+        const OperationEnd end = LoadCodeRom(*unknown.box, 0);
+        EXPECT_EQ(end.code, -1);
+        EXPECT_EQ(end.text, "");
+    }
+    OverlongCodeRom overlong;
+    if (!overlong.reserved()) GTEST_SKIP() << "no address space for a 4 GiB image";
+    OpenLink known(0xC035);
+    const OperationEnd end = LoadCodeRom(*known.box, 0);
+    EXPECT_EQ(end.code, -1);
+    EXPECT_EQ(end.text, "Can't malloc enough memory for code rom,Abort!");
+    EXPECT_EQ(end.kind, platform::MessageKind::Error);
+    EXPECT_TRUE(prompts.boxes().empty());
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 #include "base/file_system.h"
 #include "base/ini_settings.h"
-#include "link/box_update.h"
 #include "link/kestrin_box.h"
 #include "lcd/screen_control.h"
+#include "platform/operation_end.h"
 #include "platform/qt/resource_image.h"
+#include "update/box_update.h"
+#include "update/tool_profiles.h"
 #include "workbench/crvt_dlg.h"
 #include "workbench/developer/csv_decoder_files.h"
 #include "workbench/tool_pages/help_target.h"
@@ -51,6 +53,7 @@ public:
     explicit WelcomeUpdateHost(ProgressSink& progress) : progress_(progress) {}
     ProgressSink& gauge() override { return progress_; }
     std::string developerImageFolder() override { return ReadDeveloperFiles().imageFolder; }
+    void showNotice(const OperationEnd& notice) override { platform::ShowOperationEnd(notice); }
 
 private:
     ProgressSink& progress_;
@@ -195,7 +198,7 @@ void CDialogWelcome::OnDeviceUpdate() {
     if (box == nullptr) return;
     const DeviceUpdateStart started = StartDeviceUpdate(*box, worker_, ReadDeveloperFiles(), *sink_, [this, box] {
         WelcomeUpdateHost host(*sink_);
-        RunBoxUpdate(*box, kWelcomeUpdateProfile, host);
+        platform::ShowOperationEnd(RunBoxUpdate(*box, kWelcomeUpdateProfile, host));
         QMetaObject::invokeMethod(this, [this] { buttons_[1]->setEnabled(true); }, Qt::QueuedConnection);
     });
     if (started == DeviceUpdateStart::BoxUpdate) buttons_[1]->setEnabled(false);

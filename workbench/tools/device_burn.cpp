@@ -103,7 +103,8 @@ bool LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files) {
         const FileLoad load = loadFile(box, path, row.developerFilePadding);
         if (load != FileLoad::Missing) return load == FileLoad::Loaded;
     }
-    if (!LoadCodeRom(box, 0)) {
+    if (const OperationEnd image = LoadCodeRom(box, 0); !image.ok()) {
+        platform::ShowOperationEnd(image);
         platform::showError("Load source code failed!");
         return false;
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+class BoxUpdateHost;
+class KestrinBox;
+
+enum class ImageLoad { None, Loaded, NoMemory, Unreadable };
+
+// Puts the image for the box information read last into the box: the developer file in
+// `folder` when the box's device id is one of `developerIds` and its file is there, else the
+// box's built-in image. The built-in loader's own word goes to the host's notice.
+ImageLoad LoadUpdateImage(KestrinBox& box, std::span<const std::uint16_t> developerIds, const std::string& folder,
+                          BoxUpdateHost& host);
