@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "workbench/tools/device_burn.h"
 #include "workbench/tools/device_update_choice.h"
+#include "workbench/tools/tool_ends.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ private:
 std::uint32_t ChooseDeviceUpdate(KestrinBox& box) {
     if (box.IsBulkOpen()) return device_update_op::kBoxUpdate;
     if (DeviceUpdateHasNoLink(box)) {
-        SayBoxNotOnline();
+        platform::ShowOperationEnd(BoxNotOnlineEnd());
         return device_update_op::kNone;
     }
     if (!LoadCodeRom(box, 0)) {
@@ -33,12 +34,14 @@ std::uint32_t ChooseDeviceUpdate(KestrinBox& box) {
     return device_update_op::kBurn;
 }
 
-void RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress) {
+OperationEnd RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress) {
     if (operation == device_update_op::kBurn) {
         // The 0xC100 generation too: this dialog knows no other burn.
-        ReportBurnEnd(BurnImageByPlan(box, progress), progress);
-    } else if (operation == device_update_op::kBoxUpdate) {
+        return ReportBurnEnd(BurnImageByPlan(box, progress), progress);
+    }
+    if (operation == device_update_op::kBoxUpdate) {
         DialogUpdateHost host(progress);
         RunBoxUpdate(box, kDialogUpdateProfile, host);
     }
+    return {};
 }
