@@ -30,7 +30,7 @@ CDialogDeviceUpdate::CDialogDeviceUpdate(std::unique_ptr<BulkTransport> bulk, st
       box_(*bulk_, *hid_),
       texts_(DeviceUpdateTextsFor(language)),
       deviceEvents_(this, [this](const platform::DeviceEvent& event) { OnDeviceChange(event); }),
-      close_(this, {.running = [this] { return worker_.busy(); },
+      close_(this, {.running = [this] { return worker_.busy() || ends_.waiting(); },
                     .stop = [this] { worker_.requestStop(); },
                     .waitText = [this] { return CloseWaitText(); },
                     .show = [this](const QString& text) { status_->setPlainText(text); },
@@ -82,7 +82,7 @@ void CDialogDeviceUpdate::OnUpdate() {
 
 void CDialogDeviceUpdate::UpdateWorkerProc(std::uint32_t operation) {
     SetExitEnabled(false);
-    RunDeviceUpdateOperation(operation, box_, *progressSink_);
+    ends_.queue(this, RunDeviceUpdateOperation(operation, box_, *progressSink_));
     SetExitEnabled(true);
 }
 

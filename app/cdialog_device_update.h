@@ -18,6 +18,7 @@
 #include "platform/qt/qt_device_events.h"
 #include "platform/qt/worker_window_close.h"
 #include "platform/tool_worker.h"
+#include "workbench/tools/qt/operation_end_queue.h"
 
 class QPlainTextEdit;
 class QProgressBar;
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<ProgressBarSink> progressSink_;
     platform::QtDeviceEvents deviceEvents_;
     platform::ToolWorker worker_;
+    OperationEndQueue ends_;
     platform::WorkerWindowClose close_;
     // Last, so that it is gone, and posts nothing more, before the rest of the window goes.
     platform::OrderedWorker linkWorker_;

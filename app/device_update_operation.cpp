@@ -3,11 +3,11 @@
 #include "link/code_rom.h"
 #include "link/device_burn_plan.h"
 #include "platform/operation_end.h"
-#include "platform/prompts.h"
 #include "update/box_update.h"
 #include "update/tool_profiles.h"
 #include "workbench/tools/device_burn.h"
 #include "workbench/tools/device_update_choice.h"
+#include "workbench/tools/tool_ends.h"
 
 namespace {
 
@@ -26,23 +26,25 @@ private:
 std::uint32_t ChooseDeviceUpdate(KestrinBox& box) {
     if (box.IsBulkOpen()) return device_update_op::kBoxUpdate;
     if (DeviceUpdateHasNoLink(box)) {
-        SayBoxNotOnline();
+        platform::ShowOperationEnd(BoxNotOnlineEnd());
         return device_update_op::kNone;
     }
     if (const OperationEnd image = LoadCodeRom(box, 0); !image.ok()) {
         platform::ShowOperationEnd(image);
-        platform::prompts().messageBox("Load source code failed!", platform::MessageKind::Error);
+        platform::ShowOperationEnd(ErrorEnd(kNoImageText));
         return device_update_op::kNone;
     }
     return device_update_op::kBurn;
 }
 
-void RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress) {
+OperationEnd RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress) {
     if (operation == device_update_op::kBurn) {
         // The 0xC100 generation too: this dialog knows no other burn.
-        ReportBurnEnd(BurnImageByPlan(box, progress), progress);
-    } else if (operation == device_update_op::kBoxUpdate) {
+        return ReportBurnEnd(BurnImageByPlan(box, progress), progress);
+    }
+    if (operation == device_update_op::kBoxUpdate) {
         DialogUpdateHost host(progress);
         platform::ShowOperationEnd(RunBoxUpdate(box, kDialogUpdateProfile, host));
     }
+    return {};
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "link/kestrin_box.h"
+#include "platform/operation_end.h"
 #include "platform/progress_sink.h"
 
 // The device-update dialog's worker operations; 0 while none runs.
@@ -18,5 +19,5 @@ constexpr std::uint32_t kBoxUpdate = 3;  // the box's own firmware through the b
 std::uint32_t ChooseDeviceUpdate(KestrinBox& box);
 
 // One operation, on the worker thread. A burn ends with its text on `progress` and, when it
-// failed, one error box naming the step; the box update shows the end it returns.
-void RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress);
+// failed, an end naming the step, for the dialog to show; the box update shows its own end.
+OperationEnd RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress);

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KestrinBox box(bulk, hid);
     if (!box.OpenBulkLink(true)) __builtin_trap();
 
-    for (const auto& text : RefreshBatteryList(box)) {
+    for (const auto& text : RefreshBatteryList(box).value) {
         if (text && text->size() > 127) __builtin_trap();
     }
     // Every register's value, over whatever its data now holds.
@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const char* const kHex = "0123456789ABCDEF";
     const std::string codeText{kHex[code >> 4], kHex[code & 15]};
     // At most 32 bytes shown: 3 characters each and a line break after each eight.
-    if (const auto rx = BatteryRx(box, codeText); rx && rx->size() > 32 * 3 + 4 * 2) __builtin_trap();
+    if (const auto rx = BatteryRx(box, codeText).value; rx && rx->size() > 32 * 3 + 4 * 2) __builtin_trap();
 
-    const auto dump = ReadBatteryDump(box, 161, tools.progress);
+    const auto dump = ReadBatteryDump(box, 161, tools.progress).value;
     if (!dump || dump->bytes.size() != 9600) __builtin_trap();
     for (std::size_t i = 4096; i < 7552; ++i) {
         if (dump->bytes[i] != 0) __builtin_trap();

@@ -34,6 +34,8 @@ std::vector<std::uint8_t> PaddedImageBuffer(std::size_t length, std::uint32_t un
 
 // The word of a load that found no padded image buffer.
 inline constexpr const char* kNoImageMemoryText = "Can't malloc enough memory for code rom,Abort!";
+// The caller's word for a load that failed.
+inline constexpr const char* kNoImageText = "Load source code failed!";
 
 // Where the image bytes come from. The program carries none of the maker's images, so its
 // own source is empty; tests put theirs in place.

@@ -61,7 +61,7 @@ bool waitForLink(const KestrinBox& box, std::uint32_t since, Link wanted, unsign
 OperationEnd failImage(const UpdateSteps& steps, ImageLoad load) {
     if (load == ImageLoad::NoMemory) return steps.fail(kNoImageMemoryText, -1);
     // A half-read file is no image: it is not sent.
-    return steps.fail("Load source code failed!", -1);
+    return steps.fail(kNoImageText, -1);
 }
 
 // What the image is chosen and padded by.

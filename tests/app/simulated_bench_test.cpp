@@ -10,6 +10,7 @@
 #include "tests/support/qt_eventually.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
+#include "tests/workbench/tools/shown_end.h"
 #include "workbench/crvt_dlg.h"
 #include "workbench/tool_pages/cdialog_battery.h"
 #include "workbench/tools/coprocessor_console.h"
@@ -55,7 +56,7 @@ TEST_F(SimulatedBenchTest, TheCoprocessorConsoleReadsItsValue) {
     EXPECT_EQ(polled->status, "Success!");
     ASSERT_TRUE(polled->value);
     EXPECT_EQ(*polled->value, "1234");
-    EXPECT_EQ(ConsoleSet(bench.box(), ConsoleSettings{}), 0);
+    EXPECT_EQ(tool_testing::Shown(ConsoleSet(bench.box(), ConsoleSettings{})), 0);
     EXPECT_TRUE(prompts.boxes().empty());
 }
 
@@ -70,8 +71,8 @@ TEST_F(SimulatedBenchTest, BothCoprocessorsTakeTheirImages) {
     write(kCh103ImageName);
     write("chip0030.bin");
     box_testing::RecordingProgress progress;
-    EXPECT_EQ(FlashCh103(bench.box(), files, progress), 0);
-    EXPECT_EQ(Flash030(bench.box(), files, progress), 0);
+    EXPECT_EQ(tool_testing::Shown(FlashCh103(bench.box(), files, progress)), 0);
+    EXPECT_EQ(tool_testing::Shown(Flash030(bench.box(), files, progress)), 0);
     EXPECT_EQ(prompts.boxes(), (std::vector<std::string>{"ok!", "ok!"}));
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/recording_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/umockdev/emulated_bench.h"
+#include "tests/workbench/tools/shown_end.h"
 #include "workbench/tools/coprocessor_flash.h"
 #include "workbench/tools/memory_dump.h"
 
@@ -53,7 +54,7 @@ TEST(ToolsOverTheKernel, AMemoryDumpReadsItsTwoTransfersOverLibusb) {
         ASSERT_TRUE(box.OpenBulkLink(true));
         testing_support::TempDir dir;
         const auto path = dir.path() / "sysconfig.bin";
-        ASSERT_EQ(DumpBoxMemory(box, path.string()), 0);
+        ASSERT_EQ(tool_testing::Shown(DumpBoxMemory(box, path.string())), 0);
         EXPECT_EQ(ReadFile(path), memory);
         EXPECT_EQ(box.SysGetInfo(), 0) << "the link is in step after the dump";
         box.OpenBulkLink(false);
@@ -84,7 +85,7 @@ TEST(ToolsOverTheKernel, A030BehindBoxType0x436FlashesOverHidraw) {
     files.imageFolder = dir.path().string();
     files.chipImages[0x0030] = "chip0030.bin";
     NullProgress progress;
-    EXPECT_EQ(Flash030(box, files, progress), 0);
+    EXPECT_EQ(tool_testing::Shown(Flash030(box, files, progress)), 0);
     EXPECT_EQ(prompts.boxes().size(), 1u);
     EXPECT_EQ(prompts.boxes().at(0), "ok!");
     const auto flash = chip.flash();

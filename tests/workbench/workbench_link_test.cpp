@@ -10,6 +10,7 @@
 
 #include "link/hid_records.h"
 #include "tests/support/watchdog.h"
+#include "tests/workbench/tools/shown_end.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/device_burn.h"
 #include "workbench/tools/device_update_choice.h"
@@ -96,7 +97,8 @@ TEST(WorkbenchLink, TheBoxsNodeLeavingClosesTheLinkAndArrivingOpensIt) {
     EXPECT_FALSE(b.box->IsHidConnected());
 
     platform::ToolWorker worker;
-    EXPECT_EQ(StartDeviceUpdate(*b.box, worker, b.files, b.progress, [] {}), DeviceUpdateStart::Nothing);
+    EXPECT_EQ(tool_testing::Shown(StartDeviceUpdate(*b.box, worker, b.files, b.progress, [] {}, platform::ShowOperationEnd)),
+              DeviceUpdateStart::Nothing);
     EXPECT_EQ(b.boxTexts(), std::vector<std::string>{"Box is not online"});
 
     b.hid.plugIn();
@@ -116,7 +118,7 @@ TEST(WorkbenchLink, ABurnRunsOnWhileOtherDevicesComeAndGo) {
     HeldAtPage held(1);
     auto reached = held.reached.get_future();
     int result = 1;
-    std::thread burn([&] { result = BurnDeviceImage(*b.box, held); });
+    std::thread burn([&] { result = tool_testing::Shown(BurnDeviceImage(*b.box, held)); });
     reached.wait();
     for (const auto& e : otherDevices()) EXPECT_FALSE(FollowWorkbenchDeviceChange(*b.box, e).status.has_value());
     held.release.set_value();
@@ -186,7 +188,7 @@ TEST(WorkbenchLink, AnF40xBurnFromTheApplicationEndsOnceTheWorkerHasTheBootLoade
     {
         PacedSleeper paced(b);
         LinkWorker worker(b);
-        result = BurnDeviceImage(*b.box, b.progress);
+        result = tool_testing::Shown(BurnDeviceImage(*b.box, b.progress));
         worker.stop();
         const auto shown = worker.shown();
         EXPECT_NE(std::find(shown.begin(), shown.end(), LinkStatus::kDeviceOffline), shown.end()) << "the box left";
@@ -209,7 +211,7 @@ TEST(WorkbenchLink, TheBoxPulledMidBurnIsOfflineAndTheBurnSaysWhichStepFailed) {
     HeldAtPage held(2);
     auto reached = held.reached.get_future();
     int result = 0;
-    std::thread burn([&] { result = BurnDeviceImage(*b.box, held); });
+    std::thread burn([&] { result = tool_testing::Shown(BurnDeviceImage(*b.box, held)); });
     if (reached.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
         burn.join();
         FAIL() << "the burn ended before its second page: " << held.last;

@@ -15,6 +15,7 @@
 #include "workbench/tools/battery_dumps.h"
 #include "workbench/tools/battery_operations.h"
 #include "workbench/tools/battery_tx_test.h"
+#include "workbench/tools/tool_ends.h"
 
 namespace {
 
@@ -207,26 +208,28 @@ void CDialogBattery::OnTimer() {
     KestrinBox* box = g_pWorkbenchBox;
     if (box == nullptr) return;
     exchanges_.startIfIdle(Exchange::Read, [this, box] {
-        auto texts = RefreshBatteryList(*box);
-        // A refresh that failed or stopped has said so once: the monitor ends rather than say it every tick.
+        auto [texts, end] = RefreshBatteryList(*box);
+        // A refresh that failed or stopped says so once: the monitor ends rather than say it every tick.
         const bool whole = texts.size() == BATTERY_LIST_COMMANDS.size() &&
                            std::all_of(texts.begin(), texts.end(), [](const auto& t) { return t.has_value(); });
-        QMetaObject::invokeMethod(this, [this, whole, texts = std::move(texts)] {
+        ends_.queue(this, end, [this, whole, texts = std::move(texts)] {
             showRows(texts);
             if (!whole && monitoring_ != 0) OnMonitor();
-        }, Qt::QueuedConnection);
+        });
     });
 }
 
 void CDialogBattery::OnRx() {
     KestrinBox* box = g_pWorkbenchBox;
     if (box == nullptr) {
-        platform::prompts().messageBox("Box is not online", platform::MessageKind::Warning);
+        platform::ShowOperationEnd(BoxNotOnlineEnd());
         return;
     }
     exchanges_.queue(Exchange::Read, [this, box, code = text(rxCode_)] {
-        const auto shown = BatteryRx(*box, code);
-        if (shown) QMetaObject::invokeMethod(this, [this, t = *shown] { rxData_->setPlainText(toEdit(t)); }, Qt::QueuedConnection);
+        auto [shown, end] = BatteryRx(*box, code);
+        ends_.queue(this, end, [this, shown = std::move(shown)] {
+            if (shown) rxData_->setPlainText(toEdit(*shown));
+        });
     });
 }
 
@@ -234,15 +237,19 @@ void CDialogBattery::OnRx() {
 void CDialogBattery::OnTx() {
     KestrinBox* box = g_pWorkbenchBox;
     if (box == nullptr) {
-        platform::prompts().messageBox("Box is not online", platform::MessageKind::Warning);
+        platform::ShowOperationEnd(BoxNotOnlineEnd());
         return;
     }
-    auto request = PrepareBatteryTx(text(txCode_), txData_->toPlainText().toStdString());
-    if (!request) return;
-    exchanges_.queue(Exchange::Write, [box, request = std::move(*request)] { SendBatteryTx(*box, request); });
+    auto [request, refused] = PrepareBatteryTx(text(txCode_), txData_->toPlainText().toStdString());
+    if (!request) {
+        platform::ShowOperationEnd(refused);
+        return;
+    }
+    exchanges_.queue(Exchange::Write,
+                     [this, box, request = std::move(*request)] { ends_.queue(this, SendBatteryTx(*box, request)); });
 }
 
-void CDialogBattery::OnCheckImageCrc() { CheckImageCrc(); }
+void CDialogBattery::OnCheckImageCrc() { platform::ShowOperationEnd(CheckImageCrc()); }
 
 bool CDialogBattery::StartOperation(int operation) {
     const unsigned serial = operationSerial_ + 1;
@@ -270,7 +277,9 @@ void CDialogBattery::saveDump(const BatteryDump& dump) {
         platform::prompts().messageBox(kDumpNotSavedText, platform::MessageKind::Warning);
         return;
     }
-    SaveBatteryDump(dump);
+    // Failed blocks are zeros, not data: said before they can be saved.
+    platform::ShowOperationEnd(dump.failure);
+    platform::ShowOperationEnd(SaveBatteryDump(dump));
 }
 
 // On the worker. Without a box the exchanges fail as with the link down.
@@ -281,11 +290,13 @@ void CDialogBattery::runOperation(int operation, KestrinBox* box) {
     }
     if (box == nullptr) return;
     if (operation == battery_operation::kReadAll) {
-        auto texts = RefreshBatteryList(*box);
-        QMetaObject::invokeMethod(this, [this, texts = std::move(texts)] { showRows(texts); }, Qt::QueuedConnection);
+        auto [texts, end] = RefreshBatteryList(*box);
+        ends_.queue(this, end, [this, texts = std::move(texts)] { showRows(texts); });
     } else if (operation == battery_operation::kTxTest) {
-        RunTxTest(*box, kBatteryLogName);
-    } else if (auto dump = ReadBatteryDump(*box, operation, *sink_)) {
+        ends_.queue(this, RunTxTest(*box, kBatteryLogName));
+    } else if (auto [dump, stopped] = ReadBatteryDump(*box, operation, *sink_); dump) {
         QMetaObject::invokeMethod(this, [this, dump = std::move(*dump)] { saveDump(dump); }, Qt::QueuedConnection);
+    } else {
+        ends_.queue(this, stopped);
     }
 }

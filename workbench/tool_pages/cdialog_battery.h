@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "platform/qt/progress_bar_sink.h"
+#include "platform/tool_worker.h"
 #include "workbench/csaprefs_sub_dlg.h"
 #include "workbench/tools/battery_exchange_queue.h"
-#include "platform/tool_worker.h"
+#include "workbench/tools/qt/operation_end_queue.h"
 #include "workbench/widgets/cwp_list_ctrl.h"
 
 class KestrinBox;
@@ -25,8 +26,8 @@ struct BatteryDump;
 // Page 6: the smart battery on the box's SMBus. Every exchange runs off the window's thread:
 // the operations on the page's worker (their buttons disabled while one runs), the monitor's
 // refresh, Rx and Tx in turn on a second thread (a click waits its turn, a tick is skipped
-// while anything runs or waits). An exit stops the reads at their next exchange and the
-// logged test after its pass; a Tx goes on.
+// while anything runs or waits); each one's end is shown on the page's thread. An exit stops
+// the reads at their next exchange and the logged test after its pass; a Tx goes on.
 // A dump read to its end while the workbench closes.
 inline constexpr const char* kDumpNotSavedText = "The dump was read but not saved: the workbench is closing.";
 
@@ -60,7 +61,8 @@ public:
     QProgressBar* progress() const { return progress_; }
     bool monitoring() const { return monitoring_ != 0; }
     bool busy() const { return worker_.busy() || exchanges_.busy(); }
-    bool OperationRunning() const override { return busy(); }
+    // Also while an end is on its way to be shown.
+    bool OperationRunning() const override { return busy() || ends_.waiting(); }
     void StopForClose() override;
     std::string OperationWaitText() const override;
     // Waits for both threads, for the tests.
@@ -90,6 +92,7 @@ private:
     // Tells the end of the latest operation from that of an earlier one.
     unsigned operationSerial_ = 0;
     bool exiting_ = false;
+    OperationEndQueue ends_;
     platform::ToolWorker worker_;
     BatteryExchangeQueue exchanges_;
 };

@@ -187,36 +187,42 @@ void CDialogWelcome::showLocalHelp() {
     helpShown_ = 1;
 }
 
-bool CDialogWelcome::startOperation(int operation, std::function<void(KestrinBox&, const DeveloperFiles&)> job) {
+bool CDialogWelcome::startOperation(int operation,
+                                    std::function<OperationEnd(KestrinBox&, const DeveloperFiles&)> job) {
     KestrinBox* box = g_pWorkbenchBox;
     if (box == nullptr || worker_.busy()) return false;
-    return worker_.start(operation, [box, files = ReadDeveloperFiles(), job = std::move(job)] { job(*box, files); });
+    return worker_.start(operation, [this, box, files = ReadDeveloperFiles(), job = std::move(job)] {
+        ends_.queue(this, job(*box, files));
+    });
 }
 
 void CDialogWelcome::OnDeviceUpdate() {
     KestrinBox* box = g_pWorkbenchBox;
     if (box == nullptr) return;
-    const DeviceUpdateStart started = StartDeviceUpdate(*box, worker_, ReadDeveloperFiles(), *sink_, [this, box] {
+    const auto boxUpdate = [this, box] {
         WelcomeUpdateHost host(*sink_);
         platform::ShowOperationEnd(RunBoxUpdate(*box, kWelcomeUpdateProfile, host));
         QMetaObject::invokeMethod(this, [this] { buttons_[1]->setEnabled(true); }, Qt::QueuedConnection);
-    });
-    if (started == DeviceUpdateStart::BoxUpdate) buttons_[1]->setEnabled(false);
+    };
+    const auto started = StartDeviceUpdate(*box, worker_, ReadDeveloperFiles(), *sink_, boxUpdate,
+                                           [this](const OperationEnd& end) { ends_.queue(this, end); });
+    platform::ShowOperationEnd(started.end);
+    if (started.value == DeviceUpdateStart::BoxUpdate) buttons_[1]->setEnabled(false);
 }
 
 void CDialogWelcome::OnFlashCh103() {
     startOperation(welcome_operation::kFlashCh103,
-                   [this](KestrinBox& box, const DeveloperFiles& files) { FlashCh103(box, files, *sink_); });
+                   [this](KestrinBox& box, const DeveloperFiles& files) { return FlashCh103(box, files, *sink_); });
 }
 
 void CDialogWelcome::OnFlash030() {
     startOperation(welcome_operation::kFlash030,
-                   [this](KestrinBox& box, const DeveloperFiles& files) { Flash030(box, files, *sink_); });
+                   [this](KestrinBox& box, const DeveloperFiles& files) { return Flash030(box, files, *sink_); });
 }
 
 void CDialogWelcome::OnDumpSysconfig() {
     startOperation(welcome_operation::kDump, [this](KestrinBox& box, const DeveloperFiles& files) {
-        DumpBoxMemory(box, files.dumpFile, [this] { return worker_.stopRequested(); });
+        return DumpBoxMemory(box, files.dumpFile, [this] { return worker_.stopRequested(); });
     });
 }
 

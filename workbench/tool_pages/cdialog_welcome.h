@@ -10,18 +10,21 @@
 #include <functional>
 #include <memory>
 
+#include "platform/operation_end.h"
 #include "platform/qt/progress_bar_sink.h"
+#include "platform/tool_worker.h"
 #include "workbench/csaprefs_sub_dlg.h"
 #include "workbench/tool_pages/welcome_layout.h"
 #include "workbench/tools/developer_files.h"
-#include "platform/tool_worker.h"
+#include "workbench/tools/qt/operation_end_queue.h"
 
 class KestrinBox;
 class QUrl;
 
 // Page 0: the background picture, the help browser and the tools of the box and its
 // co-processors. The burn, the updates, the flashes and the dump run on the page's worker,
-// one at a time; the manual site's check connects without holding the window.
+// one at a time, and each one's end is shown on the page's thread; the manual site's check
+// connects without holding the window.
 class CDialogWelcome final : public CSAPrefsSubDlg {
     Q_OBJECT
 
@@ -45,7 +48,8 @@ public:
     QProgressBar* progress() const { return progress_; }
     bool helpShown() const { return helpShown_ != 0; }
     bool busy() const { return worker_.busy(); }
-    bool OperationRunning() const override { return busy(); }
+    // Also while an operation's end is on its way to be shown.
+    bool OperationRunning() const override { return busy() || ends_.waiting(); }
     // Every operation stops at its next safe step; a flash finishes the page it writes.
     void StopForClose() override;
     std::string OperationWaitText() const override;
@@ -62,7 +66,7 @@ private:
     void applyLayout();
     void showLocalHelp();
     void openManual(const QUrl& url);
-    bool startOperation(int operation, std::function<void(KestrinBox&, const DeveloperFiles&)> job);
+    bool startOperation(int operation, std::function<OperationEnd(KestrinBox&, const DeveloperFiles&)> job);
 
     QTextBrowser* browser_;
     std::array<QPushButton*, 6> buttons_{};
@@ -74,5 +78,6 @@ private:
     WelcomeMargins margins_{};
     std::uint32_t helpShown_ = 0;
     QPointer<QTcpSocket> manualCheck_;
+    OperationEndQueue ends_;
     platform::ToolWorker worker_;
 };

@@ -60,10 +60,10 @@ bool readBlock(KestrinBox& box, const DumpRun& run, int block, std::uint8_t* out
 
 }  // namespace
 
-std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress) {
+OperationResult<std::optional<BatteryDump>> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress) {
     const auto layout = std::find_if(std::begin(kLayouts), std::end(kLayouts),
                                      [&](const DumpLayout& l) { return l.operation == operation; });
-    if (layout == std::end(kLayouts)) return std::nullopt;
+    if (layout == std::end(kLayouts)) return {std::nullopt, {}};
     BatteryDump dump{std::vector<std::uint8_t>(layout->fileBytes, 0), {}};
     BatterySteps steps;
     progress.setRange(0, layout->progressMax);
@@ -76,8 +76,7 @@ std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, Progr
             // Between blocks only: a select is always followed by its read.
             if (steps.stopHere()) {
                 progress.setPosition(0);
-                steps.finish();
-                return std::nullopt;
+                return {std::nullopt, steps.end()};
             }
             std::uint8_t* out = dump.bytes.data() + run.fileOffset + kBlockBytes * static_cast<std::size_t>(block);
             if (!readBlock(box, run, block, out)) {
@@ -90,17 +89,15 @@ std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, Progr
         }
     }
     progress.setPosition(0);
-    if (steps.failed()) dump.failure = *steps.word();
-    return dump;
+    dump.failure = steps.end();
+    return {std::move(dump), {}};
 }
 
-int SaveBatteryDump(const BatteryDump& dump) {
-    // Failed blocks are zeros, not data: say so before they can be saved.
-    if (!dump.failure.empty()) platform::prompts().messageBox(dump.failure, platform::MessageKind::Error);
+OperationEnd SaveBatteryDump(const BatteryDump& dump) {
     const auto path = platform::prompts().saveFileName("保存数据文件", "BIN (*.bin);;All files (*)");
-    if (!path) return -1;
+    if (!path) return {-1, {}, platform::MessageKind::Information};
     BatterySteps steps;
     steps.enter("Saving the dump");
     if (!steps.stopHere() && WriteWholeFile(*path, dump.bytes) != dump.bytes.size()) steps.fail(kSaveFailedText);
-    return steps.finish();
+    return steps.end();
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/operation_end.h"
 #include "platform/progress_sink.h"
+#include "workbench/tools/operation_result.h"
 
 class KestrinBox;
 
@@ -20,16 +22,16 @@ constexpr int kDump67 = 103;
 constexpr int kDumpA1 = 161;
 }  // namespace battery_operation
 
-// The dump's file bytes (failed blocks zero) and, when a block failed, the word that names
+// The dump's file bytes (failed blocks zero) and, when a block failed, the error that names
 // the first: "Reading the data area 0x48: block 3: I2C receive failed!". Nothing for an
-// operation that is no dump, or when stopped (asked before each block; said).
+// operation that is no dump, or when stopped (asked before each block; the end says so).
 struct BatteryDump {
     std::vector<std::uint8_t> bytes;
-    std::string failure;
+    OperationEnd failure;
 };
-std::optional<BatteryDump> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress);
+OperationResult<std::optional<BatteryDump>> ReadBatteryDump(KestrinBox& box, int operation, ProgressSink& progress);
 
-// On the window's thread: shows the failure, if any, then offers the save dialog and writes
-// the file ("Saving the dump: Save file failed!" when the disk refuses it). 0, or -1 when
-// cancelled or not saved.
-int SaveBatteryDump(const BatteryDump& dump);
+// On the window's thread, after the dump's failure has been shown (failed blocks are zeros,
+// not data): offers the save dialog and writes the file ("Saving the dump: Save file failed!"
+// when the disk refuses it). Code 0, or -1 when cancelled (no text) or not saved.
+OperationEnd SaveBatteryDump(const BatteryDump& dump);

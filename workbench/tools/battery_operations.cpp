@@ -8,10 +8,9 @@
 #include "base/hex_text.h"
 #include "base/text_format.h"
 #include "link/kestrin_box.h"
-#include "platform/prompts.h"
 #include "workbench/tools/battery_steps.h"
 #include "workbench/tools/sbs_registers.h"
-#include "workbench/tools/tool_texts.h"
+#include "workbench/tools/tool_ends.h"
 
 namespace {
 
@@ -24,11 +23,7 @@ std::string tooManyTxBytesText(std::size_t n) {
     return "Too many Tx bytes: " + std::to_string(n) + ", at most " + std::to_string(kMaxTxPayload) + ".";
 }
 
-std::optional<std::uint8_t> parseCodeOrWarn(std::string_view codeText) {
-    const auto code = ParseCommandCode(codeText);
-    if (!code) platform::showWarning("Not a command code: " + std::string(codeText));
-    return code;
-}
+OperationEnd notACodeEnd(std::string_view codeText) { return WarningEnd("Not a command code: " + std::string(codeText)); }
 
 void eraseAll(std::string& text, std::string_view what) {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what)) text.erase(at, what.size());
@@ -101,7 +96,7 @@ std::vector<BatteryListRow> BatteryListRows() {
     return rows;
 }
 
-std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box) {
+OperationResult<std::vector<std::optional<std::string>>> RefreshBatteryList(KestrinBox& box) {
     BatterySteps steps;
     std::vector<std::optional<std::string>> texts;
     for (const std::uint8_t command : BATTERY_LIST_COMMANDS) {
@@ -117,8 +112,7 @@ std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box) {
             steps.fail(kReceiveFailedText);
         }
     }
-    steps.finish();
-    return texts;
+    return {std::move(texts), steps.end()};
 }
 
 std::optional<std::uint8_t> ParseCommandCode(std::string_view text) {
@@ -137,50 +131,35 @@ std::string StepCommandCode(std::string_view text, int step) {
     return std::string(text);
 }
 
-std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText) {
-    if (!box.IsBulkOpen()) {
-        platform::showWarning(kBoxNotOnlineText);
-        return std::nullopt;
-    }
-    const auto code = parseCodeOrWarn(codeText);
-    if (!code) return std::nullopt;
+OperationResult<std::optional<std::string>> BatteryRx(KestrinBox& box, std::string_view codeText) {
+    if (!box.IsBulkOpen()) return {std::nullopt, BoxNotOnlineEnd()};
+    const auto code = ParseCommandCode(codeText);
+    if (!code) return {std::nullopt, notACodeEnd(codeText)};
     const SBS_REGISTER* reg = FindSbsRegisterAnyIndex(*code);
     BatterySteps steps;
     auto shown = readByKind(box, steps, *code, reg == nullptr ? sbs_access::kCountedBlock : reg->accessKind);
-    steps.finish();
-    return shown;
+    return {std::move(shown), steps.end()};
 }
 
-std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std::string_view dataText) {
-    const auto code = parseCodeOrWarn(codeText);
-    if (!code) return std::nullopt;
+OperationResult<std::optional<BatteryTxRequest>> PrepareBatteryTx(std::string_view codeText,
+                                                                  std::string_view dataText) {
+    const auto code = ParseCommandCode(codeText);
+    if (!code) return {std::nullopt, notACodeEnd(codeText)};
     HexTokenBytes data = HexTokensToBytes(dataText);
     if (!data.ok()) {
         const bool cut = data.badToken.size() > kShownTokenChars;
-        platform::showWarning("Not a hex byte: " + data.badToken.substr(0, kShownTokenChars) + (cut ? "..." : ""));
-        return std::nullopt;
+        return {std::nullopt,
+                WarningEnd("Not a hex byte: " + data.badToken.substr(0, kShownTokenChars) + (cut ? "..." : ""))};
     }
-    if (data.bytes.empty()) {
-        platform::showWarning("No Tx data to send.");
-        return std::nullopt;
-    }
-    if (data.bytes.size() > kMaxTxPayload) {
-        platform::showWarning(tooManyTxBytesText(data.bytes.size()));
-        return std::nullopt;
-    }
-    return BatteryTxRequest{*code, std::move(data.bytes)};
+    if (data.bytes.empty()) return {std::nullopt, WarningEnd("No Tx data to send.")};
+    if (data.bytes.size() > kMaxTxPayload) return {std::nullopt, WarningEnd(tooManyTxBytesText(data.bytes.size()))};
+    return {BatteryTxRequest{*code, std::move(data.bytes)}, {}};
 }
 
-int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request) {
-    if (!box.IsBulkOpen()) {
-        platform::showWarning(kBoxNotOnlineText);
-        return -1;
-    }
+OperationEnd SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request) {
+    if (!box.IsBulkOpen()) return BoxNotOnlineEnd();
     const std::size_t n = request.payload.size();
-    if (n > kMaxTxPayload) {
-        platform::showError(tooManyTxBytesText(n));
-        return -1;
-    }
+    if (n > kMaxTxPayload) return ErrorEnd(tooManyTxBytesText(n));
     std::array<std::uint8_t, kMaxTxPayload + 1> buffer{};
     std::copy_n(request.payload.begin(), n, buffer.begin());
     const std::size_t total = AppendSmbusPec(request.command, buffer, n);
@@ -188,7 +167,7 @@ int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request) {
     steps.enter("Writing " + commandText(request.command));
     // A stop before the write leaves it unsent; once begun, it is never cut.
     if (!steps.stopHere() && SbsWriteBlock(box, request.command, static_cast<std::uint32_t>(total), buffer.data()) != 0) {
-        steps.fail("I2C send failed!");
+        steps.fail(kSendFailedText);
     }
-    return steps.finish();
+    return steps.end();
 }

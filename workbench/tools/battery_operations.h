@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/operation_end.h"
+#include "workbench/tools/operation_result.h"
+
 class KestrinBox;
 
 // The registers of the page's list, in row order.
@@ -25,14 +28,14 @@ struct BatteryListRow {
 std::vector<BatteryListRow> BatteryListRows();
 
 // Each operation below names its steps (platform::EnterStep), ends at the next one when its
-// operation is asked to stop (platform::StopRequested) and shows one word, when it did not
-// end cleanly, for its first failure or its stop: "<step>: I2C receive failed!", "<step>:
+// operation is asked to stop (platform::StopRequested) and, when it did not end cleanly, ends
+// with one word for its first failure or its stop: "<step>: I2C receive failed!", "<step>:
 // stopped.".
 
 // Reads and formats each list register, a step each; a row whose read failed, or that a stop
 // left unread, has no text (it keeps its old one). Safe beside the monitor's timer: each read
 // and format holds g_SbsRegistersMutex.
-std::vector<std::optional<std::string>> RefreshBatteryList(KestrinBox& box);
+OperationResult<std::vector<std::optional<std::string>>> RefreshBatteryList(KestrinBox& box);
 
 // A combo's code text: lower-cased, every "x" removed, read as hex; nothing when it is not a
 // code 00..FF.
@@ -41,8 +44,8 @@ std::optional<std::uint8_t> ParseCommandCode(std::string_view text);
 // is not a code.
 std::string StepCommandCode(std::string_view text, int step);
 
-// Rx: the new text of the Rx data edit, or nothing to keep the old one (after its message).
-std::optional<std::string> BatteryRx(KestrinBox& box, std::string_view codeText);
+// Rx: the new text of the Rx data edit, or nothing to keep the old one (its end says why).
+OperationResult<std::optional<std::string>> BatteryRx(KestrinBox& box, std::string_view codeText);
 
 // What Tx is to write: the command and the payload its PEC follows.
 struct BatteryTxRequest {
@@ -52,9 +55,11 @@ struct BatteryTxRequest {
 // The Tx payload holds at most 35 bytes: the PEC fills the box's 36.
 inline constexpr std::size_t kMaxTxPayload = 35;
 // The code and the Tx data edit's text as a request: each token of the data (between blanks,
-// tabs, line ends or commas) is one hex byte, "0x" optional. Nothing, after a message naming
+// tabs, line ends or commas) is one hex byte, "0x" optional. Nothing, with a warning naming
 // the fault, for a bad code or token, no bytes, or more than kMaxTxPayload.
-std::optional<BatteryTxRequest> PrepareBatteryTx(std::string_view codeText, std::string_view dataText);
+OperationResult<std::optional<BatteryTxRequest>> PrepareBatteryTx(std::string_view codeText,
+                                                                  std::string_view dataText);
 // Writes the payload and its PEC, unless stopped before; "Box is not online", "<step>: I2C
-// send failed!" or, for a payload past kMaxTxPayload, its size when it is not written. 0 or -1.
-int SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request);
+// send failed!" or, for a payload past kMaxTxPayload, its size when it is not written; code 0
+// or -1.
+OperationEnd SendBatteryTx(KestrinBox& box, const BatteryTxRequest& request);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/operation_context.h"
-#include "platform/prompts.h"
 
 void BatterySteps::enter(std::string text) {
     step_ = std::move(text);
@@ -27,9 +26,8 @@ std::optional<std::string> BatterySteps::word() const {
     return failure_ + "\n" + stop_;
 }
 
-int BatterySteps::finish() const {
+OperationEnd BatterySteps::end() const {
     const auto text = word();
-    if (!text) return 0;
-    platform::prompts().messageBox(*text, failed() ? platform::MessageKind::Error : platform::MessageKind::Warning);
-    return -1;
+    if (!text) return {};
+    return {-1, *text, failed() ? platform::MessageKind::Error : platform::MessageKind::Warning};
 }

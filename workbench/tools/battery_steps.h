@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/operation_end.h"
+
 // The step a battery operation has come to and its one last word: the first failure, or the
 // stop, each named by the step it came at ("Reading register 0x0D: I2C receive failed!",
 // "Reading register 0x0D: stopped."). Used on the operation's own thread.
@@ -20,8 +22,9 @@ public:
     const std::string& step() const { return step_; }
     // The failure and the stop, one line each; nothing after a clean run.
     std::optional<std::string> word() const;
-    // Shows the word, when there is one, in one message box: 0 after a clean run, else -1.
-    int finish() const;
+    // How the operation ended: no text after a clean run, else -1 and the word, an error when
+    // a step failed and a warning for a stop alone.
+    OperationEnd end() const;
 
 private:
     std::string step_;

@@ -106,7 +106,7 @@ bool runPass(TestLog& log, BatterySteps& steps, KestrinBox& box, const std::stri
         log.exchange(kWriteCommand, std::span(payload).first(n));
     } else {
         log.failed(kWriteCommand);
-        steps.fail("I2C send failed!");
+        steps.fail(kSendFailedText);
     }
     // The pass's reads follow its write whatever comes: a stop waits for the next pass.
     steps.enter(passStep(r, "waiting for the battery"));
@@ -124,13 +124,13 @@ bool runPass(TestLog& log, BatterySteps& steps, KestrinBox& box, const std::stri
 
 }  // namespace
 
-int RunTxTest(KestrinBox& box, const std::string& logPath) {
+OperationEnd RunTxTest(KestrinBox& box, const std::string& logPath) {
     BatterySteps steps;
     steps.enter("Opening the log");
     TestLog log(logPath);
     if (!log.opened()) {
         steps.fail("Cannot open " + logPath);
-        return steps.finish();
+        return steps.end();
     }
     bool ended = false;
     for (int r = 0; r < kPasses && !ended; ++r) ended = !runPass(log, steps, box, logPath, r);
@@ -140,7 +140,7 @@ int RunTxTest(KestrinBox& box, const std::string& logPath) {
         // A stop asked after the last pass's write is still said.
         steps.stopHere();
     }
-    return steps.finish();
+    return steps.end();
 }
 
 std::string ImageCrcText(const std::string& path) {
@@ -154,7 +154,8 @@ std::string ImageCrcText(const std::string& path) {
     return text;
 }
 
-void CheckImageCrc() {
+OperationEnd CheckImageCrc() {
     const auto path = platform::prompts().openFileName("打开数据文件", "BIN (*.bin);;All files (*)");
-    if (path) platform::prompts().messageBox(ImageCrcText(*path));
+    if (!path) return {};
+    return {0, ImageCrcText(*path), platform::MessageKind::Information};
 }

@@ -8,10 +8,9 @@
 #include "link/kestrin_box.h"
 #include "link/operation_steps.h"
 #include "platform/operation_context.h"
-#include "platform/prompts.h"
 #include "workbench/tools/coprocessor_flash.h"
 #include "workbench/tools/iap_frame.h"
-#include "workbench/tools/tool_texts.h"
+#include "workbench/tools/tool_ends.h"
 
 namespace {
 
@@ -31,27 +30,24 @@ std::int32_t scanInt(std::string_view text) {
     return error == std::errc() ? value : 0;
 }
 
-// False when the step failed or a stop ended it, after the message that says which.
-bool setStep(const char* name, KestrinBox& box, std::uint8_t command, std::span<const std::uint8_t> payload,
-             std::uint32_t waitMs, std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply,
-             const IapStopCheck& stopped) {
+// Nothing when the step went through; else the end that says it failed or a stop ended it.
+std::optional<OperationEnd> setStep(const char* name, KestrinBox& box, std::uint8_t command,
+                                    std::span<const std::uint8_t> payload, std::uint32_t waitMs,
+                                    std::uint32_t replyBytes, std::size_t dataNeeded, IapReply& reply,
+                                    const IapStopCheck& stopped) {
     EnterOperationStep(name);
     // The window's own check and the operation's stop end the set alike.
     const auto stopNow = [&stopped] { return platform::StopRequested() || (stopped && stopped()); };
     const auto step = IapExchange(box, kCh103Address, command, payload, waitMs, replyBytes, dataNeeded, reply, stopNow);
-    if (!step) {
-        platform::prompts().messageBox(StoppedText(), platform::MessageKind::Error);
-        return false;
-    }
+    if (!step) return ErrorEnd(StoppedText());
     const char* text = nullptr;
     switch (*step) {
-        case IapStep::Ok: return true;
-        case IapStep::WriteFailed: text = "I2C Send failed!"; break;
-        case IapStep::ReadFailed: text = "I2C receive failed!"; break;
+        case IapStep::Ok: return std::nullopt;
+        case IapStep::WriteFailed: text = kSendFailedText; break;
+        case IapStep::ReadFailed: text = kReceiveFailedText; break;
         case IapStep::BadReply: text = "I2C receive data error!"; break;
     }
-    platform::prompts().messageBox(text, platform::MessageKind::Error);
-    return false;
+    return ErrorEnd(text);
 }
 
 }  // namespace
@@ -67,30 +63,24 @@ std::array<std::uint8_t, 16> ConsoleSettingsBlock(const ConsoleSettings& s) {
     return block;
 }
 
-int ConsoleSet(KestrinBox& box, const ConsoleSettings& settings, const IapStopCheck& stopped) {
-    if (!box.IsBulkOpen()) {
-        platform::prompts().messageBox(kBoxNotOnlineText, platform::MessageKind::Warning);
-        return -1;
-    }
+OperationEnd ConsoleSet(KestrinBox& box, const ConsoleSettings& settings, const IapStopCheck& stopped) {
+    if (!box.IsBulkOpen()) return BoxNotOnlineEnd();
     const auto block = ConsoleSettingsBlock(settings);
     IapReply reply;
-    if (!setStep("Reading the chip's status", box, iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 0,
-                 reply, stopped)) {
-        return -1;
+    if (auto failed = setStep("Reading the chip's status", box, iap_command::kStatus, {}, kStatusWaitMs,
+                              iap_reply_bytes::kStatus, 0, reply, stopped)) {
+        return *failed;
     }
-    if (!setStep("Reading the chip's work mode", box, iap_command::kWorkMode, {}, kStepWaitMs,
-                 iap_reply_bytes::kWorkMode, 1, reply, stopped)) {
-        return -1;
+    if (auto failed = setStep("Reading the chip's work mode", box, iap_command::kWorkMode, {}, kStepWaitMs,
+                              iap_reply_bytes::kWorkMode, 1, reply, stopped)) {
+        return *failed;
     }
-    if (reply.data[0] != kCoprocessorApplication) {
-        platform::prompts().messageBox("CH103 is not in APP mode", platform::MessageKind::Error);
-        return -1;
+    if (reply.data[0] != kCoprocessorApplication) return ErrorEnd("CH103 is not in APP mode");
+    if (auto failed = setStep("Sending the settings", box, iap_command::kConsoleSet, block, kStepWaitMs,
+                              iap_reply_bytes::kAck, 0, reply, stopped)) {
+        return *failed;
     }
-    if (!setStep("Sending the settings", box, iap_command::kConsoleSet, block, kStepWaitMs, iap_reply_bytes::kAck, 0,
-                 reply, stopped)) {
-        return -1;
-    }
-    return 0;
+    return {};
 }
 
 std::optional<ConsolePollResult> ConsolePoll(KestrinBox& box, bool readEnabled, bool setRunning,

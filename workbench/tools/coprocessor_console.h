@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/operation_end.h"
 #include "workbench/tools/iap_frame.h"
 
 class KestrinBox;
@@ -25,9 +26,10 @@ struct ConsoleSettings {
 std::array<std::uint8_t, 16> ConsoleSettingsBlock(const ConsoleSettings& settings);
 
 // Sends the block to the CH103 after checking it runs its application; only with the bulk
-// link open. 0, or -1 after the failing step's message. A stop (`stopped`, or the operation's)
-// ends it at its next step or wait with -1 and "Stopped: <step>.": the closing window shows it.
-int ConsoleSet(KestrinBox& box, const ConsoleSettings& settings, const IapStopCheck& stopped = {});
+// link open. Ends with no text, or -1 and the failing step's word. A stop (`stopped`, or the
+// operation's) ends it at its next step or wait with -1 and "Stopped: <step>.": the closing
+// window shows it.
+OperationEnd ConsoleSet(KestrinBox& box, const ConsoleSettings& settings, const IapStopCheck& stopped = {});
 
 // One tick of the poll: the status text and, on success, the value for the edit. Nothing when
 // the poll does not run (no link, not enabled, a Set running) or another frame holds the

@@ -10,10 +10,9 @@
 #include "link/code_rom.h"
 #include "link/kestrin_box.h"
 #include "link/operation_steps.h"
-#include "platform/prompts.h"
 #include "platform/operation_context.h"
 #include "workbench/tools/iap_frame.h"
-#include "workbench/tools/tool_texts.h"
+#include "workbench/tools/tool_ends.h"
 
 namespace {
 
@@ -47,21 +46,22 @@ std::string withAddress(const char* text, std::uint32_t address) {
 // The plain texts of a failed step; a step with its own texts passes them.
 struct StepTexts {
     std::string write = "I2C Send failed!";
-    std::string read = "I2C receive failed!";
+    std::string read = kReceiveFailedText;
     std::string check = "I2C receive data error!";
 };
 
-// One flash run: its frames, and whether the chip has been sent to its programmer, which it
-// then stays in until a flash ends with run.
+// One flash run: its frames, whether the chip has been sent to its programmer, which it then
+// stays in until a flash ends with run, and how the run ended.
 struct Flash {
     KestrinBox& box;
     std::uint8_t address;
     bool inIap = false;
+    OperationEnd end{};
 
     // The last word of a failed step, or of a stop, and of a chip left in its programmer.
-    bool fail(const std::string& text) const {
+    bool fail(const std::string& text) {
         const std::string word = platform::StopRequested() ? StoppedText() : text;
-        platform::showError(inIap ? WithBootLoaderNote(word) : word);
+        end = ErrorEnd(inIap ? WithBootLoaderNote(word) : word);
         return false;
     }
 
@@ -84,17 +84,14 @@ struct Flash {
     }
 };
 
-// The image padded with 0xFF to whole pages; empty (after the message) when it is missing,
-// empty, unreadable or longer than the chip's buffer.
+// The image padded with 0xFF to whole pages; empty when it is missing, empty, unreadable or
+// longer than the chip's buffer.
 std::vector<std::uint8_t> loadImage(const std::string& path, std::uint32_t maxBytes) {
     EnterOperationStep("Reading the image");
     const std::size_t length = path.empty() ? 0 : GetFileLength(path);
     std::vector<std::uint8_t> image;
     if (length > 0 && length <= maxBytes) image = PaddedImageBuffer(length, kPageBytes);
-    if (image.empty() || ReadWholeFile(path, std::span(image.data(), length)) != length) {
-        platform::showError(kBinSizeText);
-        return {};
-    }
+    if (image.empty() || ReadWholeFile(path, std::span(image.data(), length)) != length) return {};
     return image;
 }
 
@@ -186,7 +183,7 @@ bool writeImage(Flash& f, const FlashProfile& p, const std::vector<std::uint8_t>
     return true;
 }
 
-// Sends run; the application's reply is not read. False after the message when it cannot be sent.
+// Sends run; the application's reply is not read. False, with the end, when it cannot be sent.
 bool sendRun(Flash& f, std::uint32_t waitMs) {
     EnterOperationStep("Starting the chip's application");
     IapReply reply;
@@ -195,84 +192,69 @@ bool sendRun(Flash& f, std::uint32_t waitMs) {
     return true;
 }
 
-int flash030Steps(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
+OperationEnd flash030Steps(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
     Flash f{box, k030Address};
     IapReply reply;
     EnterOperationStep("Reading the chip id");
-    if (!f.frame(iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 2, reply)) return -1;
+    if (!f.frame(iap_command::kStatus, {}, kStatusWaitMs, iap_reply_bytes::kStatus, 2, reply)) return f.end;
     const auto chipId = static_cast<std::uint16_t>(reply.data[0] * 256 + reply.data[1]);
     std::uint32_t base = 0;
     if (chipId == 0x0030 || chipId == 0x0131) base = 0x08001800;
     else if (chipId == 0x0181) base = 0x00005000;
     else {
         f.fail("CPU ID error!");
-        return -1;
+        return f.end;
     }
     const auto image = loadImage(ChipImagePath(files, chipId), k030MaxImage);
-    if (image.empty()) return -1;
+    if (image.empty()) return ErrorEnd(kBinSizeText);
     const FlashProfile profile{base, "CH103 unlock failed4!", 2, 50};
-    if (!enterIap(f) || !writeImage(f, profile, image, progress)) return -1;
+    if (!enterIap(f) || !writeImage(f, profile, image, progress)) return f.end;
     StepTexts finish;
     finish.check = "CH103 unlock failed5!";
     EnterOperationStep("Finishing the flash");
-    if (!f.frame(iap_command::kFinish, {}, kStepWaitMs, iap_reply_bytes::kAck, 0, reply, finish)) return -1;
+    if (!f.frame(iap_command::kFinish, {}, kStepWaitMs, iap_reply_bytes::kAck, 0, reply, finish)) return f.end;
     constexpr std::uint32_t kRunSettleMs = 200;
-    return sendRun(f, kRunSettleMs) ? 0 : -1;
+    if (!sendRun(f, kRunSettleMs)) return f.end;
+    return {};
 }
 
 }  // namespace
 
-int FlashCh103(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
-    if (!box.IsBulkOpen()) {
-        platform::showWarning(kBoxNotOnlineText);
-        return -1;
-    }
+OperationEnd FlashCh103(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
+    if (!box.IsBulkOpen()) return BoxNotOnlineEnd();
     const auto image = loadImage(DeveloperImagePath(files, kCh103ImageName), kCh103MaxImage);
-    if (image.empty()) return -1;
+    if (image.empty()) return ErrorEnd(kBinSizeText);
     Flash f{box, kCh103Address};
     const FlashProfile profile{kCh103Base, "CH103 unlock failed1!", 5, 100};
-    if (!enterIap(f) || !writeImage(f, profile, image, progress)) return -1;
+    if (!enterIap(f) || !writeImage(f, profile, image, progress)) return f.end;
     constexpr std::uint32_t kBeforeRunMs = 100;
     constexpr std::uint32_t kAfterRunMs = 5;
     EnterOperationStep("Waiting before the run");
     if (!platform::SleepUnlessStopped(kBeforeRunMs)) {
         f.fail({});
-        return -1;
+        return f.end;
     }
-    if (!sendRun(f, kAfterRunMs)) return -1;
-    platform::showInformation(kDoneText);
-    return 0;
+    if (!sendRun(f, kAfterRunMs)) return f.end;
+    return DoneEnd();
 }
 
-int Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
+OperationEnd Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
     const bool bulk = box.IsBulkOpen();
     if (bulk) {
         EnterOperationStep("Switching the I2C bus to the 030");
-        if (box.SysCommand5(1) != 0) {
-            platform::showError(kSwitchToFailedText);
-            return -1;
-        }
+        if (box.SysCommand5(1) != 0) return ErrorEnd(kSwitchToFailedText);
     } else if (!box.IsHidConnected() || box.HidMode() < 0) {
-        platform::showWarning(kBoxNotOnlineText);
-        return -1;
+        return BoxNotOnlineEnd();
     } else if (!BoxTypeOf(box.BoxType()).i2cOverHid) {
         // Only this box type carries I2C over its HID channel.
-        platform::showWarning(kNotSupportedText);
-        return -1;
+        return WarningEnd(kNotSupportedText);
     }
-    const int result = flash030Steps(box, files, progress);
-    if (!bulk) {
-        if (result == 0) platform::showInformation(kDoneText);
-        return result;
-    }
-    // The bus goes back even after a failure or a stop, whose word is already told.
+    const OperationEnd end = flash030Steps(box, files, progress);
+    if (!bulk) return end.ok() ? DoneEnd() : end;
+    // The bus goes back even after a failure or a stop, whose word is the end.
     EnterOperationStep("Switching the I2C bus back");
     const int back = box.SysCommand5(0);
-    if (result != 0) return result;
-    if (back != 0) {
-        platform::showError(kSwitchBackFailedText);
-        return -1;
-    }
-    platform::showInformation(kDoneText);
-    return 0;
+    if (!end.ok()) return end;
+    if (back != 0) return ErrorEnd(kSwitchBackFailedText);
+    return DoneEnd();
 }

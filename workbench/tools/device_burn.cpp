@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,8 +17,7 @@
 #include "link/kestrin_box.h"
 #include "link/operation_steps.h"
 #include "platform/operation_context.h"
-#include "platform/prompts.h"
-#include "workbench/tools/tool_texts.h"
+#include "workbench/tools/tool_ends.h"
 
 namespace {
 
@@ -29,24 +29,17 @@ std::string at(const char* prefix, std::uint32_t address) {
     return text;
 }
 
-enum class FileLoad { Loaded, Missing, Failed };
-
-FileLoad loadFile(KestrinBox& box, const std::string& path, std::uint32_t unit) {
+// How loading the developer file went; nothing when there is no file.
+std::optional<OperationEnd> loadFile(KestrinBox& box, const std::string& path, std::uint32_t unit) {
     const std::size_t length = path.empty() ? 0 : GetFileLength(path);
-    if (length == 0) return FileLoad::Missing;
+    if (length == 0) return std::nullopt;
     box.SetFirmwareImage({});
     std::vector<std::uint8_t> image = PaddedImageBuffer(length, unit);
-    if (image.empty()) {
-        platform::showError("Can't malloc enough memory for code rom,Abort!");
-        return FileLoad::Failed;
-    }
+    if (image.empty()) return ErrorEnd("Can't malloc enough memory for code rom,Abort!");
     // A file that shrank under us is no image.
-    if (ReadWholeFile(path, std::span(image.data(), length)) != length) {
-        platform::showError(kBinSizeText);
-        return FileLoad::Failed;
-    }
+    if (ReadWholeFile(path, std::span(image.data(), length)) != length) return ErrorEnd(kBinSizeText);
     box.SetFirmwareImage(std::move(image));
-    return FileLoad::Loaded;
+    return OperationEnd{};
 }
 
 std::array<std::uint8_t, hid_report::kLargeSize> commandReport(std::uint8_t operation) {
@@ -90,25 +83,21 @@ bool sendCommand(KestrinBox& box, std::uint8_t operation) {
 
 }  // namespace
 
-bool LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files) {
+OperationEnd LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files) {
     const std::uint32_t type = box.BoxType();
     const std::string path = BurnImagePath(files, type);
     const BoxTypeRow& row = BoxTypeOf(type);
     if (row.burn == BurnSequence::Reports512) {
-        const FileLoad load = loadFile(box, path, row.developerFilePadding);
-        if (load == FileLoad::Missing) platform::showError(kBinSizeText);
-        return load == FileLoad::Loaded;
+        return loadFile(box, path, row.developerFilePadding).value_or(ErrorEnd(kBinSizeText));
     }
     if (row.developerFilePadding != 0) {
-        const FileLoad load = loadFile(box, path, row.developerFilePadding);
-        if (load != FileLoad::Missing) return load == FileLoad::Loaded;
+        if (auto load = loadFile(box, path, row.developerFilePadding)) return *load;
     }
+    // Out of memory, the loader's own word comes first, as its box did.
     if (const OperationEnd image = LoadCodeRom(box, 0); !image.ok()) {
-        platform::ShowOperationEnd(image);
-        platform::showError("Load source code failed!");
-        return false;
+        return ErrorEnd(image.text.empty() ? kNoImageText : image.text + "\n" + kNoImageText);
     }
-    return true;
+    return {};
 }
 
 BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress) {
@@ -150,14 +139,14 @@ std::string BurnEndText(const BurnResult& result) {
     return "Burn failed with result " + std::to_string(result.code) + "!";
 }
 
-int ReportBurnEnd(const BurnResult& result, ProgressSink& progress) {
+OperationEnd ReportBurnEnd(const BurnResult& result, ProgressSink& progress) {
     const std::string text = BurnEndText(result);
     progress.setText(text);
-    if (result.code != 0) platform::showError(text);
-    return result.code;
+    if (result.code == 0) return {};
+    return {result.code, text, platform::MessageKind::Error};
 }
 
-int BurnDeviceImage(KestrinBox& box, ProgressSink& progress) {
+OperationEnd BurnDeviceImage(KestrinBox& box, ProgressSink& progress) {
     return ReportBurnEnd(BoxTypeOf(box.BoxType()).burn == BurnSequence::Reports512 ? BurnReports512(box, progress) : BurnImageByPlan(box, progress),
                          progress);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "link/device_burn_plan.h"
+#include "platform/operation_end.h"
 #include "platform/progress_sink.h"
 #include "workbench/tools/developer_files.h"
 
@@ -11,13 +12,12 @@ class KestrinBox;
 
 // Loads the image to burn into the box by its box type: the type's developer file (required
 // for 0xC100; tried first for 0x102, 0x403, 0x413, 0x433, 0x435 and 0x436), else the built-in
-// image. False after the message when there is none.
-bool LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files);
+// image. Ends with no text when loaded, else with the error that says why not.
+OperationEnd LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files);
 
 // Burns the box's image into the device behind it by box type, the progress and the status
-// texts on `progress`, and ends with its word: the final text on the bar, and on failure one
-// error box naming the step. 0, or the failing step's negative result.
-int BurnDeviceImage(KestrinBox& box, ProgressSink& progress);
+// texts on `progress`, and ends as ReportBurnEnd tells it.
+OperationEnd BurnDeviceImage(KestrinBox& box, ProgressSink& progress);
 
 // The 512-byte report burn of box type 0xC100, to target 0x200000, holding the HID channel for
 // all its frames. 0, or -1 .. -4 by the step, with the text naming it, or -5 when a stop ended it
@@ -27,6 +27,6 @@ BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress);
 // What a burn's end says: its text, else "Burn ok!" for a success and the result for a failure.
 std::string BurnEndText(const BurnResult& result);
 
-// How a burn ended, told: BurnEndText on `progress`, and a failure's in one error box.
-// Returns the result's code.
-int ReportBurnEnd(const BurnResult& result, ProgressSink& progress);
+// How a burn ended: BurnEndText on `progress`; the end has the result's code and, for a
+// failure, that text as an error (a success's bar says all).
+OperationEnd ReportBurnEnd(const BurnResult& result, ProgressSink& progress);

@@ -11,8 +11,7 @@
 #include "link/kestrin_box.h"
 #include "link/operation_steps.h"
 #include "platform/operation_context.h"
-#include "platform/prompts.h"
-#include "workbench/tools/tool_texts.h"
+#include "workbench/tools/tool_ends.h"
 
 namespace {
 
@@ -25,45 +24,32 @@ constexpr std::uint32_t kHidReplyMs = 100;
 constexpr const char* kReadFailedText = "Reading data buffer fail!";
 
 // A failed step's word: the stop that ended it, or its own failure.
-int fail(const char* text) {
-    platform::showError(platform::StopRequested() ? StoppedText() : std::string(text));
-    return -1;
-}
+OperationEnd fail(const char* text) { return ErrorEnd(platform::StopRequested() ? StoppedText() : std::string(text)); }
 
 // The dump's last step: the whole dump under its name, or nothing new there.
-int save(const std::string& path, std::span<const std::uint8_t> bytes) {
+OperationEnd save(const std::string& path, std::span<const std::uint8_t> bytes) {
     EnterOperationStep("Saving the dump");
-    if (!WriteFileByRename(path, bytes).ok()) {
-        platform::showError(kSaveFailedText);
-        return -1;
-    }
-    platform::showInformation(kDoneText);
-    return 0;
+    if (!WriteFileByRename(path, bytes).ok()) return ErrorEnd(kSaveFailedText);
+    return DoneEnd();
 }
 
-int dumpBulk(KestrinBox& box, const std::string& path) {
+OperationEnd dumpBulk(KestrinBox& box, const std::string& path) {
     EnterOperationStep("Reading the box memory");
     std::array<std::uint8_t, kBulkBytes> buffer{};
     if (box.SysReadMemory(kBulkAddress, buffer) != static_cast<int>(buffer.size())) return fail(kReadFailedText);
     return save(path, buffer);
 }
 
-int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()>& stopRequested) {
+OperationEnd dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()>& stopRequested) {
     const std::uint32_t base = BoxTypeOf(box.BoxType()).dumpBase;
-    if (base == 0) {
-        platform::showWarning(kNotSupportedText);
-        return -1;
-    }
+    if (base == 0) return WarningEnd(kNotSupportedText);
     std::array<std::uint8_t, kHidReads * kHidReadBytes> buffer{};
     std::uint8_t reply[hid_reply::kSize];
     const KestrinBox::HidOperation operation(box);
     EnterOperationStep("Reading the box memory");
     for (std::size_t i = 0; i < kHidReads; ++i) {
         // A dump only reads: a stopped one is dropped, and says where.
-        if (platform::StopRequested() || (stopRequested && stopRequested())) {
-            platform::showError(StoppedText());
-            return -1;
-        }
+        if (platform::StopRequested() || (stopRequested && stopRequested())) return ErrorEnd(StoppedText());
         if (!box.HidSendCommand(hid_command::kReadMemory, base + static_cast<std::uint32_t>(kHidReadBytes * i), 1, false)) {
             return fail("Send check command fail!");
         }
@@ -75,15 +61,9 @@ int dumpHid(KestrinBox& box, const std::string& path, const std::function<bool()
 
 }  // namespace
 
-int DumpBoxMemory(KestrinBox& box, const std::string& dumpPath, const std::function<bool()>& stopRequested) {
-    if (dumpPath.empty()) {
-        platform::showWarning("No dump file: set DumpFile in [Developer] of Sperrin.ini.");
-        return -1;
-    }
+OperationEnd DumpBoxMemory(KestrinBox& box, const std::string& dumpPath, const std::function<bool()>& stopRequested) {
+    if (dumpPath.empty()) return WarningEnd("No dump file: set DumpFile in [Developer] of Sperrin.ini.");
     if (box.IsBulkOpen()) return dumpBulk(box, dumpPath);
-    if (!box.IsHidConnected() || box.HidMode() < 0) {
-        platform::showWarning(kBoxNotOnlineText);
-        return -1;
-    }
+    if (!box.IsHidConnected() || box.HidMode() < 0) return BoxNotOnlineEnd();
     return dumpHid(box, dumpPath, stopRequested);
 }

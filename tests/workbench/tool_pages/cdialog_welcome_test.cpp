@@ -174,6 +174,8 @@ TEST_F(WelcomePage, AnExitEndsADumpAtOnceAndSaysWhatItWaitsFor) {
     page.StopForClose();
     held.release.set_value();
     page.join();
+    // The dump's end reaches the page on its thread.
+    QApplication::processEvents();
     EXPECT_FALSE(page.OperationRunning());
     EXPECT_EQ(hidBench.prompts.boxes(), std::vector<std::string>{"Stopped: Reading the box memory."})
         << "a dump stopped for the exit says where it stopped";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "link/box_records.h"
+#include "tests/workbench/tools/shown_battery_dump.h"
 #include "tests/workbench/tools/stop_at_step.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/battery_dumps.h"
@@ -15,12 +16,14 @@ namespace {
 using sim::SimSmartBattery;
 
 using tool_testing::readFile;
+using tool_testing::SaveShownDump;
+using tool_testing::Shown;
 using tool_testing::ToolBench;
 
 // Reads the dump off the box and saves it, as the page's worker and window do in turn.
 int readAndSave(ToolBench& b, int operation) {
-    const auto dump = ReadBatteryDump(*b.box, operation, b.progress);
-    return dump ? SaveBatteryDump(*dump) : -1;
+    const auto dump = Shown(ReadBatteryDump(*b.box, operation, b.progress));
+    return dump ? SaveShownDump(*dump) : -1;
 }
 
 TEST(BatteryDump, A1And6CFillTheirPlacesWithZerosBetween) {
@@ -54,9 +57,9 @@ TEST(BatteryDump, Area65IsWrittenAs2048BytesZeroPastTheBlocks) {
 TEST(BatteryDump, AFailedBlockIsZeroAndSaidBeforeTheDialog) {
     ToolBench b;
     b.battery.inject(sim::BatteryFault::NoReply);  // the first block's read
-    const auto dump = ReadBatteryDump(*b.box, 72, b.progress);
+    const auto dump = Shown(ReadBatteryDump(*b.box, 72, b.progress));
     ASSERT_TRUE(dump);
-    EXPECT_EQ(dump->failure, "Reading the data area 0x48: block 0: I2C receive failed!");
+    EXPECT_EQ(dump->failure.text, "Reading the data area 0x48: block 0: I2C receive failed!");
     EXPECT_EQ(dump->bytes.size(), 8192u);
     for (std::size_t i = 0; i < 32; ++i) EXPECT_EQ(dump->bytes[i], 0);
     EXPECT_EQ(dump->bytes[32], SimSmartBattery::areaByte(0x49, 32));
@@ -97,7 +100,7 @@ TEST(BatteryDump, AStopBeforeABlockEndsItWithNoDumpAndNoQuestion) {
     {
         tool_testing::StopAtStep stop(0);
         StopAfterBlocks progress(stop, 3);
-        EXPECT_FALSE(ReadBatteryDump(*b.box, 72, progress));
+        EXPECT_FALSE(Shown(ReadBatteryDump(*b.box, 72, progress)));
     }
     EXPECT_EQ(b.usb.trace().size(), 3u * 4) << "three blocks of a select and a read, each answered";
     EXPECT_TRUE(b.prompts.dialogs().empty());
@@ -109,7 +112,7 @@ TEST(BatteryTxTest, AStopEndsItBetweenPassesAndAMissingLogIsSaid) {
     const auto log = b.dir.path() / "battery_log.txt";
     {
         tool_testing::StopAtStep stop(std::string("Pass 3 of 8: writing the log"));
-        ASSERT_EQ(RunTxTest(*b.box, log.string()), -1);
+        ASSERT_EQ(Shown(RunTxTest(*b.box, log.string())), -1);
     }
     const auto writes = b.battery.writes();
     ASSERT_EQ(writes.size(), 2u);
@@ -119,7 +122,7 @@ TEST(BatteryTxTest, AStopEndsItBetweenPassesAndAMissingLogIsSaid) {
     EXPECT_EQ(text.find("======================02"), std::string::npos);
 
     const std::string missing = (b.dir.path() / "no" / "log.txt").string();
-    EXPECT_EQ(RunTxTest(*b.box, missing), -1);
+    EXPECT_EQ(Shown(RunTxTest(*b.box, missing)), -1);
     EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Pass 3 of 8: writing the log: stopped.",
                                                        "Opening the log: Cannot open " + missing}));
     EXPECT_EQ(b.battery.writes().size(), 2u);
@@ -128,7 +131,7 @@ TEST(BatteryTxTest, AStopEndsItBetweenPassesAndAMissingLogIsSaid) {
 // /dev/full takes the open and the writes, and refuses them at the flush.
 TEST(BatteryTxTest, ALogTheDiskRefusesEndsItBeforeAnyWrite) {
     ToolBench b;
-    EXPECT_EQ(RunTxTest(*b.box, "/dev/full"), -1);
+    EXPECT_EQ(Shown(RunTxTest(*b.box, "/dev/full")), -1);
     EXPECT_TRUE(b.battery.writes().empty());
     EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Pass 1 of 8: writing the log: cannot write /dev/full"}));
     EXPECT_EQ(b.prompts.kinds().back(), platform::MessageKind::Error);
@@ -138,7 +141,7 @@ TEST(BatteryTxTest, AFailedWriteIsLoggedAndSaidAsFailed) {
     ToolBench b;
     const auto log = b.dir.path() / "battery_log.txt";
     b.usb.inject({.fault = sim::Fault::Err, .tag = kTagI2c, .subCommand = i2c_command::kSmbusBlockWrite});
-    EXPECT_EQ(RunTxTest(*b.box, log.string()), -1);
+    EXPECT_EQ(Shown(RunTxTest(*b.box, log.string())), -1);
     const auto bytes = readFile(log);
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text.rfind("======================00===============================\n\xA1\xBE" "61\xA1\xBF:failed\n", 0), 0u);
@@ -173,7 +176,7 @@ TEST(BatteryTxTest, LogsEveryExchangeInGbkAndFailedReadsAsFailed) {
     b.battery.inject(sim::BatteryFault::NoReply);  // the first read, of 0x60
     const auto log = b.dir.path() / "battery_log.txt";
     { std::ofstream(log) << "earlier\n"; }
-    ASSERT_EQ(RunTxTest(*b.box, log.string()), -1);
+    ASSERT_EQ(Shown(RunTxTest(*b.box, log.string())), -1);
     EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Pass 1 of 8: reading 0x60: I2C receive failed!"}));
     const auto bytes = readFile(log);
     const std::string text(bytes.begin(), bytes.end());

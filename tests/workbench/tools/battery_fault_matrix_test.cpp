@@ -16,6 +16,7 @@
 #include "link/box_records.h"
 #include "platform/operation_context.h"
 #include "platform/tool_worker.h"
+#include "tests/workbench/tools/shown_battery_dump.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/battery_dumps.h"
 #include "workbench/tools/battery_exchange_queue.h"
@@ -28,6 +29,8 @@
 // from each operation's clean run, so a new step is covered as it is added.
 namespace {
 
+using tool_testing::SaveShownDump;
+using tool_testing::Shown;
 using tool_testing::ToolBench;
 
 enum class RunsOn { Worker, ExchangeQueue };
@@ -48,20 +51,20 @@ struct Operation {
 };
 
 Outcome refresh(ToolBench& b) {
-    auto texts = RefreshBatteryList(*b.box);
+    auto texts = Shown(RefreshBatteryList(*b.box));
     const bool whole = texts.size() == BATTERY_LIST_COMMANDS.size() &&
                        std::all_of(texts.begin(), texts.end(), [](const auto& t) { return t.has_value(); });
     return {whole, std::move(texts)};
 }
 
 Outcome rx(ToolBench& b, const char* code) {
-    auto text = BatteryRx(*b.box, code);
+    auto text = Shown(BatteryRx(*b.box, code));
     return {text.has_value(), {std::move(text)}};
 }
 
 // The log's lines; a failed exchange's line is nothing.
 Outcome loggedTest(ToolBench& b, const std::string& file) {
-    Outcome outcome{RunTxTest(*b.box, file) == 0, {}};
+    Outcome outcome{Shown(RunTxTest(*b.box, file)) == 0, {}};
     if (!std::filesystem::is_regular_file(file)) return outcome;
     std::ifstream log(file);
     for (std::string line; std::getline(log, line);) {
@@ -75,8 +78,8 @@ Outcome loggedTest(ToolBench& b, const std::string& file) {
 // at its step reaches it. The values are the dump's blocks; a zero one (a failed read) is nothing.
 Outcome dumpAndSave(ToolBench& b, int operation, const std::string& file) {
     b.prompts.saveAnswer = file;
-    const auto dump = ReadBatteryDump(*b.box, operation, b.progress);
-    Outcome outcome{dump && SaveBatteryDump(*dump) == 0 && dump->failure.empty(), {}};
+    const auto dump = Shown(ReadBatteryDump(*b.box, operation, b.progress));
+    Outcome outcome{dump && SaveShownDump(*dump) == 0 && dump->failure.ok(), {}};
     if (!dump) return outcome;
     constexpr std::size_t kBlock = 32;
     for (std::size_t at = 0; at + kBlock <= dump->bytes.size(); at += kBlock) {
@@ -105,8 +108,8 @@ const std::vector<Operation>& operations() {
         {"Rx 0x62", RunsOn::ExchangeQueue, [](ToolBench& b, const std::string&) { return rx(b, "62"); }},
         {"Tx 0x3A", RunsOn::Worker,
          [](ToolBench& b, const std::string&) {
-             const auto request = PrepareBatteryTx("3A", "20 01 02");
-             return Outcome{request && SendBatteryTx(*b.box, *request) == 0, {}};
+             const auto request = Shown(PrepareBatteryTx("3A", "20 01 02"));
+             return Outcome{request && Shown(SendBatteryTx(*b.box, *request)) == 0, {}};
          }},
         {"logged test", RunsOn::Worker, loggedTest, true},
         dump("dump 48", battery_operation::kDump48),

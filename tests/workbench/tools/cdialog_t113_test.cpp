@@ -13,6 +13,7 @@
 #include "tests/support/qt_eventually.h"
 #include "tests/support/watchdog.h"
 #include "tests/workbench/tools/tool_bench.h"
+#include "tests/workbench/tools/unpumped_wait.h"
 #include "workbench/tools/qt/cdialog_t113.h"
 
 namespace {
@@ -64,16 +65,16 @@ TEST_F(ConsoleDialog, SetWithoutTheBoxSaysSoAndSendsNothing) {
     EXPECT_TRUE(bench.ch103.commands().empty());
 }
 
-TEST_F(ConsoleDialog, ClosingDuringAFailingSetEndsWhileTheWorkerShowsItsBox) {
+TEST_F(ConsoleDialog, ClosingDuringAFailingSetEndsWhileItsEndIsOnItsWay) {
     testing_support::Watchdog watchdog("closing the console during a failing Set", std::chrono::seconds(30));
     auto dialog = std::make_unique<CDialogT113>(*bench.box);
     testing_support::GatedPrompts prompts(dialog.get());
     bench.ch103.inject({sim::CoprocessorFault::NoReply, 0});
     dialog->setButton()->click();
-    ASSERT_EQ(prompts.waitForWorkerBox(), "I2C receive failed!");
-    prompts.open();
+    ASSERT_TRUE(tool_testing::EventuallyUnpumped([&] { return dialog->endOnItsWay(); }));
+    EXPECT_FALSE(prompts.reached()) << "the worker shows no box";
     dialog.reset();
-    // The box was queued for a window that is gone: it is dropped, not left waiting.
+    // The end was queued for a window that is gone: it is dropped, not left waiting.
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

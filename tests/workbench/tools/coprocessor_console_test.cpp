@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/byte_order.h"
+#include "tests/workbench/tools/shown_end.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/coprocessor_console.h"
 #include "workbench/tools/coprocessor_flash.h"
@@ -12,11 +13,12 @@
 namespace {
 
 using sim::CoprocessorFault;
+using tool_testing::Shown;
 using tool_testing::ToolBench;
 
 TEST(ConsoleSet, SendsTheStartBlockAfterTheStatusAndMode) {
     ToolBench b;
-    ASSERT_EQ(ConsoleSet(*b.box, ConsoleSettings{}), 0);
+    ASSERT_EQ(Shown(ConsoleSet(*b.box, ConsoleSettings{})), 0);
     const auto block = b.ch103.settings();
     EXPECT_EQ(std::vector<std::uint8_t>(block.begin(), block.begin() + 4), (std::vector<std::uint8_t>{0, 1, 1, 0}));
     EXPECT_EQ(ReadU32Le(&block[4]), 9000u);
@@ -49,13 +51,13 @@ TEST(ConsoleSet, StopsBeforeTheBlockWhenTheChipIsInIapMode) {
     ToolBench b;
     IapReply reply;
     ASSERT_EQ(IapExchange(*b.box, kCh103Address, iap_command::kGoIap, {}, 0, 4, 0, reply), IapStep::Ok);
-    EXPECT_EQ(ConsoleSet(*b.box, ConsoleSettings{}), -1);
+    EXPECT_EQ(Shown(ConsoleSet(*b.box, ConsoleSettings{})), -1);
     EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"CH103 is not in APP mode"}));
     const auto commands = b.ch103.commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), 17), 0);
 
     b.ch103.inject({CoprocessorFault::NoReply, 0});
-    EXPECT_EQ(ConsoleSet(*b.box, ConsoleSettings{}), -1);
+    EXPECT_EQ(Shown(ConsoleSet(*b.box, ConsoleSettings{})), -1);
     EXPECT_EQ(b.boxTexts().back(), "I2C receive failed!");
 }
 
@@ -73,7 +75,7 @@ TEST(ConsoleSet, AStopEndsItAtTheNextStepAndSaysWhich) {
         SCOPED_TRACE(c.framesSent);
         ToolBench b;
         const auto stopped = [&] { return b.ch103.commands().size() >= c.framesSent; };
-        EXPECT_EQ(ConsoleSet(*b.box, ConsoleSettings{}, stopped), -1);
+        EXPECT_EQ(Shown(ConsoleSet(*b.box, ConsoleSettings{}, stopped)), -1);
         EXPECT_EQ(b.ch103.commands(), c.commands);
         EXPECT_EQ(b.sleeper.waits(), c.waits) << "a stopped frame does not sit out its wait";
         EXPECT_EQ(b.boxTexts(), std::vector<std::string>{c.text});
@@ -84,7 +86,7 @@ TEST(ConsoleSet, AStopDuringTheStatusWaitEndsItBeforeTheRead) {
     ToolBench b;
     // Asked once before the write and once before each 10 ms slice: the third ask stops it.
     int asks = 0;
-    EXPECT_EQ(ConsoleSet(*b.box, ConsoleSettings{}, [&] { return ++asks > 2; }), -1);
+    EXPECT_EQ(Shown(ConsoleSet(*b.box, ConsoleSettings{}, [&] { return ++asks > 2; })), -1);
     EXPECT_EQ(b.ch103.commands(), (std::vector<std::uint8_t>{0}));
     EXPECT_EQ(b.sleeper.waits(), (std::vector<std::uint32_t>{10}));
     EXPECT_EQ(b.boxTexts(), std::vector<std::string>{"Stopped: Reading the chip's status."});

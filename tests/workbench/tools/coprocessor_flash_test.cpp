@@ -5,6 +5,7 @@
 
 #include "base/byte_order.h"
 #include "platform/operation_context.h"
+#include "tests/workbench/tools/shown_end.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/coprocessor_flash.h"
 #include "workbench/tools/iap_frame.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using sim::CoprocessorFault;
+using tool_testing::Shown;
 using tool_testing::ToolBench;
 
 constexpr const char* kInIap = "The device stays in its boot loader: run the update again.";
@@ -50,7 +52,7 @@ TEST(IapFrame, ChecksTheLengthAgainstTheReadAndTheChecksum) {
 TEST(FlashCh103, PadsTheImageToPagesAndProgramsEachChunk) {
     ToolBench b;
     const auto image = b.writeImage("T113_6240_APP.bin", 1500);
-    ASSERT_EQ(FlashCh103(*b.box, b.files, b.progress), 0);
+    ASSERT_EQ(Shown(FlashCh103(*b.box, b.files, b.progress)), 0);
     EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"ok!"}));
     const auto flash = b.ch103.flash();
     EXPECT_TRUE(std::equal(image.begin(), image.end(), flash.begin()));
@@ -90,7 +92,7 @@ TEST(FlashCh103, AChipInIapModeStartsAtTheUnlock) {
     b.writeImage("T113_6240_APP.bin", 16);
     IapReply reply;
     ASSERT_EQ(IapExchange(*b.box, kCh103Address, iap_command::kGoIap, {}, 0, 4, 0, reply), IapStep::Ok);
-    ASSERT_EQ(FlashCh103(*b.box, b.files, b.progress), 0);
+    ASSERT_EQ(Shown(FlashCh103(*b.box, b.files, b.progress)), 0);
     const auto commands = b.ch103.commands();
     EXPECT_EQ(std::vector<std::uint8_t>(commands.begin() + 1, commands.begin() + 4), (std::vector<std::uint8_t>{0, 1, 4}));
 }
@@ -119,7 +121,7 @@ TEST(FlashCh103, FailuresSayTheirStepAndStop) {
         ToolBench b;
         b.writeImage("T113_6240_APP.bin", 100);
         b.ch103.inject({c.fault, c.command, 1});
-        EXPECT_EQ(FlashCh103(*b.box, b.files, b.progress), -1) << c.text;
+        EXPECT_EQ(Shown(FlashCh103(*b.box, b.files, b.progress)), -1) << c.text;
         const std::string word = c.inIap ? std::string(c.text) + "\n" + kInIap : c.text;
         EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{word}));
     }
@@ -147,7 +149,7 @@ TEST(FlashCh103, AStopEndsItAtTheNextSafeStepAndSaysWhere) {
         platform::setStepObserver([&](const char* step) {
             if (std::string(step) == c.stopAt) operation.requestStop();
         });
-        EXPECT_EQ(FlashCh103(*b.box, b.files, b.progress), -1);
+        EXPECT_EQ(Shown(FlashCh103(*b.box, b.files, b.progress)), -1);
         platform::setStepObserver({});
         EXPECT_EQ(b.boxTexts(), std::vector<std::string>{c.text});
         const auto commands = b.ch103.commands();
@@ -162,13 +164,13 @@ TEST(FlashCh103, RefusesMissingAndOversizedImagesAndRunsOnlyWithTheBulkLink) {
     for (const std::size_t length : {std::size_t{0}, std::size_t{60 * 1024 + 1}}) {
         ToolBench b;
         b.writeImage("T113_6240_APP.bin", length);
-        EXPECT_EQ(FlashCh103(*b.box, b.files, b.progress), -1);
+        EXPECT_EQ(Shown(FlashCh103(*b.box, b.files, b.progress)), -1);
         EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"bin file have not correct size!\n"}));
         EXPECT_TRUE(b.ch103.commands().empty());
     }
     ToolBench closed(false);
     closed.writeImage("T113_6240_APP.bin", 100);
-    EXPECT_EQ(FlashCh103(*closed.box, closed.files, closed.progress), -1);
+    EXPECT_EQ(Shown(FlashCh103(*closed.box, closed.files, closed.progress)), -1);
     EXPECT_EQ(closed.boxTexts(), std::vector<std::string>{"Box is not online"});
 }
 
@@ -184,7 +186,7 @@ TEST(Flash030, ChipId0181ProgramsFrom0x5000BetweenCommand5OneAndZero) {
     ToolBench b;
     b.files.chipImages[0x0181] = "chip0181.bin";
     const auto image = b.writeImage("chip0181.bin", 3000);
-    ASSERT_EQ(Flash030(*b.box, b.files, b.progress), 0);
+    ASSERT_EQ(Shown(Flash030(*b.box, b.files, b.progress)), 0);
     EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"ok!"}));
     EXPECT_TRUE(std::equal(image.begin(), image.end(), b.c030.flash().begin()));
     EXPECT_EQ(sysCommand5Values(b), (std::vector<std::uint32_t>{1, 0}));
@@ -199,7 +201,7 @@ TEST(Flash030, ChipId0181ProgramsFrom0x5000BetweenCommand5OneAndZero) {
 
 TEST(Flash030, FailuresStillEndWithCommand5Zero) {
     ToolBench b(true, ToolBench::absentHid(), {.address = 0x25, .chipId = 0x0099});
-    EXPECT_EQ(Flash030(*b.box, b.files, b.progress), -1);
+    EXPECT_EQ(Shown(Flash030(*b.box, b.files, b.progress)), -1);
     EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"CPU ID error!"}));
     EXPECT_EQ(sysCommand5Values(b), (std::vector<std::uint32_t>{1, 0}));
 
@@ -207,7 +209,7 @@ TEST(Flash030, FailuresStillEndWithCommand5Zero) {
     f.files.chipImages[0x0181] = "chip0181.bin";
     f.writeImage("chip0181.bin", 100);
     f.c030.inject({CoprocessorFault::BadStatus, 9});
-    EXPECT_EQ(Flash030(*f.box, f.files, f.progress), -1);
+    EXPECT_EQ(Shown(Flash030(*f.box, f.files, f.progress)), -1);
     EXPECT_EQ(f.boxTexts(), (std::vector<std::string>{std::string("CH103 unlock failed5!\n") + kInIap}));
     EXPECT_EQ(sysCommand5Values(f), (std::vector<std::uint32_t>{1, 0}));
 
@@ -215,7 +217,7 @@ TEST(Flash030, FailuresStillEndWithCommand5Zero) {
     run.files.chipImages[0x0181] = "chip0181.bin";
     run.writeImage("chip0181.bin", 100);
     run.c030.inject({CoprocessorFault::NoAck, 3});
-    EXPECT_EQ(Flash030(*run.box, run.files, run.progress), -1);
+    EXPECT_EQ(Shown(Flash030(*run.box, run.files, run.progress)), -1);
     EXPECT_EQ(run.boxTexts(), (std::vector<std::string>{std::string("I2C Send failed!\n") + kInIap}))
         << "no \"ok!\" when run was not sent";
     EXPECT_EQ(sysCommand5Values(run), (std::vector<std::uint32_t>{1, 0}));
@@ -240,7 +242,7 @@ TEST(Flash030, ASwitchOfTheBusThatIsRefusedSaysWhich) {
         platform::setStepObserver([&](const char* step) {
             if (std::string(step) == c.refusedAt) b.usb.inject({.fault = sim::Fault::Err, .tag = kTagSys, .subCommand = 5});
         });
-        EXPECT_EQ(Flash030(*b.box, b.files, b.progress), -1);
+        EXPECT_EQ(Shown(Flash030(*b.box, b.files, b.progress)), -1);
         platform::setStepObserver({});
         EXPECT_EQ(b.boxTexts(), std::vector<std::string>{c.text});
         EXPECT_EQ(b.c030.commands().empty(), !c.flashed);
@@ -255,7 +257,7 @@ TEST(Flash030, WithoutTheBulkLinkOnlyBoxType0x436FlashesOverHid) {
     ASSERT_TRUE(b.box->HidGetBoxInfo());
     b.files.chipImages[0x0181] = "chip0181.bin";
     const auto image = b.writeImage("chip0181.bin", 1024);
-    ASSERT_EQ(Flash030(*b.box, b.files, b.progress), 0);
+    ASSERT_EQ(Shown(Flash030(*b.box, b.files, b.progress)), 0);
     EXPECT_TRUE(std::equal(image.begin(), image.end(), b.c030.flash().begin()));
     EXPECT_TRUE(sysCommand5Values(b).empty());
 
@@ -263,12 +265,12 @@ TEST(Flash030, WithoutTheBulkLinkOnlyBoxType0x436FlashesOverHid) {
     ToolBench other(false, hid);
     ASSERT_GE(other.box->HidConnect(), 0);
     ASSERT_TRUE(other.box->HidGetBoxInfo());
-    EXPECT_EQ(Flash030(*other.box, other.files, other.progress), -1);
+    EXPECT_EQ(Shown(Flash030(*other.box, other.files, other.progress)), -1);
     EXPECT_TRUE(other.c030.commands().empty());
     EXPECT_EQ(other.boxTexts(), std::vector<std::string>{"device is not supported!"});
 
     ToolBench none(false);
-    EXPECT_EQ(Flash030(*none.box, none.files, none.progress), -1);
+    EXPECT_EQ(Shown(Flash030(*none.box, none.files, none.progress)), -1);
     EXPECT_EQ(none.boxTexts(), std::vector<std::string>{"Box is not online"});
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <vector>
 
 #include "link/hid_records.h"
+#include "tests/workbench/tools/shown_end.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/device_burn.h"
 #include "workbench/tools/device_update_choice.h"
@@ -15,6 +17,7 @@ namespace {
 using sim::HidFault;
 using sim::SimHidBox;
 using tool_testing::readFile;
+using tool_testing::Shown;
 using tool_testing::ToolBench;
 
 sim::SimHidConfig hidOf(std::uint32_t type, std::uint16_t reportLength = 64) {
@@ -39,9 +42,9 @@ TEST(BurnReports512, SendsEachPageAsAHeadAndEightDataReports) {
     HidBench b(0xC100, 512);
     b.files.burnImages[0xC100] = "c100.bin";
     const auto image = b.writeImage("c100.bin", 8000);
-    ASSERT_TRUE(LoadDeviceImage(*b.box, b.files));
+    ASSERT_TRUE(LoadDeviceImage(*b.box, b.files).ok());
     ASSERT_EQ(b.box->FirmwareImage().size(), 8192u);
-    ASSERT_EQ(BurnDeviceImage(*b.box, b.progress), 0);
+    ASSERT_EQ(Shown(BurnDeviceImage(*b.box, b.progress)), 0);
     EXPECT_EQ(b.hid.commands(), (std::vector<std::string>{"hello512", "write512 0x200000", "write512 0x201000", "finish512",
                                                           "run512"}));
     const auto flash = b.hid.flash();
@@ -110,9 +113,9 @@ TEST(BurnReports512, EachFailureSaysItsStep) {
         HidBench b(0xC100, 512);
         b.files.burnImages[0xC100] = "c100.bin";
         b.writeImage("c100.bin", 8192);
-        ASSERT_TRUE(LoadDeviceImage(*b.box, b.files));
+        ASSERT_TRUE(LoadDeviceImage(*b.box, b.files).ok());
         b.hid.inject({c.fault, c.command, c.occurrence});
-        EXPECT_EQ(BurnDeviceImage(*b.box, b.progress), c.result);
+        EXPECT_EQ(Shown(BurnDeviceImage(*b.box, b.progress)), c.result);
         ASSERT_EQ(b.prompts.boxes().size(), 1u) << "one box says how it failed";
         EXPECT_EQ(b.prompts.boxes()[0], c.text);
         EXPECT_EQ(b.prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
@@ -145,7 +148,7 @@ TEST(ReportBurnEnd, ShowsTheTextOnTheBarAndAFailureInOneErrorBox) {
         SCOPED_TRACE(c.text);
         testing_support::RecordingPrompts prompts;
         box_testing::RecordingProgress progress;
-        EXPECT_EQ(ReportBurnEnd(c.result, progress), c.result.code);
+        EXPECT_EQ(Shown(ReportBurnEnd(c.result, progress)), c.result.code);
         EXPECT_EQ(progress.calls(), std::vector<std::string>{std::string("text ") + c.text});
         if (c.box) {
             ASSERT_EQ(prompts.boxes().size(), 1u);
@@ -166,14 +169,14 @@ TEST(LoadDeviceImage, PadsDeveloperFilesByTypeAndFallsBackToTheBuiltInImage) {
         HidBench b(c.type);
         b.files.burnImages[c.type] = "dev.bin";
         b.writeImage("dev.bin", 100);
-        ASSERT_TRUE(LoadDeviceImage(*b.box, b.files));
+        ASSERT_TRUE(LoadDeviceImage(*b.box, b.files).ok());
         EXPECT_EQ(b.box->FirmwareImage().size(), c.padded);
     }
     HidBench none(0x403);
-    EXPECT_FALSE(LoadDeviceImage(*none.box, none.files)) << "no file and no built-in image";
+    EXPECT_NE(Shown(LoadDeviceImage(*none.box, none.files)), 0) << "no file and no built-in image";
     EXPECT_EQ(none.boxTexts(), (std::vector<std::string>{"Load source code failed!"}));
     HidBench c100(0xC100, 512);
-    EXPECT_FALSE(LoadDeviceImage(*c100.box, c100.files));
+    EXPECT_NE(Shown(LoadDeviceImage(*c100.box, c100.files)), 0);
     EXPECT_EQ(c100.boxTexts(), (std::vector<std::string>{"bin file have not correct size!\n"}));
 }
 
@@ -186,7 +189,7 @@ TEST(BurnDeviceImage, ChoosesTheSequenceAndStartByBoxType) {
     for (const auto& c : cases) {
         HidBench b(c.type);
         b.box->SetFirmwareImage(std::vector<std::uint8_t>(2048, 0x5A));
-        BurnDeviceImage(*b.box, b.progress);
+        Shown(BurnDeviceImage(*b.box, b.progress));
         const auto commands = b.hid.commands();
         const auto erase = std::find_if(commands.begin(), commands.end(), [](const std::string& s) { return s.rfind("erase", 0) == 0; });
         ASSERT_NE(erase, commands.end()) << c.type;
@@ -199,7 +202,7 @@ TEST(DumpBoxMemory, BulkWritesTheBytesSysOneRead) {
     std::vector<std::uint8_t> memory(4096);
     for (std::size_t i = 0; i < memory.size(); ++i) memory[i] = static_cast<std::uint8_t>(i ^ 0x5A);
     b.usb.setMemory(0x78000, memory);
-    ASSERT_EQ(DumpBoxMemory(*b.box, b.files.dumpFile), 0);
+    ASSERT_EQ(Shown(DumpBoxMemory(*b.box, b.files.dumpFile)), 0);
     EXPECT_EQ(readFile(b.files.dumpFile), memory);
     EXPECT_EQ(b.boxTexts(), std::vector<std::string>{"ok!"});
 }
@@ -207,17 +210,17 @@ TEST(DumpBoxMemory, BulkWritesTheBytesSysOneRead) {
 // Each way a dump cannot be made says why, and writes nothing.
 TEST(DumpBoxMemory, WithoutAFileOrALinkSaysWhy) {
     ToolBench b;
-    EXPECT_EQ(DumpBoxMemory(*b.box, ""), -1) << "no dump file set";
+    EXPECT_EQ(Shown(DumpBoxMemory(*b.box, "")), -1) << "no dump file set";
     EXPECT_EQ(b.boxTexts(), std::vector<std::string>{"No dump file: set DumpFile in [Developer] of Sperrin.ini."});
 
     ToolBench none(false);
-    EXPECT_EQ(DumpBoxMemory(*none.box, none.files.dumpFile), -1);
+    EXPECT_EQ(Shown(DumpBoxMemory(*none.box, none.files.dumpFile)), -1);
     EXPECT_EQ(none.boxTexts(), std::vector<std::string>{"Box is not online"});
     EXPECT_TRUE(readFile(none.files.dumpFile).empty());
 
     ToolBench unreadable;
     unreadable.usb.inject({.fault = sim::Fault::Err, .tag = kTagSys, .subCommand = 1});
-    EXPECT_EQ(DumpBoxMemory(*unreadable.box, unreadable.files.dumpFile), -1);
+    EXPECT_EQ(Shown(DumpBoxMemory(*unreadable.box, unreadable.files.dumpFile)), -1);
     EXPECT_EQ(unreadable.boxTexts(), std::vector<std::string>{"Reading data buffer fail!"});
     EXPECT_TRUE(readFile(unreadable.files.dumpFile).empty());
 }
@@ -227,7 +230,7 @@ TEST(DumpBoxMemory, HidReads32BlocksOrSaysWhy) {
     std::vector<std::uint8_t> memory(1024);
     for (std::size_t i = 0; i < memory.size(); ++i) memory[i] = static_cast<std::uint8_t>(i * 5);
     b.hid.setMemory(0x0803F800, memory);
-    ASSERT_EQ(DumpBoxMemory(*b.box, b.files.dumpFile), 0);
+    ASSERT_EQ(Shown(DumpBoxMemory(*b.box, b.files.dumpFile)), 0);
     EXPECT_EQ(readFile(b.files.dumpFile), memory);
     const auto commands = b.hid.commands();
     EXPECT_EQ(std::count_if(commands.begin(), commands.end(), [](const std::string& s) { return s.rfind("read ", 0) == 0; }), 32);
@@ -235,12 +238,12 @@ TEST(DumpBoxMemory, HidReads32BlocksOrSaysWhy) {
 
     HidBench late(0x102);
     late.hid.inject({HidFault::NoReply, hid_command::kReadMemory, 5});
-    EXPECT_EQ(DumpBoxMemory(*late.box, late.files.dumpFile), -1);
+    EXPECT_EQ(Shown(DumpBoxMemory(*late.box, late.files.dumpFile)), -1);
     EXPECT_EQ(late.boxTexts(), (std::vector<std::string>{"Reading data buffer fail!"}));
     EXPECT_TRUE(readFile(late.files.dumpFile).empty());
 
     HidBench other(0x403);
-    EXPECT_EQ(DumpBoxMemory(*other.box, other.files.dumpFile), -1);
+    EXPECT_EQ(Shown(DumpBoxMemory(*other.box, other.files.dumpFile)), -1);
     EXPECT_EQ(other.boxTexts(), (std::vector<std::string>{"device is not supported!"}));
 }
 
@@ -252,7 +255,7 @@ TEST(DumpBoxMemory, HidHoldsTheChannelAndAStopEndsItBetweenExchanges) {
         held = held && b.box->HidOperationRuns();
         return ++asked > 5;
     };
-    EXPECT_EQ(DumpBoxMemory(*b.box, b.files.dumpFile, stopAfterFive), -1);
+    EXPECT_EQ(Shown(DumpBoxMemory(*b.box, b.files.dumpFile, stopAfterFive)), -1);
     EXPECT_TRUE(held) << "the channel is held for the exchanges";
     EXPECT_FALSE(b.box->HidOperationRuns());
     const auto commands = b.hid.commands();
@@ -285,7 +288,7 @@ TEST(DumpBoxMemory, AShortReadOrARefusedSaveFailsAndLeavesNoPartOfADump) {
         if (c.replyBytes != 0) {
             b.usb.inject({.fault = sim::Fault::WrongLength, .tag = kTagSys, .subCommand = 1, .length = c.replyBytes});
         }
-        EXPECT_EQ(DumpBoxMemory(*b.box, b.files.dumpFile), -1);
+        EXPECT_EQ(Shown(DumpBoxMemory(*b.box, b.files.dumpFile)), -1);
         EXPECT_EQ(b.boxTexts(), std::vector<std::string>{c.text});
         if (c.missingFolder) {
             EXPECT_FALSE(std::filesystem::exists(b.files.dumpFile));
@@ -304,9 +307,13 @@ namespace {
 TEST(StartDeviceUpdate, ChoosesByLinkAndDoesNothingWhileAnOperationRuns) {
     ToolBench bulk;
     platform::ToolWorker worker;
+    // As the page starts it: a refusal's word and the burn's end are shown.
+    const auto start = [&worker](ToolBench& bench, std::function<void()> boxUpdate) {
+        return Shown(StartDeviceUpdate(*bench.box, worker, bench.files, bench.progress, std::move(boxUpdate),
+                                       platform::ShowOperationEnd));
+    };
     bool updated = false;
-    EXPECT_EQ(StartDeviceUpdate(*bulk.box, worker, bulk.files, bulk.progress, [&] { updated = true; }),
-              DeviceUpdateStart::BoxUpdate);
+    EXPECT_EQ(start(bulk, [&] { updated = true; }), DeviceUpdateStart::BoxUpdate);
     worker.join();
     EXPECT_TRUE(updated);
 
@@ -317,16 +324,16 @@ TEST(StartDeviceUpdate, ChoosesByLinkAndDoesNothingWhileAnOperationRuns) {
     auto released = release.get_future().share();
     ASSERT_TRUE(worker.start(welcome_operation::kFlashCh103, [released] { released.wait(); }));
     b.writeImage("c100.bin", 8192);
-    EXPECT_EQ(StartDeviceUpdate(*b.box, worker, b.files, b.progress, [] {}), DeviceUpdateStart::Nothing);
+    EXPECT_EQ(start(b, [] {}), DeviceUpdateStart::Nothing);
     EXPECT_TRUE(b.box->FirmwareImage().empty()) << "nothing loaded while the flash runs";
     release.set_value();
     worker.join();
-    EXPECT_EQ(StartDeviceUpdate(*b.box, worker, b.files, b.progress, [] {}), DeviceUpdateStart::Burn);
+    EXPECT_EQ(start(b, [] {}), DeviceUpdateStart::Burn);
     worker.join();
     EXPECT_EQ(b.hid.flash().size(), 2u);
 
     ToolBench none(false);
-    EXPECT_EQ(StartDeviceUpdate(*none.box, worker, none.files, none.progress, [] {}), DeviceUpdateStart::Nothing);
+    EXPECT_EQ(start(none, [] {}), DeviceUpdateStart::Nothing);
     EXPECT_EQ(none.boxTexts(), std::vector<std::string>{"Box is not online"}) << "no link at all says so";
     EXPECT_TRUE(none.box->FirmwareImage().empty());
 }

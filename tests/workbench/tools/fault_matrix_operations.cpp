@@ -54,7 +54,11 @@ std::unique_ptr<MatrixBench> connectedHid(const sim::SimHidConfig& config) {
     return b;
 }
 
-Outcome boxesOf(const MatrixBench& b, int result) { return {result == 0, b.operationBoxes(), {}}; }
+// The operation's end shown, as the window that started it shows it, then every box it left.
+Outcome boxesOf(const MatrixBench& b, const OperationEnd& end) {
+    platform::ShowOperationEnd(end);
+    return {end.ok(), b.operationBoxes(), {}};
+}
 
 bool startsWith(const std::vector<std::uint8_t>& whole, const std::vector<std::uint8_t>& part) {
     return whole.size() >= part.size() && std::equal(part.begin(), part.end(), whole.begin());

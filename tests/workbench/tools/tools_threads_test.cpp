@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "tests/workbench/tools/shown_end.h"
 #include "tests/workbench/tools/tool_bench.h"
 #include "workbench/tools/battery_operations.h"
 #include "workbench/tools/coprocessor_console.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+using tool_testing::Shown;
 using tool_testing::ToolBench;
 
 // The monitor's timer refreshes the list on the window's thread while operation 1 does on
@@ -19,10 +21,10 @@ TEST(ToolThreads, TheMonitorAndOperationOneRefreshTogether) {
     ToolBench b;
     platform::ToolWorker worker;
     ASSERT_TRUE(worker.start(1, [&] {
-        for (int i = 0; i < 50; ++i) RefreshBatteryList(*b.box);
+        for (int i = 0; i < 50; ++i) Shown(RefreshBatteryList(*b.box));
     }));
     for (int i = 0; i < 50; ++i) {
-        const auto texts = RefreshBatteryList(*b.box);
+        const auto texts = Shown(RefreshBatteryList(*b.box));
         ASSERT_EQ(texts.size(), 6u);
         EXPECT_EQ(texts[0], " 25");
     }
@@ -36,7 +38,7 @@ TEST(ToolThreads, ThePollSkipsWhileAFlashFrameRuns) {
     std::atomic<bool> done{false};
     platform::ToolWorker worker;
     ASSERT_TRUE(worker.start(4, [&] {
-        FlashCh103(*b.box, b.files, b.progress);
+        Shown(FlashCh103(*b.box, b.files, b.progress));
         done = true;
     }));
     int failures = 0;

@@ -4,8 +4,7 @@
 #include <QMetaObject>
 
 #include "link/kestrin_box.h"
-#include "platform/prompts.h"
-#include "workbench/tools/tool_texts.h"
+#include "workbench/tools/tool_ends.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ QCheckBox* check(QWidget* parent, const QString& caption, QRect where, bool chec
 CDialogT113::CDialogT113(KestrinBox& box, QWidget* parent)
     : QDialog(parent),
       box_(box),
-      close_(this, {.running = [this] { return worker_.busy(); },
+      close_(this, {.running = [this] { return worker_.busy() || ends_.waiting(); },
                     .stop = [this] { worker_.requestStop(); },
                     .waitText = [this] { return "Closing when the exchange stops: " + worker_.step() + "..."; },
                     .show = [this](const QString& text) { status_->setText(text); },
@@ -97,7 +96,7 @@ ConsoleSettings CDialogT113::settings() const {
 
 void CDialogT113::OnSet() {
     if (!box_.IsBulkOpen()) {
-        platform::prompts().messageBox(kBoxNotOnlineText, platform::MessageKind::Warning);
+        platform::ShowOperationEnd(BoxNotOnlineEnd());
         return;
     }
     setPending_ = true;
@@ -110,8 +109,7 @@ void CDialogT113::startSet() {
     busy_ = 1;
     // Queued to the dialog: the destructor joins the worker first, so the dialog is there.
     worker_.start(kSetOperation, [this, block = settings()] {
-        ConsoleSet(box_, block, stopCheck());
-        QMetaObject::invokeMethod(this, [this] { busy_ = 0; }, Qt::QueuedConnection);
+        ends_.queue(this, ConsoleSet(box_, block, stopCheck()), [this] { busy_ = 0; });
     });
 }
 

@@ -9,9 +9,10 @@
 
 #include <atomic>
 
-#include "workbench/tools/coprocessor_console.h"
 #include "platform/qt/worker_window_close.h"
 #include "platform/tool_worker.h"
+#include "workbench/tools/coprocessor_console.h"
+#include "workbench/tools/qt/operation_end_queue.h"
 
 class KestrinBox;
 
@@ -19,7 +20,7 @@ class KestrinBox;
 // co-processor every 20 ms. Its exchanges run on the dialog's worker, never on the window's
 // thread; a tick while one runs is skipped, and a Set clicked during a poll runs after it.
 // Closing the dialog stops its exchange at the next step of a frame, and the dialog goes once
-// the exchange has ended and its word has been read.
+// the exchange has ended and its word, shown on the dialog's thread, has been read.
 class CDialogT113 final : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +39,8 @@ public:
     QCheckBox* readCheck() const { return read_; }
     QPushButton* setButton() const { return set_; }
     bool busy() const { return busy_.load() != 0; }
+    // The Set's end has been queued to the dialog and not yet shown.
+    bool endOnItsWay() const { return ends_.waiting(); }
     // A close waits for the exchange to stop.
     bool closePending() const { return close_.pending(); }
 
@@ -72,5 +75,6 @@ private:
     bool setPending_ = false;
     int closeResult_ = 0;
     platform::ToolWorker worker_;
+    OperationEndQueue ends_;
     platform::WorkerWindowClose close_;
 };
