@@ -45,7 +45,7 @@ std::optional<OperationEnd> setStep(const char* name, KestrinBox& box, std::uint
         case IapStep::Ok: return std::nullopt;
         case IapStep::WriteFailed: text = kSendFailedText; break;
         case IapStep::ReadFailed: text = kReceiveFailedText; break;
-        case IapStep::BadReply: text = "I2C receive data error!"; break;
+        case IapStep::BadReply: text = kReceiveDataErrorText; break;
     }
     return ErrorEnd(text);
 }

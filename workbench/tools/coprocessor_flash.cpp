@@ -45,9 +45,9 @@ std::string withAddress(const char* text, std::uint32_t address) {
 
 // The plain texts of a failed step; a step with its own texts passes them.
 struct StepTexts {
-    std::string write = "I2C Send failed!";
+    std::string write = kSendFailedText;
     std::string read = kReceiveFailedText;
-    std::string check = "I2C receive data error!";
+    std::string check = kReceiveDataErrorText;
 };
 
 // One flash run: its frames, whether the chip has been sent to its programmer, which it then

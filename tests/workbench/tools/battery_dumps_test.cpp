@@ -151,7 +151,7 @@ TEST(BatteryTxTest, AFailedWriteIsLoggedAndSaidAsFailed) {
         ++written;
     }
     EXPECT_EQ(written, 7u) << "the other passes' writes";
-    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Pass 1 of 8: writing 0x61: I2C send failed!"}));
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Pass 1 of 8: writing 0x61: I2C Send failed!"}));
 }
 
 TEST(BatteryWorker, ASecondOperationDoesNothingWhileOneRuns) {

@@ -133,7 +133,7 @@ TEST(BatteryTx, ARefusedOrUnsentWriteIsAnError) {
     ASSERT_TRUE(request);
     b.usb.inject({.fault = sim::Fault::Err, .tag = kTagI2c, .subCommand = i2c_command::kSmbusBlockWrite});
     EXPECT_EQ(Shown(SendBatteryTx(*b.box, *request)), -1);
-    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Writing 0x3A: I2C send failed!"}));
+    EXPECT_EQ(b.boxTexts(), (std::vector<std::string>{"Writing 0x3A: I2C Send failed!"}));
     EXPECT_EQ(b.prompts.kinds().back(), platform::MessageKind::Error);
     const auto writes = b.battery.writes().size();
     EXPECT_EQ(Shown(SendBatteryTx(*b.box, {0x3A, std::vector<std::uint8_t>(36, 1)})), -1);
