@@ -2,7 +2,6 @@
 
 #include "link/box_update.h"
 #include "link/code_rom.h"
-#include "link/device_burn_plan.h"
 #include "platform/prompts.h"
 #include "workbench/tools/device_burn.h"
 #include "workbench/tools/device_update_choice.h"
@@ -36,7 +35,7 @@ std::uint32_t ChooseDeviceUpdate(KestrinBox& box) {
 void RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress) {
     if (operation == device_update_op::kBurn) {
         // The 0xC100 generation too: this dialog knows no other burn.
-        ReportBurnEnd(BurnImageByPlan(box, progress), progress);
+        ReportBurnEnd(box.BurnImageByPlan(progress), progress);
     } else if (operation == device_update_op::kBoxUpdate) {
         DialogUpdateHost host(progress);
         RunBoxUpdate(box, kDialogUpdateProfile, host);
