@@ -1,7 +1,6 @@
 #include "app/device_update_operation.h"
 
 #include "link/code_rom.h"
-#include "link/device_burn_plan.h"
 #include "platform/operation_end.h"
 #include "update/box_update.h"
 #include "update/tool_profiles.h"
@@ -40,7 +39,7 @@ std::uint32_t ChooseDeviceUpdate(KestrinBox& box) {
 OperationEnd RunDeviceUpdateOperation(std::uint32_t operation, KestrinBox& box, ProgressSink& progress) {
     if (operation == device_update_op::kBurn) {
         // The 0xC100 generation too: this dialog knows no other burn.
-        return ReportBurnEnd(BurnImageByPlan(box, progress), progress);
+        return ReportBurnEnd(box.BurnImageByPlan(progress), progress);
     }
     if (operation == device_update_op::kBoxUpdate) {
         DialogUpdateHost host(progress);

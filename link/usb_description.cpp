@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "link/kestrin_box.h"
+#include "link/box_bulk_link.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "link/box_records.h"
 #include "link/bulk_link_opening.h"
 #include "link/chid_device.h"
+#include "platform/operation_end.h"
 #include "platform/usb_interface_name.h"
 
 namespace {
@@ -19,13 +20,19 @@ LinkReport BulkOnline(KestrinBox& box) {
 
 LinkReport UpdateLinkStatus(KestrinBox& box, bool expectOpen) {
     if (box.IsHidConnected() != expectOpen) return {};
-    box.HidConnect();
+    OperationEnd connectEnd;
+    box.HidConnect(&connectEnd);
+    platform::ShowOperationEnd(connectEnd);
     if (!box.IsHidConnected()) return {LinkStatus::kOffline, {}, false};
     LinkReport report;
     if (box.HidMode() == kHidBootLoaderMode) report.status = LinkStatus::kIapMode;
     if (box.HidMode() == kHidApplicationMode) report.status = LinkStatus::kOnline;
     // An operation's exchanges on the channel would take the information read's replies.
-    if (box.ReportGeneration() == 0 && !box.HidOperationRuns()) box.HidGetBoxInfo();
+    if (box.ReportGeneration() == 0 && !box.HidOperationRuns()) {
+        OperationEnd infoEnd;
+        box.HidGetBoxInfo(&infoEnd);
+        platform::ShowOperationEnd(infoEnd);
+    }
     return report;
 }
 

@@ -6,7 +6,6 @@
 #include <thread>
 #include <vector>
 
-#include "link/device_burn_plan.h"
 #include "platform/operation_context.h"
 #include "tests/link/box_fixture.h"
 #include "tests/support/recording_services.h"
@@ -44,7 +43,7 @@ struct BurnSession : ReconnectingHidBox {
 
 TEST(BurnImageByPlan, ASuccessfulBurnShowsEachPageAndEndsWithTheLastText) {
     BurnSession s(HidBoxOf(0x113, box_mode::kApplication));  // 2048-byte pages, from its application
-    const BurnResult result = BurnImageByPlan(*s.box, s.progress);
+    const OperationEnd result = s.box->BurnImageByPlan(s.progress);
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(result.text, "Flash complete,Reconnecting...");
     EXPECT_EQ(s.progress.calls(),
@@ -85,7 +84,7 @@ TEST(BurnImageByPlan, AFailedBurnNamesTheFailedStep) {
         SCOPED_TRACE(c.name);
         BurnSession s(HidBoxOf(c.type, c.mode));
         s.hid.inject(c.injection);
-        const BurnResult result = BurnImageByPlan(*s.box, s.progress);
+        const OperationEnd result = s.box->BurnImageByPlan(s.progress);
         EXPECT_EQ(result.code, c.code);
         EXPECT_EQ(result.text, c.staysInBootLoader ? inBootLoader(c.text) : c.text);
         EXPECT_EQ(s.progress.calls().back(), std::string("text ") + c.text);
@@ -116,7 +115,7 @@ TEST(BurnImageByPlan, AStopEndsTheBurnAtItsNextSafeStepAndSaysWhere) {
         platform::setStepObserver([&](const char* step) {
             if (std::string(step) == c.stopAt) operation.requestStop();
         });
-        const BurnResult result = BurnImageByPlan(*s.box, s.progress);
+        const OperationEnd result = s.box->BurnImageByPlan(s.progress);
         platform::setStepObserver({});
         EXPECT_LT(result.code, 0);
         EXPECT_EQ(result.text, c.text);
@@ -133,7 +132,7 @@ TEST(BurnImageByPlan, AnF40xTargetInItsApplicationIsBurntOnceInItsBootLoader) {
     for (const std::uint32_t type : {0x401u, 0x402u, 0x406u, 0x408u}) {
         SCOPED_TRACE(type);
         BurnSession s(HidBoxOf(type, box_mode::kApplication), 2048);
-        const BurnResult result = BurnImageByPlan(*s.box, s.progress);
+        const OperationEnd result = s.box->BurnImageByPlan(s.progress);
         EXPECT_EQ(result.code, 0);
         EXPECT_EQ(result.text, "Flash complete,Reconnecting...");
         EXPECT_EQ(s.commandsFrom("unlock51"),
@@ -150,7 +149,7 @@ TEST(BurnImageByPlan, AnF40xTargetInItsApplicationIsBurntOnceInItsBootLoader) {
 TEST(BurnImageByPlan, AnF40xTargetThatDoesNotComeBackFailsTheBurn) {
     BurnSession s(HidBoxOf(0x401, box_mode::kApplication), 2048);
     s.hid.inject({HidFault::NeverReturn});
-    const BurnResult result = BurnImageByPlan(*s.box, s.progress);
+    const OperationEnd result = s.box->BurnImageByPlan(s.progress);
     EXPECT_EQ(result.code, -2);
     EXPECT_EQ(result.text, inBootLoader("Update box failed when going iap2!"));
     EXPECT_EQ(s.commandsFrom("unlock51"), std::vector<std::string>{"unlock51"});
@@ -192,7 +191,7 @@ TEST(BurnImageByPlan, AnInformationReadFromAnotherThreadReadsNothingWhileTheBurn
             ++calls;
         }
     });
-    const BurnResult result = BurnImageByPlan(*s.box, s.progress);
+    const OperationEnd result = s.box->BurnImageByPlan(s.progress);
     done = true;
     linkWorker.join();
     EXPECT_EQ(result.code, 0) << result.text;
@@ -210,7 +209,7 @@ TEST(BurnImageByPlan, ABoxPulledMidBurnFailsTheNextStep) {
         const auto commands = s.hid.commands();
         if (!commands.empty() && commands.back().rfind("program", 0) == 0) s.hid.unplug();
     };
-    const BurnResult result = BurnImageByPlan(*s.box, s.progress);
+    const OperationEnd result = s.box->BurnImageByPlan(s.progress);
     EXPECT_EQ(result.code, -10);
     EXPECT_EQ(result.text, inBootLoader("Response of BOX_CMD_WRITE comand error!"));
     EXPECT_FALSE(s.box->IsHidConnected());

@@ -74,7 +74,9 @@ TEST(KestrinBoxHid, HelloFaultsGiveTheirCodes) {
 
     HidSession refused(hidBox(0x113));
     refused.hid.inject({HidFault::WriteFails, hid_command::kHello});
-    EXPECT_EQ(refused.box->HidConnect(), -2);
+    OperationEnd end;
+    EXPECT_EQ(refused.box->HidConnect(&end), -2);
+    platform::ShowOperationEnd(end);
     EXPECT_EQ(refused.prompts.boxes().at(0), "Send command <<BOX_CMD_HELLO>> fail!");
     EXPECT_EQ(refused.prompts.kinds(), std::vector<platform::MessageKind>{platform::MessageKind::Error});
 }

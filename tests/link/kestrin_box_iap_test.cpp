@@ -119,7 +119,7 @@ TEST(KestrinBoxIap, ABoxThatNeverLeavesOrNeverReturnsFailsTheSwitch) {
 TEST(KestrinBoxIapF40x, A32KiBImageErasesSectors0And8AndProgramsThirtyTwoSteps) {
     IapSession s(HidBoxOf(0x401, box_mode::kBootLoader));
     const auto data = image(32 * 1024);
-    ASSERT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 32 * 1024), 0);
+    ASSERT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 32 * 1024).code, 0);
     const auto commands = s.hid.commands();
     std::vector<std::string> erases;
     std::copy_if(commands.begin(), commands.end(), std::back_inserter(erases),
@@ -143,12 +143,12 @@ TEST(KestrinBoxIapF40x, A32KiBImageErasesSectors0And8AndProgramsThirtyTwoSteps) 
 TEST(KestrinBoxIapF40x, ApplicationStartsOnlyAskForTheBootLoader) {
     IapSession s(HidBoxOf(0x401, box_mode::kApplication));
     const auto data = image(1024);
-    EXPECT_EQ(s.box->HidIapProgramF40x(0x08008000, data.data(), 1024), 0);
+    EXPECT_EQ(s.box->HidIapProgramF40x(0x08008000, data.data(), 1024).code, 0);
     EXPECT_EQ(s.hid.commands(), (std::vector<std::string>{"hello", "hello", "unlock51"}));
     EXPECT_EQ(s.events.texts().back(), "Box return to boot mode!");
 
     IapSession other(HidBoxOf(0x409, box_mode::kApplication));
-    EXPECT_EQ(other.box->HidIapProgramF40x(0x08010000, data.data(), 1024), -1);
+    EXPECT_EQ(other.box->HidIapProgramF40x(0x08010000, data.data(), 1024).code, -1);
 }
 
 TEST(KestrinBoxIapF40x, AFailedProgramStepIsAFailure) {
@@ -157,7 +157,7 @@ TEST(KestrinBoxIapF40x, AFailedProgramStepIsAFailure) {
         IapSession s(HidBoxOf(0x401, box_mode::kBootLoader));
         s.hid.inject({fault, hid_command::kProgram, 1});
         const auto data = image(4096);
-        EXPECT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 4096), code);
+        EXPECT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 4096).code, code);
     }
 }
 
@@ -165,7 +165,7 @@ TEST(KestrinBoxIapF40x, AnEraseFailureShowsItsTextWithoutAMessageBox) {
     IapSession s(HidBoxOf(0x401, box_mode::kBootLoader));
     s.hid.inject({HidFault::BadReply, hid_command::kErase});
     const auto data = image(1024);
-    EXPECT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 1024), -6);
+    EXPECT_EQ(s.box->HidIapProgramF40x(0x08000000, data.data(), 1024).code, -6);
     EXPECT_TRUE(s.prompts.boxes().empty());
     EXPECT_EQ(s.events.texts().back(), "Response of USB_IAP_Erase comand error!------");
     EXPECT_EQ(s.progress.calls().back(), "text Erase Flash sector error!-----");

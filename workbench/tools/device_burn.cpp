@@ -12,7 +12,6 @@
 #include "base/whole_file.h"
 #include "link/box_types.h"
 #include "link/code_rom.h"
-#include "link/device_burn_plan.h"
 #include "link/hid_records.h"
 #include "link/kestrin_box.h"
 #include "link/operation_steps.h"
@@ -58,7 +57,7 @@ bool isRefusal(const std::array<std::uint8_t, hid_report::kLargeSize>& r) {
 }
 
 // The page's head report and its eight data reports.
-BurnResult sendPage(KestrinBox& box, const std::uint8_t* page, std::uint32_t address) {
+OperationEnd sendPage(KestrinBox& box, const std::uint8_t* page, std::uint32_t address) {
     namespace b = burn_report;
     auto head = commandReport(b::kWritePage);
     WriteU32Le(&head[b::kAddress], address);
@@ -100,7 +99,7 @@ OperationEnd LoadDeviceImage(KestrinBox& box, const DeveloperFiles& files) {
     return {};
 }
 
-BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress) {
+OperationEnd BurnReports512(KestrinBox& box, ProgressSink& progress) {
     namespace b = burn_report;
     const KestrinBox::HidOperation operation(box);
     const auto& image = box.FirmwareImage();
@@ -114,7 +113,7 @@ BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress) {
         // The head, the data and the box's answer write one page: a stop waits for its end.
         const platform::UncutStep uncut;
         const std::uint32_t address = b::kTargetBase + p * static_cast<std::uint32_t>(b::kPageBytes);
-        if (BurnResult sent = sendPage(box, image.data() + p * b::kPageBytes, address); sent.code != 0) return sent;
+        if (OperationEnd sent = sendPage(box, image.data() + p * b::kPageBytes, address); sent.code != 0) return sent;
         if (!box.HidReadReport512(reply.data())) return {-3, at("Burn data failed-5!", address)};
         if (isRefusal(reply)) return {-4, at("Burn data failed-6!", address)};
         progress.setPosition(static_cast<int>(p + 1));
@@ -133,13 +132,13 @@ BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress) {
     return {0, kBurnDoneText};
 }
 
-std::string BurnEndText(const BurnResult& result) {
+std::string BurnEndText(const OperationEnd& result) {
     if (!result.text.empty()) return result.text;
     if (result.code == 0) return kBurnDoneText;
     return "Burn failed with result " + std::to_string(result.code) + "!";
 }
 
-OperationEnd ReportBurnEnd(const BurnResult& result, ProgressSink& progress) {
+OperationEnd ReportBurnEnd(const OperationEnd& result, ProgressSink& progress) {
     const std::string text = BurnEndText(result);
     progress.setText(text);
     if (result.code == 0) return {};
@@ -147,6 +146,7 @@ OperationEnd ReportBurnEnd(const BurnResult& result, ProgressSink& progress) {
 }
 
 OperationEnd BurnDeviceImage(KestrinBox& box, ProgressSink& progress) {
-    return ReportBurnEnd(BoxTypeOf(box.BoxType()).burn == BurnSequence::Reports512 ? BurnReports512(box, progress) : BurnImageByPlan(box, progress),
+    return ReportBurnEnd(BoxTypeOf(box.BoxType()).burn == BurnSequence::Reports512 ? BurnReports512(box, progress)
+                                                                                     : box.BurnImageByPlan(progress),
                          progress);
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "link/device_burn_plan.h"
 #include "platform/operation_end.h"
 #include "platform/progress_sink.h"
 #include "workbench/tools/developer_files.h"
@@ -22,11 +21,11 @@ OperationEnd BurnDeviceImage(KestrinBox& box, ProgressSink& progress);
 // The 512-byte report burn of box type 0xC100, to target 0x200000, holding the HID channel for
 // all its frames. 0, or -1 .. -4 by the step, with the text naming it, or -5 when a stop ended it
 // between pages or in the wait for the finish's answer ("Stopped: <step>."); it shows nothing.
-BurnResult BurnReports512(KestrinBox& box, ProgressSink& progress);
+OperationEnd BurnReports512(KestrinBox& box, ProgressSink& progress);
 
 // What a burn's end says: its text, else "Burn ok!" for a success and the result for a failure.
-std::string BurnEndText(const BurnResult& result);
+std::string BurnEndText(const OperationEnd& result);
 
 // How a burn ended: BurnEndText on `progress`; the end has the result's code and, for a
 // failure, that text as an error (a success's bar says all).
-OperationEnd ReportBurnEnd(const BurnResult& result, ProgressSink& progress);
+OperationEnd ReportBurnEnd(const OperationEnd& result, ProgressSink& progress);

@@ -134,7 +134,7 @@ TEST(BurnReports512, EachFailureSaysItsStep) {
 
 TEST(ReportBurnEnd, ShowsTheTextOnTheBarAndAFailureInOneErrorBox) {
     struct Case {
-        BurnResult result;
+        OperationEnd result;
         const char* text;
         bool box;
     };

@@ -2,8 +2,7 @@
 #include <cstring>
 
 #include "base/byte_order.h"
-#include "link/box_types.h"
-#include "link/kestrin_box.h"
+#include "link/box_bulk_link.h"
 #include "platform/operation_context.h"
 
 namespace {
@@ -13,15 +12,13 @@ constexpr int kMaxDrainReads = 64;
 
 }  // namespace
 
-std::uint32_t KestrinBox::Reply::status() const {
+std::uint32_t BoxBulkLink::Reply::status() const {
     return length >= static_cast<int>(bulk_reply::kStatusBytes) ? ReadU32Le(&bytes[bulk_reply::kStatus]) : 0;
 }
 
-KestrinBox::KestrinBox(BulkTransport& bulk, HidTransport& hid) : bulk_(bulk), hid_(hid) {}
+BoxBulkLink::BoxBulkLink(BulkTransport& bulk) : bulk_(bulk) {}
 
-KestrinBox::~KestrinBox() { HidClose(); }
-
-bool KestrinBox::OpenBulkLink(bool open) {
+bool BoxBulkLink::OpenBulkLink(bool open) {
     std::lock_guard lock(bulkMutex_);
     if (bulkOpen_.exchange(false)) ++linkGeneration_;
     infoValid_ = false;
@@ -55,7 +52,7 @@ bool KestrinBox::OpenBulkLink(bool open) {
     return true;
 }
 
-void KestrinBox::describeDevicesLocked() {
+void BoxBulkLink::describeDevicesLocked() {
     std::string description;
     const int count = bulk_.getDeviceList();
     for (std::size_t i = 0; count > 0 && i < static_cast<std::size_t>(count); ++i) {
@@ -67,24 +64,24 @@ void KestrinBox::describeDevicesLocked() {
     description_ = std::move(description);
 }
 
-std::string KestrinBox::UsbDescription() const {
+std::string BoxBulkLink::UsbDescription() const {
     std::lock_guard lock(infoMutex_);
     return description_;
 }
 
-BOX_INFO KestrinBox::BoxInfo() const {
+BOX_INFO BoxBulkLink::BoxInfo() const {
     std::lock_guard lock(infoMutex_);
     return info_;
 }
 
-void KestrinBox::drainLocked(unsigned quietMs) {
+void BoxBulkLink::drainLocked(unsigned quietMs) {
     std::array<std::uint8_t, bulk_reply::kSize> scratch{};
     for (int i = 0; i < kMaxDrainReads; ++i) {
         if (bulk_.bulkIn(kEndpointIn, scratch.data(), static_cast<int>(scratch.size()), quietMs) < 0) break;
     }
 }
 
-int KestrinBox::readReplyLocked(Reply& reply, int length, unsigned timeoutMs) {
+int BoxBulkLink::readReplyLocked(Reply& reply, int length, unsigned timeoutMs) {
     reply.length = 0;
     int got = bulk_.bulkIn(kEndpointIn, reply.bytes.data(), length, timeoutMs);
     // A box that ends whole-packet replies with a zero-length packet leaves it behind a read
@@ -98,7 +95,7 @@ int KestrinBox::readReplyLocked(Reply& reply, int length, unsigned timeoutMs) {
     return 0;
 }
 
-int KestrinBox::exchangeLocked(const std::uint8_t* packet, Reply& reply, int length, unsigned timeoutMs) {
+int BoxBulkLink::exchangeLocked(const std::uint8_t* packet, Reply& reply, int length, unsigned timeoutMs) {
     reply.length = 0;
     if (!bulkOpen_) return usb_result::kNoDevice;
     // A box that stops taking packets holds the command no longer than its reply could take:
@@ -110,7 +107,7 @@ int KestrinBox::exchangeLocked(const std::uint8_t* packet, Reply& reply, int len
     return readReplyLocked(reply, length, timeoutMs);
 }
 
-int KestrinBox::okExchangeLocked(const std::uint8_t* packet, Reply& reply, unsigned timeoutMs) {
+int BoxBulkLink::okExchangeLocked(const std::uint8_t* packet, Reply& reply, unsigned timeoutMs) {
     const int rc = exchangeLocked(packet, reply, static_cast<int>(bulk_reply::kSize), timeoutMs);
     if (rc < 0) return rc;
     if (reply.status() == kReplyOk) return 0;
@@ -118,7 +115,7 @@ int KestrinBox::okExchangeLocked(const std::uint8_t* packet, Reply& reply, unsig
     return -1;
 }
 
-void KestrinBox::drainIfStrayLocked(const Reply& reply) {
+void BoxBulkLink::drainIfStrayLocked(const Reply& reply) {
     // A refusal is the box's own answer; any other status may be a stale reply with the real
     // one behind it.
     if (reply.length == static_cast<int>(bulk_reply::kSize) && reply.status() != kReplyOk &&
@@ -127,23 +124,23 @@ void KestrinBox::drainIfStrayLocked(const Reply& reply) {
     }
 }
 
-int KestrinBox::statusCommand(const BulkCommand& command, unsigned timeoutMs) {
+int BoxBulkLink::statusCommand(const BulkCommand& command, unsigned timeoutMs) {
     const auto packet = BuildBulkPacket(command);
     std::lock_guard lock(bulkMutex_);
     Reply reply;
     return okExchangeLocked(packet.data(), reply, timeoutMs);
 }
 
-int KestrinBox::SysEnterIap() { return statusCommand({kTagSys, sys_command::kEnterIap}, kSysTimeoutMs); }
-int KestrinBox::SysReset() { return statusCommand({kTagSys, sys_command::kReset}, kSysTimeoutMs); }
+int BoxBulkLink::SysEnterIap() { return statusCommand({kTagSys, sys_command::kEnterIap}, kSysTimeoutMs); }
+int BoxBulkLink::SysReset() { return statusCommand({kTagSys, sys_command::kReset}, kSysTimeoutMs); }
 
-int KestrinBox::SysCommand5(std::uint32_t value) {
+int BoxBulkLink::SysCommand5(std::uint32_t value) {
     BulkCommand command{kTagSys, sys_command::kCommand5};
     command.value = value;
     return statusCommand(command, kSysTimeoutMs);
 }
 
-int KestrinBox::SysGetInfo() {
+int BoxBulkLink::SysGetInfo() {
     const auto packet = BuildBulkPacket({kTagSys, sys_command::kInfo});
     std::lock_guard lock(bulkMutex_);
     Reply reply;
@@ -159,7 +156,7 @@ int KestrinBox::SysGetInfo() {
     return 0;
 }
 
-int KestrinBox::SysReadMemory(std::uint32_t address, std::span<std::uint8_t> out) {
+int BoxBulkLink::SysReadMemory(std::uint32_t address, std::span<std::uint8_t> out) {
     BulkCommand command{kTagSys, sys_command::kReadMemory};
     command.length = static_cast<std::uint32_t>(out.size());
     command.address = address;
@@ -186,7 +183,7 @@ int KestrinBox::SysReadMemory(std::uint32_t address, std::span<std::uint8_t> out
     return total;
 }
 
-int KestrinBox::readCommand(const BulkCommand& command, BulkReadData& out, std::uint32_t maxLength) {
+int BoxBulkLink::readCommand(const BulkCommand& command, BulkReadData& out, std::uint32_t maxLength) {
     if (command.length > maxLength) return -1;
     const auto packet = BuildBulkPacket(command);
     std::lock_guard lock(bulkMutex_);
@@ -199,7 +196,7 @@ int KestrinBox::readCommand(const BulkCommand& command, BulkReadData& out, std::
     return 0;
 }
 
-int KestrinBox::writeCommand(const BulkCommand& command, const std::uint8_t* data, std::uint32_t length) {
+int BoxBulkLink::writeCommand(const BulkCommand& command, const std::uint8_t* data, std::uint32_t length) {
     if (length > bulk_packet::kMaxWriteData || (length > 0 && data == nullptr)) return -1;
     auto packet = BuildBulkPacket(command);
     if (length > 0) std::memcpy(&packet[bulk_packet::kData], data, length);
@@ -209,45 +206,33 @@ int KestrinBox::writeCommand(const BulkCommand& command, const std::uint8_t* dat
     return okExchangeLocked(packet.data(), reply, kBusTimeoutMs) < 0 ? -1 : 0;
 }
 
-int KestrinBox::I2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out) {
-    if (BoxTypeOf(BoxType()).i2cOverHid) return hidI2cRead(address, length, out);
+int BoxBulkLink::I2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out) {
     return readCommand({kTagI2c, i2c_command::kRead, address, 0, length}, out);
 }
 
-int KestrinBox::I2cWrite(std::uint32_t address, std::uint32_t length, const std::uint8_t* data) {
-    if (BoxTypeOf(BoxType()).i2cOverHid) return hidI2cWrite(address, length, data);
+int BoxBulkLink::I2cWrite(std::uint32_t address, std::uint32_t length, const std::uint8_t* data) {
     return writeCommand({kTagI2c, i2c_command::kWrite, address, 0, length}, data, length);
 }
 
-int KestrinBox::SmbusRegisterRead(std::uint32_t command, std::uint32_t subIndex, BulkReadData& out) {
+int BoxBulkLink::SmbusRegisterRead(std::uint32_t command, std::uint32_t subIndex, BulkReadData& out) {
     return readCommand({kTagI2c, i2c_command::kSmbusRegisterRead, command, subIndex}, out, kMaxSmbusReadBytes);
 }
 
-int KestrinBox::SmbusBlockRead(std::uint32_t command, std::uint32_t length, BulkReadData& out) {
+int BoxBulkLink::SmbusBlockRead(std::uint32_t command, std::uint32_t length, BulkReadData& out) {
     return readCommand({kTagI2c, i2c_command::kSmbusBlockRead, command, 0, length}, out, kMaxSmbusReadBytes);
 }
 
-int KestrinBox::SmbusBlockWrite(std::uint32_t command, std::uint32_t length, const std::uint8_t* data) {
+int BoxBulkLink::SmbusBlockWrite(std::uint32_t command, std::uint32_t length, const std::uint8_t* data) {
     return writeCommand({kTagI2c, i2c_command::kSmbusBlockWrite, command, 0, length}, data, length);
 }
 
-int KestrinBox::SwdCommand0() { return writeCommand({kTagSwd, swd_command::kCommand0}, nullptr, 0); }
-int KestrinBox::SwdCommand5() { return writeCommand({kTagSwd, swd_command::kCommand5}, nullptr, 0); }
+int BoxBulkLink::SwdCommand0() { return writeCommand({kTagSwd, swd_command::kCommand0}, nullptr, 0); }
+int BoxBulkLink::SwdCommand5() { return writeCommand({kTagSwd, swd_command::kCommand5}, nullptr, 0); }
 
-int KestrinBox::SwdRead(std::uint32_t address, BulkReadData& out, std::uint32_t length) {
+int BoxBulkLink::SwdRead(std::uint32_t address, BulkReadData& out, std::uint32_t length) {
     return readCommand({kTagSwd, swd_command::kRead, address, 0, length}, out);
 }
 
-int KestrinBox::SwdWrite(std::uint32_t address, const std::uint8_t* data, std::uint32_t length) {
+int BoxBulkLink::SwdWrite(std::uint32_t address, const std::uint8_t* data, std::uint32_t length) {
     return writeCommand({kTagSwd, swd_command::kWrite, address, 0, length}, data, length);
-}
-
-void KestrinBox::SetLinkCallback(LinkCallback callback) {
-    std::lock_guard lock(callbackMutex_);
-    callback_ = std::move(callback);
-}
-
-void KestrinBox::SetProgress(ProgressSink* progress) {
-    std::lock_guard lock(callbackMutex_);
-    progress_ = progress;
 }

@@ -4,7 +4,7 @@
 #include "lcd/tick_cascade.h"
 #include "base/byte_order.h"
 #include "link/hid_records.h"
-#include "link/kestrin_box.h"
+#include "link/box_hid_channel.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ std::uint16_t high(std::uint32_t v) { return static_cast<std::uint16_t>(v >> 16)
 
 }  // namespace
 
-bool KestrinBox::HidReadTelemetry() {
+bool BoxHidChannel::HidReadTelemetry() {
     std::lock_guard guard(hidGuard_);
     if (!HidSendCommand(hid_command::kReadings, 0, 0, false)) return false;
     std::uint8_t reply[hid_reply::kSize];

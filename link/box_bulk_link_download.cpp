@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "link/kestrin_box.h"
+#include "link/box_bulk_link.h"
 #include "platform/operation_context.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr std::uint8_t kPadByte = 0xFF;
 
 }  // namespace
 
-int KestrinBox::SysDownload(std::string_view name, const std::uint8_t* data, std::uint32_t length,
+int BoxBulkLink::SysDownload(std::string_view name, const std::uint8_t* data, std::uint32_t length,
                             ProgressSink* progress) {
     std::lock_guard lock(bulkMutex_);
     return downloadLocked(name, data, length, progress);
@@ -19,7 +19,7 @@ int KestrinBox::SysDownload(std::string_view name, const std::uint8_t* data, std
 
 // A block cut short would leave the box taking the next command for its data: a stop waits
 // for its last packet.
-bool KestrinBox::sendBlockLocked(const std::uint8_t* data, std::uint32_t length, std::uint32_t blockEnd,
+bool BoxBulkLink::sendBlockLocked(const std::uint8_t* data, std::uint32_t length, std::uint32_t blockEnd,
                                  std::uint32_t& sent, std::array<std::uint8_t, bulk_packet::kSize>& packet) {
     const platform::UncutStep wholeBlock;
     while (sent < blockEnd) {
@@ -36,7 +36,7 @@ bool KestrinBox::sendBlockLocked(const std::uint8_t* data, std::uint32_t length,
     return true;
 }
 
-int KestrinBox::downloadLocked(std::string_view name, const std::uint8_t* data, std::uint32_t length,
+int BoxBulkLink::downloadLocked(std::string_view name, const std::uint8_t* data, std::uint32_t length,
                                ProgressSink* progress) {
     const std::uint32_t bs = info_.BlockSize();
     // The block size comes from the box: 0 or a part packet would divide by zero or skip bytes.

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "link/kestrin_box.h"
+#include "link/box_hid_channel.h"
 
 namespace {
 
@@ -8,9 +8,9 @@ constexpr std::uint32_t kI2cReplyMs = 1550;
 
 }  // namespace
 
-int KestrinBox::hidI2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out) {
+int BoxHidChannel::HidI2cRead(std::uint32_t address, std::uint32_t length, BulkReadData& out) {
     std::lock_guard guard(hidGuard_);
-    if (length > kMaxReadBytes || hid_.IsOpen() == 0) return -1;
+    if (length > bulk_reply::kDataBytes || hid_.IsOpen() == 0) return -1;
     dropStaleReports();
     std::array<std::uint8_t, hid_report::kSize> r{};
     r[hid_report::kId] = hid_report::kReportId;
@@ -27,7 +27,7 @@ int KestrinBox::hidI2cRead(std::uint32_t address, std::uint32_t length, BulkRead
     return 0;
 }
 
-int KestrinBox::hidI2cWrite(std::uint32_t address, std::uint32_t length, const std::uint8_t* data) {
+int BoxHidChannel::HidI2cWrite(std::uint32_t address, std::uint32_t length, const std::uint8_t* data) {
     std::lock_guard guard(hidGuard_);
     if (length > bulk_packet::kMaxWriteData || (length > 0 && data == nullptr) || hid_.IsOpen() == 0) return -1;
     dropStaleReports();

@@ -3,7 +3,7 @@
 
 #include "base/byte_order.h"
 #include "link/box_types.h"
-#include "link/kestrin_box.h"
+#include "link/box_hid_channel.h"
 #include "link/operation_steps.h"
 #include "platform/operation_context.h"
 #include "platform/sleep.h"
@@ -43,24 +43,14 @@ void copyPadded(std::vector<std::uint8_t>& page, const std::uint8_t* image, std:
 
 }  // namespace
 
-void KestrinBox::setProgressRange(int upper) {
-    std::lock_guard lock(callbackMutex_);
-    if (progress_ != nullptr) progress_->setRange(0, upper);
-}
-
-void KestrinBox::setProgressPosition(int position) {
-    std::lock_guard lock(callbackMutex_);
-    if (progress_ != nullptr) progress_->setPosition(position);
-}
-
-int KestrinBox::sendDataReports(const std::uint8_t* page, std::size_t bytes) {
+int BoxHidChannel::sendDataReports(const std::uint8_t* page, std::size_t bytes) {
     for (std::size_t off = 0; off < bytes; off += kChunkBytes) {
         if (!HidSendRaw(page + off, kChunkBytes)) return -1;
     }
     return 0;
 }
 
-bool KestrinBox::waitForLeave(std::uint32_t generation) {
+bool BoxHidChannel::waitForLeave(std::uint32_t generation) {
     // The device-change handling closes the channel meanwhile, on its own thread.
     HidChannelRelease release(hidGuard_);
     const auto left = [&] { return !IsHidConnected() || HidLinkGeneration() != generation; };
@@ -68,7 +58,7 @@ bool KestrinBox::waitForLeave(std::uint32_t generation) {
     return left();
 }
 
-bool KestrinBox::waitForBootLoader(std::uint32_t generation) {
+bool BoxHidChannel::waitForBootLoader(std::uint32_t generation) {
     // The device-change handling reconnects the channel meanwhile, on its own thread.
     HidChannelRelease release(hidGuard_);
     const auto back = [&] {
@@ -80,7 +70,7 @@ bool KestrinBox::waitForBootLoader(std::uint32_t generation) {
 
 // Hello; in application mode also unlock and restart into the boot loader, then wait for the
 // device-change handling to drop and re-establish the channel. 0, or the failing step's code.
-int KestrinBox::enterBootLoader() {
+int BoxHidChannel::enterBootLoader() {
     std::uint8_t reply[hid_reply::kSize];
     EnterOperationStep("Greeting the box");
     if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
@@ -123,7 +113,7 @@ int KestrinBox::enterBootLoader() {
     return 0;
 }
 
-int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, std::uint32_t length) {
+int BoxHidChannel::HidIapProgram(std::uint32_t address, const std::uint8_t* image, std::uint32_t length) {
     std::lock_guard guard(hidGuard_);
     const std::uint32_t pageSize = BoxTypeOf(BoxType()).iapPage;
     if (const int rc = enterBootLoader(); rc != 0) return rc;
@@ -138,7 +128,7 @@ int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, 
     }
     const std::uint32_t pages = (length + pageSize - 1) / pageSize;
     report("Flashing sectors ...");
-    setProgressRange(static_cast<int>(pages));
+    status_.setProgressRange(static_cast<int>(pages));
     std::vector<std::uint8_t> page(pageSize);
     std::uint8_t reply[hid_reply::kSize];
     for (std::uint32_t i = 0; i < pages; ++i) {
@@ -196,9 +186,9 @@ int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, 
             return -13;
         }
         report(progressText(i + 1, pages));
-        setProgressPosition(static_cast<int>(i + 1));
+        status_.setProgressPosition(static_cast<int>(i + 1));
     }
-    setProgressPosition(0);
+    status_.setProgressPosition(0);
     showText("Flash sectors success!");
     EnterOperationStep("Quitting the boot loader");
     // Every page is written: the quit that starts them is not cut.
@@ -215,19 +205,19 @@ int KestrinBox::HidIapProgram(std::uint32_t address, const std::uint8_t* image, 
     return 0;
 }
 
-int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* image, std::uint32_t length) {
+F40xProgramEnd BoxHidChannel::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* image,
+                                                std::uint32_t length) {
     std::lock_guard guard(hidGuard_);
-    f40xSentToBootLoader_ = false;
     const F40xEntry entry = BoxTypeOf(BoxType()).f40xEntry;
     std::uint8_t reply[hid_reply::kSize];
     EnterOperationStep("Greeting the box");
     if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
         report("Send command <<BOX_CMD_HELLO>> fail!");
-        return -1;
+        return {-1};
     }
     if (!HidWaitReport(reply, kReplyMs) || genericStatus(reply) != 0) {
         report("Command <<BOX_CMD_HELLO>> response error!");
-        return -2;
+        return {-2};
     }
     const bool appStart = std::find(std::begin(kF40xAppStarts), std::end(kF40xAppStarts), address) !=
                           std::end(kF40xAppStarts);
@@ -235,49 +225,48 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
         // A stopped burn leaves the target in its application.
         if (platform::StopRequested()) {
             report(StoppedText());
-            return kStopped;
+            return {kStopped};
         }
         EnterOperationStep("Sending the box to its boot loader");
         if (entry == F40xEntry::Unlock) {
             if (!HidSendCommand(hid_command::kUnlockF40x, 0, 0, false)) {
                 report("Send command <<BOX_CMD_UNLOCK>> fail!");
-                return -3;
+                return {-3};
             }
         } else if (entry == F40xEntry::Kill) {
             if (!HidSendCommand(hid_command::kUnlock, 0, 0, true)) {
                 report("Command <<BOX_CMD_UNLOCK>> response error!");
-                return -4;
+                return {-4};
             }
             if (!HidSendCommand(hid_command::kGoIap, 0, 0, false)) {
                 report("Send command <<BOX_CMD_KILL>> fail!");
-                return -3;
+                return {-3};
             }
         } else {
-            return -1;
+            return {-1};
         }
         // The caller repeats the call once the target runs its boot loader.
         report("Box return to boot mode!");
-        f40xSentToBootLoader_ = true;
-        return 0;
+        return {0, true};
     }
     EnterOperationStep("Unlocking the boot loader");
     if (!HidSendCommand(hid_command::kUnlock, 0, 0, false)) {
         report("Send command <<BOX_CMD_UNLOCK>> fail!");
-        return -3;
+        return {-3};
     }
     if (HidCheckReply(nullptr, kReplyMs) != 0) {
         report("Command <<BOX_CMD_UNLOCK>> response error!");
-        return -4;
+        return {-4};
     }
     report("Flashing F40x sectors ...");
     const std::uint32_t steps = (length + kF40xStep - 1) / kF40xStep;
-    setProgressRange(static_cast<int>(steps));
+    status_.setProgressRange(static_cast<int>(steps));
     const std::uint8_t loadcode = address < kF40xBootEnd ? hid_command::kLoadcodeBoot : hid_command::kLoadcode;
     std::vector<std::uint8_t> step(kF40xStep);
     for (std::uint32_t s = 0; s < steps; ++s) {
         if (platform::StopRequested()) {
             report(StoppedText());
-            return kStopped;
+            return {kStopped};
         }
         EnterOperationStep("Writing page " + std::to_string(s));
         // Erased, loaded and programmed, a step is written whole: a stop waits for its end.
@@ -291,36 +280,36 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
             if (!sent || !HidWaitReport(reply, kStepReplyMs) || !isErasedReply(reply)) {
                 report("Response of USB_IAP_Erase comand error!------");
                 showText("Erase Flash sector error!-----");
-                return -6;
+                return {-6};
             }
         }
         if (!HidSendCommand(loadcode, d, kF40xStep, false)) {
             report("Send USB_IAP_Loadcode comand fail!");
-            return -7;
+            return {-7};
         }
         if (entry == F40xEntry::Unlock && HidCheckReply(nullptr, kReplyMs) != 0) {
             report("Response of USB_IAP_Loadcode error!");
-            return -8;
+            return {-8};
         }
         if (sendDataReports(step.data(), kF40xStep) != 0) {
             report("USB_IAP Loadcode fail!");
-            return -8;
+            return {-8};
         }
         if (HidCheckReply(nullptr, kStepReplyMs) != 0) {
             report("Response of USB_IAP_Loadcode error!");
-            return -9;
+            return {-9};
         }
         // A failed program step is a failure, not a success.
         if (!HidSendCommand(hid_command::kProgram, d, kF40xStep, false)) {
             report("Send USB_IAP_Program comand fail!");
-            return -12;
+            return {-12};
         }
         if (HidCheckReply(nullptr, kStepReplyMs) != 0) {
             report("Response of USB_IAP_Program comand error!");
-            return -10;
+            return {-10};
         }
         report(progressText(s + 1, steps));
-        setProgressPosition(static_cast<int>(s + 1));
+        status_.setProgressPosition(static_cast<int>(s + 1));
     }
     // The mode the target was programmed in: once the quit is sent it may leave (mode -1).
     const bool bootMode = HidMode() == box_mode::kBootLoader;
@@ -329,15 +318,15 @@ int KestrinBox::HidIapProgramF40x(std::uint32_t address, const std::uint8_t* ima
     const platform::UncutStep uncut;
     if (!HidSendCommand(hid_command::kQuit, 0, 0, false)) {
         report("Send command <<BOX_CMD_QUIT>> fail!");
-        return -1;
+        return {-1};
     }
     if ((!bootMode || entry == F40xEntry::Unlock) && HidCheckReply(nullptr, kReplyMs) != 0) {
         report("Response of USB_IAP_Quit comand error!");
         if (bootMode) showText("No answer after IAP");
-        return -10;
+        return {-10};
     }
     HidClose();
     report("Flash complete,Reconnecting...");
-    setProgressPosition(0);
-    return 0;
+    status_.setProgressPosition(0);
+    return {0};
 }

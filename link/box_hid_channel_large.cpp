@@ -1,15 +1,15 @@
 #include <algorithm>
 
 #include "base/byte_order.h"
-#include "link/kestrin_box.h"
+#include "link/box_hid_channel.h"
 #include "platform/operation_context.h"
 
-bool KestrinBox::HidWriteReport512(const std::uint8_t* report) {
+bool BoxHidChannel::HidWriteReport512(const std::uint8_t* report) {
     std::lock_guard guard(hidGuard_);
     return hid_.IsOpen() != 0 && hid_.Write(report, hid_report::kLargeSize) == kHidOk;
 }
 
-bool KestrinBox::HidReadReport512(std::uint8_t* report) {
+bool BoxHidChannel::HidReadReport512(std::uint8_t* report) {
     std::lock_guard guard(hidGuard_);
     // A stopped operation does not wait for an answer it will not use.
     if (platform::StopRequested()) return false;
@@ -18,7 +18,7 @@ bool KestrinBox::HidReadReport512(std::uint8_t* report) {
            got == hid_report::kLargeSize;
 }
 
-int KestrinBox::connectLarge() {
+int BoxHidChannel::connectLarge() {
     generation_ = 1;
     std::array<std::uint8_t, hid_report::kLargeSize> r{};
     std::copy(hid_large::kHelloMagic.begin(), hid_large::kHelloMagic.end(), r.begin());

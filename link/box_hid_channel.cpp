@@ -2,9 +2,8 @@
 #include <chrono>
 
 #include "base/byte_order.h"
-#include "link/kestrin_box.h"
+#include "link/box_hid_channel.h"
 #include "platform/operation_context.h"
-#include "platform/prompts.h"
 #include "platform/sleep.h"
 
 namespace {
@@ -15,30 +14,24 @@ constexpr std::uint32_t kHelloReplyMs = 1500;
 
 }  // namespace
 
-void KestrinBox::report(const std::string& text) {
-    LinkCallback callback;
-    {
-        std::lock_guard lock(callbackMutex_);
-        callback = callback_;
-    }
-    if (callback) {
-        callback(kLinkEventText, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    }
+BoxHidChannel::BoxHidChannel(HidTransport& hid, BoxStatus& status) : status_(status), hid_(hid) {}
+
+BoxHidChannel::~BoxHidChannel() { HidClose(); }
+
+void BoxHidChannel::report(const std::string& text) {
+    status_.sendText(text);
     showText(text);
 }
 
-void KestrinBox::showText(const std::string& text) {
+void BoxHidChannel::showText(const std::string& text) {
     // Another thread's texts while a burn gives the channel away are not the burn's.
     if (hidGuard_.otherOperationRuns()) return;
-    std::lock_guard lock(callbackMutex_);
-    if (progress_ == nullptr) return;
-    lastText_ = text;
-    progress_->setText(text);
+    status_.showText(text);
 }
 
 // Keeps the first accepted device with the channel's report lengths: a box may show other
 // HID interfaces (a keyboard) before its channel.
-bool KestrinBox::HidOpen() {
+bool BoxHidChannel::HidOpen() {
     std::lock_guard guard(hidGuard_);
     const int count = hid_.CountDevices();
     for (int index = 0; index < count; ++index) {
@@ -58,17 +51,17 @@ bool KestrinBox::HidOpen() {
     return false;
 }
 
-KestrinBox::HidOperation::HidOperation(KestrinBox& box) : box_(box) {
-    box_.hidGuard_.beginOperation();
-    ++box_.hidOperations_;
+BoxHidChannel::HidOperation::HidOperation(BoxHidChannel& channel) : channel_(channel) {
+    channel_.hidGuard_.beginOperation();
+    ++channel_.hidOperations_;
 }
 
-KestrinBox::HidOperation::~HidOperation() {
-    --box_.hidOperations_;
-    box_.hidGuard_.endOperation();
+BoxHidChannel::HidOperation::~HidOperation() {
+    --channel_.hidOperations_;
+    channel_.hidGuard_.endOperation();
 }
 
-void KestrinBox::HidClose() {
+void BoxHidChannel::HidClose() {
     std::lock_guard guard(hidGuard_);
     hidMode_ = -1;
     if (hidConnected_.exchange(0) != 0) ++hidGeneration_;
@@ -78,7 +71,7 @@ void KestrinBox::HidClose() {
     hid_.Close();
 }
 
-int KestrinBox::HidConnect() {
+int BoxHidChannel::HidConnect(OperationEnd* end) {
     std::lock_guard guard(hidGuard_);
     hidMode_ = -1;
     if (reader_.joinable()) {
@@ -102,7 +95,7 @@ int KestrinBox::HidConnect() {
     // A std::thread runs from its creation: no start-up wait is needed before the hello.
     reader_ = std::thread([this] { readerLoop(); });
     if (!HidSendCommand(hid_command::kHello, 0, 0, false)) {
-        platform::prompts().messageBox("Send command <<BOX_CMD_HELLO>> fail!", platform::MessageKind::Error);
+        if (end != nullptr) *end = {-2, "Send command <<BOX_CMD_HELLO>> fail!", platform::MessageKind::Error};
         return -2;
     }
     std::uint8_t reply[hid_reply::kSize];
@@ -111,19 +104,19 @@ int KestrinBox::HidConnect() {
     return reply[hid_reply::kData];
 }
 
-void KestrinBox::MarkHidLost() {
+void BoxHidChannel::MarkHidLost() {
     std::lock_guard guard(hidGuard_);
     // Closed too, so that the next HidConnect can open the device again.
     HidClose();
     hidMode_ = -2;
 }
 
-int KestrinBox::HidDisconnect() {
+int BoxHidChannel::HidDisconnect() {
     HidClose();
     return 0;
 }
 
-void KestrinBox::readerLoop() {
+void BoxHidChannel::readerLoop() {
     std::array<std::uint8_t, hid_report::kLargeSize> buffer{};
     std::uint16_t input = 0, output = 0, feature = 0, buffers = 0;
     hid_.GetReportLengths(input, output, feature, buffers);
@@ -150,12 +143,7 @@ void KestrinBox::readerLoop() {
             continue;
         }
         if (got >= 2 && buffer[0] == hid_report::kReportId && buffer[1] == hid_report::kAsyncMarker) {
-            LinkCallback callback;
-            {
-                std::lock_guard lock(callbackMutex_);
-                callback = callback_;
-            }
-            if (callback) callback(kLinkEventReport, {buffer.data(), got});
+            status_.sendToCallback(kLinkEventReport, {buffer.data(), got});
             continue;
         }
         ring_.push(buffer.data(), got);
@@ -163,7 +151,7 @@ void KestrinBox::readerLoop() {
     readerRunning_ = false;
 }
 
-void KestrinBox::dropStaleReports() {
+void BoxHidChannel::dropStaleReports() {
     if (replyOverdue_.exchange(false)) {
         // A reply that missed its time-out may still be on its way: wait until none comes.
         unsigned quiet = 0;
@@ -180,7 +168,7 @@ void KestrinBox::dropStaleReports() {
     ring_.discard();
 }
 
-bool KestrinBox::HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, bool wait) {
+bool BoxHidChannel::HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, bool wait) {
     std::lock_guard guard(hidGuard_);
     if (hid_.IsOpen() == 0) return false;
     dropStaleReports();
@@ -193,7 +181,7 @@ bool KestrinBox::HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uin
     return !wait || HidCheckReply(nullptr, 1000) == 0;
 }
 
-bool KestrinBox::HidSendRaw(const std::uint8_t* data, std::size_t length) {
+bool BoxHidChannel::HidSendRaw(const std::uint8_t* data, std::size_t length) {
     std::lock_guard guard(hidGuard_);
     if (hid_.IsOpen() == 0 || length > hid_report::kSize - hid_report::kRawData) return false;
     std::array<std::uint8_t, hid_report::kSize> r{};
@@ -202,7 +190,7 @@ bool KestrinBox::HidSendRaw(const std::uint8_t* data, std::size_t length) {
     return hid_.Write(r.data(), r.size()) == kHidOk;
 }
 
-bool KestrinBox::HidWaitReport(std::uint8_t* reply, std::uint32_t ms) {
+bool BoxHidChannel::HidWaitReport(std::uint8_t* reply, std::uint32_t ms) {
     std::lock_guard guard(hidGuard_);
     std::uint8_t reportBytes[hid_report::kSize];
     for (std::uint32_t waited = 0;; ++waited) {
@@ -219,7 +207,7 @@ bool KestrinBox::HidWaitReport(std::uint8_t* reply, std::uint32_t ms) {
     }
 }
 
-int KestrinBox::HidCheckReply(std::uint8_t* out, std::uint32_t ms) {
+int BoxHidChannel::HidCheckReply(std::uint8_t* out, std::uint32_t ms) {
     std::lock_guard guard(hidGuard_);
     std::uint8_t reply[hid_reply::kSize];
     if (!HidWaitReport(reply, ms)) return -1;

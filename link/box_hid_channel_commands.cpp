@@ -1,8 +1,7 @@
 #include <algorithm>
 
 #include "base/byte_order.h"
-#include "link/kestrin_box.h"
-#include "platform/prompts.h"
+#include "link/box_hid_channel.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ std::uint32_t expand565(std::uint16_t p) {
 
 }  // namespace
 
-bool KestrinBox::HidCommandData(std::uint8_t command, const std::uint8_t* data, std::size_t length,
+bool BoxHidChannel::HidCommandData(std::uint8_t command, const std::uint8_t* data, std::size_t length,
                                 std::uint8_t* out, std::size_t outLength) {
     std::lock_guard guard(hidGuard_);
     if (hid_.IsOpen() == 0 || length > hid_report::kMaxCommandData || outLength > hid_reply::kDataBytes) return false;
@@ -34,13 +33,13 @@ bool KestrinBox::HidCommandData(std::uint8_t command, const std::uint8_t* data, 
     return true;
 }
 
-bool KestrinBox::HidGetBoxInfo() {
+bool BoxHidChannel::HidGetBoxInfo(OperationEnd* end) {
     std::lock_guard guard(hidGuard_);
     // A burn that waits for its box to come back owns what the box says meanwhile.
     if (hidGuard_.otherOperationRuns()) return false;
     std::uint8_t reply[hid_reply::kSize];
     if (!HidSendCommand(hid_command::kInfo, 0, 0, false) || !HidWaitReport(reply, kInfoReplyMs)) {
-        platform::prompts().messageBox("Get box information failed!", platform::MessageKind::Error);
+        if (end != nullptr) *end = {-1, "Get box information failed!", platform::MessageKind::Error};
         return false;
     }
     const std::uint16_t a = ReadU16Le(reply);
@@ -57,7 +56,7 @@ bool KestrinBox::HidGetBoxInfo() {
     return true;
 }
 
-bool KestrinBox::HidReadLcd(std::uint16_t x, std::uint16_t y, std::array<std::uint32_t, 16>& out) {
+bool BoxHidChannel::HidReadLcd(std::uint16_t x, std::uint16_t y, std::array<std::uint32_t, 16>& out) {
     std::lock_guard guard(hidGuard_);
     std::uint8_t reply[hid_reply::kSize];
     const std::uint32_t p1 = x | (static_cast<std::uint32_t>(y) << 16);
@@ -69,8 +68,8 @@ bool KestrinBox::HidReadLcd(std::uint16_t x, std::uint16_t y, std::array<std::ui
     return true;
 }
 
-void KestrinBox::ApplyStateRecordHid(const std::uint8_t* record) { ApplyStateRecord(record); }
+void BoxHidChannel::ApplyStateRecordHid(const std::uint8_t* record) { ApplyStateRecord(record); }
 
-void KestrinBox::XorDescramble(std::uint8_t* out, const std::uint8_t* data, std::size_t length) const {
+void BoxHidChannel::XorDescramble(std::uint8_t* out, const std::uint8_t* data, std::size_t length) const {
     XorWithKey(out, data, length);
 }

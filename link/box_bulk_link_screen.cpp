@@ -1,20 +1,20 @@
 #include "lcd/key_queue.h"
 #include "base/byte_order.h"
-#include "link/kestrin_box.h"
+#include "link/box_bulk_link.h"
 
-int KestrinBox::SysReadScreen(bool withState) {
+int BoxBulkLink::SysReadScreen(bool withState) {
     std::lock_guard lock(bulkMutex_);
     readScreenLocked(withState);
     return 0;
 }
 
-KestrinBox::PollResult KestrinBox::TryReadScreen() {
+BoxBulkLink::PollResult BoxBulkLink::TryReadScreen() {
     std::unique_lock lock(bulkMutex_, std::try_to_lock);
     if (!lock.owns_lock()) return PollResult::Busy;
     return readScreenLocked(false) ? PollResult::Read : PollResult::Failed;
 }
 
-bool KestrinBox::readScreenLocked(bool withState) {
+bool BoxBulkLink::readScreenLocked(bool withState) {
     Reply reply;
     if (withState) {
         // Polls a duplicated record left one behind still read whole records; the state read
