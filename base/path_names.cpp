@@ -13,3 +13,8 @@ std::string_view FileExtension(std::string_view name) {
     const std::size_t dot = name.find_last_of('.');
     return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
 }
+
+std::string PathInFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty() || name.empty()) return {};
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}

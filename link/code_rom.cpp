@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 
+#include "base/whole_file.h"
 #include "link/box_types.h"
 #include "link/kestrin_box.h"
 #include "platform/service_slot.h"
@@ -88,6 +89,17 @@ std::vector<std::uint8_t> PaddedImageBuffer(std::size_t length, std::uint32_t un
     } catch (const std::bad_alloc&) {
         return {};
     }
+}
+
+ImageLoad LoadImageFile(KestrinBox& box, const std::string& path, std::uint32_t unit) {
+    const std::size_t length = path.empty() ? 0 : GetFileLength(path);
+    if (length == 0) return ImageLoad::None;
+    box.SetFirmwareImage({});
+    std::vector<std::uint8_t> image = PaddedImageBuffer(length, unit);
+    if (image.empty()) return ImageLoad::NoMemory;
+    if (ReadWholeFile(path, std::span(image.data(), length)) != length) return ImageLoad::Unreadable;
+    box.SetFirmwareImage(std::move(image));
+    return ImageLoad::Loaded;
 }
 
 CodeRomSource& codeRomSource() { return g_sourceSlot.get(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/operation_end.h"
@@ -31,6 +32,14 @@ std::optional<std::uint32_t> PadToUnit(std::size_t length, std::uint32_t unit);
 // A buffer of the length padded to whole units and filled with 0xFF; empty when the padded
 // length does not fit an image length or there is no memory for it.
 std::vector<std::uint8_t> PaddedImageBuffer(std::size_t length, std::uint32_t unit);
+
+// How loading an image file into the box went. None: there is no file, or it is empty, and
+// the box's image is left as it was; NoMemory and Unreadable (the file shrank while it was
+// read) leave the box with no image.
+enum class ImageLoad { None, Loaded, NoMemory, Unreadable };
+
+// Puts the file at path into the box as its image, padded with 0xFF to whole units.
+ImageLoad LoadImageFile(KestrinBox& box, const std::string& path, std::uint32_t unit);
 
 // The word of a load that found no padded image buffer.
 inline constexpr const char* kNoImageMemoryText = "Can't malloc enough memory for code rom,Abort!";

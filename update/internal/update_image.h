@@ -4,10 +4,10 @@
 #include <span>
 #include <string>
 
+#include "link/code_rom.h"
+
 class BoxUpdateHost;
 class KestrinBox;
-
-enum class ImageLoad { None, Loaded, NoMemory, Unreadable };
 
 // Puts the image for the box information read last into the box: the developer file in
 // `folder` when the box's device id is one of `developerIds` and its file is there, else the

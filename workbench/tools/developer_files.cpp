@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/ini_settings.h"
+#include "base/path_names.h"
 #include "link/box_types.h"
 
 namespace {
@@ -39,8 +40,7 @@ DeveloperFiles ReadDeveloperFiles() {
 }
 
 std::string DeveloperImagePath(const DeveloperFiles& files, const std::string& name) {
-    if (files.imageFolder.empty() || name.empty()) return {};
-    return files.imageFolder.back() == '/' ? files.imageFolder + name : files.imageFolder + "/" + name;
+    return PathInFolder(files.imageFolder, name);
 }
 
 std::string BurnImagePath(const DeveloperFiles& files, std::uint32_t boxType) {

@@ -4,12 +4,9 @@
 #include <array>
 #include <cstdio>
 #include <optional>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "base/byte_order.h"
-#include "base/whole_file.h"
 #include "link/box_types.h"
 #include "link/code_rom.h"
 #include "link/hid_records.h"
@@ -30,15 +27,14 @@ std::string at(const char* prefix, std::uint32_t address) {
 
 // How loading the developer file went; nothing when there is no file.
 std::optional<OperationEnd> loadFile(KestrinBox& box, const std::string& path, std::uint32_t unit) {
-    const std::size_t length = path.empty() ? 0 : GetFileLength(path);
-    if (length == 0) return std::nullopt;
-    box.SetFirmwareImage({});
-    std::vector<std::uint8_t> image = PaddedImageBuffer(length, unit);
-    if (image.empty()) return ErrorEnd("Can't malloc enough memory for code rom,Abort!");
-    // A file that shrank under us is no image.
-    if (ReadWholeFile(path, std::span(image.data(), length)) != length) return ErrorEnd(kBinSizeText);
-    box.SetFirmwareImage(std::move(image));
-    return OperationEnd{};
+    switch (LoadImageFile(box, path, unit)) {
+        case ImageLoad::None: return std::nullopt;
+        case ImageLoad::Loaded: return OperationEnd{};
+        case ImageLoad::NoMemory: return ErrorEnd(kNoImageMemoryText);
+        // A file that shrank under us is no image.
+        case ImageLoad::Unreadable: return ErrorEnd(kBinSizeText);
+    }
+    return std::nullopt;
 }
 
 std::array<std::uint8_t, hid_report::kLargeSize> commandReport(std::uint8_t operation) {
