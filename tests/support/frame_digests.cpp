@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "screens/common/offscreen_driver.h"
+#include "tests/support/forked_case.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/screen_harness.h"
 
@@ -63,37 +61,6 @@ std::vector<std::uint64_t> DrawDigests(const PinnedProgram& pinned) {
     return digests;
 }
 
-// DrawDigests in a child process, so that each program draws as at its start: a program's
-// defaults do not write every shared setting, and another program drawn before it in this
-// process would leave its own (Ossel's brightness in Drell's Config). Empty when the child
-// failed.
-std::vector<std::uint64_t> DigestsInChild(const PinnedProgram& pinned) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        const std::vector<std::uint64_t> digests = DrawDigests(pinned);
-        const auto size = static_cast<ssize_t>(digests.size() * sizeof(std::uint64_t));
-        _exit(write(pipeEnds[1], digests.data(), static_cast<std::size_t>(size)) == size ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    std::vector<std::uint64_t> digests(2 * pinned.screens.size());
-    const std::size_t size = digests.size() * sizeof(std::uint64_t);
-    std::size_t got = 0;
-    auto* bytes = reinterpret_cast<char*>(digests.data());
-    while (child > 0 && got < size) {
-        const ssize_t n = read(pipeEnds[0], bytes + got, size - got);
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    const bool finished = child > 0 && got == size && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return finished ? digests : std::vector<std::uint64_t>{};
-}
-
 }  // namespace
 
 std::uint64_t Fnv1a(const std::uint8_t* bytes, std::size_t size, std::uint64_t hash) {
@@ -109,16 +76,11 @@ std::uint64_t CanvasDigest(const platform::Canvas& canvas) {
     return hash;
 }
 
-void ExpectPinnedFrames(const PinnedProgram& pinned) {
-    const ScreenProgram& program = pinned.program();
-    const bool menuRow = program.menu != nullptr && pinned.screens.size() == program.screenCount + 1;
-    EXPECT_TRUE(pinned.screens.size() == program.screenCount || menuRow)
-        << "one row a screen of the program's table, and at most one for its menu";
-    const std::vector<std::uint64_t> digests = DigestsInChild(pinned);
-    if (digests.size() != 2 * pinned.screens.size()) {
-        ADD_FAILURE() << "the process drawing the frames of " << pinned.name << " did not finish";
-        return;
-    }
+namespace {
+
+// What changed against the pinned table, or nothing; the new table printed when asked.
+std::string CompareWithPinned(const PinnedProgram& pinned) {
+    const std::vector<std::uint64_t> digests = DrawDigests(pinned);
     std::string table;
     std::string changed;
     for (std::size_t index = 0; index < pinned.screens.size(); ++index) {
@@ -131,10 +93,27 @@ void ExpectPinnedFrames(const PinnedProgram& pinned) {
             changed += std::string("  ") + row.screen + ", after " + std::to_string(kPinnedLaterTicks) + " ticks\n";
         }
     }
-    if (std::getenv(kPrintVariable) != nullptr) std::printf("the frames are now:\n%s", table.c_str());
-    EXPECT_TRUE(changed.empty()) << "the pixels of these frames changed:\n"
-                                 << changed << "where that is meant, print the new table with\n  " << PrintCommand()
-                                 << "\n(in the source folder) and paste it over the pinned one";
+    if (std::getenv(kPrintVariable) != nullptr) {
+        std::printf("the frames are now:\n%s", table.c_str());
+        std::fflush(stdout);
+    }
+    if (changed.empty()) return {};
+    return "the pixels of these frames changed:\n" + changed + "where that is meant, print the new table with\n  " +
+           PrintCommand() + "\n(in the source folder) and paste it over the pinned one";
+}
+
+}  // namespace
+
+void ExpectPinnedFrames(const PinnedProgram& pinned) {
+    const ScreenProgram& program = pinned.program();
+    const bool menuRow = program.menu != nullptr && pinned.screens.size() == program.screenCount + 1;
+    EXPECT_TRUE(pinned.screens.size() == program.screenCount || menuRow)
+        << "one row a screen of the program's table, and at most one for its menu";
+    // In a child process, so that each program draws as at its start: a program's defaults do
+    // not write every shared setting, and another program drawn before it in this process
+    // would leave its own (Ossel's brightness in Drell's Config).
+    const std::string report = RunInChild([&] { return CompareWithPinned(pinned); });
+    EXPECT_TRUE(report.empty()) << pinned.name << ": " << report;
 }
 
 }  // namespace testing_support
