@@ -26,6 +26,10 @@ constexpr std::uint16_t kKeyInk = 0x0018;
 constexpr std::uint16_t kHelpInk = 0x0010;
 constexpr std::uint16_t kHelpRow = 268;
 constexpr std::uint16_t kValueEnd = 440;
+// Where the value column starts: a value's text is cleared from here, since the next one may
+// be narrower ("永不息屏" before "  1分钟", "  1Minutes" before "Stay On").
+constexpr std::uint16_t kValueStart = 296;
+constexpr std::uint16_t kRowHeight = 16;
 
 std::uint16_t RowOf(std::uint16_t item) { return static_cast<std::uint16_t>(32 * item + 48); }
 
@@ -96,6 +100,7 @@ void DrawOsselConfigItem(std::uint16_t item) {
     BoundSetting(item);
     char text[32];
     ValueText(item, text, sizeof text);
+    LcdFill565(kValueStart, y, kValueEnd - kValueStart, kRowHeight, kWhite);
     UseOsselText(item == kConfigItemCount - 1 ? kBlack : ink, kWhite);
     GfxText565(RightAligned(text), y, text);
 }

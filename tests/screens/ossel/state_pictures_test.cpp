@@ -10,6 +10,8 @@
 #include "screens/ossel/charger_screen.h"
 #include "screens/ossel/complex_panel.h"
 #include "screens/ossel/complex_screen.h"
+#include "screens/ossel/config_layout.h"
+#include "screens/ossel/config_screen.h"
 #include "screens/ossel/digits_layout.h"
 #include "screens/ossel/digits_screen.h"
 #include "screens/ossel/ossel_screen_state.h"
@@ -138,6 +140,20 @@ void RecalledNextToTheReading() {
     g_SetVoltage = 5001;
     g_SetCurrent = kMemoryAmps;
 }
+// A value that takes a narrower text than the one before it: "永不息屏" to "  1分钟", and
+// "  1Minutes" to "Stay On".
+void ChineseScreenStaysOn() {
+    g_Language = 1;
+    g_OsselState.configItem = ossel::kConfigScreenOff;
+    g_ScreenOffMinutes = 0;
+}
+void ScreenOffAfterAMinute() { g_ScreenOffMinutes = 1; }
+void EnglishScreenOffAfterAMinute() {
+    g_Language = 0;
+    g_OsselState.configItem = ossel::kConfigScreenOff;
+    g_ScreenOffMinutes = 1;
+}
+void ScreenStaysOn() { g_ScreenOffMinutes = 0; }
 void QcIdle() { g_QcCurrent = 10; }
 void QcBusy() { g_QcCurrent = 100; }
 
@@ -162,6 +178,10 @@ const StateCase kCases[] = {
      VoltageRaisedBy100, {132, 38, 88, 23}},
     {"wave reading after an edit", OsselWaveScreen, ReadingApartFromTheSetPoint, 2, KEY_KNOB2_RIGHT, nullptr,
      VoltageRaisedBy50, {244, 282, 52, 17}},
+    {"config value narrower after a step", OsselConfigScreen, ChineseScreenStaysOn, 2, KEY_F4, nullptr,
+     ScreenOffAfterAMinute, {296, 176, 144, 16}},
+    {"config value narrower after a step down", OsselConfigScreen, EnglishScreenOffAfterAMinute, 2, KEY_F5, nullptr,
+     ScreenStaysOn, {296, 176, 144, 16}},
     {"qc port picture once the port is busy", OsselQcScreen, QcIdle, 1, 0, QcBusy, QcBusy, {325, 0, 44, 20}},
 };
 
