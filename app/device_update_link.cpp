@@ -1,7 +1,6 @@
 #include "app/device_update_link.h"
 
 #include "app/mirror_device_change.h"
-#include "platform/operation_end.h"
 #include "platform/usb_interface_name.h"
 #include "workbench/workbench_link.h"
 
@@ -26,16 +25,10 @@ std::optional<std::string> UpdateLinkStatus(KestrinBox& box, bool removal, const
         return texts.offline;
     }
     if (!removal && box.IsHidConnected()) return std::nullopt;
-    OperationEnd connectEnd;
-    box.HidConnect(&connectEnd);
-    platform::ShowOperationEnd(connectEnd);
+    ConnectHidLink(box);
     if (!box.IsHidConnected()) return texts.offline;
     // The 512-byte report generation carries its information in the hello.
-    if (!operationRuns && !box.HidOperationRuns() && box.ReportGeneration() == 0) {
-        OperationEnd infoEnd;
-        box.HidGetBoxInfo(&infoEnd);
-        platform::ShowOperationEnd(infoEnd);
-    }
+    if (!operationRuns && !box.HidOperationRuns() && box.ReportGeneration() == 0) ReadHidBoxInfo(box);
     if (box.HidMode() == box_mode::kBootLoader) return texts.iapMode;
     if (box.HidMode() == box_mode::kApplication) return texts.online;
     return std::nullopt;

@@ -18,21 +18,27 @@ LinkReport BulkOnline(KestrinBox& box) {
 
 }  // namespace
 
+void ConnectHidLink(KestrinBox& box) {
+    OperationEnd end;
+    box.HidConnect(&end);
+    platform::ShowOperationEnd(end);
+}
+
+void ReadHidBoxInfo(KestrinBox& box) {
+    OperationEnd end;
+    box.HidGetBoxInfo(&end);
+    platform::ShowOperationEnd(end);
+}
+
 LinkReport UpdateLinkStatus(KestrinBox& box, bool expectOpen) {
     if (box.IsHidConnected() != expectOpen) return {};
-    OperationEnd connectEnd;
-    box.HidConnect(&connectEnd);
-    platform::ShowOperationEnd(connectEnd);
+    ConnectHidLink(box);
     if (!box.IsHidConnected()) return {LinkStatus::kOffline, {}, false};
     LinkReport report;
     if (box.HidMode() == kHidBootLoaderMode) report.status = LinkStatus::kIapMode;
     if (box.HidMode() == kHidApplicationMode) report.status = LinkStatus::kOnline;
     // An operation's exchanges on the channel would take the information read's replies.
-    if (box.ReportGeneration() == 0 && !box.HidOperationRuns()) {
-        OperationEnd infoEnd;
-        box.HidGetBoxInfo(&infoEnd);
-        platform::ShowOperationEnd(infoEnd);
-    }
+    if (box.ReportGeneration() == 0 && !box.HidOperationRuns()) ReadHidBoxInfo(box);
     return report;
 }
 

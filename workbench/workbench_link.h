@@ -18,6 +18,11 @@ struct LinkReport {
 // The start: the HID link tried, then the bulk link when the HID one is not open.
 LinkReport StartWorkbenchLink(KestrinBox& box);
 
+// The HID link's hello and its information read; a failure's word is shown (the worker's
+// box is queued to the window).
+void ConnectHidLink(KestrinBox& box);
+void ReadHidBoxInfo(KestrinBox& box);
+
 // The HID link tried again unless its state already differs from `expectOpen`.
 LinkReport UpdateLinkStatus(KestrinBox& box, bool expectOpen);
 
