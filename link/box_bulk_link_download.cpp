@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "link/box_bulk_link.h"
 #include "platform/operation_context.h"
@@ -63,6 +64,10 @@ int BoxBulkLink::downloadLocked(std::string_view name, const std::uint8_t* data,
         if (platform::StopRequested()) return 0;
         const std::uint32_t blockEnd = std::min(length, (i + 1) * bs);
         if (!sendBlockLocked(data, length, blockEnd, sent, packet)) return -2;
+        // Once the last block is in, a stop waits for its acknowledgement: the reset after it is
+        // what brings the box out of its boot loader.
+        std::optional<platform::UncutStep> wholeImage;
+        if (i + 1 == blocks) wholeImage.emplace();
         // Any acknowledgement but "err" lets the download go on; one of the wrong length or an
         // unknown status has been drained, so the next block's is its own.
         if (readReplyLocked(reply, static_cast<int>(bulk_reply::kSize), kDataTimeoutMs) < 0 ||

@@ -98,7 +98,9 @@ enum class InStep { Ended, Waiting, Overflow, NoDevice, Pipe };
 // configured; an IN transfer ends when its buffer is full or a short packet arrives, so a
 // read longer than the reply waits for its time-out, and a longer reply leaves the rest for
 // the next read; the box's IN buffer outlives a closed handle and empties only when the box
-// leaves the bus; a read that times out loses the packets it had taken.
+// leaves the bus; a read that times out loses the packets it had taken. On the thread of an
+// operation asked to stop, a transfer is never started, as libusb's transport does: it ends
+// at once as a time-out, the box sees nothing and its IN buffer keeps what it held.
 class SimBox final : public BulkTransport {
 public:
     static constexpr int kPacketBytes = 64;

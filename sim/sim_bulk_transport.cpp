@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "base/byte_order.h"
+#include "platform/operation_context.h"
 #include "sim/sim_box.h"
 
 // The BulkTransport face of the simulated box.
@@ -71,6 +72,7 @@ void SimBox::close() {
 
 int SimBox::bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length, unsigned timeoutMs) {
     std::lock_guard lock(mutex_);
+    if (open_ && platform::StopRequested()) return usb_result::kTimeout;
     tickLocked();
     if (!open_ || handleLost_) {
         traceLocked("OUT no device", data, static_cast<std::size_t>(std::max(length, 0)));
@@ -117,6 +119,7 @@ int SimBox::bulkOut(std::uint8_t endpoint, const std::uint8_t* data, int length,
 
 int SimBox::bulkIn(std::uint8_t endpoint, std::uint8_t* data, int length, unsigned timeoutMs) {
     std::lock_guard lock(mutex_);
+    if (open_ && platform::StopRequested()) return usb_result::kTimeout;
     tickLocked();
     if (!open_ || handleLost_) {
         traceLocked("IN no device", nullptr, 0);

@@ -151,7 +151,9 @@ OperationEnd RunBoxUpdate(KestrinBox& box, const BoxUpdateProfile& profile, BoxU
     if (profile.progressToZero) host.gauge().setPosition(0);
     if (!downloaded) return steps.fail("Download firmware failed!", -2);
     const std::uint32_t beforeReset = box.LinkGeneration();
-    // The reset is not stopped: it is what takes the box out of its boot loader.
+    // With the whole image in, the reset and the restart run to their end even after a close:
+    // cut, they would leave a box with new firmware in its boot loader.
+    const platform::UncutStep restart;
     steps.enter("Resetting the box");
     if (box.SysReset() != 0) {
         steps.place = BoxPlace::MaybeBootLoader;
@@ -160,8 +162,7 @@ OperationEnd RunBoxUpdate(KestrinBox& box, const BoxUpdateProfile& profile, BoxU
     // A box that answers the reset but stays on the bus still runs its boot loader.
     steps.enter("Waiting for the box to restart");
     if (!waitForLink(box, beforeReset, Link::Changed, KestrinBox::kLeaveChecks, profile.leaveStepMs)) {
-        // Stopped, the box that took the reset may be restarting into its new firmware.
-        steps.place = stopped() ? BoxPlace::MaybeBootLoader : BoxPlace::BootLoader;
+        steps.place = BoxPlace::BootLoader;
         return steps.fail("Reset box failed!", -2);
     }
 

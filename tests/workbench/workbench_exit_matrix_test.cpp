@@ -1,11 +1,13 @@
 // The workbench ended, by its Exit button or by a close, at every step of the welcome page's
-// Device Update: the update stops there, the status line says what the exit waits for, and
-// the window goes once the update's one word, naming the step, has been given. The steps come
+// Device Update: the update stops there (or, once the whole image is in, runs to its end), the
+// status line says what the exit waits for, and the window goes once the update's one word,
+// naming the step, has been given. The steps come
 // from a clean run, so a step added to the update is covered here without a new case.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -98,6 +100,9 @@ TEST(WorkbenchExitMatrix, AnExitAtEveryStepOfTheDeviceUpdateStopsThereAndSaysWhe
         steps = gate.steps();
     }
     ASSERT_GE(steps.size(), 6u) << "the update names its steps";
+    const auto downloading =
+        static_cast<std::size_t>(std::find(steps.begin(), steps.end(), "Downloading the firmware") - steps.begin());
+    ASSERT_LT(downloading, steps.size());
     for (std::size_t k = 0; k < steps.size(); ++k) {
         for (const ExitKind& kind : kExits) {
             SCOPED_TRACE(std::string(kind.name) + " at step " + std::to_string(k) + ", " + steps[k]);
@@ -108,6 +113,13 @@ TEST(WorkbenchExitMatrix, AnExitAtEveryStepOfTheDeviceUpdateStopsThereAndSaysWhe
                                                  [&] { kind.exit(*b.window); }, [&] { return b.window->statusText(); }});
             if (::testing::Test::HasFatalFailure()) return;
             const std::vector<std::string> boxes = b.prompts.boxes();
+            if (k > downloading) {
+                // With the whole image in, the exit waits for the restart: the update ends well.
+                EXPECT_EQ(boxes, std::vector<std::string>{});
+                EXPECT_FALSE(b.usb->downloaded().empty());
+                EXPECT_NE(b.usb->state(), sim::BusState::BootLoader);
+                continue;
+            }
             ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
             EXPECT_EQ(boxes.front().rfind("Update stopped: " + gate.steps().back() + ".", 0), 0u) << boxes.front();
         }

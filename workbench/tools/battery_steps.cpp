@@ -16,6 +16,8 @@ bool BatterySteps::stopHere() {
 }
 
 void BatterySteps::fail(std::string_view why) {
+    // A stop ends the exchange in flight: that is the stop, not a failure of the battery.
+    if (stopHere()) return;
     if (failure_.empty()) failure_ = step_ + ": " + std::string(why);
 }
 

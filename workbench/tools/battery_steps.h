@@ -16,7 +16,7 @@ public:
     // At a step where ending is safe: true, and the stop is the word, when the operation was
     // asked to stop.
     bool stopHere();
-    // The step failed; only the first failure is kept.
+    // The step failed; only the first failure is kept. After a stop it is the stop.
     void fail(std::string_view why);
     bool failed() const { return !failure_.empty(); }
     const std::string& step() const { return step_; }

@@ -9,6 +9,7 @@
 #include "base/byte_order.h"
 #include "base/checksums.h"
 #include "base/whole_file.h"
+#include "platform/operation_context.h"
 #include "platform/prompts.h"
 #include "platform/sleep.h"
 #include "workbench/tools/battery_steps.h"
@@ -98,6 +99,9 @@ bool runPass(TestLog& log, BatterySteps& steps, KestrinBox& box, const std::stri
     }
     steps.enter(passStep(r, "writing 0x61"));
     if (steps.stopHere()) return false;
+    // The pass's reads follow its write whatever comes: a stop waits for the next pass. Within
+    // the pass the transfers are not stopped either, or a stop would fail its reads.
+    const platform::UncutStep wholePass;
     std::array<std::uint8_t, kPayloadBytes + 1> payload{};
     payload[0] = 0x20;
     payload[1] = static_cast<std::uint8_t>(r % 4);
@@ -108,7 +112,6 @@ bool runPass(TestLog& log, BatterySteps& steps, KestrinBox& box, const std::stri
         log.failed(kWriteCommand);
         steps.fail(kSendFailedText);
     }
-    // The pass's reads follow its write whatever comes: a stop waits for the next pass.
     steps.enter(passStep(r, "waiting for the battery"));
     platform::sleepMs(kSettleMs);
     logRead(log, steps, box, r, kStatusCommand, 3);

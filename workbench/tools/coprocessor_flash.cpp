@@ -238,11 +238,19 @@ OperationEnd FlashCh103(KestrinBox& box, const DeveloperFiles& files, ProgressSi
     return DoneEnd();
 }
 
+// A switch is sent whole and its reply waited for, even on a stop: cut, it would leave the bus
+// where nobody knows.
+int switchI2cBus(KestrinBox& box, std::uint32_t toCoprocessor) {
+    const platform::UncutStep uncut;
+    return box.SysCommand5(toCoprocessor);
+}
+
 OperationEnd Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink& progress) {
     const bool bulk = box.IsBulkOpen();
     if (bulk) {
         EnterOperationStep("Switching the I2C bus to the 030");
-        if (box.SysCommand5(1) != 0) return ErrorEnd(kSwitchToFailedText);
+        if (platform::StopRequested()) return ErrorEnd(StoppedText());
+        if (switchI2cBus(box, 1) != 0) return ErrorEnd(kSwitchToFailedText);
     } else if (!box.IsHidConnected() || box.HidMode() < 0) {
         return BoxNotOnlineEnd();
     } else if (!BoxTypeOf(box.BoxType()).i2cOverHid) {
@@ -253,7 +261,7 @@ OperationEnd Flash030(KestrinBox& box, const DeveloperFiles& files, ProgressSink
     if (!bulk) return end.ok() ? DoneEnd() : end;
     // The bus goes back even after a failure or a stop, whose word is the end.
     EnterOperationStep("Switching the I2C bus back");
-    const int back = box.SysCommand5(0);
+    const int back = switchI2cBus(box, 0);
     if (!end.ok()) return end;
     if (back != 0) return ErrorEnd(kSwitchBackFailedText);
     return DoneEnd();

@@ -297,8 +297,8 @@ TEST_F(SlowBusPage, OperationButtonsAreDisabledWhileOneRuns) {
     EXPECT_EQ(tool_testing::readFile(bench.dir.path() / "65.bin").size(), 2048u);
 }
 
-// What only reads ends at its next exchange on an exit, writes no file, asks nothing and says
-// where it stopped.
+// What only reads ends at the exchange in flight on an exit, as the transport ends it, writes
+// no file, asks nothing and says where it stopped.
 TEST_F(SlowBusPage, AnExitStopsTheReadsAtOnce) {
     bench.prompts.saveAnswer = (bench.dir.path() / "dump.bin").string();
     struct Case {
@@ -310,10 +310,11 @@ TEST_F(SlowBusPage, AnExitStopsTheReadsAtOnce) {
     const Case cases[] = {
         {"dump", [](CDialogBattery& p) { p.StartOperation(battery_operation::kDump48); }, 1,
          "Reading the data area 0x48: stopped."},
-        {"read all", [](CDialogBattery& p) { p.OnReadAllRegisters(); }, 0, "Reading register 0x09: stopped."},
+        {"read all", [](CDialogBattery& p) { p.OnReadAllRegisters(); }, 0, "Reading register 0x08: stopped."},
         {"monitor", [](CDialogBattery& p) { p.monitorButton()->click(); p.OnTimer(); }, 0,
-         "Reading register 0x09: stopped."},
-        {"rx", [](CDialogBattery& p) { p.rxCode()->setEditText("20"); p.OnRx(); }, 0, "Reading 0x20: stopped."},
+         "Reading register 0x08: stopped."},
+        {"rx", [](CDialogBattery& p) { p.rxCode()->setEditText("20"); p.OnRx(); }, 0,
+         "Reading the length of 0x20: stopped."},
     };
     std::vector<std::string> words;
     for (const Case& c : cases) {
@@ -360,7 +361,7 @@ TEST_F(SlowBusPage, AnExitWaitsForATxAndSaysSo) {
     using Write = std::pair<std::uint8_t, std::vector<std::uint8_t>>;
     EXPECT_EQ(bench.battery.writes(), (std::vector<Write>{{0x44, {0x01, 0x02}}}));
     EXPECT_EQ(page.rxData()->toPlainText(), "") << "no read starts once the exit has begun";
-    EXPECT_EQ(bench.boxTexts(), (std::vector<std::string>{"Reading register 0x09: stopped."})) << "the refresh, not the Tx";
+    EXPECT_EQ(bench.boxTexts(), (std::vector<std::string>{"Reading register 0x08: stopped."})) << "the refresh, not the Tx";
 }
 
 TEST_F(SlowBusPage, AnExitLetsTheLoggedTestEndItsPass) {
