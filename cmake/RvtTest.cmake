@@ -4,9 +4,9 @@
 # which shows them the emulated /sys and /dev of their testbed.
 # Every case gets a ctest TIMEOUT, so a hang fails the case instead of running out CI's time.
 # The limits of each kind below leave room for a slow two-core machine under the sanitizers;
-# TIMEOUT gives a suite whose cases take longer its own. LABEL adds a label: the test presets
-# leave out "full_matrix", the whole fault matrices over the emulated kernel, too slow for CI. They guard against hangs and time
-# nothing.
+# TIMEOUT gives a suite whose cases take longer its own. They guard against hangs and time
+# nothing. LABEL gives the suite that label instead: the test presets leave out "full_matrix",
+# the whole fault matrices over the emulated kernel, too slow for CI.
 if(NOT TARGET threaded_tests)
   add_custom_target(threaded_tests)
 endif()
@@ -38,12 +38,12 @@ function(rvt_add_test name)
     set(timeout ${ARG_TIMEOUT})
   endif()
   if(ARG_LABEL)
-    # One property value through gtest_discover_tests' script: its list separator escaped.
-    string(APPEND label "\\;${ARG_LABEL}")
+    # One label only: gtest_discover_tests passes no list through to its tests' properties.
+    set(label ${ARG_LABEL})
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${label}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout}
+    PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

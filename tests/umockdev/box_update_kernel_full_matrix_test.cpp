@@ -9,7 +9,7 @@
 // against the box emulated at the kernel's usbfs interface: every fault the box and the kernel
 // can give at every step, and a close. It runs on the wall clock for about an hour, so CI skips
 // its label; run it with
-//   ctest --test-dir build/default -L full_matrix
+//   ctest --test-dir build/default -L full_matrix (the presets leave that label out)
 namespace {
 
 TEST(BoxUpdateFullStepMatrixOverTheKernel, EveryStepFailedOrStoppedEndsWithTheWordOfItsStep) {
