@@ -1,11 +1,12 @@
-# rvt_add_test(name SOURCES ... LIBS ... [THREADED] [EMULATED] [TIMEOUT seconds])
+# rvt_add_test(name SOURCES ... LIBS ... [THREADED] [EMULATED] [TIMEOUT seconds] [LABEL label])
 # THREADED tests are also collected under the threaded_tests target and the "threads" label,
 # which the ThreadSanitizer pass builds and runs. EMULATED tests run under umockdev-wrapper,
 # which shows them the emulated /sys and /dev of their testbed.
 # Every case gets a ctest TIMEOUT, so a hang fails the case instead of running out CI's time.
 # The limits of each kind below leave room for a slow two-core machine under the sanitizers;
 # TIMEOUT gives a suite whose cases take longer its own. They guard against hangs and time
-# nothing.
+# nothing. LABEL gives the suite that label instead: the test presets leave out "full_matrix",
+# the whole fault matrices over the emulated kernel, too slow for CI.
 if(NOT TARGET threaded_tests)
   add_custom_target(threaded_tests)
 endif()
@@ -17,7 +18,7 @@ set(RVT_EMULATED_TEST_TIMEOUT 300)
 set(RVT_DISPLAY_TEST_TIMEOUT 300)
 
 function(rvt_add_test name)
-  cmake_parse_arguments(ARG "THREADED;EMULATED" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADED;EMULATED" "TIMEOUT;LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} rvt_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   set(label unit)
@@ -35,6 +36,10 @@ function(rvt_add_test name)
   endif()
   if(ARG_TIMEOUT)
     set(timeout ${ARG_TIMEOUT})
+  endif()
+  if(ARG_LABEL)
+    # One label only: gtest_discover_tests passes no list through to its tests' properties.
+    set(label ${ARG_LABEL})
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -9,6 +9,7 @@
 #include "app/mirror_device_change.h"
 #include "app/mirror_update_host.h"
 #include "lcd/display_cache.h"
+#include "platform/operation_context.h"
 #include "platform/operation_end.h"
 #include "tests/link/box_fixture.h"
 #include "tests/link/code_rom_fixture.h"
@@ -81,6 +82,9 @@ struct UpdateBench : box_testing::SimulatedBox {
     // One pass of the device watcher: the box's changes after those a test adds. onDeparture
     // and onArrival run once, for the next departure or arrival that opens the link.
     void deviceChanges() {
+        // The window follows the box on a thread of its own, outside the update.
+        platform::OperationContext outside;
+        const platform::OperationScope scope(outside);
         usb.poll();
         std::vector<platform::DeviceEvent> events;
         if (sent("OUT sys 0")) events = std::exchange(addedEvents, {});

@@ -78,6 +78,11 @@ std::string EmulatedBench::usbNode() const {
     return usbDevice_ ? usbNode_ : std::string();
 }
 
+std::shared_ptr<UsbdevfsHandler> EmulatedBench::usbKernel() const {
+    std::lock_guard lock(mutex_);
+    return usbDevice_ ? usbDevice_->handler() : nullptr;
+}
+
 std::set<std::string> EmulatedBench::usbRequestsSeen() const {
     std::lock_guard lock(mutex_);
     std::set<std::string> seen;

@@ -44,6 +44,9 @@ public:
     std::uint16_t usbProductShown() const;
     // The bulk device's usbfs node, "/dev/bus/usb/001/002"; empty while none is shown.
     std::string usbNode() const;
+    // The usbfs side of the bulk device shown now, for the kernel's own faults; null while none
+    // is shown.
+    std::shared_ptr<UsbdevfsHandler> usbKernel() const;
     // How often the bulk device left the testbed so far: a departure and the next arrival can
     // come closer together than a test's polls.
     std::size_t usbDepartures() const;

@@ -4,6 +4,7 @@
 #include <linux/usbdevice_fs.h>
 #include <umockdev.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -163,6 +164,27 @@ void UsbdevfsHandler::submit(UMockdevIoctlClient* client) {
         umockdev_ioctl_client_complete(client, -1, EFAULT);
         return;
     }
+    if (urb->type == USBDEVFS_URB_TYPE_BULK) {
+        const auto fault = std::find_if(kernelFaults_.begin(), kernelFaults_.end(),
+                                        [&](const KernelFault& f) { return f.endpoint == urb->endpoint; });
+        if (fault != kernelFaults_.end()) {
+            const KernelFault f = *fault;
+            kernelFaults_.erase(fault);
+            if (f.atSubmit) {
+                if (buffer != nullptr) g_object_unref(buffer);
+                g_object_unref(data);
+                umockdev_ioctl_client_complete(client, -1, f.code);
+                return;
+            }
+            g_object_ref(client);
+            Urb failed{client, data, buffer};
+            urb->status = f.code;
+            urb->actual_length = 0;
+            completeLocked(failed);
+            umockdev_ioctl_client_complete(client, 0, 0);
+            return;
+        }
+    }
     auto* bytes = buffer != nullptr ? buffer->data : nullptr;
     // Held, so that no later client can take this one's address and with it these URBs.
     g_object_ref(client);
@@ -196,6 +218,16 @@ void UsbdevfsHandler::service() {
         if (advanceLocked(*it)) it = pending_.erase(it);
         else ++it;
     }
+}
+
+void UsbdevfsHandler::refuseNextSubmit(std::uint8_t endpoint, int error) {
+    std::lock_guard lock(mutex_);
+    kernelFaults_.push_back({endpoint, true, error});
+}
+
+void UsbdevfsHandler::failNextUrb(std::uint8_t endpoint, int status) {
+    std::lock_guard lock(mutex_);
+    kernelFaults_.push_back({endpoint, false, status});
 }
 
 bool UsbdevfsHandler::advanceLocked(Urb& entry) {

@@ -41,6 +41,11 @@ public:
     std::set<std::string> requestsSeen() const;
     // Moves the waiting URBs on with what the device has sent or taken since; called often.
     void service();
+    // The kernel's own failures, once, for the next bulk URB on `endpoint`: its submit refused
+    // with `error` (EIO, ENODEV), or the URB completed at once with `status` (-EPROTO: a bus
+    // error) and nothing taken from or given to the device.
+    void refuseNextSubmit(std::uint8_t endpoint, int error);
+    void failNextUrb(std::uint8_t endpoint, int status);
 
 private:
     struct Urb {
@@ -77,6 +82,12 @@ private:
     std::deque<Urb> pending_;
     std::deque<Urb> completed_;
     std::set<std::string> seen_;
+    struct KernelFault {
+        std::uint8_t endpoint = 0;
+        bool atSubmit = false;
+        int code = 0;  // the errno of a refused submit, the status of a failed URB
+    };
+    std::deque<KernelFault> kernelFaults_;
 };
 
 }  // namespace emulated
