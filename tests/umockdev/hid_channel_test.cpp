@@ -192,10 +192,11 @@ enum class HidPath { Hidraw, Simulated };
 class HidrawAndSimAgree : public ::testing::TestWithParam<HidPath> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper";
         const sim::SimHidConfig config = EmulatedBench::Hid(box_mode::kApplication);
         if (GetParam() == HidPath::Hidraw) {
             bench.emplace(EmulatedBench::Box(sim::BusState::Absent), config);
+            // The testbed, once made, is what the preload shows.
+            ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper";
             hidBox = &bench->hid();
             transport = &hidraw;
         } else {
