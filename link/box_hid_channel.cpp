@@ -11,6 +11,9 @@ namespace {
 constexpr std::uint32_t kHidTimeoutMs = 100;
 constexpr std::uint32_t kReaderReadMs = 50;
 constexpr std::uint32_t kHelloReplyMs = 1500;
+// A report in the ring: the bytes it brought (report id included), then its whole slot.
+constexpr std::size_t kRecordBytes = 1 + hid_report::kSize;
+static_assert(hid_report::kSize <= 0xFF, "a report's length fits its record's first byte");
 
 }  // namespace
 
@@ -99,7 +102,7 @@ int BoxHidChannel::HidConnect(OperationEnd* end) {
         return -2;
     }
     std::uint8_t reply[hid_reply::kSize];
-    if (!HidWaitReport(reply, kHelloReplyMs)) return -3;
+    if (!waitReplyThrough(reply, kHelloReplyMs, hid_reply::kThroughMode)) return -3;
     hidMode_ = reply[hid_reply::kData];
     return reply[hid_reply::kData];
 }
@@ -117,10 +120,8 @@ int BoxHidChannel::HidDisconnect() {
 }
 
 void BoxHidChannel::readerLoop() {
-    std::array<std::uint8_t, hid_report::kLargeSize> buffer{};
-    std::uint16_t input = 0, output = 0, feature = 0, buffers = 0;
-    hid_.GetReportLengths(input, output, feature, buffers);
-    const std::size_t length = std::min<std::size_t>(input, buffer.size());
+    std::array<std::uint8_t, kRecordBytes> record{};
+    std::uint8_t* const report = record.data() + 1;
     readerRunning_ = true;
     while (hidConnected_.load() != 0) {
         // Idle waits here are not part of any protocol timing, so they are real sleeps.
@@ -128,9 +129,10 @@ void BoxHidChannel::readerLoop() {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
+        std::size_t slot = 0;
         std::size_t got = 0;
         // Short reads, so that HidClose's join never waits out a long read.
-        const int rc = hid_.ReadWithin(buffer.data(), length, 1, got, kReaderReadMs);
+        const int rc = hid_.ReadWithin(report, hid_report::kSize, 1, slot, kReaderReadMs, {&got, 1});
         if (rc == kHidTimeout) continue;
         if (rc != kHidOk) {
             // The box left: nothing will come any more, and the caller must see it gone.
@@ -142,11 +144,13 @@ void BoxHidChannel::readerLoop() {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
-        if (got >= 2 && buffer[0] == hid_report::kReportId && buffer[1] == hid_report::kAsyncMarker) {
-            status_.sendToCallback(kLinkEventReport, {buffer.data(), got});
+        if (got >= 2 && report[0] == hid_report::kReportId && report[1] == hid_report::kAsyncMarker) {
+            status_.sendToCallback(kLinkEventReport, {report, got});
             continue;
         }
-        ring_.push(buffer.data(), got);
+        record[0] = static_cast<std::uint8_t>(got);
+        // A full ring drops the whole report, as the kernel's full queue does.
+        ring_.push(record.data(), record.size());
     }
     readerRunning_ = false;
 }
@@ -190,12 +194,14 @@ bool BoxHidChannel::HidSendRaw(const std::uint8_t* data, std::size_t length) {
     return hid_.Write(r.data(), r.size()) == kHidOk;
 }
 
-bool BoxHidChannel::HidWaitReport(std::uint8_t* reply, std::uint32_t ms) {
+bool BoxHidChannel::HidWaitReport(std::uint8_t* reply, std::uint32_t ms, std::size_t& replyBytes) {
     std::lock_guard guard(hidGuard_);
-    std::uint8_t reportBytes[hid_report::kSize];
+    std::uint8_t record[kRecordBytes];
     for (std::uint32_t waited = 0;; ++waited) {
-        if (ring_.pop(reportBytes, sizeof reportBytes)) {
-            std::copy_n(reportBytes + 1, hid_reply::kSize, reply);
+        if (ring_.pop(record, sizeof record)) {
+            // The report id is not the reply's.
+            replyBytes = record[0] > 0 ? record[0] - std::size_t{1} : 0;
+            std::copy_n(record + 2, hid_reply::kSize, reply);
             return true;
         }
         // A stop gives up as a time-out does: the reply may still come.
@@ -207,10 +213,20 @@ bool BoxHidChannel::HidWaitReport(std::uint8_t* reply, std::uint32_t ms) {
     }
 }
 
+bool BoxHidChannel::HidWaitReport(std::uint8_t* reply, std::uint32_t ms) {
+    return waitReplyThrough(reply, ms, hid_reply::kSize);
+}
+
+bool BoxHidChannel::waitReplyThrough(std::uint8_t* reply, std::uint32_t ms, std::size_t needed) {
+    std::size_t got = 0;
+    return HidWaitReport(reply, ms, got) && got >= needed;
+}
+
 int BoxHidChannel::HidCheckReply(std::uint8_t* out, std::uint32_t ms) {
     std::lock_guard guard(hidGuard_);
     std::uint8_t reply[hid_reply::kSize];
-    if (!HidWaitReport(reply, ms)) return -1;
+    // A caller that takes the data reads the whole reply.
+    if (!waitReplyThrough(reply, ms, out != nullptr ? hid_reply::kSize : hid_reply::kThroughStatus)) return -1;
     if (out != nullptr) std::copy_n(reply + hid_reply::kData, hid_reply::kDataBytes, out);
     return reply[hid_reply::kFlag] != 0 ? reply[hid_reply::kStatus] : 0;
 }

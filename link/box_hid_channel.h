@@ -91,8 +91,12 @@ public:
 
     bool HidSendCommand(std::uint8_t command, std::uint32_t p1, std::uint32_t p2, bool wait);
     bool HidSendRaw(const std::uint8_t* data, std::size_t length);
-    // False after ms without a reply, and at once when this thread's operation is asked to
-    // stop outside a step that must not be cut (platform/operation_context.h).
+    // The next reply: its bytes after the report id into reply (hid_reply::kSize), zeros past
+    // what came, and replyBytes how many came. False after ms without a reply, and at once when
+    // this thread's operation is asked to stop outside a step that must not be cut
+    // (platform/operation_context.h).
+    bool HidWaitReport(std::uint8_t* reply, std::uint32_t ms, std::size_t& replyBytes);
+    // The same for a caller that reads the whole reply: a reply cut short is false too.
     bool HidWaitReport(std::uint8_t* reply, std::uint32_t ms);
     int HidCheckReply(std::uint8_t* out, std::uint32_t ms);
     bool HidCommandData(std::uint8_t command, const std::uint8_t* data, std::size_t length, std::uint8_t* out,
@@ -132,6 +136,8 @@ private:
     // in its boot loader.
     bool waitForLeave(std::uint32_t generation);
     bool waitForBootLoader(std::uint32_t generation);
+    // A reply that brings at least `needed` bytes; false also for one cut shorter.
+    bool waitReplyThrough(std::uint8_t* reply, std::uint32_t ms, std::size_t needed);
     void readerLoop();
     int connectLarge();
     int enterBootLoader();

@@ -28,7 +28,9 @@ bool BoxHidChannel::HidCommandData(std::uint8_t command, const std::uint8_t* dat
     if (length > 0) std::copy_n(data, length, r.begin() + hid_report::kCommandData);
     if (hid_.Write(r.data(), r.size()) != kHidOk) return false;
     std::uint8_t reply[hid_reply::kSize];
-    if (!HidWaitReport(reply, kCommandDataReplyMs) || reply[hid_reply::kEcho] != 0) return false;
+    if (!waitReplyThrough(reply, kCommandDataReplyMs, hid_reply::kData + outLength) || reply[hid_reply::kEcho] != 0) {
+        return false;
+    }
     if (out != nullptr) std::copy_n(reply + hid_reply::kData, outLength, out);
     return true;
 }
@@ -38,7 +40,8 @@ bool BoxHidChannel::HidGetBoxInfo(OperationEnd* end) {
     // A burn that waits for its box to come back owns what the box says meanwhile.
     if (hidGuard_.otherOperationRuns()) return false;
     std::uint8_t reply[hid_reply::kSize];
-    if (!HidSendCommand(hid_command::kInfo, 0, 0, false) || !HidWaitReport(reply, kInfoReplyMs)) {
+    if (!HidSendCommand(hid_command::kInfo, 0, 0, false) ||
+        !waitReplyThrough(reply, kInfoReplyMs, hid_info::kFirstFrom + hid_info::kFirstBytes)) {
         if (end != nullptr) *end = {-1, "Get box information failed!", platform::MessageKind::Error};
         return false;
     }
@@ -49,7 +52,10 @@ bool BoxHidChannel::HidGetBoxInfo(OperationEnd* end) {
     hidVersionByte_ = b;
     XorWithKey(hidInfo_.data(), reply + hid_info::kFirstFrom, hid_info::kFirstBytes);
 
-    if (!HidSendCommand(hid_command::kInfoMore, 0, 0, false) || !HidWaitReport(reply, kInfoReplyMs)) return false;
+    if (!HidSendCommand(hid_command::kInfoMore, 0, 0, false) ||
+        !waitReplyThrough(reply, kInfoReplyMs, hid_info::kThirdFrom + hid_info::kThirdBytes)) {
+        return false;
+    }
     XorWithKey(hidInfo_.data() + hid_info::kSecondAt, reply + hid_info::kSecondFrom, hid_info::kSecondBytes);
     XorWithKey(hidInfo_.data() + hid_info::kThirdAt, reply + hid_info::kThirdFrom, hid_info::kThirdBytes);
     hidInfoValid_ = true;
@@ -60,7 +66,8 @@ bool BoxHidChannel::HidReadLcd(std::uint16_t x, std::uint16_t y, std::array<std:
     std::lock_guard guard(hidGuard_);
     std::uint8_t reply[hid_reply::kSize];
     const std::uint32_t p1 = x | (static_cast<std::uint32_t>(y) << 16);
-    if (!HidSendCommand(hid_command::kReadLcd, p1, 0, false) || !HidWaitReport(reply, kLcdReplyMs)) {
+    if (!HidSendCommand(hid_command::kReadLcd, p1, 0, false) ||
+        !waitReplyThrough(reply, kLcdReplyMs, hid_reply::kData + 2 * out.size())) {
         report("Response of BOX_CMD_ReadLCD comand error!");
         return false;
     }

@@ -18,7 +18,7 @@ int BoxHidChannel::HidI2cRead(std::uint32_t address, std::uint32_t length, BulkR
     r[hid_report::kI2cAddress] = static_cast<std::uint8_t>(address);
     r[hid_report::kI2cLength] = static_cast<std::uint8_t>(length);
     std::uint8_t reply[hid_reply::kSize];
-    if (hid_.Write(r.data(), r.size()) != kHidOk || !HidWaitReport(reply, kI2cReplyMs) ||
+    if (hid_.Write(r.data(), r.size()) != kHidOk || !waitReplyThrough(reply, kI2cReplyMs, hid_reply::kData + length) ||
         reply[hid_reply::kEcho] != 0) {
         return -1;
     }
@@ -38,7 +38,7 @@ int BoxHidChannel::HidI2cWrite(std::uint32_t address, std::uint32_t length, cons
     r[hid_report::kI2cLength] = static_cast<std::uint8_t>(length);
     if (length > 0) std::copy_n(data, length, r.begin() + hid_report::kI2cData);
     std::uint8_t reply[hid_reply::kSize];
-    if (hid_.Write(r.data(), r.size()) != kHidOk || !HidWaitReport(reply, kI2cReplyMs) ||
+    if (hid_.Write(r.data(), r.size()) != kHidOk || !waitReplyThrough(reply, kI2cReplyMs, hid_reply::kThroughEcho) ||
         reply[hid_reply::kEcho] != 0) {
         return -1;
     }

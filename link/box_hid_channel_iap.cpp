@@ -25,8 +25,10 @@ int genericStatus(const std::uint8_t* reply) {
     return reply[hid_reply::kFlag] != 0 ? reply[hid_reply::kStatus] : 0;
 }
 
-bool isErasedReply(const std::uint8_t* reply) {
-    return reply[hid_reply::kEcho] == 0 && ReadU32Le(reply + hid_reply::kData) == kErasedWord;
+// The erase reply carries the first word read back: not erased, the page is not either.
+bool isErasedReply(const std::uint8_t* reply, std::size_t replyBytes) {
+    return replyBytes >= hid_reply::kThroughWord && reply[hid_reply::kEcho] == 0 &&
+           ReadU32Le(reply + hid_reply::kData) == kErasedWord;
 }
 
 std::string progressText(std::uint32_t done, std::uint32_t total) {
@@ -77,7 +79,7 @@ int BoxHidChannel::enterBootLoader() {
         report("Send command <<BOX_CMD_HELLO>> fail!");
         return -1;
     }
-    if (!HidWaitReport(reply, kReplyMs) || genericStatus(reply) != 0) {
+    if (!waitReplyThrough(reply, kReplyMs, hid_reply::kThroughMode) || genericStatus(reply) != 0) {
         report("Command <<BOX_CMD_HELLO>> response error!");
         return -2;
     }
@@ -131,6 +133,7 @@ int BoxHidChannel::HidIapProgram(std::uint32_t address, const std::uint8_t* imag
     status_.setProgressRange(static_cast<int>(pages));
     std::vector<std::uint8_t> page(pageSize);
     std::uint8_t reply[hid_reply::kSize];
+    std::size_t replyBytes = 0;
     for (std::uint32_t i = 0; i < pages; ++i) {
         if (platform::StopRequested()) {
             report(StoppedText());
@@ -145,11 +148,11 @@ int BoxHidChannel::HidIapProgram(std::uint32_t address, const std::uint8_t* imag
             report("Send USB_IAP_Erase comand fail!");
             return -5;
         }
-        if (!HidWaitReport(reply, kStepReplyMs)) {
+        if (!HidWaitReport(reply, kStepReplyMs, replyBytes)) {
             report("Response of USB_IAP_Erase comand error!");
             return -6;
         }
-        if (!isErasedReply(reply)) {
+        if (!isErasedReply(reply, replyBytes)) {
             report("Response of USB_IAP_Erase comand error!");
             return -7;
         }
@@ -165,11 +168,12 @@ int BoxHidChannel::HidIapProgram(std::uint32_t address, const std::uint8_t* imag
             report("USB_IAP load code fail!");
             return -9;
         }
-        if (!HidWaitReport(reply, kStepReplyMs)) {
+        if (!HidWaitReport(reply, kStepReplyMs, replyBytes)) {
             report("Response of USB_IAP_Erase comand error!");
             return -10;
         }
-        if (reply[hid_reply::kEcho] != 0 || ReadU32Le(reply + hid_reply::kData) != pageSize) {
+        if (replyBytes < hid_reply::kThroughWord || reply[hid_reply::kEcho] != 0 ||
+            ReadU32Le(reply + hid_reply::kData) != pageSize) {
             report("Response of BOX_CMD_DATA comand error!");
             return -11;
         }
@@ -177,11 +181,11 @@ int BoxHidChannel::HidIapProgram(std::uint32_t address, const std::uint8_t* imag
             report("Send USB_IAP_Program comand fail!");
             return -12;
         }
-        if (!HidWaitReport(reply, kStepReplyMs)) {
+        if (!HidWaitReport(reply, kStepReplyMs, replyBytes)) {
             report("Response of BOX_CMD_WRITE comand error!");
             return -10;
         }
-        if (reply[hid_reply::kEcho] != 0) {
+        if (replyBytes < hid_reply::kThroughEcho || reply[hid_reply::kEcho] != 0) {
             report("Response of BOX_CMD_WRITE comand error!");
             return -13;
         }
@@ -215,7 +219,7 @@ F40xProgramEnd BoxHidChannel::HidIapProgramF40x(std::uint32_t address, const std
         report("Send command <<BOX_CMD_HELLO>> fail!");
         return {-1};
     }
-    if (!HidWaitReport(reply, kReplyMs) || genericStatus(reply) != 0) {
+    if (!waitReplyThrough(reply, kReplyMs, hid_reply::kThroughMode) || genericStatus(reply) != 0) {
         report("Command <<BOX_CMD_HELLO>> response error!");
         return {-2};
     }
@@ -277,7 +281,8 @@ F40xProgramEnd BoxHidChannel::HidIapProgramF40x(std::uint32_t address, const std
             const bool sent = HidSendCommand(hid_command::kErase, static_cast<std::uint32_t>(code), 0, false);
             platform::sleepMs(100);
             if (code >= 32) platform::sleepMs(500);
-            if (!sent || !HidWaitReport(reply, kStepReplyMs) || !isErasedReply(reply)) {
+            std::size_t replyBytes = 0;
+            if (!sent || !HidWaitReport(reply, kStepReplyMs, replyBytes) || !isErasedReply(reply, replyBytes)) {
                 report("Response of USB_IAP_Erase comand error!------");
                 showText("Erase Flash sector error!-----");
                 return {-6};

@@ -13,8 +13,10 @@ bool BoxHidChannel::HidReadReport512(std::uint8_t* report) {
     std::lock_guard guard(hidGuard_);
     // A stopped operation does not wait for an answer it will not use.
     if (platform::StopRequested()) return false;
+    std::size_t slot = 0;
     std::size_t got = 0;
-    return hid_.IsOpen() != 0 && hid_.Read(report, hid_report::kLargeSize, 1, got) == kHidOk &&
+    // The callers read fields all over the report: one cut short is no answer.
+    return hid_.IsOpen() != 0 && hid_.Read(report, hid_report::kLargeSize, 1, slot, {&got, 1}) == kHidOk &&
            got == hid_report::kLargeSize;
 }
 

@@ -17,7 +17,10 @@ bool BoxHidChannel::HidReadTelemetry() {
     std::lock_guard guard(hidGuard_);
     if (!HidSendCommand(hid_command::kReadings, 0, 0, false)) return false;
     std::uint8_t reply[hid_reply::kSize];
-    if (!HidWaitReport(reply, 15) || reply[hid_reply::kEcho] != hid_command::kReadings) return false;
+    if (!waitReplyThrough(reply, 15, hid_readings::kPd + hid_reply::kWordBytes) ||
+        reply[hid_reply::kEcho] != hid_command::kReadings) {
+        return false;
+    }
 
     const std::uint32_t main = ReadU32Le(reply + hid_readings::kMain);
     const std::uint32_t qc = ReadU32Le(reply + hid_readings::kQc);

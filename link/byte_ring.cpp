@@ -1,15 +1,12 @@
 #include "link/internal/byte_ring.h"
 
-std::size_t ByteRing::push(const std::uint8_t* data, std::size_t length) {
+bool ByteRing::push(const std::uint8_t* data, std::size_t length) {
     std::uint32_t write = writeCount_.load(std::memory_order_relaxed);
     const std::uint32_t read = readCount_.load(std::memory_order_acquire);
-    std::size_t stored = 0;
-    while (stored < length && write - read < kSize) {
-        bytes_[write & (kSize - 1)] = data[stored++];
-        ++write;
-    }
+    if (kSize - (write - read) < length) return false;
+    for (std::size_t i = 0; i < length; ++i) bytes_[(write++) & (kSize - 1)] = data[i];
     writeCount_.store(write, std::memory_order_release);
-    return stored;
+    return true;
 }
 
 std::uint32_t ByteRing::available() const {

@@ -123,17 +123,19 @@ int CHIDDevice::noteGone(int result) {
     return result;
 }
 
-int CHIDDevice::Read(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead) {
+int CHIDDevice::Read(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead,
+                     std::span<std::size_t> reportBytes) {
     readTimeoutMs_ = kReadTimeoutMs;
-    return ReadWithin(buffer, length, count, bytesRead, kReadTimeoutMs);
+    return ReadWithin(buffer, length, count, bytesRead, kReadTimeoutMs, reportBytes);
 }
 
 int CHIDDevice::ReadWithin(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead,
-                           std::uint32_t timeoutMs) {
+                           std::uint32_t timeoutMs, std::span<std::size_t> reportBytes) {
     std::shared_lock lock(mutex_);
     const std::size_t reportLength = inputLength_;
     // The count is checked first so that count x length cannot overflow.
     if (count > inputBuffers_ || length < count * reportLength) return kHidBadLength;
+    if (!reportBytes.empty() && reportBytes.size() < count) return kHidBadLength;
     std::fill_n(buffer, length, std::uint8_t{0});
     if (!connection_ || gone_) return kHidNotOpen;
 
@@ -144,8 +146,8 @@ int CHIDDevice::ReadWithin(std::uint8_t* buffer, std::size_t length, std::size_t
         const int got = noteGone(connection_->read(buffer + i * reportLength, reportLength, leftMs));
         if (got < 0) return kHidFailed;
         if (got == 0) return kHidTimeout;
+        if (!reportBytes.empty()) reportBytes[i] = static_cast<std::size_t>(got);
     }
-    // Each report fills its whole slot, as Windows delivers them; a short one ends in zeros.
     bytesRead = count * reportLength;
     return kHidOk;
 }

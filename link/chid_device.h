@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <shared_mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,11 +52,15 @@ public:
     int Open(int index, std::uint16_t wantedInputBuffers);
     int Close();
     int IsOpen();
-    // count reports of the input report length each, into consecutive slots of buffer.
-    int Read(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead);
+    // count reports of the input report length each, into consecutive slots of buffer. As on
+    // Windows, each slot is whole (zeros past a report the device cut short) and bytesRead
+    // counts whole slots; reportBytes, when not empty, takes each report's own length, report id
+    // included, and must hold count entries. Only bytes within a report's own length are its.
+    int Read(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead,
+             std::span<std::size_t> reportBytes = {});
     // The same within the given time; a reader that must notice a close soon reads in short steps.
     int ReadWithin(std::uint8_t* buffer, std::size_t length, std::size_t count, std::size_t& bytesRead,
-                   std::uint32_t timeoutMs);
+                   std::uint32_t timeoutMs, std::span<std::size_t> reportBytes = {});
     // One output report, report id first; a shorter one is padded with zeros to a whole report.
     int Write(const std::uint8_t* report, std::size_t length);
     int GetFeature(std::uint8_t* buffer, std::size_t length);

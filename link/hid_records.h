@@ -44,6 +44,12 @@ constexpr std::size_t kFlag = 1;
 constexpr std::size_t kStatus = 2;
 constexpr std::size_t kData = 3;
 constexpr std::size_t kDataBytes = kSize - kData;  // 60
+constexpr std::size_t kWordBytes = 4;  // a u32 of the data
+// A reply shorter than the bytes a step reads is that step's failure: these are its ends.
+constexpr std::size_t kThroughEcho = kEcho + 1;
+constexpr std::size_t kThroughStatus = kStatus + 1;
+constexpr std::size_t kThroughMode = kData + 1;  // the hello's mode byte
+constexpr std::size_t kThroughWord = kData + kWordBytes;
 }  // namespace hid_reply
 
 // The readings reply: echo 202, then three u32 pairs of voltage (low half) and current (high half).

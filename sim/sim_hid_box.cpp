@@ -264,6 +264,11 @@ int SimHidBox::write(std::uint64_t generation, const std::uint8_t* report, std::
     return static_cast<int>(length);
 }
 
+// The kernel hands on no empty report: a cut one keeps at least its id.
+void SimHidBox::cutShortLocked(std::vector<std::uint8_t>& report) const {
+    report.resize(std::clamp<std::size_t>(config_.shortReplyBytes, 1, report.size()));
+}
+
 void SimHidBox::queueReplyLocked(std::uint8_t command, std::vector<std::uint8_t> reply) {
     if (command != 0xFF && takeFaultLocked(HidFault::NoReply, command)) return;
     if (command != 0xFF && takeFaultLocked(HidFault::BadReply, command)) {
@@ -275,6 +280,7 @@ void SimHidBox::queueReplyLocked(std::uint8_t command, std::vector<std::uint8_t>
     std::vector<std::uint8_t> r(hid_report::kSize, 0);
     r[0] = hid_report::kReportId;
     std::copy_n(reply.begin(), std::min(reply.size(), hid_reply::kSize), r.begin() + 1);
+    if (command != 0xFF && takeFaultLocked(HidFault::ShortReply, command)) cutShortLocked(r);
     queueLocked(std::move(r), late ? config_.lateReplyMs : 0);
 }
 
@@ -306,7 +312,8 @@ void SimHidBox::commandLocked(const std::uint8_t* report) {
             break;
         case c::kErase:
             commands_.push_back("erase " + hex(p1) + " " + std::to_string(p2));
-            WriteU32Le(&reply[hid_reply::kData], 0xFFFFFFFF);
+            // A failed erase reads back a programmed word; its echo and status still say done.
+            WriteU32Le(&reply[hid_reply::kData], takeFaultLocked(HidFault::EraseFails, command) ? 0 : 0xFFFFFFFF);
             break;
         case c::kLoadcode:
         case c::kLoadcodeBoot:
@@ -382,24 +389,31 @@ std::uint8_t SimHidBox::largeCodeLocked(const std::uint8_t* report) const {
     return 0;
 }
 
+// The report that asked is the one counted already.
+bool SimHidBox::takeCountedFaultLocked(HidFault fault, std::uint8_t code) {
+    const int occurrence = seen_[code] - 1;
+    const auto it = std::find_if(faults_.begin(), faults_.end(), [&](const HidInjection& i) {
+        return i.fault == fault && i.command == code && i.occurrence == occurrence;
+    });
+    if (it == faults_.end()) return false;
+    faults_.erase(it);
+    return true;
+}
+
+void SimHidBox::queueLargeLocked(std::vector<std::uint8_t> report, std::uint8_t code) {
+    if (takeCountedFaultLocked(HidFault::ShortReply, code)) cutShortLocked(report);
+    queueLocked(std::move(report));
+}
+
 void SimHidBox::burnReplyLocked(std::uint8_t code) {
     namespace b = burn_report;
-    // The report that asked is the one counted.
-    const int occurrence = seen_[code] - 1;
-    const auto fault = [&](HidFault kind) {
-        const auto it = std::find_if(faults_.begin(), faults_.end(), [&](const HidInjection& i) {
-            return i.fault == kind && i.command == code && i.occurrence == occurrence;
-        });
-        if (it == faults_.end()) return false;
-        faults_.erase(it);
-        return true;
-    };
-    if (fault(HidFault::NoReply)) return;
+    if (takeCountedFaultLocked(HidFault::NoReply, code)) return;
     std::vector<std::uint8_t> r(hid_report::kLargeSize, 0);
     r[0] = b::kMarker;
-    const auto& tag = fault(HidFault::BadReply) ? b::kRefusalTag : std::array<std::uint8_t, 3>{'A', 'C', 'K'};
+    const bool refused = takeCountedFaultLocked(HidFault::BadReply, code);
+    const auto& tag = refused ? b::kRefusalTag : std::array<std::uint8_t, 3>{'A', 'C', 'K'};
     std::copy(tag.begin(), tag.end(), r.begin() + b::kTag);
-    queueLocked(std::move(r));
+    queueLargeLocked(std::move(r), code);
 }
 
 void SimHidBox::largeLocked(const std::uint8_t* report) {
@@ -441,7 +455,7 @@ void SimHidBox::largeLocked(const std::uint8_t* report) {
     WriteU32Le(&r[hid_large::kInfoOffset + hid_large::kMode], config_.mode);
     WriteU32Le(&r[hid_large::kInfoOffset + 4], config_.version);
     WriteU32Le(&r[hid_large::kInfoOffset + hid_large::kBoxType], config_.boxType);
-    queueLocked(std::move(r));
+    queueLargeLocked(std::move(r), code);
 }
 
 }  // namespace sim

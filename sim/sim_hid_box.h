@@ -34,6 +34,8 @@ struct SimHidConfig {
     // A LateReply answer comes this long after its command: after the caller gave up waiting
     // (the LCD read, the longest wait but the I2C one, waits 1500 ms).
     std::uint64_t lateReplyMs = 1550;
+    // A ShortReply answer keeps this many bytes of its report, report id included.
+    std::size_t shortReplyBytes = 4;
     // A mouse on the same bus: listed, never an accepted identity.
     bool mousePresent = false;
     // The readings reply: voltage in the low and current in the high half of each word.
@@ -50,6 +52,8 @@ enum class HidFault {
     NeverLeave,  // restart and quit keep the device on the bus
     NeverReturn, // the device leaves and stays away
     LateReply,   // the answer comes lateReplyMs after the command, when the caller gave up
+    ShortReply,  // the answer's report is cut to shortReplyBytes, as a transfer cut short brings it
+    EraseFails,  // an erase answers with a word read back that is not erased
 };
 
 // The mouse beside the box.
@@ -75,7 +79,9 @@ struct HidInjection {
 // reports of the report length; a box that left loses its queued reports, and every read and
 // write of a connection opened before fails as gone, also after the box returns. Input reports
 // come late, reportDelayMs of simulated time after the box made them; a LateReply answer comes
-// after the caller's time-out, and answers that nobody waits for stay queued until read. An
+// after the caller's time-out, and answers that nobody waits for stay queued until read; a
+// ShortReply answer is delivered with only the bytes it kept, as hidraw hands out a report the
+// device cut short. An
 // F40x target in its application leaves for its boot loader after unlock 51, as after goiap.
 // A mouse can sit on the same bus: listed by enumerate(), opened like any node, its reads
 // bring nothing and its writes fail; it arrives and leaves on its own. Every arrival and
@@ -128,6 +134,7 @@ private:
     };
     void queueLocked(std::vector<std::uint8_t> report, std::uint64_t extraDelayMs = 0);
     bool dueLocked() const;
+    void cutShortLocked(std::vector<std::uint8_t>& report) const;
     void queueReplyLocked(std::uint8_t command, std::vector<std::uint8_t> reply);
     void scheduleLeaveLocked(std::uint8_t nextMode);
     void leaveLocked();
@@ -136,6 +143,8 @@ private:
     void commandLocked(const std::uint8_t* report);
     void largeLocked(const std::uint8_t* report);
     std::uint8_t largeCodeLocked(const std::uint8_t* report) const;
+    bool takeCountedFaultLocked(HidFault fault, std::uint8_t code);
+    void queueLargeLocked(std::vector<std::uint8_t> report, std::uint8_t code);
     void burnReplyLocked(std::uint8_t code);
     I2cPeer* peerLocked(std::uint8_t address) const;
 

@@ -12,6 +12,16 @@ constexpr const char* kPath = "sim:hid/0";
 constexpr const char* kMousePath = "sim:hid/mouse";
 constexpr int kMouseReadSliceMs = 5;
 
+// The rules of a hidraw node it keeps:
+// - A read hands out one report with the bytes the box sent, cut to the buffer: a reply the
+//   box cut short comes short, never padded. With nothing due it gives 0 within its time-out
+//   (at most a 5 ms slice of real time: the box runs on the simulated clock).
+// - A write takes one whole report at once and gives its length, or fails; it times out only
+//   by an injected fault.
+// - Once the box left, every read and write fails as gone, also after the box returns.
+// - Neither looks at an operation's stop: with a stop pending, a write still sends its whole
+//   report and a read still ends only on a report or its time-out, with the same codes. Only
+//   the channel's own waits give up on a stop.
 class SimHidConnection final : public HidConnection {
 public:
     SimHidConnection(SimHidBox& box, std::uint64_t generation) : box_(box), generation_(generation) {}

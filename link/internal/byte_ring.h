@@ -7,12 +7,13 @@
 
 // The 64 KiB ring between one writer thread and one reader thread, indexed by the low 16
 // bits of two free-running counts. When full, new bytes are dropped: unread ones are kept.
+// A push is stored whole or not at all, so records of a fixed length are never cut.
 class ByteRing {
 public:
     static constexpr std::uint32_t kSize = 65536;
 
-    // Bytes stored; fewer than length when the ring filled up.
-    std::size_t push(const std::uint8_t* data, std::size_t length);
+    // False (nothing stored) when fewer than length bytes are free.
+    bool push(const std::uint8_t* data, std::size_t length);
     std::uint32_t available() const;
     // Copies and consumes length bytes; false (nothing consumed) when fewer are there.
     bool pop(std::uint8_t* out, std::size_t length);

@@ -60,6 +60,13 @@ private:
     std::vector<std::vector<std::uint8_t>> reports_;
 };
 
+// The simulated box answers an LCD read at x with the RGB565 pixels x, x + 1, ...: the first
+// of them as the channel expands it, which tells whose reply a caller took.
+inline std::uint32_t FirstLcdPixelOf(std::uint16_t x) {
+    return (static_cast<std::uint32_t>(x >> 11) << 19) | (static_cast<std::uint32_t>((x >> 5) & 0x3F) << 10) |
+           (static_cast<std::uint32_t>(x & 0x1F) << 3);
+}
+
 // A box on the simulated bus; the HID side absent unless configured.
 struct SimulatedBox {
     explicit SimulatedBox(sim::SimBoxConfig bulkConfig = {}, sim::SimHidConfig hidConfig = absentHid())

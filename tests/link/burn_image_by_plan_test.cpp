@@ -75,6 +75,11 @@ TEST(BurnImageByPlan, AFailedBurnNamesTheFailedStep) {
          "Response of USB_IAP_Erase comand error!"},
         {"program refused", 0x113, box_mode::kBootLoader, {HidFault::BadReply, hid_command::kProgram}, -13,
          "Response of BOX_CMD_WRITE comand error!"},
+        // Echo and status say done; only the word read back shows the page is not erased.
+        {"erase failed", 0x113, box_mode::kBootLoader, {HidFault::EraseFails, hid_command::kErase, 1}, -7,
+         "Response of USB_IAP_Erase comand error!"},
+        {"F40x erase failed", 0x401, box_mode::kBootLoader, {HidFault::EraseFails, hid_command::kErase}, -6,
+         "Erase Flash sector error!-----"},
         {"F40x erase refused", 0x401, box_mode::kBootLoader, {HidFault::BadReply, hid_command::kErase}, -6,
          "Erase Flash sector error!-----"},
         {"F40x quit silent", 0x401, box_mode::kBootLoader, {HidFault::NoReply, hid_command::kQuit}, -10,

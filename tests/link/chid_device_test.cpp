@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -190,6 +191,9 @@ TEST_F(CHIDDeviceTest, ReadChecksLengthAndCountBeforeReading) {
     ASSERT_EQ(device.Open(0, 0), kHidOk);
     EXPECT_EQ(device.Read(buffer.data(), 100, 2, got), kHidBadLength);
     EXPECT_EQ(device.Read(buffer.data(), buffer.size(), CHIDDevice::kHidrawQueueReports + 1, got), kHidBadLength);
+    std::size_t oneLength = 0;
+    EXPECT_EQ(device.Read(buffer.data(), buffer.size(), 2, got, {&oneLength, 1}), kHidBadLength)
+        << "no room for the second report's length";
     EXPECT_EQ(box.input.size(), 2u);
     EXPECT_EQ(got, 7u);
     EXPECT_EQ(buffer[0], 0xEE);
@@ -203,8 +207,10 @@ TEST_F(CHIDDeviceTest, ReadPlacesEachReportInItsSlot) {
 
     std::vector<std::uint8_t> buffer(130, 0xEE);
     std::size_t got = 0;
-    ASSERT_EQ(device.Read(buffer.data(), buffer.size(), 2, got), kHidOk);
+    std::array<std::size_t, 2> reportBytes{};
+    ASSERT_EQ(device.Read(buffer.data(), buffer.size(), 2, got, reportBytes), kHidOk);
     EXPECT_EQ(got, 128u);
+    EXPECT_EQ(reportBytes, (std::array<std::size_t, 2>{64, 10})) << "each report's own length";
     EXPECT_EQ(buffer[63], 1);
     EXPECT_EQ(buffer[64], 2);
     EXPECT_EQ(buffer[73], 2);

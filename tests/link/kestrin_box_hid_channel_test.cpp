@@ -10,6 +10,7 @@
 
 namespace {
 
+using box_testing::FirstLcdPixelOf;
 using box_testing::SimulatedBox;
 using sim::HidFault;
 
@@ -29,13 +30,6 @@ struct ChannelSession : SimulatedBox {
     testing_support::RecordingPrompts prompts;
 };
 
-// The sim answers an LCD read at x with the pixels x, x + 1, ...; the first pixel tells
-// whose reply a thread took.
-std::uint32_t firstPixelOf(std::uint16_t x) {
-    return (static_cast<std::uint32_t>(x >> 11) << 19) | (static_cast<std::uint32_t>((x >> 5) & 0x3F) << 10) |
-           (static_cast<std::uint32_t>(x & 0x1F) << 3);
-}
-
 // One thread runs an operation of separate sends and waits, the other whole commands; with
 // late reports neither may take the other's reply.
 TEST(KestrinBoxHidChannel, TwoThreadsNeverTakeEachOthersReplies) {
@@ -54,10 +48,32 @@ TEST(KestrinBoxHidChannel, TwoThreadsNeverTakeEachOthersReplies) {
     });
     for (int i = 0; i < kRounds; ++i) {
         std::array<std::uint32_t, 16> out{};
-        if (!s.box->HidReadLcd(200, 0, out) || out[0] != firstPixelOf(200)) ++crossed;
+        if (!s.box->HidReadLcd(200, 0, out) || out[0] != FirstLcdPixelOf(200)) ++crossed;
     }
     operationThread.join();
     EXPECT_EQ(crossed, 0);
+}
+
+// Whole commands (the write and its reply under the channel's one lock) from two threads at
+// once: each thread takes its own reply, so one thread's are all successes and the other's all
+// refusals. Without the lock one thread drops or takes the other's reply.
+TEST(KestrinBoxHidChannel, WholeCommandsFromTwoThreadsEachTakeTheirOwnReply) {
+    ChannelSession s(lateBox(2));
+    constexpr int kRounds = 100;
+    constexpr std::uint8_t kUnknownCommand = 99;  // the box refuses it with a failure status
+    std::atomic<int> refusalsTaken{0};
+    std::atomic<int> successesTaken{0};
+    std::thread refused([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            if (s.box->HidSendCommand(kUnknownCommand, 0, 0, true)) ++successesTaken;
+        }
+    });
+    for (int i = 0; i < kRounds; ++i) {
+        if (!s.box->HidSendCommand(hid_command::kUnlock, 0, 0, true)) ++refusalsTaken;
+    }
+    refused.join();
+    EXPECT_EQ(refusalsTaken, 0) << "the unlocks' replies";
+    EXPECT_EQ(successesTaken, 0) << "the unknown commands' replies";
 }
 
 // A reply left in the ring (a command nobody waited on) or one that came after its time-out is
@@ -81,9 +97,9 @@ TEST(KestrinBoxHidChannel, StaleAndLateRepliesAreNotTheNextCommandsAnswer) {
             s.hid.waitDelivered();
         }
         ASSERT_TRUE(s.box->HidReadLcd(200, 0, out));
-        EXPECT_EQ(out[0], firstPixelOf(200));
+        EXPECT_EQ(out[0], FirstLcdPixelOf(200));
         ASSERT_TRUE(s.box->HidReadLcd(300, 0, out)) << "nothing of the old reply is left either";
-        EXPECT_EQ(out[0], firstPixelOf(300));
+        EXPECT_EQ(out[0], FirstLcdPixelOf(300));
     }
 }
 

@@ -98,6 +98,29 @@ TEST(SimHidBox, FaultsAreOneShotPerCommandOccurrence) {
     EXPECT_EQ(channel.send(hid_command::kUnlock)[1 + hid_reply::kFlag], 0);
 }
 
+// A cut reply comes with only the bytes it kept, as hidraw hands it on; a failed erase answers
+// done but reads back a word that is not erased. Both once, for the occurrence they were armed for.
+TEST(SimHidBox, ShortRepliesAndFailedErasesShapeOneAnswer) {
+    sim::SimHidConfig config;
+    config.mode = box_mode::kBootLoader;
+    config.shortReplyBytes = 3;
+    Channel channel(config);
+    channel.box.inject({sim::HidFault::ShortReply, hid_command::kHello});
+    channel.box.inject({sim::HidFault::EraseFails, hid_command::kErase, 1});
+    const auto hello = command(hid_command::kHello);
+    std::array<std::uint8_t, 64> in{};
+    for (const int expected : {3, 64}) {
+        ASSERT_EQ(channel.connection->write(hello.data(), hello.size(), 100), 64);
+        EXPECT_EQ(channel.connection->read(in.data(), in.size(), 100), expected);
+    }
+    for (const std::uint32_t word : {0xFFFFFFFFu, 0u, 0xFFFFFFFFu}) {
+        const auto reply = channel.send(hid_command::kErase, 0x08000000, 1024);
+        EXPECT_EQ(reply[1 + hid_reply::kEcho], 0);
+        EXPECT_EQ(reply[1 + hid_reply::kFlag], 0);
+        EXPECT_EQ(ReadU32Le(&reply[1 + hid_reply::kData]), word);
+    }
+}
+
 // A report reaches the reader only once its delay has passed: the late reply of a LateReply
 // fault, and every report of a box configured with a delay.
 TEST(SimHidBox, ReportsComeAfterTheirDelay) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "link/kestrin_box.h"
 #include "platform/box_device_watchers.h"
 #include "platform/hidraw_watcher.h"
+#include "platform/operation_context.h"
 #include "tests/link/box_fixture.h"
 #include "tests/umockdev/emulated_bench.h"
 #include "tests/umockdev/recording_sink.h"
@@ -179,5 +182,116 @@ TEST_F(HidChannelBehindAKeyboard, TheChannelOnTheSecondInterfaceIsFoundAndOpened
     EXPECT_TRUE(box.HidGetBoxInfo());
     EXPECT_EQ(box.BoxType(), 0x113u);
 }
+
+// The same short-reply and pending-stop cases over the hidraw transport against the emulated
+// node and over the simulated box's own connection, which must keep hidraw's rules: a report
+// cut short comes with the bytes it brought, and a pending stop changes nothing of what the
+// connection sends, what ends a read or the codes it gives. Only the channel's waits see a stop.
+enum class HidPath { Hidraw, Simulated };
+
+class HidrawAndSimAgree : public ::testing::TestWithParam<HidPath> {
+protected:
+    void SetUp() override {
+        const sim::SimHidConfig config = EmulatedBench::Hid(box_mode::kApplication);
+        if (GetParam() == HidPath::Hidraw) {
+            bench.emplace(EmulatedBench::Box(sim::BusState::Absent), config);
+            // The testbed, once made, is what the preload shows.
+            ASSERT_TRUE(emulated::Testbed::InMockEnvironment()) << "run under umockdev-wrapper";
+            hidBox = &bench->hid();
+            transport = &hidraw;
+        } else {
+            simulated.emplace(clock, config);
+            hidBox = simulated.operator->();
+            transport = simulated.operator->();
+        }
+    }
+
+    std::unique_ptr<HidConnection> openBox() {
+        for (const HidInterfaceInfo& info : transport->enumerate()) {
+            if (CHIDDevice::IsAcceptedIdentity(info.vendorId, info.productId)) return transport->open(info.path);
+        }
+        return nullptr;
+    }
+
+    sim::SimClock clock;
+    std::optional<EmulatedBench> bench;
+    std::optional<sim::SimHidBox> simulated;
+    HidrawTransport hidraw;
+    sim::SimHidBox* hidBox = nullptr;
+    HidTransport* transport = nullptr;
+};
+
+std::array<std::uint8_t, hid_report::kSize> CommandReport(std::uint8_t command) {
+    std::array<std::uint8_t, hid_report::kSize> r{};
+    r[hid_report::kId] = hid_report::kReportId;
+    r[hid_report::kCommand] = command;
+    return r;
+}
+
+// Reads until a report comes or the wait is over: the simulated connection gives up sooner.
+int ReadReport(HidConnection& connection, std::uint8_t* buffer, std::size_t length, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const int got = connection.read(buffer, length, timeoutMs);
+        if (got != 0 || std::chrono::steady_clock::now() >= end) return got;
+    }
+}
+
+TEST_P(HidrawAndSimAgree, OnTheConnection) {
+    const std::unique_ptr<HidConnection> connection = openBox();
+    ASSERT_TRUE(connection);
+    const auto hello = CommandReport(hid_command::kHello);
+    std::array<std::uint8_t, hid_report::kSize> in{};
+
+    hidBox->inject({HidFault::ShortReply, hid_command::kHello});
+    EXPECT_EQ(connection->write(hello.data(), hello.size(), 1000), 64);
+    in.fill(0xEE);
+    EXPECT_EQ(ReadReport(*connection, in.data(), in.size(), 1000), 4) << "the bytes the box sent, no more";
+    EXPECT_EQ((std::vector<std::uint8_t>(in.begin(), in.begin() + 5)),
+              (std::vector<std::uint8_t>{hid_report::kReportId, 0, 0, 0, 0xEE}))
+        << "nothing written past them";
+
+    platform::OperationContext operation;
+    const platform::OperationScope scope(operation);
+    operation.requestStop();
+    EXPECT_EQ(connection->write(hello.data(), hello.size(), 1000), 64) << "a pending stop still sends the report";
+    EXPECT_EQ(ReadReport(*connection, in.data(), in.size(), 1000), 64) << "and the reply still ends the read";
+    EXPECT_EQ(in[1 + hid_reply::kData], box_mode::kApplication);
+    EXPECT_EQ(connection->read(in.data(), in.size(), 20), 0) << "with nothing sent the read ends as a time-out";
+    EXPECT_EQ(hidBox->commands(), (std::vector<std::string>{"hello", "hello"}));
+}
+
+TEST_P(HidrawAndSimAgree, ThroughTheChannel) {
+    sim::SimBox noBulk{clock, EmulatedBench::Box(sim::BusState::Absent)};
+    box_testing::LinkEvents texts;
+    KestrinBox channel(noBulk, *transport);
+    texts.attach(channel);
+    ASSERT_EQ(channel.HidConnect(), box_mode::kApplication);
+    std::array<std::uint32_t, 16> pixels{};
+
+    hidBox->inject({HidFault::ShortReply, hid_command::kReadLcd});
+    EXPECT_FALSE(channel.HidReadLcd(100, 0, pixels)) << "a reply cut before the pixels";
+    ASSERT_FALSE(texts.texts().empty());
+    EXPECT_EQ(texts.texts().back(), "Response of BOX_CMD_ReadLCD comand error!");
+    ASSERT_TRUE(channel.HidReadLcd(100, 0, pixels));
+    EXPECT_EQ(pixels[0], box_testing::FirstLcdPixelOf(100));
+
+    platform::OperationContext operation;
+    {
+        const platform::OperationScope scope(operation);
+        operation.requestStop();
+        std::uint8_t reply[hid_reply::kSize];
+        EXPECT_TRUE(channel.HidSendCommand(hid_command::kReadLcd, 200, 0, false)) << "a pending stop still sends";
+        EXPECT_FALSE(channel.HidWaitReport(reply, 1000)) << "the channel's wait gives up on the stop";
+    }
+    ASSERT_TRUE(channel.HidReadLcd(300, 0, pixels));
+    EXPECT_EQ(pixels[0], box_testing::FirstLcdPixelOf(300)) << "its own reply, not the one the stop gave up on";
+    channel.HidClose();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HidrawAndSimAgree, ::testing::Values(HidPath::Hidraw, HidPath::Simulated),
+                         [](const ::testing::TestParamInfo<HidPath>& path) {
+                             return path.param == HidPath::Hidraw ? "Hidraw" : "Simulated";
+                         });
 
 }  // namespace
