@@ -13,11 +13,11 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "app/circular_progress.h"
 #include "app/mirror_context_menu.h"
-#include "app/mirror_device_change.h"
 #include "app/mirror_icons.h"
 #include "app/mirror_screen_thread.h"
 #include "app/mirror_timer.h"
@@ -141,8 +141,10 @@ void CDialogSim6240::OnInitDialog() {
     // A box that does not answer is told, and the window still follows it: pulled just after
     // the open, it comes back through a device change the screen thread and the timer must see.
     if (!OpenBulkLinkOnce(box_)) {
-        if (box_.LastOpenError() == usb_result::kBusy) ShowHeldElsewhere();
+        if (box_.LastOpenError() == usb_result::kBusy) ShowBoxNotice(BoxHeldElsewhereText(g_MirrorUiLang));
     } else if (box_.SysGetInfo() != 0) {
+        // A box left mid-download takes every command for image data until it restarts.
+        ShowBoxNotice(BoxNotAnsweringText(g_MirrorUiLang));
         platform::prompts().messageBox("Update box failed cause handing!", platform::MessageKind::Error);
     }
     // Lowered before the screen thread starts: that thread raises it once the screens run.
@@ -172,9 +174,15 @@ void CDialogSim6240::StopScreenThread() { screenThread_.stop(PumpEvents); }
 void CDialogSim6240::setStatusText(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace("\r\n", "\n");
-    // While a close waits, the status says what for.
+    // While a close waits, the status says what for; while a notice about the box stands, it
+    // says that.
     QMetaObject::invokeMethod(
-        status_, [this, shown] { if (!close_.pending()) status_->setText(shown); }, Qt::QueuedConnection);
+        status_,
+        [this, shown] {
+            screenStatus_ = shown;
+            if (!close_.pending() && !boxNotice_) status_->setText(shown);
+        },
+        Qt::QueuedConnection);
 }
 
 ProgressSink& CDialogSim6240::gauge() { return *gauge_; }
@@ -189,13 +197,17 @@ void CDialogSim6240::OnDeviceChange(const platform::DeviceEvent& event) {
         const BoxLinkChange change = FollowBoxDeviceChange(box_, arrived);
         QMetaObject::invokeMethod(
             this,
-            [this, change] {
-                if (change == BoxLinkChange::HeldElsewhere) ShowHeldElsewhere();
-                const std::string message = ApplyBoxLinkChange(change);
-                if (!message.empty()) platform::prompts().messageBox(message, platform::MessageKind::Error);
-            },
-            Qt::QueuedConnection);
+            [this, change] { ShowBoxLinkChange(change); }, Qt::QueuedConnection);
     });
+}
+
+// A box that went away keeps its notice: what it says is still what to do.
+void CDialogSim6240::ShowBoxLinkChange(BoxLinkChange change) {
+    if (change == BoxLinkChange::HeldElsewhere) ShowBoxNotice(BoxHeldElsewhereText(g_MirrorUiLang));
+    if (change == BoxLinkChange::InfoUnreadable) ShowBoxNotice(BoxNotAnsweringText(g_MirrorUiLang));
+    if (change == BoxLinkChange::Ready) EndBoxNotice();
+    const std::string message = ApplyBoxLinkChange(change);
+    if (!message.empty()) platform::prompts().messageBox(message, platform::MessageKind::Error);
 }
 
 void CDialogSim6240::OnUpdate() {
@@ -223,10 +235,20 @@ void CDialogSim6240::ShowCloseWait(const QString& text) {
     status_->setText(text);
 }
 
-// A second window finds the box claimed by the first: it says why it shows no instrument.
-void CDialogSim6240::ShowHeldElsewhere() {
+// Why the window shows no instrument and what to do: a second window finds the box claimed by
+// the first, or the box does not answer. Also on standard error, for a start from a terminal.
+void CDialogSim6240::ShowBoxNotice(const std::string& text) {
+    std::fprintf(stderr, "rvt: %s\n", text.c_str());
+    boxNotice_ = QString::fromStdString(text);
+    if (close_.pending()) return;
     status_->setWordWrap(true);
-    setStatusText(BoxHeldElsewhereText(g_MirrorUiLang));
+    status_->setText(*boxNotice_);
+}
+
+void CDialogSim6240::EndBoxNotice() {
+    if (!boxNotice_) return;
+    boxNotice_.reset();
+    if (!close_.pending()) status_->setText(screenStatus_);
 }
 
 void CDialogSim6240::OnToggleTopMost() {

@@ -5,8 +5,10 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/mirror_device_change.h"
 #include "app/mirror_update_host.h"
 #include "app/mirror_window_link.h"
 #include "app/poll_backoff.h"
@@ -79,7 +81,10 @@ protected:
 private:
     void ApplyWindowMode();
     void PlaceOnOpening();
-    void ShowHeldElsewhere();
+    // A notice about the box: it stands, over the screen thread's status, until the box answers.
+    void ShowBoxNotice(const std::string& text);
+    void EndBoxNotice();
+    void ShowBoxLinkChange(BoxLinkChange change);
     void LayOutControls();
     void ShowCloseWait(const QString& text);
     static void PumpEvents();
@@ -93,6 +98,8 @@ private:
     platform::QtDeviceEvents deviceEvents_;
     QWidget* panelArea_ = nullptr;  // the focus proxy
     QLabel* status_ = nullptr;
+    QString screenStatus_;              // the screen thread's last status, shown once no notice stands
+    std::optional<QString> boxNotice_;
     CCircularProgress* gauge_ = nullptr;
     QPushButton* update_ = nullptr;
     QPushButton* ok_ = nullptr;

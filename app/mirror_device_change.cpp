@@ -1,7 +1,6 @@
 #include "app/mirror_device_change.h"
 
 #include "app/mirror_program_stop.h"
-#include "app/mirror_ui_language.h"
 #include "platform/usb_interface_name.h"
 
 bool IsBoxDeviceChange(const platform::DeviceEvent& event) {
@@ -30,9 +29,4 @@ std::string ApplyBoxLinkChange(BoxLinkChange change) {
         case BoxLinkChange::Ready: TheMirrorProgramStop().release(); return {};
     }
     return {};
-}
-
-std::string BoxHeldElsewhereText(std::uint16_t uiLanguage) {
-    if (uiLanguage == kMirrorUiChinese) return "设备正被另一程序使用：关闭它后重新插入设备。";
-    return "The box is in use by another program: close it, then plug the box in again.";
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "link/bulk_link_opening.h"
@@ -13,9 +12,6 @@ bool IsBoxDeviceChange(const platform::DeviceEvent& event);
 // What the link became through one device change.
 // HeldElsewhere: the box is there, but another program (a second window of ours) holds it.
 enum class BoxLinkChange { Closed, NotOpened, HeldElsewhere, InfoUnreadable, Ready };
-
-// What the mirror's status says while another program holds the box, by window language.
-std::string BoxHeldElsewhereText(std::uint16_t uiLanguage);
 
 // The window's handling of the box arriving or leaving, in two halves. The worker's: on
 // removal the link closed; on arrival the link opened, with the tries an arrival needs, and

@@ -114,7 +114,7 @@ void SimBox::poll() {
     if (leaving_ && clock_.now() >= leaveAt_) leaveLocked(next_);
     if (returning_ && clock_.now() >= returnAt_) {
         returning_ = false;
-        state_ = next_;
+        state_ = arrivalStateLocked(next_);
         arriveLocked();
     }
 }
@@ -123,6 +123,10 @@ void SimBox::arriveLocked() {
     refusal_ = armedRefusal_;
     armedRefusal_.refusals = 0;
     events_.push_back({true, box_usb::kVendorId, productIdLocked()});
+}
+
+BusState SimBox::arrivalStateLocked(BusState wanted) const {
+    return imageCut_ ? BusState::BootLoader : wanted;
 }
 
 bool SimBox::refuseLocked(bool claim) {
@@ -146,7 +150,7 @@ void SimBox::plugIn(BusState state) {
     std::lock_guard lock(mutex_);
     if (state_ != BusState::Absent || state == BusState::Absent) return;
     returning_ = false;
-    state_ = state;
+    state_ = arrivalStateLocked(state);
     arriveLocked();
 }
 
@@ -272,6 +276,7 @@ std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t 
                 if (application || config_.blockSize == 0) return statusReply(kReplyErr);
                 download_ = {};
                 download_.active = true;
+                imageCut_ = true;
                 download_.length = ReadU32Le(p + bulk_packet::kLength);
                 return ok;
             case sys_command::kState: {
@@ -315,6 +320,7 @@ void SimBox::dataPacketLocked(const std::uint8_t* packet) {
         lastDownload_ = d.bytes;
         lastDownload_.resize(d.length);
         d.active = false;
+        imageCut_ = false;
     }
     const Injection* fault = matchLocked(0, 0, true, block);
     // A block the box refuses ends the download; the next packet is a command again.

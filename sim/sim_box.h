@@ -121,7 +121,8 @@ public:
     void inject(const Injection& injection);
     // Applies due transitions; the device-change handling calls this between its checks.
     void poll();
-    // The cable pulled (the box stays away until plugIn) and put back.
+    // The cable pulled (the box stays away until plugIn) and put back; a box whose image was
+    // cut comes back in its boot loader whatever `state` says.
     void unplug();
     void plugIn(BusState state = BusState::Application);
     // Another program (a second instance) has claimed the box's interface: every claim fails
@@ -183,6 +184,7 @@ private:
     void scheduleLeaveLocked(BusState next);
     bool takeFaultLocked(Fault fault);
     void arriveLocked();
+    BusState arrivalStateLocked(BusState wanted) const;
     bool refuseLocked(bool claim);
     const Injection* matchLocked(std::uint32_t tag, std::uint32_t sub, bool blockAck, int occurrence);
     void replyLocked(std::vector<std::uint8_t> reply, const Injection* fault);
@@ -216,6 +218,9 @@ private:
     bool handleLost_ = false;
     std::deque<InPacket> in_;
     Download download_;
+    // A download began and has not ended: the application is cut, so the box restarts, after
+    // a reset or a replug, in its boot loader.
+    bool imageCut_ = false;
     std::vector<std::uint8_t> lastDownload_;
     std::vector<Injection> faults_;
     std::vector<platform::DeviceEvent> events_;

@@ -49,6 +49,9 @@ constexpr int kCloseIconId = 205;
 constexpr int kExitWidth = 200;
 constexpr int kExitHeight = 62;
 constexpr int kTitleButtonRightMargin = 1;
+// The welcome page's "Device Update" runs the box update.
+constexpr const char* kNotAnswering = "The box does not answer: unplug it, plug it in again, then press Device Update.";
+constexpr const char* kNotAnsweringChinese = "设备没有响应：请拔下设备，重新插入，然后按“Device Update”。";
 
 // The buttons' places in dialog units: x, y of each row; all 114 x 24.
 constexpr DialogRect kNavPlaces[] = {
@@ -262,8 +265,13 @@ void CRVTDlg::PostLinkWork(std::function<LinkReport()> work) {
 }
 
 void CRVTDlg::ShowLinkReport(const LinkReport& report) {
-    // While the exit waits, the status line says what for.
-    if (report.status && !exitClose_.pending()) status_->setText(QString::fromStdString(LinkStatusText(*report.status, chinese_, report.description)));
+    // While the exit waits, the status line says what for. A box that is open but does not
+    // answer (one an update left taking every packet for image data) is told what to do.
+    if (report.status && !exitClose_.pending()) {
+        const std::string text = report.infoFailed ? (chinese_ ? kNotAnsweringChinese : kNotAnswering)
+                                                   : LinkStatusText(*report.status, chinese_, report.description);
+        status_->setText(QString::fromStdString(text));
+    }
     if (report.infoFailed) platform::prompts().messageBox("Update box failed cause handing!", platform::MessageKind::Error);
 }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -27,6 +28,7 @@
 #include "sim/sim_hid_box.h"
 #include "tests/app/mirror_window_bench.h"
 #include "tests/link/box_fixture.h"
+#include "tests/link/code_rom_fixture.h"
 #include "tests/link/forwarding_transport.h"
 #include "tests/support/colour_search.h"
 #include "tests/support/qt_application.h"
@@ -266,6 +268,154 @@ TEST_F(BoxThatCannotBeRead, IsToldAndShownAsNoDeviceUnpolled) {
         << "the link is not ready";
     const auto trace = usb->traceTexts();
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "IN 192"), 0) << "no telemetry asked of a box not ready";
+}
+
+// What the screen thread's status writes look like to the window: from another thread.
+void SayFromTheScreenThread(CDialogSim6240& window, const std::string& text) {
+    std::thread([&] { window.setStatusText(text); }).join();
+    QApplication::processEvents();
+}
+
+void DeliverDeviceEvents(window_testing::MirrorWindowBench& b) {
+    for (const platform::DeviceEvent& e : b.usb->takeEvents()) b.window->OnDeviceChange(e);
+}
+
+// A box plugged in that does not answer, at start-up or when it arrives: the window keeps its
+// message boxes, and its status says what to do until the box answers again after a replug.
+TEST(MirrorWindowSilentBox, IsToldWhatToDoUntilItAnswersAgain) {
+    testing_support::EnsureApplication();
+    const QString notice = QString::fromStdString(BoxNotAnsweringText(kMirrorUiEnglish));
+    const struct {
+        const char* name;
+        bool atStart;
+        const char* message;
+    } cases[] = {
+        {"at start-up", true, "Update box failed cause handing!"},
+        {"on arrival", false, "Link to powersuply failed!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window_testing::MirrorWindowBench b(c.atStart ? sim::BusState::Application : sim::BusState::Absent);
+        if (c.atStart) b.usb->inject({sim::Fault::Timeout, kTagSys, sys_command::kInfo});
+        b.window->OnInitDialog();
+        if (!c.atStart) {
+            b.usb->plugIn();
+            b.usb->inject({sim::Fault::Timeout, kTagSys, sys_command::kInfo});
+            DeliverDeviceEvents(b);
+        }
+        ASSERT_TRUE(Eventually([&] { return !b.prompts.boxes().empty(); }));
+        EXPECT_EQ(b.prompts.boxes(), (std::vector<std::string>{c.message}));
+        EXPECT_EQ(b.window->statusText(), notice);
+
+        SayFromTheScreenThread(*b.window, "APP\r\nVersion:16");
+        EXPECT_EQ(b.window->statusText(), notice) << "the screen thread does not write over it";
+        b.usb->unplug();
+        DeliverDeviceEvents(b);
+        ASSERT_TRUE(Eventually([&] { return !b.box->IsBulkOpen(); }));
+        EXPECT_EQ(b.window->statusText(), notice) << "unplugged, it is still what to do";
+
+        b.usb->plugIn();
+        DeliverDeviceEvents(b);
+        EXPECT_TRUE(Eventually([&] { return b.window->statusText() == "APP\nVersion:16"; }))
+            << b.window->statusText().toStdString();
+        EXPECT_EQ(b.prompts.boxes().size(), 1u);
+    }
+}
+
+// A box whose update was cut by the end of the program that ran it (a kill, a crash): the
+// boot loader takes every later packet as image data. The next start is told what to do, and
+// after the replug the box, in its boot loader, is brought to its application by Update.
+struct LeftMidDownload : window_testing::MirrorWindowBench {
+    static constexpr std::uint16_t kDeviceId = 0xC035;  // its image is small
+    static constexpr std::uint32_t kImageBytes = 16384;
+
+    LeftMidDownload() : MirrorWindowBench(sim::BusState::Application, kDeviceId) {}
+
+    // The program that was gone: it sent the box to its boot loader and was cut after a block
+    // and a few packets more.
+    void cutADownload() {
+        ASSERT_EQ(usb->open(box_usb::kVendorId, box_usb::kApplicationProduct), 0);
+        ASSERT_EQ(usb->claimInterface(0), 0);
+        const auto enter = BuildBulkPacket({kTagSys, sys_command::kEnterIap});
+        exchange(enter.data(), 1);
+        for (int i = 0; i < 10; ++i) {
+            clock.advance(50);
+            usb->poll();
+        }
+        usb->takeEvents();
+        ASSERT_EQ(usb->state(), sim::BusState::BootLoader);
+        ASSERT_EQ(usb->open(box_usb::kVendorId, box_usb::kBootLoaderProduct), 0);
+        ASSERT_EQ(usb->claimInterface(0), 0);
+        const auto header = BuildDownloadHeader("APP", kImageBytes);
+        exchange(header.data(), 1);
+        const std::array<std::uint8_t, bulk_packet::kSize> data{};
+        for (int packet = 0; packet < 20; ++packet) exchange(data.data(), packet % 16 == 15 ? 1 : 0);
+    }
+    void exchange(const std::uint8_t* packet, int replies) {
+        ASSERT_EQ(usb->bulkOut(BoxBulkLink::kEndpointOut, packet, bulk_packet::kSize, 1000), 64);
+        std::array<std::uint8_t, bulk_reply::kSize> reply{};
+        for (int i = 0; i < replies; ++i) {
+            ASSERT_EQ(usb->bulkIn(BoxBulkLink::kEndpointIn, reply.data(), static_cast<int>(reply.size()), 1000), 64);
+        }
+    }
+    // The box's time moves on with the wall clock, as the update's sleeps do; the reads that
+    // timed out have put it ahead already.
+    void letTimePass() {
+        const auto now = std::chrono::steady_clock::now();
+        clock.advance(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now - lastLook).count()));
+        lastLook = now;
+        usb->poll();
+        DeliverDeviceEvents(*this);
+    }
+    bool updateEnds() {
+        return Eventually([&] {
+            letTimePass();
+            return !window->updateRunning();
+        });
+    }
+
+    box_testing::GeneratedCodeRoms roms;
+    std::chrono::steady_clock::time_point lastLook = std::chrono::steady_clock::now();
+};
+
+TEST(MirrorWindowSilentBox, LeftMidDownloadItIsToldThenBroughtToItsApplicationAfterTheReplug) {
+    testing_support::EnsureApplication();
+    const QString notice = QString::fromStdString(BoxNotAnsweringText(kMirrorUiEnglish));
+    LeftMidDownload b;
+    b.cutADownload();
+    if (::testing::Test::HasFatalFailure()) return;
+    b.usb->clearTrace();
+    b.window->OnInitDialog();
+    EXPECT_EQ(b.prompts.boxes(), (std::vector<std::string>{"Update box failed cause handing!"}));
+    EXPECT_EQ(b.window->statusText(), notice);
+    std::vector<std::string> trace = b.usb->traceTexts();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "OUT data"), trace.end()) << "its command went in as image data";
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "IN ok 64"), 0) << "and was not answered";
+
+    b.window->OnUpdate();
+    ASSERT_TRUE(b.updateEnds());
+    EXPECT_EQ(b.prompts.boxes().back(), "Index box failed!");
+    EXPECT_EQ(b.window->statusText(), notice);
+
+    b.usb->unplug();
+    DeliverDeviceEvents(b);
+    b.usb->plugIn();
+    DeliverDeviceEvents(b);
+    EXPECT_EQ(b.usb->state(), sim::BusState::BootLoader) << "its application was cut";
+    ASSERT_TRUE(Eventually([&] { return b.box->IsBulkReady(); })) << "the window finds it";
+    EXPECT_TRUE(Eventually([&] { return b.window->statusText() != notice; }));
+
+    const std::size_t boxes = b.prompts.boxes().size();
+    b.window->OnUpdate();
+    ASSERT_TRUE(b.updateEnds());
+    EXPECT_EQ(b.prompts.boxes().size(), boxes) << ::testing::PrintToString(b.prompts.boxes());
+    ASSERT_TRUE(Eventually([&] {
+        b.letTimePass();
+        return b.usb->state() == sim::BusState::Application && b.box->IsBulkReady();
+    })) << "the box runs its application";
+    EXPECT_EQ(b.usb->downloaded(), b.box->FirmwareImage());
+    EXPECT_TRUE(Eventually([&] { return b.window->statusText().startsWith("APP"); }))
+        << b.window->statusText().toStdString();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "app/dialog_sim6240.h"
 #include "platform/qt/qt_prompts.h"
+#include "platform/qt/worker_window_close.h"
 #include "tests/app/mirror_window_bench.h"
 #include "tests/app/update_bench.h"
 #include "tests/link/code_rom_fixture.h"
@@ -95,6 +96,39 @@ std::vector<std::string> CleanUpdateSteps() {
     return gate.steps();
 }
 
+// The close protocol looks again every kCheckMs of real time: a few of its looks pass, with
+// the box moving on, before the test looks at what stayed.
+void LetTheCloseLook(UpdateCloseBench& b) {
+    const auto end = std::chrono::steady_clock::now() + 4 * std::chrono::milliseconds(platform::WorkerWindowClose::kCheckMs);
+    while (std::chrono::steady_clock::now() < end) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        b.letTimePass();
+    }
+}
+
+// The window's boxes shown for real while it lives; recorded again afterwards.
+struct RealBoxes {
+    explicit RealBoxes(UpdateCloseBench& b) : bench(b), real(b.window.get()) { platform::setPrompts(&real); }
+    ~RealBoxes() { platform::setPrompts(&bench.prompts); }
+    UpdateCloseBench& bench;
+    platform::QtPrompts real;
+};
+
+QMessageBox* ShownBox() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) return box;
+    }
+    return nullptr;
+}
+
+// The reset and the wait for the restart are what bring the box out of its boot loader: a
+// close there may wait for them and the update's real end.
+bool MayRunToItsEnd(const std::string& step) {
+    return step == "Resetting the box" || step == "Waiting for the box to restart";
+}
+
+// With the real message boxes, so that the close protocol's own checks of what is on the
+// screen run as they do for a user.
 TEST(MirrorCloseMatrix, AClosingAtEveryStepStopsThereAndShowsWhereBeforeTheWindowGoes) {
     testing_support::EnsureApplication();
     testing_support::Watchdog watchdog{"closing the mirror at every step of its update", std::chrono::seconds(240)};
@@ -104,19 +138,46 @@ TEST(MirrorCloseMatrix, AClosingAtEveryStepStopsThereAndShowsWhereBeforeTheWindo
         for (const CloseKind& kind : kCloses) {
             SCOPED_TRACE(std::string(kind.name) + " at step " + std::to_string(k) + ", " + steps[k]);
             UpdateCloseBench c;
+            const RealBoxes real(c);
             StepGate gate(static_cast<int>(k));
             c.startUpdate();
-            testing_support::CloseAtTheHeldStep({*c.window, gate, steps[k], [&] { c.letTimePass(); },
-                                                 [&] { kind.close(*c.window); }, [&] { return c.window->statusText(); }});
-            if (::testing::Test::HasFatalFailure()) return;
+            ASSERT_TRUE(Eventually([&] {
+                c.letTimePass();
+                return gate.reached();
+            }));
+            kind.close(*c.window);
+            QApplication::processEvents();
+            EXPECT_TRUE(c.window->isVisible()) << "the window waits for its update to stop";
+            const QString waitText = QString::fromStdString("Closing when the update stops: " + steps[k] + "...");
+            ASSERT_TRUE(Eventually([&] { return c.window->statusText() == waitText; }))
+                << "it says what it waits for: " << c.window->statusText().toStdString();
+            gate.open();
+            QMessageBox* shown = nullptr;
+            ASSERT_TRUE(Eventually([&] {
+                c.letTimePass();
+                shown = ShownBox();
+                return shown != nullptr || !c.window->isVisible();
+            })) << "the update ends";
             const std::vector<std::string> heard = gate.steps();
             ASSERT_GE(heard.size(), k + 1);
             const std::string& last = heard.back();
+            if (shown == nullptr) {
+                EXPECT_TRUE(MayRunToItsEnd(steps[k])) << "a close that cuts the update ends with a word";
+                c.settleTheBox();
+                EXPECT_EQ(c.usb->state(), sim::BusState::Application) << "a success shows no box";
+                continue;
+            }
             EXPECT_LE(heard.size(), k + 3) << "a stop goes on no further than the step that must not be cut";
+            LetTheCloseLook(c);
+            EXPECT_TRUE(c.window->isVisible()) << "the window stays while its last word is shown";
+            std::string word = shown->text().toStdString();
+            shown->accept();
+            ASSERT_TRUE(Eventually([&] {
+                c.letTimePass();
+                return !c.window->isVisible();
+            })) << "the window goes once its last word has been read";
+            EXPECT_EQ(ShownBox(), nullptr) << "one word";
             c.settleTheBox();
-            const std::vector<std::string> boxes = c.prompts.boxes();
-            ASSERT_EQ(boxes.size(), 1u) << "one word: " << ::testing::PrintToString(boxes);
-            std::string word = boxes.front();
             const update_testing::BootLoaderAdvice advice = update_testing::TakeAdvice(word);
             EXPECT_EQ(word, "Update stopped: " + last + ".") << "the word names the step";
             if (c.usb->state() == sim::BusState::BootLoader) {
@@ -129,16 +190,14 @@ TEST(MirrorCloseMatrix, AClosingAtEveryStepStopsThereAndShowsWhereBeforeTheWindo
     }
 }
 
-// With the real message boxes: the update's last word is on the screen before the window
-// goes, and the window goes when it has been read.
+// The update's last word is on the screen before the window goes, and the window goes when it
+// has been read.
 TEST(MirrorCloseMatrix, TheWindowGoesOnlyOnceTheUpdatesLastWordHasBeenRead) {
     testing_support::EnsureApplication();
     testing_support::Watchdog watchdog{"reading the update's last word", std::chrono::seconds(60)};
     UpdateCloseBench b;
     auto& window = b.window;
-    const auto letTimePass = [&] { b.letTimePass(); };
-    platform::QtPrompts real(window.get());
-    platform::setPrompts(&real);
+    const RealBoxes real(b);
     StepGate gate(0);
     b.startUpdate();
     ASSERT_TRUE(gate.waitReached());
@@ -146,21 +205,15 @@ TEST(MirrorCloseMatrix, TheWindowGoesOnlyOnceTheUpdatesLastWordHasBeenRead) {
     gate.open();
     QMessageBox* shown = nullptr;
     ASSERT_TRUE(Eventually([&] {
-        letTimePass();
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) shown = box;
-        }
+        b.letTimePass();
+        shown = ShownBox();
         return shown != nullptr;
     }));
     EXPECT_EQ(shown->text().toStdString(), "Update stopped: Reading the box information.");
-    for (int i = 0; i < 10; ++i) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        letTimePass();
-    }
+    LetTheCloseLook(b);
     EXPECT_TRUE(window->isVisible()) << "the window stays while its last word is shown";
     shown->accept();
     EXPECT_TRUE(Eventually([&] { return !window->isVisible(); }));
-    platform::setPrompts(&b.prompts);
 }
 
 }  // namespace
