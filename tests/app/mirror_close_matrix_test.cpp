@@ -122,8 +122,8 @@ QMessageBox* ShownBox() {
 }
 
 // The reset and the wait for the restart are what bring the box out of its boot loader: a
-// close there may wait for them and the update's real end.
-bool MayRunToItsEnd(const std::string& step) {
+// close there waits for them and the update's real end.
+bool RunsToItsEnd(const std::string& step) {
     return step == "Resetting the box" || step == "Waiting for the box to restart";
 }
 
@@ -161,8 +161,9 @@ TEST(MirrorCloseMatrix, AClosingAtEveryStepStopsThereAndShowsWhereBeforeTheWindo
             const std::vector<std::string> heard = gate.steps();
             ASSERT_GE(heard.size(), k + 1);
             const std::string& last = heard.back();
+            EXPECT_EQ(shown == nullptr, RunsToItsEnd(steps[k]))
+                << "a close that cuts the update ends with a word; one at the restart waits for it";
             if (shown == nullptr) {
-                EXPECT_TRUE(MayRunToItsEnd(steps[k])) << "a close that cuts the update ends with a word";
                 c.settleTheBox();
                 EXPECT_EQ(c.usb->state(), sim::BusState::Application) << "a success shows no box";
                 continue;
