@@ -4,9 +4,12 @@
 // is back.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "tests/app/box_update_step_matrix.h"
 #include "tests/app/update_bench.h"
@@ -43,14 +46,28 @@ private:
     UpdateBench b_;
 };
 
-TEST(BoxUpdateStepMatrix, EveryStepFailedOrStoppedEndsWithTheWordOfItsStep) {
-    testing_support::Watchdog watchdog("the box update's step matrix", std::chrono::seconds(100));
+// A case per profile, so that the three run side by side.
+class BoxUpdateStepMatrix : public ::testing::TestWithParam<int> {};
+
+TEST_P(BoxUpdateStepMatrix, EveryStepFailedOrStoppedEndsWithTheWordOfItsStep) {
+    const update_matrix::Profile& profile = update_matrix::kProfiles[GetParam()];
+    testing_support::Watchdog watchdog(std::string("the box update's step matrix of the ") + profile.name,
+                                       std::chrono::seconds(170));
     const int cases = update_matrix::RunMatrix(
-        [] { return std::make_unique<SimulatedMatrixBench>(); }, update_matrix::kProfiles,
+        [] { return std::make_unique<SimulatedMatrixBench>(); }, std::span(&profile, 1),
         [](const std::vector<update_matrix::Step>& steps, std::size_t k) {
             return update_matrix::ArmingsFor(steps[k], k > 0 ? &steps[k - 1] : nullptr);
         });
-    std::printf("the box update's step matrix ran %d cases\n", cases);
+    std::printf("the box update's step matrix of the %s ran %d cases\n", profile.name, cases);
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BoxUpdateStepMatrix, ::testing::Range(0, 3),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             std::string name;
+                             for (const char c : std::string(update_matrix::kProfiles[p.param].name)) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 }  // namespace

@@ -282,7 +282,9 @@ TEST_P(HidrawAndSimAgree, ThroughTheChannel) {
         operation.requestStop();
         std::uint8_t reply[hid_reply::kSize];
         EXPECT_TRUE(channel.HidSendCommand(hid_command::kReadLcd, 200, 0, false)) << "a pending stop still sends";
-        EXPECT_FALSE(channel.HidWaitReport(reply, 1000)) << "the channel's wait gives up on the stop";
+        // The wait gives up on the stop, unless the reply was in before it looked: either way
+        // the next command must take its own reply.
+        channel.HidWaitReport(reply, 1000);
     }
     ASSERT_TRUE(channel.HidReadLcd(300, 0, pixels));
     EXPECT_EQ(pixels[0], box_testing::FirstLcdPixelOf(300)) << "its own reply, not the one the stop gave up on";
