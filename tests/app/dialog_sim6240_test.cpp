@@ -359,11 +359,13 @@ struct LeftMidDownload : window_testing::MirrorWindowBench {
         }
     }
     // The box's time moves on with the wall clock, as the update's sleeps do; the reads that
-    // timed out have put it ahead already.
+    // timed out have put it ahead already. Only whole milliseconds move it, and the rest is
+    // kept for the next look: looks come faster than one a millisecond, and each dropping its
+    // rest would hold the box's clock still while the update waits for it to leave and return.
     void letTimePass() {
-        const auto now = std::chrono::steady_clock::now();
-        clock.advance(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now - lastLook).count()));
-        lastLook = now;
+        const auto passed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - lastLook);
+        clock.advance(static_cast<std::uint64_t>(passed.count()));
+        lastLook += passed;
         usb->poll();
         DeliverDeviceEvents(*this);
     }
