@@ -33,4 +33,7 @@ private:
     int status_ = -1;
 };
 
+// What a shell command prints on its standard output; its errors are dropped.
+std::string CommandOutput(const std::string& command);
+
 }  // namespace emulated

@@ -26,16 +26,6 @@ std::ostream& operator<<(std::ostream& out, const Geometry& g) {
     return out << g.width << " x " << g.height << " at " << g.x << "," << g.y;
 }
 
-// The command's standard output.
-std::string Output(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) return output;
-    std::array<char, 256> chunk;
-    while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) output += chunk.data();
-    ::pclose(pipe);
-    return output;
-}
 
 bool Until(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -50,7 +40,7 @@ bool Until(const std::function<bool()>& done, std::chrono::seconds limit = std::
 // when it has taken the pointer.
 void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
 
-bool WindowManagerRuns() { return Output("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos; }
+bool WindowManagerRuns() { return emulated::CommandOutput("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos; }
 
 class RvtOnTheDesktop : public ::testing::Test {
 protected:
@@ -61,7 +51,7 @@ protected:
         options.workingDirectory = settingsFolder.path().string();
         rvt = std::make_unique<emulated::ChildProcess>(options);
         ASSERT_TRUE(Until([&] {
-            window = Output("xdotool search --onlyvisible --name '^MV-6240AD$'");
+            window = emulated::CommandOutput("xdotool search --onlyvisible --name '^MV-6240AD$'");
             return !window.empty();
         })) << "the mirror window shows";
         window = window.substr(0, window.find('\n'));
@@ -70,7 +60,7 @@ protected:
     }
 
     Geometry geometry() const {
-        std::istringstream lines(Output("xdotool getwindowgeometry --shell " + window));
+        std::istringstream lines(emulated::CommandOutput("xdotool getwindowgeometry --shell " + window));
         Geometry g;
         for (std::string line; std::getline(lines, line);) {
             const auto equals = line.find('=');
@@ -84,19 +74,19 @@ protected:
         }
         return g;
     }
-    bool shown() const { return Output("xdotool search --onlyvisible --name '^MV-6240AD$'").find(window) == 0; }
+    bool shown() const { return emulated::CommandOutput("xdotool search --onlyvisible --name '^MV-6240AD$'").find(window) == 0; }
     bool inTheTopMostBand() const {
-        return Output("xprop -id " + window + " _NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos;
+        return emulated::CommandOutput("xprop -id " + window + " _NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos;
     }
-    static std::string shownWindows() { return Output("xdotool search --onlyvisible --class rvt"); }
+    static std::string shownWindows() { return emulated::CommandOutput("xdotool search --onlyvisible --class rvt"); }
     // Opens the context menu with the right button and picks the item `downs` steps down.
     void choose(int downs) {
         windowsWithoutMenu = shownWindows();
-        Output("xdotool mousemove --window " + window + " 300 150 click 3");
+        emulated::CommandOutput("xdotool mousemove --window " + window + " 300 150 click 3");
         ASSERT_TRUE(Until([&] { return shownWindows() != windowsWithoutMenu; })) << "the menu opens";
         std::string keys;
         for (int i = 0; i < downs; ++i) keys += " Down";
-        Output("xdotool key" + keys + " Return");
+        emulated::CommandOutput("xdotool key" + keys + " Return");
     }
     bool menuClosed() const {
         return Until([&] { return shownWindows() == windowsWithoutMenu; });
@@ -113,7 +103,7 @@ constexpr int kRightSideItem = 3;  // then RightSide
 constexpr int kExitItem = 5;       // separator, Mini, Exit
 
 TEST_F(RvtOnTheDesktop, OpensCentredWithThePanelFocusedSoThatSpaceDoesNotMinimiseIt) {
-    std::istringstream screen(Output("xdotool getdisplaygeometry"));
+    std::istringstream screen(emulated::CommandOutput("xdotool getdisplaygeometry"));
     int width = 0, height = 0;
     screen >> width >> height;
     const Geometry g = geometry();
@@ -123,7 +113,7 @@ TEST_F(RvtOnTheDesktop, OpensCentredWithThePanelFocusedSoThatSpaceDoesNotMinimis
         EXPECT_TRUE(inTheTopMostBand());
     }
 
-    Output("xdotool windowfocus --sync " + window + " key space Return");
+    emulated::CommandOutput("xdotool windowfocus --sync " + window + " key space Return");
     Pause();
     EXPECT_TRUE(shown()) << "not minimised";
     EXPECT_TRUE(rvt->running());
@@ -163,15 +153,15 @@ TEST_F(RvtOnTheDesktop, TopMostAndTheRightPanelChangeInPlaceAndTheWindowStaysOpe
 
 TEST_F(RvtOnTheDesktop, DraggedByTheClientArea) {
     const Geometry start = geometry();
-    Output("xdotool mousemove --window " + window + " 100 100");
+    emulated::CommandOutput("xdotool mousemove --window " + window + " 100 100");
     Pause();
-    Output("xdotool mousedown 1");
+    emulated::CommandOutput("xdotool mousedown 1");
     Pause();
-    Output("xdotool mousemove_relative 10 10");
+    emulated::CommandOutput("xdotool mousemove_relative 10 10");
     Pause();
-    Output("xdotool mousemove_relative 30 20");
+    emulated::CommandOutput("xdotool mousemove_relative 30 20");
     Pause();
-    Output("xdotool mouseup 1");
+    emulated::CommandOutput("xdotool mouseup 1");
     const Geometry moved{start.x + 40, start.y + 30, start.width, start.height};
     EXPECT_TRUE(Until([&] { return geometry() == moved; })) << geometry();
     EXPECT_TRUE(rvt->running());

@@ -142,16 +142,6 @@ TEST_P(RvtEndToEnd, EveryTelemetryPollEndsWithItsRecord) {
 INSTANTIATE_TEST_SUITE_P(ZeroLengthPackets, RvtEndToEnd, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Sent" : "NotSent"; });
 
-// The command's standard output.
-std::string Output(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) return output;
-    std::array<char, 256> chunk;
-    while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) output += chunk.data();
-    ::pclose(pipe);
-    return output;
-}
 
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -216,7 +206,7 @@ protected:
     std::filesystem::path errorFile() const { return logFolder.path() / "rvt.err"; }
 
     std::string x(const std::string& arguments) const {
-        return Output("DISPLAY=" + display.name() + " xdotool " + arguments);
+        return emulated::CommandOutput("DISPLAY=" + display.name() + " xdotool " + arguments);
     }
     // The first shown window whose title is `title`; empty when none shows within the bound.
     std::string shownWindow(const std::string& title) const {
