@@ -83,6 +83,11 @@ std::shared_ptr<UsbdevfsHandler> EmulatedBench::usbKernel() const {
     return usbDevice_ ? usbDevice_->handler() : nullptr;
 }
 
+std::shared_ptr<HidrawHandler> EmulatedBench::hidKernel() const {
+    std::lock_guard lock(mutex_);
+    return hidDevice_ ? hidDevice_->handler() : nullptr;
+}
+
 std::set<std::string> EmulatedBench::usbRequestsSeen() const {
     std::lock_guard lock(mutex_);
     std::set<std::string> seen;

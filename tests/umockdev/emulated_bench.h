@@ -50,6 +50,9 @@ public:
     // How often the bulk device left the testbed so far: a departure and the next arrival can
     // come closer together than a test's polls.
     std::size_t usbDepartures() const;
+    // The hidraw side of the box's HID channel shown now, for the kernel's own faults; null
+    // while none is shown.
+    std::shared_ptr<HidrawHandler> hidKernel() const;
     // Polls `done` until it holds or `limit` passes.
     static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
 

@@ -1,6 +1,7 @@
 #include "tests/umockdev/hidraw_handler.h"
 
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <linux/hidraw.h>
 #include <umockdev.h>
 
@@ -8,7 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "link/hid_report_descriptor.h"
 #include "tests/umockdev/ioctl_data.h"
@@ -25,6 +28,23 @@ int WriteErrno(int result) {
     if (result == hid_io::kTimedOut) return ETIMEDOUT;
     if (result == hid_io::kGone) return ENODEV;
     return EIO;
+}
+
+// The handlers alive, by their FIFO's device and inode, which a client's descriptor shares.
+using NodeKey = std::pair<dev_t, ino_t>;
+std::mutex g_nodesMutex;
+std::map<NodeKey, HidrawHandler*> g_nodes;
+
+std::optional<NodeKey> KeyOf(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return NodeKey{st.st_dev, st.st_ino};
+}
+
+std::optional<NodeKey> KeyOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return NodeKey{st.st_dev, st.st_ino};
 }
 
 }  // namespace
@@ -45,9 +65,17 @@ HidrawHandler::HidrawHandler(std::unique_ptr<HidConnection> connection, std::vec
     g_signal_connect(base_, "handle-read", G_CALLBACK(&HidrawHandler::OnRead), this);
     g_signal_connect(base_, "handle-write", G_CALLBACK(&HidrawHandler::OnWrite), this);
     reader_ = std::thread([this] { readReports(); });
+    if (const auto key = KeyOf(nodePath)) {
+        std::lock_guard lock(g_nodesMutex);
+        g_nodes[*key] = this;
+    }
 }
 
 HidrawHandler::~HidrawHandler() {
+    {
+        std::lock_guard lock(g_nodesMutex);
+        std::erase_if(g_nodes, [this](const auto& entry) { return entry.second == this; });
+    }
     g_signal_handlers_disconnect_by_data(base_, this);
     disconnect();
     g_object_unref(base_);
@@ -60,6 +88,43 @@ void HidrawHandler::disconnect() {
     gone_ = true;
     // A reader waiting on the node wakes and learns that the device is gone.
     fifo_.setReady(true);
+}
+
+void HidrawHandler::loseNextReport() {
+    std::lock_guard lock(mutex_);
+    loseReport_ = true;
+}
+
+void HidrawHandler::failNextWrite(int error) {
+    std::lock_guard lock(mutex_);
+    writeError_ = error;
+}
+
+void HidrawHandler::dropDevice() {
+    std::lock_guard lock(mutex_);
+    gone_ = true;
+    fifo_.setReady(true);
+}
+
+int HidrawHandler::Poll(pollfd* fds, nfds_t count, int timeoutMs) {
+    const int ready = ::poll(fds, count, timeoutMs);
+    if (ready < 0) return ready;
+    int answered = 0;
+    for (nfds_t i = 0; i < count; ++i) {
+        const auto key = KeyOf(fds[i].fd);
+        std::lock_guard lock(g_nodesMutex);
+        const auto node = key ? g_nodes.find(*key) : g_nodes.end();
+        if (node != g_nodes.end()) {
+            HidrawHandler& h = *node->second;
+            std::lock_guard handlerLock(h.mutex_);
+            if (h.gone_) {
+                const short in = h.input_.empty() ? 0 : POLLIN;
+                fds[i].revents = static_cast<short>(((in | POLLOUT) & fds[i].events) | POLLHUP | POLLERR);
+            }
+        }
+        if (fds[i].revents != 0) ++answered;
+    }
+    return answered;
 }
 
 std::set<std::string> HidrawHandler::requestsSeen() const {
@@ -80,11 +145,14 @@ void HidrawHandler::readReports() {
         if (got < 0) return;
         if (got == 0) continue;
         std::lock_guard lock(mutex_);
+        if (std::exchange(loseReport_, false)) continue;
         queueLocked({report.begin(), report.begin() + got});
     }
 }
 
 void HidrawHandler::queueLocked(std::vector<std::uint8_t> report) {
+    // A device that left sends nothing more.
+    if (gone_) return;
     const bool declared = !numbered_ || (!report.empty() && inputIds_.count(report[0]) != 0);
     if (!declared || input_.size() >= kQueuedReports) {
         ++dropped_;
@@ -131,6 +199,10 @@ void HidrawHandler::write(UMockdevIoctlClient* client) {
         seen_.insert("write");
         if (gone_) {
             umockdev_ioctl_client_complete(client, -1, ENODEV);
+            return;
+        }
+        if (const int error = std::exchange(writeError_, 0); error != 0) {
+            umockdev_ioctl_client_complete(client, -1, error);
             return;
         }
     }

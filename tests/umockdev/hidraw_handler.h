@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
+
 #include "link/hid_transport.h"
 #include "tests/umockdev/readiness_fifo.h"
 
@@ -31,8 +33,9 @@ namespace emulated {
 // - The node is always writable; a write is one output report, and a transfer that fails or
 //   times out comes back as EIO or ETIMEDOUT.
 // - Once the device left, reads still hand out the queued reports and then fail with EIO;
-//   writes and ioctls fail with ENODEV. The kernel's poll() then reports POLLHUP and POLLERR;
-//   the FIFO behind the emulated node can only show itself readable.
+//   writes and ioctls fail with ENODEV. The kernel's poll() then reports POLLOUT, POLLHUP and
+//   POLLERR, and POLLIN only while reports are queued; the FIFO behind the emulated node can
+//   only show itself readable, so Poll() gives the kernel's answer for a node that left.
 // - HIDIOCGRDESC copies at most the size the caller states, and refuses a size of
 //   HID_MAX_DESCRIPTOR_SIZE or more with EINVAL.
 class HidrawHandler {
@@ -49,6 +52,15 @@ public:
     UMockdevIoctlBase* base() const { return base_; }
     // The device left: reads fail once the queue is empty, writes and ioctls fail at once.
     void disconnect();
+    // The kernel's own faults, once: the device's next input report lost on the way (a read
+    // then times out), the next write failing with `error` before it reaches the device.
+    void loseNextReport();
+    void failNextWrite(int error);
+    // The device dropped off the bus as the kernel sees it, its node not yet removed: as after
+    // disconnect(), while the device itself still answers.
+    void dropDevice();
+    // poll() as the kernel's hidraw answers it, for the nodes of every handler alive.
+    static int Poll(pollfd* fds, nfds_t count, int timeoutMs);
     // "read", "write" and the names of the ioctls clients made, as "HIDIOCGRDESCSIZE".
     std::set<std::string> requestsSeen() const;
     // Input reports the full ring or an undeclared id dropped so far.
@@ -73,6 +85,8 @@ private:
     ReadinessFifo fifo_;
     mutable std::mutex mutex_;
     bool gone_ = false;
+    bool loseReport_ = false;
+    int writeError_ = 0;
     std::deque<std::vector<std::uint8_t>> input_;
     std::size_t dropped_ = 0;
     std::set<std::string> seen_;

@@ -47,15 +47,19 @@ sim::SimHidConfig hidBox(std::uint32_t type, std::uint8_t mode, std::uint16_t re
     return c;
 }
 
-std::unique_ptr<MatrixBench> connectedHid(const sim::SimHidConfig& config) {
-    auto b = std::make_unique<MatrixBench>(false, config);
-    b->box->HidConnect();
-    if (config.reportLength == 64) b->box->HidGetBoxInfo();
-    return b;
+BenchShape hidShape(const sim::SimHidConfig& config) { return {.bulkOpen = false, .hid = config}; }
+
+const BenchShape kBulkShape{.bulkOpen = true};
+
+// The channel connected (by the device-change handling, once the box was brought back) and,
+// where the box answers it, its information read, as the window has it once the box arrived.
+void connectHid(Bench& b) {
+    if (!b.box().IsHidConnected()) b.box().HidConnect();
+    if (b.hid().reportLength() == 64) b.box().HidGetBoxInfo();
 }
 
 // The operation's end shown, as the window that started it shows it, then every box it left.
-Outcome boxesOf(const MatrixBench& b, const OperationEnd& end) {
+Outcome boxesOf(Bench& b, const OperationEnd& end) {
     platform::ShowOperationEnd(end);
     return {end.ok(), b.operationBoxes(), {}};
 }
@@ -65,9 +69,9 @@ bool startsWith(const std::vector<std::uint8_t>& whole, const std::vector<std::u
 }
 
 // Every unit of the image is in the device's flash at its address.
-bool burnt(const MatrixBench& b, std::uint32_t address, std::size_t unit) {
-    const auto flash = b.hid.flash();
-    const auto& image = b.box->FirmwareImage();
+bool burnt(Bench& b, std::uint32_t address, std::size_t unit) {
+    const auto flash = b.hid().flash();
+    const auto& image = b.box().FirmwareImage();
     for (std::size_t offset = 0; offset < image.size(); offset += unit) {
         const auto it = flash.find(address + static_cast<std::uint32_t>(offset));
         if (it == flash.end() || it->second.size() != unit) return false;
@@ -86,14 +90,15 @@ Operation hidBurn(std::uint32_t type, std::uint8_t mode) {
         .name = "burn " + hex(type) + " from its " + from,
         .hidLink = true,
         .successWords = {},
-        .make =
-            [type, mode, unit] {
-                auto b = connectedHid(hidBox(type, mode));
-                b->box->SetFirmwareImage(pattern(2 * unit, static_cast<std::uint8_t>(type)));
-                return b;
+        .family = Family::HidBurn,
+        .shape = hidShape(hidBox(type, mode)),
+        .prepare =
+            [type, unit](Bench& b) {
+                connectHid(b);
+                b.box().SetFirmwareImage(pattern(2 * unit, static_cast<std::uint8_t>(type)));
             },
-        .run = [](MatrixBench& b) { return boxesOf(b, BurnDeviceImage(*b.box, b.progress)); },
-        .done = [plan, unit](const MatrixBench& b, const Outcome&) { return burnt(b, plan.address, unit); },
+        .run = [](Bench& b) { return boxesOf(b, BurnDeviceImage(b.box(), b.progress())); },
+        .done = [plan, unit](Bench& b, const Outcome&) { return burnt(b, plan.address, unit); },
     };
 }
 
@@ -102,14 +107,15 @@ Operation reportBurn() {
         .name = "burn 0xC100 by 512-byte reports",
         .hidLink = true,
         .successWords = {},
-        .make =
-            [] {
-                auto b = connectedHid(hidBox(0xC100, box_mode::kBootLoader, 512));
-                b->box->SetFirmwareImage(pattern(2 * burn_report::kPageBytes, 0xC1));
-                return b;
+        .family = Family::HidBurn,
+        .shape = hidShape(hidBox(0xC100, box_mode::kBootLoader, 512)),
+        .prepare =
+            [](Bench& b) {
+                connectHid(b);
+                b.box().SetFirmwareImage(pattern(2 * burn_report::kPageBytes, 0xC1));
             },
-        .run = [](MatrixBench& b) { return boxesOf(b, BurnDeviceImage(*b.box, b.progress)); },
-        .done = [](const MatrixBench& b, const Outcome&) {
+        .run = [](Bench& b) { return boxesOf(b, BurnDeviceImage(b.box(), b.progress())); },
+        .done = [](Bench& b, const Outcome&) {
             return burnt(b, burn_report::kTargetBase, burn_report::kPageBytes);
         },
     };
@@ -122,37 +128,39 @@ Operation flash(std::string name, bool hid, bool ch103) {
         .hidLink = hid,
         .usesFiles = true,
         .successWords = {"ok!"},
-        .make =
-            [hid, ch103] {
-                auto b = hid ? connectedHid(hidBox(0x436 /* I2C over HID */, box_mode::kApplication))
-                             : std::make_unique<MatrixBench>(true, box_testing::SimulatedBox::absentHid());
+        .family = Family::Coprocessor,
+        .shape = hid ? hidShape(hidBox(0x436 /* I2C over HID */, box_mode::kApplication)) : kBulkShape,
+        .prepare =
+            [hid, ch103](Bench& b) {
+                if (hid) connectHid(b);
                 const std::string file = ch103 ? kCh103ImageName : "chip0181.bin";
-                b->files.chipImages[0x0181] = "chip0181.bin";
-                writeFile(b->imageFolder() / file, pattern(kFlashImageBytes, ch103 ? 0x35 : 0x25));
-                return b;
+                b.files().chipImages[0x0181] = "chip0181.bin";
+                writeFile(b.imageFolder() / file, pattern(kFlashImageBytes, ch103 ? 0x35 : 0x25));
             },
         .run =
-            [ch103](MatrixBench& b) {
-                return boxesOf(b, ch103 ? FlashCh103(*b.box, b.files, b.progress) : Flash030(*b.box, b.files, b.progress));
+            [ch103](Bench& b) {
+                return boxesOf(b, ch103 ? FlashCh103(b.box(), b.files(), b.progress()) : Flash030(b.box(), b.files(), b.progress()));
             },
         .done =
-            [ch103](const MatrixBench& b, const Outcome&) {
-                const sim::SimCoprocessor& chip = ch103 ? b.ch103 : b.c030;
+            [ch103](Bench& b, const Outcome&) {
+                const sim::SimCoprocessor& chip = ch103 ? b.ch103() : b.c030();
                 return chip.applicationMode() && startsWith(chip.flash(), pattern(kFlashImageBytes, ch103 ? 0x35 : 0x25));
             },
     };
 }
 
-Operation dump(std::string name, std::function<std::unique_ptr<MatrixBench>()> make, std::size_t bytes, bool hid) {
+Operation dump(std::string name, BenchShape shape, std::function<void(Bench&)> prepare, std::size_t bytes, bool hid) {
     return {
         .name = std::move(name),
         .hidLink = hid,
         .usesFiles = true,
         .successWords = {"ok!"},
-        .make = std::move(make),
-        .run = [](MatrixBench& b) { return boxesOf(b, DumpBoxMemory(*b.box, b.files.dumpFile)); },
-        .done = [bytes](const MatrixBench& b, const Outcome&) {
-            return readFile(b.files.dumpFile) == pattern(bytes, 0xD5);
+        .family = Family::Dump,
+        .shape = std::move(shape),
+        .prepare = std::move(prepare),
+        .run = [](Bench& b) { return boxesOf(b, DumpBoxMemory(b.box(), b.files().dumpFile)); },
+        .done = [bytes](Bench& b, const Outcome&) {
+            return readFile(b.files().dumpFile) == pattern(bytes, 0xD5);
         },
     };
 }
@@ -161,10 +169,12 @@ Operation consoleSet() {
     return {
         .name = "console Set",
         .successWords = {},
-        .make = [] { return std::make_unique<MatrixBench>(true, box_testing::SimulatedBox::absentHid()); },
-        .run = [](MatrixBench& b) { return boxesOf(b, ConsoleSet(*b.box, ConsoleSettings{})); },
-        .done = [](const MatrixBench& b, const Outcome&) {
-            return b.ch103.settings() == ConsoleSettingsBlock(ConsoleSettings{});
+        .family = Family::Console,
+        .shape = kBulkShape,
+        .prepare = [](Bench&) {},
+        .run = [](Bench& b) { return boxesOf(b, ConsoleSet(b.box(), ConsoleSettings{})); },
+        .done = [](Bench& b, const Outcome&) {
+            return b.ch103().settings() == ConsoleSettingsBlock(ConsoleSettings{});
         },
     };
 }
@@ -173,10 +183,12 @@ Operation consoleGet() {
     return {
         .name = "console Get",
         .successWords = {"Success!"},
-        .make = [] { return std::make_unique<MatrixBench>(true, box_testing::SimulatedBox::absentHid()); },
+        .family = Family::Console,
+        .shape = kBulkShape,
+        .prepare = [](Bench&) {},
         .run =
-            [](MatrixBench& b) {
-                const auto poll = ConsolePoll(*b.box, true, false);
+            [](Bench& b) {
+                const auto poll = ConsolePoll(b.box(), true, false);
                 Outcome o;
                 // A poll that did not run says nothing: no word at all.
                 if (!poll) return o;
@@ -185,11 +197,17 @@ Operation consoleGet() {
                 o.value = poll->value.value_or("");
                 return o;
             },
-        .done = [](const MatrixBench&, const Outcome& o) { return o.value == "1234"; },
+        .done = [](Bench&, const Outcome& o) { return o.value == "1234"; },
     };
 }
 
 }  // namespace
+
+std::unique_ptr<Bench> Operation::make(const BenchFactory& factory) const {
+    std::unique_ptr<Bench> b = factory(shape);
+    prepare(*b);
+    return b;
+}
 
 std::vector<Operation> Operations() {
     std::vector<Operation> all;
@@ -205,19 +223,15 @@ std::vector<Operation> Operations() {
     all.push_back(flash("flash 030 over HID (T4)", true, false));
     all.push_back(dump(
         "dump over the bulk link (T5)",
-        [] {
-            auto b = std::make_unique<MatrixBench>(true, box_testing::SimulatedBox::absentHid());
-            b->usb.setMemory(kBulkDumpAddress, pattern(kBulkDumpBytes, 0xD5));
-            return b;
-        },
+        kBulkShape, [](Bench& b) { b.usb().setMemory(kBulkDumpAddress, pattern(kBulkDumpBytes, 0xD5)); },
         kBulkDumpBytes, false));
     for (const auto& [type, base] : {std::pair{0x433u, 0x0803F800u}, std::pair{0x102u, 0x0800F800u}}) {
         all.push_back(dump(
             "dump over HID, box " + hex(type) + " (T5)",
-            [type, base] {
-                auto b = connectedHid(hidBox(type, box_mode::kBootLoader));
-                b->hid.setMemory(base, pattern(kHidDumpBytes, 0xD5));
-                return b;
+            hidShape(hidBox(type, box_mode::kBootLoader)),
+            [base](Bench& b) {
+                connectHid(b);
+                b.hid().setMemory(base, pattern(kHidDumpBytes, 0xD5));
             },
             kHidDumpBytes, true));
     }

@@ -16,6 +16,10 @@ struct Outcome {
     std::string value;               // what it read, where it reads one
 };
 
+// What an operation runs over: the HID burns and the memory dumps are the box's own, the
+// co-processor and console tools speak to the chips behind it.
+enum class Family { HidBurn, Dump, Coprocessor, Console };
+
 // An operation a user starts from the box and co-processor tools.
 struct Operation {
     std::string name;
@@ -23,12 +27,17 @@ struct Operation {
     bool usesFiles = false;
     // Words a success may end with (none at all is fine too).
     std::vector<std::string> successWords;
-    // The bench, set up as the window does before it starts the worker.
-    std::function<std::unique_ptr<MatrixBench>()> make;
+    Family family = Family::HidBurn;
+    BenchShape shape;
+    // What the window does before it starts the worker; again after the box was brought back.
+    std::function<void(Bench&)> prepare;
     // On the worker.
-    std::function<Outcome(MatrixBench&)> run;
+    std::function<Outcome(Bench&)> run;
     // What a success must have done to the device or the disk.
-    std::function<bool(const MatrixBench&, const Outcome&)> done;
+    std::function<bool(Bench&, const Outcome&)> done;
+
+    // The bench `factory` makes for the shape, prepared.
+    std::unique_ptr<Bench> make(const BenchFactory& factory) const;
 };
 
 std::vector<Operation> Operations();
