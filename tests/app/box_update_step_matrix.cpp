@@ -170,15 +170,6 @@ std::vector<Arming> ArmingsFor(const Step& step, const Step* before) {
     return armings;
 }
 
-std::vector<Arming> OneOfEachKind(const std::vector<Arming>& armings, const std::vector<std::string>& kinds) {
-    std::vector<Arming> chosen;
-    for (const std::string& k : kinds) {
-        const auto it = std::find_if(armings.begin(), armings.end(), [&](const Arming& a) { return a.kind == k; });
-        if (it != armings.end()) chosen.push_back(*it);
-    }
-    return chosen;
-}
-
 void CheckCase(const BenchFactory& make, const Profile& p, const std::vector<Step>& steps, std::size_t k,
                const Arming& arming) {
     const std::unique_ptr<Bench> bench = make();

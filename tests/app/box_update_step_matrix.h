@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/operation_context.h"
+#include "tests/support/fault_kinds.h"
 #include "sim/sim_box.h"
 #include "update/box_update_profile.h"
 
@@ -51,15 +52,7 @@ struct Step {
     bool waits = false;             // it slept: a wait for the box
 };
 
-// The kinds of fault the kernel gives a transfer, and a close; every arming has one kind.
-namespace kind {
-inline constexpr const char* kShortReply = "a reply cut short";
-inline constexpr const char* kTimeout = "a time-out";
-inline constexpr const char* kIo = "EIO";
-inline constexpr const char* kNoDevice = "ENODEV";
-inline constexpr const char* kNodeGone = "the node gone";
-inline constexpr const char* kClose = "a close";
-}  // namespace kind
+namespace kind = fault_kinds;
 
 // How one case is armed as its step begins, and as the step before it begins.
 struct Arming {
@@ -74,8 +67,7 @@ std::vector<Step> CleanSteps(const BenchFactory& make, const BoxUpdateProfile& p
 // Every fault the simulated box can give for what the step sent, the bus's faults and a close.
 std::vector<Arming> ArmingsFor(const Step& step, const Step* before);
 
-// The first arming of each of `kinds`, in the order given.
-std::vector<Arming> OneOfEachKind(const std::vector<Arming>& armings, const std::vector<std::string>& kinds);
+using fault_kinds::OneOfEachKind;
 
 // Runs the update with the case armed at step `k` and checks its end: one word naming the step
 // it ended at, or a real success, and the update working again once the box is back.

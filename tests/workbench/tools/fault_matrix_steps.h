@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/tool_worker.h"
+#include "tests/support/fault_kinds.h"
 #include "tests/workbench/tools/fault_matrix_operations.h"
 
 // The box tools' step matrix, over any bench: each operation runs once clean while its steps
@@ -35,15 +36,7 @@ struct Step {
     bool leaves = false;  // a command that makes the box leave the bus
 };
 
-// The kinds of fault the kernel gives a transfer, and a stop; every arming has one kind.
-namespace kind {
-inline constexpr const char* kShortReply = "a reply cut short";
-inline constexpr const char* kTimeout = "a time-out";
-inline constexpr const char* kIo = "EIO";
-inline constexpr const char* kNoDevice = "ENODEV";
-inline constexpr const char* kNodeGone = "the node gone";
-inline constexpr const char* kStop = "a stop";
-}  // namespace kind
+namespace kind = fault_kinds;
 
 // How one case is armed as its step begins, on the worker.
 struct Arming {
@@ -59,8 +52,7 @@ std::vector<Step> CleanSteps(const BenchFactory& make, const Operation& op);
 // Every fault sim/'s box, chips and disk give for what the step exchanged, the unplug and a stop.
 std::vector<Arming> ArmingsFor(const Operation& op, const Step& step);
 
-// The first arming of each of `kinds`, in the order given.
-std::vector<Arming> OneOfEachKind(const std::vector<Arming>& armings, const std::vector<std::string>& kinds);
+using fault_kinds::OneOfEachKind;
 
 // Runs the operation with the case armed at step `k` and checks its end; after a failure,
 // brings the box back and checks that the operation works again.
