@@ -452,6 +452,8 @@ void SimHidBox::largeLocked(const std::uint8_t* report) {
     }
     commands_.push_back("hello512");
     std::vector<std::uint8_t> r(hid_report::kLargeSize, 0);
+    // Numbered as every report of this generation, or the kernel drops it.
+    r[0] = burn_report::kMarker;
     WriteU32Le(&r[hid_large::kInfoOffset + hid_large::kMode], config_.mode);
     WriteU32Le(&r[hid_large::kInfoOffset + 4], config_.version);
     WriteU32Le(&r[hid_large::kInfoOffset + hid_large::kBoxType], config_.boxType);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "link/hid_records.h"
 #include "tests/umockdev/usb_descriptors.h"
 
 namespace emulated {
@@ -44,21 +45,25 @@ public:
 
 }  // namespace
 
-std::vector<std::uint8_t> BoxHidReportDescriptor() {
+std::vector<std::uint8_t> BoxHidReportDescriptor(std::uint16_t reportLength) {
+    // The first generation numbers its 64-byte reports 4, the second its 512-byte ones 7; the
+    // length counts the id byte.
+    const bool large = reportLength == hid_report::kLargeSize;
+    const auto count = static_cast<std::uint16_t>(reportLength - 1);
     return {
-        0x06, 0x00, 0xFF,  // usage page: vendor
-        0x09, 0x01,        // usage 1
-        0xA1, 0x01,        // collection: application
-        0x85, 0x04,        //   report id 4
-        0x15, 0x00,        //   logical minimum 0
-        0x26, 0xFF, 0x00,  //   logical maximum 255
-        0x75, 0x08,        //   8 bits
-        0x95, 0x3F,        //   63 of them
-        0x09, 0x01,        //   usage 1
-        0x81, 0x02,        //   input
-        0x09, 0x01,        //   usage 1
-        0x91, 0x02,        //   output
-        0xC0,              // end collection
+        0x06, 0x00, 0xFF,                // usage page: vendor
+        0x09, 0x01,                      // usage 1
+        0xA1, 0x01,                      // collection: application
+        0x85, large ? std::uint8_t{0x07} : std::uint8_t{0x04},  //   report id
+        0x15, 0x00,                      //   logical minimum 0
+        0x26, 0xFF, 0x00,                //   logical maximum 255
+        0x75, 0x08,                      //   8 bits
+        0x96, static_cast<std::uint8_t>(count & 0xFF), static_cast<std::uint8_t>(count >> 8),  //   count
+        0x09, 0x01,                      //   usage 1
+        0x81, 0x02,                      //   input
+        0x09, 0x01,                      //   usage 1
+        0x91, 0x02,                      //   output
+        0xC0,                            // end collection
     };
 }
 
@@ -73,7 +78,8 @@ EmulatedHidDevice::EmulatedHidDevice(Testbed& testbed, std::unique_ptr<HidConnec
         addInterface(usb, number, std::make_unique<IdleKeyboard>(), KeyboardReportDescriptor(), firstHidraw + number);
         ++number;
     }
-    addInterface(usb, number, std::move(connection), BoxHidReportDescriptor(), firstHidraw + number);
+    const std::uint16_t reportLength = connection->reportLengths().input;
+    addInterface(usb, number, std::move(connection), BoxHidReportDescriptor(reportLength), firstHidraw + number);
 }
 
 void EmulatedHidDevice::addInterface(const std::string& usb, int number, std::unique_ptr<HidConnection> connection,

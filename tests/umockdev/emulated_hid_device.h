@@ -12,9 +12,9 @@
 
 namespace emulated {
 
-// The report descriptor of the box's HID interface: vendor reports with id 4, 63 bytes each
-// way.
-std::vector<std::uint8_t> BoxHidReportDescriptor();
+// The report descriptor of the box's HID interface: vendor reports of `reportLength` bytes
+// with their id, each way.
+std::vector<std::uint8_t> BoxHidReportDescriptor(std::uint16_t reportLength);
 
 // Which HID interfaces the USB device shows: the box's channel alone, or a keyboard-like
 // interface (a boot keyboard that never types) as interface 0 and the channel as interface 1.

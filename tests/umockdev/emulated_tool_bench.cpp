@@ -202,9 +202,7 @@ const std::vector<std::string> kToolKernelFaultKinds = {
 std::vector<fault_matrix::Operation> KernelMatrixOperations() {
     std::vector<fault_matrix::Operation> chosen;
     for (fault_matrix::Operation& op : fault_matrix::Operations()) {
-        // The emulated node carries the first generation's 64-byte reports only.
-        const bool firstGeneration = !op.shape.hid.present || op.shape.hid.reportLength == 64;
-        if ((op.family == fault_matrix::Family::HidBurn || op.family == fault_matrix::Family::Dump) && firstGeneration) {
+        if (op.family == fault_matrix::Family::HidBurn || op.family == fault_matrix::Family::Dump) {
             chosen.push_back(std::move(op));
         }
     }
@@ -213,9 +211,9 @@ std::vector<fault_matrix::Operation> KernelMatrixOperations() {
 
 std::vector<fault_matrix::Operation> CiKernelMatrixOperations() {
     // The F40x IAP from the application (whose steps take in the boot loader's), the page IAP
-    // from the boot loader, and a dump over each link.
+    // from the boot loader, the 512-byte report burn, and a dump over each link.
     const std::set<std::string> names = {"burn 0x401 from its application", "burn 0x433 from its boot loader",
-                                         "dump over the bulk link (T5)",
+                                         "burn 0xC100 by 512-byte reports", "dump over the bulk link (T5)",
                                          "dump over HID, box 0x433 (T5)"};
     std::vector<fault_matrix::Operation> chosen;
     for (fault_matrix::Operation& op : KernelMatrixOperations()) {
