@@ -63,6 +63,16 @@ bool EmulatedBench::WaitFor(const std::function<bool()>& done, std::chrono::mill
     return true;
 }
 
+bool EmulatedBench::WaitFollowing(const std::function<bool()>& done, std::uint32_t limitMs, std::uint32_t stepMs,
+                                  const std::function<void()>& between) {
+    for (std::uint32_t waited = 0; !done(); waited += stepMs) {
+        if (waited >= limitMs) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(stepMs));
+        between();
+    }
+    return true;
+}
+
 std::size_t EmulatedBench::usbDepartures() const {
     std::lock_guard lock(mutex_);
     return usbDepartures_;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -55,6 +56,10 @@ public:
     std::shared_ptr<HidrawHandler> hidKernel() const;
     // Polls `done` until it holds or `limit` passes.
     static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
+    // The same in steps of `stepMs`, running `between` after each step: a bench that follows
+    // the box's device changes as a window would.
+    static bool WaitFollowing(const std::function<bool()>& done, std::uint32_t limitMs, std::uint32_t stepMs,
+                              const std::function<void()>& between);
 
     // Every usbfs request and hidraw call clients made so far.
     std::set<std::string> usbRequestsSeen() const;

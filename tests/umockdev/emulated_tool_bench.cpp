@@ -100,12 +100,7 @@ void EmulatedToolBench::followDeviceChanges() {
 }
 
 bool EmulatedToolBench::waitFor(const std::function<bool()>& done, std::uint32_t limitMs) {
-    for (std::uint32_t waited = 0; !done(); waited += kPollMs) {
-        if (waited >= limitMs) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
-        followDeviceChanges();
-    }
-    return true;
+    return EmulatedBench::WaitFollowing(done, limitMs, kPollMs, [this] { followDeviceChanges(); });
 }
 
 void EmulatedToolBench::makeFolders() {

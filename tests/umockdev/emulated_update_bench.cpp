@@ -84,12 +84,7 @@ void EmulatedUpdateBench::followDeviceChanges() {
 }
 
 bool EmulatedUpdateBench::waitFor(const std::function<bool()>& done, std::uint32_t limitMs) {
-    for (std::uint32_t waited = 0; !done(); waited += kPollMs) {
-        if (waited >= limitMs) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
-        followDeviceChanges();
-    }
-    return true;
+    return EmulatedBench::WaitFollowing(done, limitMs, kPollMs, [this] { followDeviceChanges(); });
 }
 
 void EmulatedUpdateBench::bringBack(bool sentToBootLoader) {
