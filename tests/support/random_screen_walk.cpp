@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,6 +103,7 @@ public:
         } else {
             ++tick_;
             if (tick_ <= walkTicks_ && random_ != nullptr) change();
+            if (tick_ == walkTicks_ && random_ != nullptr && walk_.keepMotion != nullptr) walk_.keepMotion();
             RaiseTickFlags(kOffscreenCascade, static_cast<std::uint32_t>(tick_));
         }
         WakeScreen();
@@ -224,6 +226,7 @@ void WritePpm(const std::string& path, const platform::Canvas& canvas) {
 struct WalkResult {
     std::string failure;  // empty when the frames are equal
     std::vector<std::string> events;
+    int ended = 0;  // the screen the walk ended on
 };
 
 WalkResult RunWalk(const RandomWalkProgram& walk, int start, std::uint32_t seed, const std::string& label) {
@@ -244,7 +247,7 @@ WalkResult RunWalk(const RandomWalkProgram& walk, int start, std::uint32_t seed,
     const int where = RunLoopFrom(program, walk.loop, start);
     FinishScreenProgram(program);
 
-    WalkResult result{{}, walkTimer.events()};
+    WalkResult result{{}, walkTimer.events(), where};
     const std::string ending = " (language " + std::to_string(language) + ", ended on " + StartName(where) + ")";
     if (walkTimer.stalled()) {
         result.failure = "the walk stopped serving ticks" + ending;
@@ -255,6 +258,12 @@ WalkResult RunWalk(const RandomWalkProgram& walk, int start, std::uint32_t seed,
         return result;
     }
 
+    // Asked of the state the walk settled in, before the fresh draw runs its screen again.
+    std::vector<const WalkMask*> masks;
+    for (const WalkMask& m : walk.masks) {
+        if ((m.screen == kAnyScreen || m.screen == where) && (m.applies == nullptr || m.applies())) masks.push_back(&m);
+    }
+
     // The same state drawn afresh: nothing on the panel, nothing remembered of what was drawn.
     PreparePanel(program);
     ClearKeyQueue();
@@ -263,6 +272,7 @@ WalkResult RunWalk(const RandomWalkProgram& walk, int start, std::uint32_t seed,
     WalkTimer freshTimer(walk, nullptr, 0, settleTicks);
     g_bScreenRun = 1;
     StartDrawing(program, &freshTimer);
+    if (walk.restoreMotion != nullptr) walk.restoreMotion();
     const int freshWhere = RunLoopFrom(program, walk.loop, where);
     FinishScreenProgram(program);
     if (freshWhere != where || !freshTimer.finished()) {
@@ -271,13 +281,9 @@ WalkResult RunWalk(const RandomWalkProgram& walk, int start, std::uint32_t seed,
     }
 
     auto masked = [&](int x, int y) {
-        for (const WalkMask& m : walk.masks) {
-            if ((m.screen == kAnyScreen || m.screen == where) && x >= m.x && x < m.x + m.w && y >= m.y &&
-                y < m.y + m.h) {
-                return true;
-            }
-        }
-        return false;
+        return std::any_of(masks.begin(), masks.end(), [&](const WalkMask* m) {
+            return x >= m->x && x < m->x + m->w && y >= m->y && y < m->y + m->h;
+        });
     };
     // Only the panel is compared: a second layer is the program's scratch canvas, never shown.
     const std::string difference = FrameDifference(walkTimer.kept(), freshTimer.kept(), masked);
@@ -299,6 +305,35 @@ std::string ShownEvents(const std::vector<std::string>& events) {
     return text;
 }
 
+// Every place a walk can end: the table's screens, the menu and the setup screen the loop runs.
+std::vector<int> EndScreens(const RandomWalkProgram& walk, const ScreenProgram& program) {
+    std::vector<int> screens;
+    for (std::size_t i = 0; i < program.screenCount; ++i) screens.push_back(static_cast<int>(i));
+    if (program.menu != nullptr && walk.loop != WalkLoop::kPaged) screens.push_back(kMenuScreen);
+    if (program.setup != nullptr && walk.loop == WalkLoop::kPaged) screens.push_back(kSetupScreen);
+    return screens;
+}
+
+void CheckEnds(const RandomWalkProgram& walk, const ScreenProgram& program, const std::map<int, int>& ends,
+               bool wholeSet) {
+    const std::vector<int> screens = EndScreens(walk, program);
+    const char* report = std::getenv("RVT_WALK_REPORT");
+    if (report != nullptr && *report != 0 && *report != '0') {
+        std::string line = std::string("walk ends, ") + walk.name + ":";
+        for (const int screen : screens) {
+            const auto found = ends.find(screen);
+            line += " " + StartName(screen) + " " + std::to_string(found == ends.end() ? 0 : found->second) + ",";
+        }
+        line.pop_back();
+        std::printf("%s\n", line.c_str());
+    }
+    if (!wholeSet) return;
+    for (const int screen : screens) {
+        EXPECT_TRUE(ends.contains(screen)) << walk.name << ": no walk ended on " << StartName(screen)
+                                           << ", so no walk compared it after use";
+    }
+}
+
 }  // namespace
 
 void ExpectFreshDrawAfterRandomWalks(const RandomWalkProgram& walk) {
@@ -316,6 +351,8 @@ void ExpectFreshDrawAfterRandomWalks(const RandomWalkProgram& walk) {
     const int ciSeeds = std::max(1, walk.ciSeeds / kCiSeedDivisor);
     const std::uint32_t count = EnvNumber("RVT_WALK_COUNT", chosen ? 1 : static_cast<std::uint32_t>(ciSeeds));
     const char* onlyStart = std::getenv("RVT_WALK_START");
+    const bool everyStart = onlyStart == nullptr || *onlyStart == 0;
+    std::map<int, int> ends;
 
     for (const int start : starts) {
         const std::string startName = StartName(start);
@@ -327,6 +364,7 @@ void ExpectFreshDrawAfterRandomWalks(const RandomWalkProgram& walk) {
                 if (c == ' ') c = '_';
             }
             const WalkResult result = RunWalk(walk, start, seed, label);
+            ++ends[result.ended];
             if (result.failure.empty()) continue;
             ADD_FAILURE() << walk.name << ", walk from " << startName << " with seed " << seed << ": "
                           << result.failure << "\n  replay: RVT_WALK_SEED=" << seed << " RVT_WALK_START='"
@@ -334,6 +372,7 @@ void ExpectFreshDrawAfterRandomWalks(const RandomWalkProgram& walk) {
                           << ShownEvents(result.events);
         }
     }
+    CheckEnds(walk, program, ends, everyStart && count >= static_cast<std::uint32_t>(walk.ciSeeds));
 }
 
 }  // namespace testing_support

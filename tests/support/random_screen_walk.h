@@ -16,7 +16,9 @@
 // RVT_WALK_SEED sets the first seed and RVT_WALK_COUNT how many seeds each start screen takes;
 // without them the fixed CI seeds run; RVT_WALK_START ("screen 2", "menu", "setup") runs one
 // start only. scripts/screen-walks runs them for as long as asked. RVT_WALK_DUMP=<folder>
-// writes both frames of a failure there as PPM files.
+// writes both frames of a failure there as PPM files. RVT_WALK_REPORT=1 prints how many walks
+// ended on each screen. A whole set of seeds (the CI seeds or more, from every start) must end
+// on every screen of the table, on the menu and on the setup screen at least once each.
 
 #include <cstdint>
 #include <span>
@@ -71,11 +73,13 @@ inline constexpr std::uint8_t kSupplyPanelKeys[] = {
 
 // A region left out of the compare, with why it moves by design. `screen` is the screen
 // index it applies to, or kAnyScreen; kMenuScreen and kSetupScreen name the menu and the
-// setup screen.
+// setup screen. `applies`, when set, says whether the state the walk ended in is the one the
+// reason names (a mark blinks only while charging); it is asked once the walk has settled.
 struct WalkMask {
     const char* reason;
     int screen;
     int x, y, w, h;
+    bool (*applies)() = nullptr;
 };
 
 inline constexpr int kAnyScreen = -1;
@@ -109,6 +113,11 @@ struct RandomWalkProgram {
     int ciSeeds = 3;  // seeds each start screen runs without RVT_WALK_SEED (a quarter under a sanitizer)
     // Start screens: every index of the table, and the menu when the program has one.
     bool startInMenu = true;
+    // For a screen that moves on its own (a ramp, a random generator of its own): `keepMotion`
+    // is called once the walk's random ticks are over and its quiet ones begin, `restoreMotion`
+    // just before the fresh draw enters the screen, so that both frames show the same motion.
+    void (*keepMotion)() = nullptr;
+    void (*restoreMotion)() = nullptr;
 };
 
 // Runs the walks (every start screen, its seeds) and fails the test for every walk whose
