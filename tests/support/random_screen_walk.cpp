@@ -101,9 +101,10 @@ public:
             kept_ = canvas;
             g_bScreenRun = 0;
         } else {
+            // The last random tick has been served: the quiet ticks the fresh draw repeats start here.
+            if (tick_ == walkTicks_ && random_ != nullptr && walk_.keepMotion != nullptr) walk_.keepMotion();
             ++tick_;
             if (tick_ <= walkTicks_ && random_ != nullptr) change();
-            if (tick_ == walkTicks_ && random_ != nullptr && walk_.keepMotion != nullptr) walk_.keepMotion();
             RaiseTickFlags(kOffscreenCascade, static_cast<std::uint32_t>(tick_));
         }
         WakeScreen();

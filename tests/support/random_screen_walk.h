@@ -114,8 +114,9 @@ struct RandomWalkProgram {
     // Start screens: every index of the table, and the menu when the program has one.
     bool startInMenu = true;
     // For a screen that moves on its own (a ramp, a random generator of its own): `keepMotion`
-    // is called once the walk's random ticks are over and its quiet ones begin, `restoreMotion`
-    // just before the fresh draw enters the screen, so that both frames show the same motion.
+    // is called once the screen has served the walk's last random tick and before its first quiet
+    // one, `restoreMotion` just before the fresh draw enters the screen, which then serves as
+    // many quiet ticks: both frames show the same motion.
     void (*keepMotion)() = nullptr;
     void (*restoreMotion)() = nullptr;
 };
