@@ -1,5 +1,6 @@
 // The random walk finds a readout that leaves part of a wider value behind, and passes the same
-// readout once it clears its field.
+// readout once it clears its field; it honours a mask only in the state the mask names, fails a
+// screen no walk ends on, and carries a screen's own motion into the fresh draw.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 
 namespace {
 
+using testing_support::WalkMask;
 using testing_support::WalkValue;
 using testing_support::WriteReading;
 
@@ -86,14 +88,77 @@ protected:
     }
 
 private:
-    static constexpr const char* kVariables[] = {"RVT_WALK_SEED", "RVT_WALK_COUNT", "RVT_WALK_START"};
+    static constexpr const char* kVariables[] = {"RVT_WALK_SEED", "RVT_WALK_COUNT", "RVT_WALK_START", "RVT_WALK_REPORT"};
     std::optional<std::string> saved_[std::size(kVariables)];
 };
+
+// A bar whose length is the screen's own tick count, drawn afresh every tick.
+int g_motion = 0;
+int g_keptMotion = 0;
+std::int32_t MovingBarScreen() {
+    while (g_bScreenRun != 0) {
+        if (g_Tick20ms != 0) {
+            g_Tick20ms = 0;
+            ++g_motion;
+            LcdFill565(0, 100, 480, 20, 0x0000);
+            LcdFill565(0, 100, static_cast<std::uint16_t>(g_motion % 400), 20, 0xFFFF);
+        }
+        PresentLcdFenn48();
+    }
+    return 0;
+}
+void KeepMotion() { g_keptMotion = g_motion; }
+void RestoreMotion() { g_motion = g_keptMotion; }
+
+// Screen 1 hands over to screen 0 at once, so no walk can end on it.
+std::int32_t HandsOver() {
+    g_ScreenIndex = 0;
+    return 0;
+}
+
+constexpr SCREEN_FUNC kMoving[] = {MovingBarScreen};
+constexpr SCREEN_FUNC kHandingOver[] = {BarWithClear, HandsOver};
+
+const ScreenProgram& Moving() { return Program(kMoving); }
+const ScreenProgram& HandingOver() {
+    static ScreenProgram program;
+    program = Program(kHandingOver);
+    program.screenCount = 2;
+    return program;
+}
+
+bool Always() { return true; }
+bool Never() { return false; }
+constexpr WalkMask kBarMaskAlways[] = {{"the bar", 0, 0, 100, 480, 20, Always}};
+constexpr WalkMask kBarMaskNever[] = {{"the bar", 0, 0, 100, 480, 20, Never}};
 
 TEST_F(WalkDriver, FindsAReadoutThatLeavesAWiderValueBehindAndNamesTheSeed) {
     EXPECT_NONFATAL_FAILURE(testing_support::ExpectFreshDrawAfterRandomWalks(kFaulty), "with seed ");
 }
 
 TEST_F(WalkDriver, PassesTheReadoutThatClearsItsField) { testing_support::ExpectFreshDrawAfterRandomWalks(kSound); }
+
+TEST_F(WalkDriver, AMaskCoversItsRegionOnlyInTheStateItNames) {
+    testing_support::RandomWalkProgram walk = kFaulty;
+    walk.masks = kBarMaskNever;
+    EXPECT_NONFATAL_FAILURE(testing_support::ExpectFreshDrawAfterRandomWalks(walk), "with seed ");
+    walk.masks = kBarMaskAlways;
+    testing_support::ExpectFreshDrawAfterRandomWalks(walk);
+}
+
+TEST_F(WalkDriver, FailsAScreenNoWalkEndsOn) {
+    testing_support::RandomWalkProgram walk = kSound;
+    walk.program = HandingOver;
+    EXPECT_NONFATAL_FAILURE(testing_support::ExpectFreshDrawAfterRandomWalks(walk), "no walk ended on screen 1");
+}
+
+TEST_F(WalkDriver, CarriesAScreensOwnMotionIntoTheFreshDraw) {
+    testing_support::RandomWalkProgram walk{
+        .name = "moving", .program = Moving, .applyState = NoReadings, .values = kValues, .ciSeeds = 1};
+    EXPECT_NONFATAL_FAILURE(testing_support::ExpectFreshDrawAfterRandomWalks(walk), "with seed ");
+    walk.keepMotion = KeepMotion;
+    walk.restoreMotion = RestoreMotion;
+    testing_support::ExpectFreshDrawAfterRandomWalks(walk);
+}
 
 }  // namespace
