@@ -165,7 +165,7 @@ TEST(Fenn48RandomWalk, TheMainScreenEqualsAFreshDrawAfterRandomUse) {
         .walkTicks = 2000,
         .changePerCent = 100,
         .keyPerCent = 12,
-        // One screen to start from: fifty long walks take about two seconds.
+        // One screen to start from: fifty long walks take about four seconds.
         .ciSeeds = 50,
     });
 }
