@@ -47,7 +47,8 @@ void GunSetStep(int gun, bool up) {
 
 void AirStep(int gun, bool up) {
     SharedValue<std::uint16_t>& air = g_Fenn48Settings.gun[gun].air;
-    if (!Step(air, up, 0, kAirHighest)) {
+    // Down only while a whole step is left: the air reaches 0 from 5, and 1 to 4 stay.
+    if ((!up && air < kStep) || !Step(air, up, 0, kAirHighest)) {
         KeyBeep();
         return;
     }

@@ -1,5 +1,6 @@
 // The set temperature and air steps at, just inside and past their limits: a value less than
-// a step from its limit lands on it, never past it and never wrapped.
+// a step from its limit lands on it, never past it and never wrapped; the air steps down only
+// while a whole step is left.
 #include "screens/fenn48/set_point_steps.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ const StepCase kCases[] = {
     {"GunUpLessThanAStepBelowHighest", Setting::kGun, 100, 500, 548, kUp, 1, 550, 0},
     {"GunUpAtHighest", Setting::kGun, 100, 500, 550, kUp, 1, 550, 1},
     // The air within 0..100.
-    {"AirDownLessThanAStepAboveZero", Setting::kAir, 100, 500, 3, kAirDown, 1, 0, 0},
+    {"AirDownLessThanAStepAboveZero", Setting::kAir, 100, 500, 3, kAirDown, 1, 3, 1},
     {"AirDownAStepAboveZero", Setting::kAir, 100, 500, 5, kAirDown, 1, 0, 0},
     {"AirDownAtZero", Setting::kAir, 100, 500, 0, kAirDown, 1, 0, 1},
     {"AirUpLessThanAStepBelowHighest", Setting::kAir, 100, 500, 98, kAirUp, 1, 100, 0},
