@@ -95,6 +95,13 @@ std::uint16_t NextFanPhase(int gun, std::uint16_t phase) {
     return 5;
 }
 
+std::uint16_t FanRest(int gun) { return gun == 0 ? kFanRestA : kFanRestB; }
+
+void DrawFan(int gun, std::uint16_t orientation) {
+    g_Fenn48ScreenState.fanShown[gun] = orientation;
+    GfxAlphaIconRgb(736, Row(gun, 62), g_Fenn48Fan, kDecoration, kPanelFill, orientation);
+}
+
 }  // namespace
 
 void Fenn48DrawGunArc(int gun) {
@@ -146,16 +153,19 @@ void Fenn48DrawGunSetTemp(int gun) {
 void Fenn48AnimateFans(int argument) {
     ScreenState& state = g_Fenn48ScreenState;
     if (argument == kFansAtRest) {
-        GfxAlphaIconRgb(736, 62, g_Fenn48Fan, kDecoration, kPanelFill, 0);
-        GfxAlphaIconRgb(736, 264, g_Fenn48Fan, kDecoration, kPanelFill, 5);
+        for (int gun = 0; gun < 2; ++gun) DrawFan(gun, FanRest(gun));
         return;
     }
     for (int gun = 0; gun < 2; ++gun) {
         const unsigned air = g_Fenn48Settings.gun[gun].air;
-        if (air == 0) continue;
+        if (air == 0) {
+            // A fan stopped mid-turn goes back to rest.
+            if (state.fanShown[gun] != FanRest(gun)) DrawFan(gun, FanRest(gun));
+            continue;
+        }
         const unsigned shift = air / 20 >= 5 ? 0 : 5 - air / 20;
         if (state.fanCounter % (1u << shift) != 0) continue;
-        GfxAlphaIconRgb(736, Row(gun, 62), g_Fenn48Fan, kDecoration, kPanelFill, state.fanPhase[gun]);
+        DrawFan(gun, state.fanPhase[gun]);
         state.fanPhase[gun] = NextFanPhase(gun, state.fanPhase[gun]);
     }
     ++state.fanCounter;

@@ -15,6 +15,7 @@
 #include "screens/fenn48/preset_bar.h"
 #include "screens/fenn48/screen_state.h"
 #include "screens/fenn48/set_point_steps.h"
+#include "screens/fenn48/shown_settings.h"
 
 using namespace fenn48;
 
@@ -161,11 +162,13 @@ std::int32_t Fenn48MainScreen() {
     g_Fenn48ScreenState = ScreenState{};
     Fenn48DrawLayout();
     g_DisplayCache.fill(0xFF);
+    ShownSettings shown = CurrentSettings();
     for (;;) {
         ServeDeviceChanges();
         ServeTicks();
         const KeyOutcome outcome = ActOnKey(PopKey());
         if (outcome.leave) return outcome.result;
+        FollowSettings(shown);
         PresentLcdFenn48();
         if (ScreenMustLeave(g_LcdPortFenn48)) return 0;
     }

@@ -9,9 +9,13 @@ namespace fenn48 {
 
 constexpr int kGunArcDots = 51;
 constexpr std::uint16_t kNoBlinkSlot = 0xFF;
+// The orientations the fans stand in at rest.
+constexpr std::uint16_t kFanRestA = 0;
+constexpr std::uint16_t kFanRestB = 5;
 
 struct ScreenState {
     std::uint16_t fanPhase[2] = {0, 0};  // the orientation each gun's fan shows next
+    std::uint16_t fanShown[2] = {kFanRestA, kFanRestB};  // and the one it shows
     std::uint16_t fanCounter = 0;        // served 100 ms ticks
     std::uint8_t gunArcDrawn[2][kGunArcDots] = {};  // lit state last drawn; 0xFF: none yet
     std::uint8_t ironRingDrawn[2][kTemperatureRingSteps] = {};

@@ -1,5 +1,7 @@
 #include "screens/fenn48/set_point_steps.h"
 
+#include <algorithm>
+
 #include "lcd/shared_settings.h"
 #include "platform/sleep.h"
 #include "screens/common/screen_pass.h"
@@ -10,16 +12,17 @@ namespace fenn48 {
 
 namespace {
 
-constexpr std::uint16_t kStep = 5;
+constexpr int kStep = 5;
 constexpr std::uint16_t kGunLowest = 50;
 constexpr std::uint16_t kGunHighest = 550;
 constexpr std::uint16_t kAirHighest = 100;
 
-// The value one step up or down when it is inside its limits; false at the limit.
+// The value one step up or down when it is inside its limits; false at the limit. A value
+// less than a step from its limit lands on it, so it never passes the limit nor wraps.
 bool Step(SharedValue<std::uint16_t>& value, bool up, std::uint16_t lowest, std::uint16_t highest) {
-    const std::uint16_t v = value;
+    const int v = value;
     if (up ? v >= highest : v <= lowest) return false;
-    value = static_cast<std::uint16_t>(up ? v + kStep : v - kStep);
+    value = static_cast<std::uint16_t>(up ? std::min(v + kStep, int{highest}) : std::max(v - kStep, int{lowest}));
     return true;
 }
 
@@ -44,8 +47,8 @@ void GunSetStep(int gun, bool up) {
 
 void AirStep(int gun, bool up) {
     SharedValue<std::uint16_t>& air = g_Fenn48Settings.gun[gun].air;
-    // Down while at least one step is left, so the air reaches 0.
-    if (!Step(air, up, up ? 0 : kStep - 1, kAirHighest)) {
+    // Down only while a whole step is left: the air reaches 0 from 5, and 1 to 4 stay.
+    if ((!up && air < kStep) || !Step(air, up, 0, kAirHighest)) {
         KeyBeep();
         return;
     }

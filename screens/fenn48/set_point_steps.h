@@ -1,6 +1,7 @@
 #pragma once
 
-// The 5-degree and 5-percent steps of the set temperatures and the air flow.
+// The 5-degree and 5-percent steps of the set temperatures and the air flow. A value less than
+// a step inside its limit steps onto the limit.
 namespace fenn48 {
 
 // Inside g_MinTemp..g_MaxTemp; a locked iron beeps first. At the limit it beeps instead,

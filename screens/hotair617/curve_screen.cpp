@@ -17,6 +17,7 @@
 #include "screens/hotair617/main_keys.h"
 #include "screens/hotair617/main_readouts.h"
 #include "screens/hotair617/presets.h"
+#include "screens/hotair617/shown_settings.h"
 #include "screens/hotair617/texts.h"
 
 namespace {
@@ -42,6 +43,7 @@ constexpr std::uint8_t kAirBarHeights[50] = {1,  1,  2,  2,  2,  3,  3,  4,  4, 
 struct CurveState {
     HotAir617TempCache temps;
     HotAir617FanSign fan;
+    HotAir617ShownSettings settings;
     std::int32_t heating = 0;
     char shownTemp[16] = "";
 };
@@ -196,9 +198,11 @@ bool HotAir617AirBarLit(std::int32_t bar, std::int32_t air) { return bar <= air 
 std::int32_t HotAir617CurveScreen() {
     g_state = CurveState{};
     HotAir617CurveLayout();
+    g_state.settings = HotAir617CurrentSettings();
     for (;;) {
         HotAir617CurveTick();
         if (const std::int32_t result = ServeHotAir617MainKey(PopKey(), kKeys); result != 0) return result;
+        FollowHotAir617Settings(g_state.settings, kKeys);
         PresentLcdPyrrin();
         if (ScreenMustLeave(g_LcdPortHotAir617)) return 0;
     }

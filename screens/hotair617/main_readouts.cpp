@@ -32,6 +32,7 @@ constexpr std::int32_t kHighestThreeDigits = 999;
 
 // The fan turns by the icon blitter's stored, upside-down and quarter-turned forms.
 constexpr int kFanOrientations[3] = {0, 1, 5};
+constexpr std::int32_t kFanRestPhase = 0;
 const std::uint8_t* const kHeatingFrames[3] = {g_HotAir617Heating0, g_HotAir617Heating1, g_HotAir617Heating2};
 
 // The 20 ms ticks between fan phases, by fan level.
@@ -48,7 +49,7 @@ std::int32_t FanDivider(std::int32_t level) {
 void DrawHotAir617MeasuredTemp(HotAir617TempCache& cache, std::uint16_t x, std::uint16_t y) {
     const std::int32_t temperature = HotAir617ThreeDigits(g_HotAirTemp);
     const bool fault = g_HotAirSensorFault != 0;
-    const bool hot = temperature >= 100 && temperature > std::int64_t{g_HotAirSetTemp} + kHotMargin;
+    const bool hot = HotAir617TempIsHot(temperature, g_HotAirSetTemp);
     if (temperature == cache.measured && fault == cache.fault && hot == cache.hot) return;
     cache.measured = temperature;
     cache.fault = fault;
@@ -82,6 +83,10 @@ void DrawHotAir617ExtTemp(HotAir617TempCache& cache, std::uint16_t x, std::uint1
     char text[12];
     std::snprintf(text, sizeof text, "%3dC", static_cast<int>(temperature));
     DrawHotAir617StripField(x, y, text, kExtColour, back);
+}
+
+bool HotAir617TempIsHot(std::int32_t temperature, std::int32_t setTemp) {
+    return temperature >= 100 && temperature > std::int64_t{setTemp} + kHotMargin;
 }
 
 std::int32_t HotAir617ThreeDigits(std::int64_t value) {
@@ -128,17 +133,21 @@ std::int32_t HotAir617ShownAir() {
     return g_HotAirSetAir;
 }
 
-void DrawHotAir617Fan(const HotAir617FanSign& fan, std::uint16_t x, std::uint16_t y, std::uint16_t colour) {
-    GfxAlphaIcon565(x, y, g_HotAir617Fan, colour, kBlack, kFanOrientations[fan.phase]);
+void DrawHotAir617Fan(HotAir617FanSign& fan, std::uint16_t x, std::uint16_t y, std::uint16_t colour) {
+    fan.shownPhase = g_HotAirFanSpeed != 0 ? fan.phase : kFanRestPhase;
+    fan.shownColour = colour;
+    GfxAlphaIcon565(x, y, g_HotAir617Fan, colour, kBlack, kFanOrientations[fan.shownPhase]);
 }
 
 std::uint16_t HotAir617FanColour() { return g_HotAirAirMark != 0 ? 0xA534 : 0x0418; }
 
 void TickHotAir617Fan(HotAir617FanSign& fan, std::uint16_t x, std::uint16_t y, std::uint16_t colour) {
     ++fan.ticks;
-    if (fan.ticks % FanDivider(g_HotAirFanLevel) != 0) return;
-    fan.phase = (fan.phase + 1) % 3;
-    if (g_HotAirFanSpeed != 0) DrawHotAir617Fan(fan, x, y, colour);
+    const bool due = fan.ticks % FanDivider(g_HotAirFanLevel) == 0;
+    if (due) fan.phase = (fan.phase + 1) % 3;
+    const bool turns = g_HotAirFanSpeed != 0;
+    const bool standsAsDrawn = fan.shownPhase == kFanRestPhase && fan.shownColour == colour;
+    if (turns ? due : !standsAsDrawn) DrawHotAir617Fan(fan, x, y, colour);
 }
 
 void DrawHotAir617Heating(std::int32_t& frame, std::uint16_t x, std::uint16_t y, std::uint16_t colour,

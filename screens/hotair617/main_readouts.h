@@ -20,6 +20,10 @@ struct HotAir617TempCache {
 // the colour changed.
 void DrawHotAir617MeasuredTemp(HotAir617TempCache& cache, std::uint16_t x, std::uint16_t y);
 
+// Whether a measured temperature is drawn warm: three digits and more than 20 above the set
+// temperature.
+bool HotAir617TempIsHot(std::int32_t temperature, std::int32_t setTemp);
+
 // The external temperature "%3dC" in the 20 x 29 strip digits over `back`, or a blank field
 // when no external sensor is fitted. Only when the temperature or the sensor changed.
 void DrawHotAir617ExtTemp(HotAir617TempCache& cache, std::uint16_t x, std::uint16_t y, std::uint16_t back);
@@ -52,16 +56,19 @@ std::int32_t HotAir617ShownMains();
 // The air as drawn: a value outside 0..100 is set to 50 first.
 std::int32_t HotAir617ShownAir();
 
-// The fan sign: its phase moves every few 20 ms ticks, faster as the fan level rises.
+// The fan sign: its phase moves every few 20 ms ticks, faster as the fan level rises. A fan
+// that stands shows the sign at rest, in the phase the layout draws.
 struct HotAir617FanSign {
     std::int32_t ticks = 0;
     std::int32_t phase = 0;
+    std::int32_t shownPhase = 0;  // what the panel shows
+    std::uint16_t shownColour = 0;
 };
-void DrawHotAir617Fan(const HotAir617FanSign& fan, std::uint16_t x, std::uint16_t y, std::uint16_t colour);
+void DrawHotAir617Fan(HotAir617FanSign& fan, std::uint16_t x, std::uint16_t y, std::uint16_t colour);
 // The colour the air mark selects.
 std::uint16_t HotAir617FanColour();
 // One 20 ms tick: the phase moves when its count falls due, and the sign is drawn while the
-// fan turns.
+// fan turns; a standing sign is drawn again when its colour or its phase is not the one due.
 void TickHotAir617Fan(HotAir617FanSign& fan, std::uint16_t x, std::uint16_t y, std::uint16_t colour);
 
 // The next of the three heating-sign frames at (x, y) over `back`.

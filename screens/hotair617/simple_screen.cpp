@@ -19,6 +19,7 @@
 #include "screens/hotair617/main_keys.h"
 #include "screens/hotair617/main_readouts.h"
 #include "screens/hotair617/presets.h"
+#include "screens/hotair617/shown_settings.h"
 #include "screens/hotair617/texts.h"
 
 namespace {
@@ -39,6 +40,7 @@ constexpr std::uint16_t kFanY = 180;
 struct SimpleState {
     HotAir617TempCache temps;
     HotAir617FanSign fan;
+    HotAir617ShownSettings settings;
     std::int32_t heating = 0;
     bool statusShown = false;
 };
@@ -161,10 +163,12 @@ std::uint16_t HotAir617SimpleAirX(std::int32_t air) {
 std::int32_t HotAir617SimpleScreen() {
     g_state = SimpleState{};
     HotAir617SimpleLayout();
+    g_state.settings = HotAir617CurrentSettings();
     for (;;) {
         HotAir617SimpleTick();
         FollowStatusMark();
         if (const std::int32_t result = ServeHotAir617MainKey(PopKey(), kKeys); result != 0) return result;
+        FollowHotAir617Settings(g_state.settings, kKeys);
         PresentLcdPyrrin();
         if (ScreenMustLeave(g_LcdPortHotAir617)) return 0;
     }

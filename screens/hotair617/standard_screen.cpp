@@ -22,6 +22,7 @@
 #include "screens/hotair617/main_readouts.h"
 #include "screens/hotair617/power_air_gauge.h"
 #include "screens/hotair617/presets.h"
+#include "screens/hotair617/shown_settings.h"
 #include "screens/hotair617/texts.h"
 
 namespace {
@@ -58,6 +59,7 @@ struct StandardState {
     HotAir617TempCache temps;
     std::array<std::uint8_t, kDialDots> dots{};
     HotAir617FanSign fan;
+    HotAir617ShownSettings settings;
     std::int32_t flame = 0;
     std::int32_t heating = 0;
     bool statusShown = false;
@@ -174,7 +176,7 @@ void DrawMainsAndFan() {
 
 void DrawFlames() {
     LcdFill565(40, 40, 56, 36, kBlack);
-    if (g_HotAirTemp <= 100 || g_HotAirFanLevel == 0) return;
+    if (!HotAir617FlamesFlicker()) return;
     g_state.flame = (g_state.flame + 1) % 4;
     GfxAlphaIcon565(40, 40, kFlames[g_state.flame], kFlame, kBlack, 0);
     GfxAlphaIcon565(40, 58, kFlames[g_state.flame], kFlame, kBlack, kUpsideDown);
@@ -198,6 +200,8 @@ void HotAir617StandardTick() {
 constexpr HotAir617MainKeyScreen kKeys{false, DrawSetTemp, DrawAir, DrawPreset, DrawLockMarks, DrawStatusSign};
 
 }  // namespace
+
+bool HotAir617FlamesFlicker() { return g_HotAirTemp > 100 && g_HotAirFanLevel != 0; }
 
 bool HotAir617DialDotLit(std::int32_t dot, std::int32_t temperature) {
     return dot >= 1 && dot <= std::min(temperature, 500) / 10;
@@ -240,10 +244,12 @@ std::int32_t HotAir617StandardScreen() {
     g_state = StandardState{};
     g_state.dots.fill(0xFF);
     HotAir617StandardLayout();
+    g_state.settings = HotAir617CurrentSettings();
     for (;;) {
         HotAir617StandardTick();
         FollowStatusMark();
         if (const std::int32_t result = ServeHotAir617MainKey(PopKey(), kKeys); result != 0) return result;
+        FollowHotAir617Settings(g_state.settings, kKeys);
         PresentLcdPyrrin();
         if (ScreenMustLeave(g_LcdPortHotAir617)) return 0;
     }

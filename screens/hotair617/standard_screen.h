@@ -19,3 +19,6 @@ struct HotAir617PowerText {
     char text[12];
 };
 HotAir617PowerText HotAir617HeaterPowerText();
+
+// Whether the flames flicker: the gun blows (a fan level) hotter than 100 degrees.
+bool HotAir617FlamesFlicker();

@@ -2,6 +2,7 @@
 // frame against a fresh draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "lcd/shared_readings.h"
@@ -29,8 +30,9 @@ constexpr std::uint32_t kGunTempEdges[] = {0, 9, 10, 49, 50, 99, 100, 550, 999, 
 constexpr std::uint32_t kSetTempEdges[] = {50, 99, 100, 500, 550};
 constexpr std::uint32_t kAirEdges[] = {0, 5, 9, 10, 95, 99, 100};
 constexpr std::uint32_t kPresetEdges[] = {0, 9, 10, 99, 100, 999, 1000};
-// The ring's lower limit stands further right with two digits.
-constexpr std::uint32_t kMinTempEdges[] = {9, 10, 99, 100};
+// The ring's lower limit stands further right with two digits; under a step (5) a set point
+// stepping down reaches it from less than a step above.
+constexpr std::uint32_t kMinTempEdges[] = {0, 4, 5, 9, 10, 99, 100};
 constexpr std::uint32_t kMaxTempEdges[] = {300, 999};
 
 // The device raises a channel's changed flag with a new picture, as the station's code does.
@@ -54,7 +56,37 @@ template <int iron>
 void WriteIronActual(std::uint32_t v) { Device().ironActual[iron] = static_cast<std::int32_t>(v); }
 void WriteKnobMode(std::uint32_t v) { Device().gunBKnobMode = static_cast<std::int32_t>(v); }
 
-// What the station's own measurement code writes while the screen runs.
+template <int iron>
+void WriteIronSet(std::uint32_t v) { Settings().ironSetTemp[iron] = static_cast<std::uint16_t>(v); }
+template <int iron>
+void WriteLock(std::uint32_t v) { Settings().ironLock[iron] = static_cast<std::uint8_t>(v); }
+template <int iron, int preset>
+void WriteIronPreset(std::uint32_t v) { Settings().ironPresets[iron][preset] = static_cast<std::uint16_t>(v); }
+template <int gun>
+void WriteGunSet(std::uint32_t v) { Settings().gun[gun].setTemp = static_cast<std::uint16_t>(v); }
+template <int gun>
+void WriteAir(std::uint32_t v) { Settings().gun[gun].air = static_cast<std::uint16_t>(v); }
+template <int gun, int preset>
+void WriteGunPresetTemp(std::uint32_t v) {
+    Settings().gun[gun].presets[preset].temperature = static_cast<std::uint16_t>(v);
+}
+template <int gun, int preset>
+void WriteGunPresetAir(std::uint32_t v) { Settings().gun[gun].presets[preset].air = static_cast<std::uint16_t>(v); }
+void WriteChannel(std::uint32_t v) { g_Fenn48Channel = static_cast<std::int32_t>(v); }
+
+// An iron's set temperature a few degrees about a limit, where a step lands on the limit.
+template <int iron>
+void WriteIronSetNearLowest(std::uint32_t v) {
+    Settings().ironSetTemp[iron] = static_cast<std::uint16_t>(std::max(0, int{g_MinTemp} + static_cast<int>(v) - 6));
+}
+// Kept to three digits, as the set temperature's field holds no more.
+template <int iron>
+void WriteIronSetNearHighest(std::uint32_t v) {
+    Settings().ironSetTemp[iron] = static_cast<std::uint16_t>(std::min(999, int{g_MaxTemp} + static_cast<int>(v) - 6));
+}
+
+// What the station's own measurement code writes while the screen runs, and the settings a
+// store may write meanwhile.
 constexpr WalkValue kValues[] = {
     {"CH1 work", WriteWork<0>, 0, 1},
     {"CH2 work", WriteWork<1>, 0, 1},
@@ -75,34 +107,10 @@ constexpr WalkValue kValues[] = {
     {"CHB actual", WriteGunActual<1>, 0, 600, kGunTempEdges},
     {"CH1 actual", WriteIronActual<0>, 0, 600, kIronTempEdges},
     {"CH2 actual", WriteIronActual<1>, 0, 600, kIronTempEdges},
-};
-
-template <int iron>
-void WriteIronSet(std::uint32_t v) { Settings().ironSetTemp[iron] = static_cast<std::uint16_t>(v); }
-template <int iron>
-void WriteLock(std::uint32_t v) { Settings().ironLock[iron] = static_cast<std::uint8_t>(v); }
-template <int iron, int preset>
-void WriteIronPreset(std::uint32_t v) { Settings().ironPresets[iron][preset] = static_cast<std::uint16_t>(v); }
-template <int gun>
-void WriteGunSet(std::uint32_t v) { Settings().gun[gun].setTemp = static_cast<std::uint16_t>(v); }
-template <int gun>
-void WriteAir(std::uint32_t v) { Settings().gun[gun].air = static_cast<std::uint16_t>(v); }
-template <int gun, int preset>
-void WriteGunPresetTemp(std::uint32_t v) {
-    Settings().gun[gun].presets[preset].temperature = static_cast<std::uint16_t>(v);
-}
-template <int gun, int preset>
-void WriteGunPresetAir(std::uint32_t v) { Settings().gun[gun].presets[preset].air = static_cast<std::uint16_t>(v); }
-void WriteChannel(std::uint32_t v) { g_Fenn48Channel = static_cast<std::int32_t>(v); }
-
-// The settings the driver writes once, which then only the keys change; the limits are kept
-// apart, as the ring needs.
-constexpr WalkValue kStartValues[] = {
-    {"g_MinTemp", WriteShared<g_MinTemp>, 0, 200, kMinTempEdges, false},
-    {"g_MaxTemp", WriteShared<g_MaxTemp>, 301, 998, kMaxTempEdges, false},
-    {"g_Fenn48Channel", WriteChannel, 0, 3, {}, false},
     {"CH1 set", WriteIronSet<0>, 100, 500, kSetTempEdges, false},
     {"CH2 set", WriteIronSet<1>, 100, 500, kSetTempEdges, false},
+    {"CH1 set near g_MinTemp", WriteIronSetNearLowest<0>, 0, 12, {}, false},
+    {"CH2 set near g_MaxTemp", WriteIronSetNearHighest<1>, 0, 12, {}, false},
     {"CH1 lock", WriteLock<0>, 0, 1, {}, false},
     {"CH2 lock", WriteLock<1>, 0, 1, {}, false},
     {"CH1 preset 1", WriteIronPreset<0, 0>, 0, 500, kPresetEdges, false},
@@ -118,6 +126,14 @@ constexpr WalkValue kStartValues[] = {
     {"CHB preset 2 air", WriteGunPresetAir<1, 1>, 0, 100, kAirEdges, false},
 };
 
+// The limits the driver writes once, kept apart as the ring needs: the scale under the rings
+// is drawn with the layout only. The channel is the screen's own.
+constexpr WalkValue kStartValues[] = {
+    {"g_MinTemp", WriteShared<g_MinTemp>, 0, 200, kMinTempEdges, false},
+    {"g_MaxTemp", WriteShared<g_MaxTemp>, 301, 998, kMaxTempEdges, false},
+    {"g_Fenn48Channel", WriteChannel, 0, 3, {}, false},
+};
+
 constexpr std::uint8_t kKeys[] = {
     KEY_F1,           KEY_F1_HOLD,       KEY_F2,          KEY_F2_HOLD,       KEY_F3,         KEY_F3_HOLD,
     KEY_F4,           KEY_F4_HOLD,       KEY_F5,          KEY_F5_HOLD,       KEY_F6,         KEY_F6_HOLD,
@@ -128,9 +144,12 @@ constexpr std::uint8_t kKeys[] = {
     kKeyGunBUp,       kKeyGunBDown,
 };
 
+bool GunABlows() { return Settings().gun[0].air != 0; }
+bool GunBBlows() { return Settings().gun[1].air != 0; }
+
 constexpr WalkMask kMasks[] = {
-    {"gun A's fan turns while it blows", testing_support::kAnyScreen, 736, 62, 64, 64},
-    {"gun B's fan turns while it blows", testing_support::kAnyScreen, 736, 264, 64, 64},
+    {"gun A's fan turns while it blows", testing_support::kAnyScreen, 736, 62, 64, 64, GunABlows},
+    {"gun B's fan turns while it blows", testing_support::kAnyScreen, 736, 264, 64, 64, GunBBlows},
 };
 
 TEST(Fenn48RandomWalk, TheMainScreenEqualsAFreshDrawAfterRandomUse) {
@@ -146,7 +165,7 @@ TEST(Fenn48RandomWalk, TheMainScreenEqualsAFreshDrawAfterRandomUse) {
         .walkTicks = 2000,
         .changePerCent = 100,
         .keyPerCent = 12,
-        // One screen to start from: fifty long walks take about two seconds.
+        // One screen to start from: fifty long walks take about four seconds.
         .ciSeeds = 50,
     });
 }

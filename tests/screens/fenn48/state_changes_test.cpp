@@ -76,6 +76,15 @@ TEST(Fenn48StateChangeTest, TheScreenShowsEveryChange) {
         {"iron temperature turned white", [] {}, [] { g_Fenn48Readings.tempState[0] = 2; }},
         {"iron temperature turned red", [] { g_Fenn48Readings.tempState[1] = 2; },
          [] { g_Fenn48Readings.tempState[1] = 0; }},
+        // A store writes the settings while the screen runs.
+        {"iron set point written", [] {}, [] { g_Fenn48Settings.ironSetTemp[0] = 99; }},
+        {"iron lock written", [] {}, [] { g_Fenn48Settings.ironLock[1] = 1; }},
+        {"iron lock cleared", [] { g_Fenn48Settings.ironLock[0] = 1; }, [] { g_Fenn48Settings.ironLock[0] = 0; }},
+        {"gun set point written", [] {}, [] { g_Fenn48Settings.gun[1].setTemp = 55; }},
+        {"air written", [] {}, [] { g_Fenn48Settings.gun[0].air = 5; }},
+        {"iron preset written", [] {}, [] { g_Fenn48Settings.ironPresets[0][2] = 9; }},
+        {"gun preset written with its gun selected", [] { g_Fenn48Channel = kChb; },
+         [] { g_Fenn48Settings.gun[1].presets[1].air = 100; }},
     };
     for (const Change& change : changes) {
         const platform::Canvas changed = ChangedFrame(change);

@@ -185,3 +185,77 @@ TEST(TemperatureRingTest, LevelsWithAndWithoutASpan) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each gun's fan turned once, then its air stopped: the fan stands as the layout draws it.
+TEST_F(Fenn48WidgetTest, AFanStoppedMidTurnStandsAtRest) {
+    for (int gun = 0; gun < 2; ++gun) {
+        for (const int turns : {1, 2, 3}) {
+            canvas.clear(kPanelFill);
+            g_Fenn48ScreenState = ScreenState{};
+            Fenn48AnimateFans(kFansAtRest);
+            const platform::Canvas atRest = canvas;
+            g_Fenn48Settings.gun[0].air = 0;
+            g_Fenn48Settings.gun[1].air = 0;
+            g_Fenn48Settings.gun[gun].air = 100;
+            for (int turn = 0; turn < turns; ++turn) Fenn48AnimateFans(kFansStep);
+            g_Fenn48Settings.gun[gun].air = 0;
+            Fenn48AnimateFans(kFansStep);
+            EXPECT_TRUE(fenn48_testing::SameFrame(canvas, atRest)) << "gun " << gun << " after " << turns << " turns";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The gun arc's dots at the edges of 50..550 and of a dot's ten degrees.
+TEST_F(Fenn48WidgetTest, GunArcDotsAtTheirEdges) {
+    struct Dot {
+        int dx, dy;
+    };
+    constexpr Dot kDot1{-87, 50};
+    constexpr Dot kDot49{87, 50};
+    constexpr Dot kDot50{82, 57};
+    struct Case {
+        std::uint32_t temperature;
+        Dot dot;
+        bool lit;
+    };
+    const Case cases[] = {
+        {49, {-82, 57}, true},  {50, {-82, 57}, true},                         // dot 0 at and below the arc's foot
+        {59, kDot1, false},     {60, kDot1, true},     {61, kDot1, true},      // a dot's ten degrees
+        {539, kDot49, false},   {540, kDot49, true},                            //
+        {549, kDot50, false},   {550, kDot50, true},   {551, kDot50, true},    // the arc's top
+    };
+    for (const Case& c : cases) {
+        canvas.clear(kPanelFill);
+        g_Fenn48ScreenState = ScreenState{};
+        ForgetDrawnMarks();
+        g_Fenn48Readings.gunActual[0] = c.temperature;
+        Fenn48DrawGunArc(0);
+        EXPECT_EQ(DotLit(c.dot.dx, c.dot.dy), c.lit) << c.temperature << " at (" << c.dot.dx << ", " << c.dot.dy << ")";
+    }
+}
+
+// The iron's temperature is drawn while "%3dC" keeps to four characters.
+TEST_F(Fenn48WidgetTest, IronTemperatureDrawnUpToFourCharacters) {
+    struct Case {
+        std::int32_t temperature;
+        bool drawn;
+    };
+    const Case cases[] = {{998, true}, {999, true}, {1000, false}, {-98, true}, {-99, true}, {-100, false}};
+    for (const Case& c : cases) {
+        canvas.clear(kPanelFill);
+        g_Fenn48ScreenState = ScreenState{};
+        ForgetDrawnMarks();
+        g_Fenn48Readings.ironActual[0] = c.temperature;
+        g_Fenn48Readings.tempState[0] = 2;  // white, apart from the red ring
+        Fenn48DrawIronRing(0);
+        EXPECT_EQ(Count(102, 128, 4 * 32, 36, IsWhite) > 0, c.drawn) << c.temperature;
+    }
+}
+
+}  // namespace

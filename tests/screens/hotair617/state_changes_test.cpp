@@ -24,6 +24,7 @@ namespace {
 
 using testing_support::kSecondTick;
 using testing_support::kTick100ms;
+using testing_support::kTick20ms;
 using testing_support::kTick500ms;
 using testing_support::ScreenHarness;
 
@@ -49,27 +50,27 @@ constexpr Screen kCurve{"curve", HotAir617CurveScreen, 6, 4};
 constexpr Screen kCoolDown{"cool-down", HotAir617CoolDownScreen, -100, -100};
 constexpr Screen kFactory{"factory adjust", HotAir617FactoryAdjust, -100, -100};
 
-platform::Canvas ChangedFrame(const Screen& screen, const Change& change) {
+platform::Canvas ChangedFrame(const Screen& screen, const Change& change, unsigned ticks) {
     ScreenHarness h{g_LcdPortHotAir617, PresentLcdPyrrin, 480, 320};
     change.before();
-    h.at(1).ticks(kTicks);
+    h.at(1).ticks(ticks);
     auto& step = h.at(2).then(change.after);
     for (const std::uint8_t key : change.keys) step.key(key);
-    h.at(3).ticks(kTicks);
+    h.at(3).ticks(ticks);
     h.at(4).snapshot().stopRun();
     h.run(screen.run);
     return h.snapshots().at(0);
 }
 
-platform::Canvas FreshFrame(const Screen& screen) {
+platform::Canvas FreshFrame(const Screen& screen, unsigned ticks) {
     ScreenHarness h{g_LcdPortHotAir617, PresentLcdPyrrin, 480, 320};
-    h.at(1).ticks(kTicks);
+    h.at(1).ticks(ticks);
     h.at(2).snapshot().stopRun();
     h.run(screen.run);
     return h.snapshots().at(0);
 }
 
-void ExpectLooksFresh(const Screen& screen, const Change& change) {
+void ExpectLooksFresh(const Screen& screen, const Change& change, unsigned ticks = kTicks) {
     g_Readings.reset();
     g_HotAirSetTemp = 350;
     g_HotAirSetAir = 50;
@@ -80,8 +81,8 @@ void ExpectLooksFresh(const Screen& screen, const Change& change) {
     g_HotAirExtTemp = 40;
     HotAirPresetTemp(0) = 250;
     HotAirPresetAir(0) = 50;
-    const platform::Canvas changed = ChangedFrame(screen, change);
-    const platform::Canvas fresh = FreshFrame(screen);
+    const platform::Canvas changed = ChangedFrame(screen, change, ticks);
+    const platform::Canvas fresh = FreshFrame(screen, ticks);
     const auto heating = [&](int x, int y) {
         return x >= screen.heatingX && x < screen.heatingX + 32 && y >= screen.heatingY && y < screen.heatingY + 16;
     };
@@ -122,6 +123,41 @@ const std::vector<Change>& SharedChanges() {
         {"external temperature after a faulty one", [] { g_HotAirExtTemp = 0xFFFF; }, [] { g_HotAirExtTemp = 40; }},
         {"set point past the shown range", [] { HotAirPresetTemp(0) = 600; }, [] {}, {KEY_F1}},
         {"preset after a faulty one", [] { HotAirPresetTemp(0) = -100000; }, [] {}, {KEY_F1_HOLD}},
+        // A store or the gun writes the settings while the screen runs.
+        {"set point written", [] {}, [] { g_HotAirSetTemp = 120; }},
+        {"set point written past the shown range", [] {}, [] { g_HotAirSetTemp = 501; }},
+        {"air written", [] {}, [] { g_HotAirSetAir = 9; }},
+        {"air written past its range", [] {}, [] { g_HotAirSetAir = 101; }},
+        {"preset temperature written", [] {}, [] { HotAirPresetTemp(2) = 480; }},
+        {"preset air written", [] {}, [] { HotAirPresetAir(1) = 99; }},
+        {"temperature lock written", [] {}, [] { g_HotAirTempLock = 1; }},
+        {"air lock cleared", [] { g_HotAirAirLock = 1; }, [] { g_HotAirAirLock = 0; }},
+    };
+    return changes;
+}
+
+// The fan sign that stands shows the colour of the air mark, whatever phase it stopped in.
+const std::vector<Change>& StandingFanChanges() {
+    static const std::vector<Change> changes = {
+        {"air mark set", [] {}, [] {}, {KEY_KNOB2_PUSH}},
+        {"air mark cleared by an air step", [] { g_HotAirAirMark = 1; }, [] {}, {KEY_KNOB2_RIGHT}},
+        {"air mark written", [] {}, [] { g_HotAirAirMark = 1; }},
+        // At 100 degrees the flames stand still.
+        {"fan stopped after a turn",
+         [] {
+             g_HotAirTemp = 100;
+             g_HotAirFanSpeed = 300;
+             g_HotAirFanLevel = 100;
+         },
+         [] { g_HotAirFanSpeed = 0; }},
+        {"fan stopped after a turn with the air mark set",
+         [] {
+             g_HotAirTemp = 100;
+             g_HotAirAirMark = 1;
+             g_HotAirFanSpeed = 300;
+             g_HotAirFanLevel = 100;
+         },
+         [] { g_HotAirFanSpeed = 0; }},
     };
     return changes;
 }
@@ -142,12 +178,53 @@ TEST(HotAir617StateChangeTest, SimpleScreenShowsEveryChange) {
     for (const Change& change : SharedChanges()) ExpectLooksFresh(kSimple, change);
 }
 
+// A turning sign is left out of the walks' compare; its colour follows the mark at its next
+// phase, as a sign that turned in that colour all along shows it.
+TEST(HotAir617StateChangeTest, ATurningFanSignTakesTheAirMarksColour) {
+    struct FanPlace {
+        const Screen& screen;
+        int x, y;
+    };
+    const auto turnedFrame = [](const Screen& screen, bool markFirst, bool markByKey) {
+        g_Readings.reset();
+        g_HotAirSetAir = 50;
+        g_HotAirAirMark = markFirst ? 1 : 0;
+        g_HotAirFanSpeed = 300;
+        g_HotAirFanLevel = 100;  // a phase every 20 ms tick
+        ScreenHarness h{g_LcdPortHotAir617, PresentLcdPyrrin, 480, 320};
+        h.at(1).ticks(kTick20ms);
+        if (markByKey) h.at(2).key(KEY_KNOB2_PUSH);
+        h.at(4).ticks(kTick20ms);
+        h.at(5).snapshot().stopRun();
+        h.run(screen.run);
+        return h.snapshots().at(0);
+    };
+    const FanPlace places[] = {{kStandard, 428, 40}, {kSimple, 180, 180}};
+    for (const FanPlace& place : places) {
+        const platform::Canvas marked = turnedFrame(place.screen, false, true);
+        const platform::Canvas markedAllAlong = turnedFrame(place.screen, true, false);
+        const auto outsideTheSign = [&](int x, int y) {
+            return x < place.x || x >= place.x + 24 || y < place.y || y >= place.y + 24;
+        };
+        EXPECT_EQ(testing_support::FrameDifference(marked, markedAllAlong, outsideTheSign), "") << place.screen.name;
+    }
+}
+
+TEST(HotAir617StateChangeTest, AStandingFanSignShowsTheAirMarkAtRest) {
+    for (const Screen& screen : {kStandard, kSimple, kCurve}) {
+        for (const Change& change : StandingFanChanges()) ExpectLooksFresh(screen, change, kTicks | kTick20ms);
+    }
+}
+
 TEST(HotAir617StateChangeTest, CurveScreenShowsEveryChange) {
     const std::vector<Change> changes = {
         {"external sensor gone at the same temperature", [] {}, [] { g_HotAirNoExtSensor = 1; }},
         {"external temperature after a faulty one", [] { g_HotAirExtTemp = 0xFFFF; }, [] { g_HotAirExtTemp = 40; }},
         {"set point past the shown range", [] { HotAirPresetTemp(0) = 600; }, [] {}, {KEY_F1}},
         {"preset after a faulty one", [] { HotAirPresetTemp(0) = -100000; }, [] {}, {KEY_F1_HOLD}},
+        {"set point written", [] {}, [] { g_HotAirSetTemp = 120; }},
+        {"air written", [] {}, [] { g_HotAirSetAir = 9; }},
+        {"preset written", [] {}, [] { HotAirPresetAir(1) = 99; }},
     };
     for (const Change& change : changes) ExpectLooksFresh(kCurve, change);
 }
