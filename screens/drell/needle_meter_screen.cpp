@@ -92,7 +92,7 @@ std::int32_t ServeKey(NeedleMeterState& s, std::uint8_t key) {
 }
 
 const DrellTickChain kTicks = {kNeedleMeterSoftKeys,  kNeedleMeterTesterPlace, kNeedleMeterMeasPlace,
-                               kNeedleMeterPortPlaces, &kCharging,            &kNeedleMeterSetFields};
+                               kNeedleMeterPortPlaces, &kCharging,            &kNeedleMeterSetFields, kNeedleMeterSetFields};
 
 }  // namespace
 
