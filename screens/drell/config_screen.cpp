@@ -110,7 +110,8 @@ void FollowValues() {
     const int selected = DrellConfigSelected();
     const ShownItems page = PageOf(selected);
     for (int item = page.first; item < page.last; ++item) {
-        if (std::strcmp(DrellConfigValueOf(item).text, g_ShownValues[item].text) != 0) DrawValue(item, item == selected);
+        const DrellConfigValueText value = DrellConfigValueOf(item);
+        if (std::strcmp(value.text, g_ShownValues[item].text) != 0) DrawValue(item, item == selected);
     }
 }
 

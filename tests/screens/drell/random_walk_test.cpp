@@ -63,7 +63,9 @@ void WriteMemoryCurr(std::uint32_t v) {
 // 1 uA, the protection either side of the set point.
 constexpr std::uint32_t kVoltageNear = 22;
 constexpr std::uint32_t kVoltageNearEdges[] = {kVoltageNear - 20, kVoltageNear, kVoltageNear + 20};
-void WriteVoltageNearSet(std::uint32_t v) { g_MeasVoltage = static_cast<std::uint16_t>(g_SetVoltage + v - kVoltageNear); }
+void WriteVoltageNearSet(std::uint32_t v) {
+    g_MeasVoltage = static_cast<std::uint16_t>(g_SetVoltage + v - kVoltageNear);
+}
 constexpr std::uint32_t kCurrentNear = 3;
 constexpr std::uint32_t kCurrentNearEdges[] = {kCurrentNear - 2, kCurrentNear, kCurrentNear + 2};
 void WriteCurrentNearSet(std::uint32_t v) { g_MeasCurrent = std::uint32_t{g_SetCurrent} * 1000 + v - kCurrentNear; }
