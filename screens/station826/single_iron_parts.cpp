@@ -64,10 +64,8 @@ void DrawLimitLabel(std::uint16_t x, std::uint16_t y, std::uint16_t value, bool 
     GfxText565(x, y, text);
 }
 
-// The track and, on the big-temperature GUI, the sleep temperature's place on it, which at
-// the maximum lies just past the track's end.
+// The track and, on the big-temperature GUI, the sleep temperature's place on it.
 void DrawTrack(const SliderPlace& place) {
-    LcdFill565(282, place.trackY, 3, 10, kBlack);
     GfxBevelBox565(42, place.trackY, 240, 10, 0x3166);
     if (place.sleepMark) LcdFill565(At(LimitedPosition(g_SleepTemp, 240) + 42), place.trackY, 3, 10, 0x07E0);
 }
@@ -80,6 +78,8 @@ void DrawSlider(const SliderPlace& place, int argument) {
         DrawTrack(place);
         g_MarkerX = kNoMarker;
     } else if (limitsMoved) {
+        // At the maximum the sleep mark stands just past the track's end, which the track leaves.
+        if (place.sleepMark) LcdFill565(282, place.trackY, 3, 10, kBlack);
         DrawTrack(place);
     }
     const int pos = LimitedPosition(g_SetTemp, 234);

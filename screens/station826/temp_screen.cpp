@@ -82,12 +82,15 @@ struct ShownReadouts {
     std::uint16_t setTemp;
     std::uint16_t power;
     std::uint8_t heaterOn;
+    // The scale is drawn over the slider's marker, which new limits move.
+    std::uint16_t minTemp;
+    std::uint16_t maxTemp;
     bool operator==(const ShownReadouts&) const = default;
 };
 ShownReadouts g_Shown;
 
 ShownReadouts CurrentReadouts() {
-    return {true, g_IronState != 0, g_IronTemp, g_SetTemp, g_PidOutput, g_IronHeaterOn};
+    return {true, g_IronState != 0, g_IronTemp, g_SetTemp, g_PidOutput, g_IronHeaterOn, g_MinTemp, g_MaxTemp};
 }
 
 void DrawReadouts() {

@@ -173,6 +173,16 @@ const ChangeCase kChanges[] = {
     // Settings the control side or a stored set changes while the GUI runs.
     {"temperature, a new set temperature", Station826TempScreen, [] { Working(300); }, [] { g_SetTemp = 410; }},
     {"temperature, new limits", Station826TempScreen, [] { Working(300); }, NewLimits},
+    {"temperature, new limits move the marker off the scale", Station826TempScreen,
+     [] {
+         Working(300);
+         g_SetTemp = 450;
+         g_MaxTemp = 450;
+     },
+     [] {
+         g_MinTemp = 150;
+         g_MaxTemp = 500;
+     }},
     {"power, a new set temperature", Station826PowerScreen, [] { Working(300); }, [] { g_SetTemp = 120; }},
     {"power, new limits move the sleep mark off the track's end", Station826PowerScreen,
      [] {
