@@ -102,6 +102,7 @@ TEST(DrellReadouts, PortCurrentsShowAboveTheirThresholds) {
         {"10 mA QC and idle PD1", 10, 0, false, false},
         {"11 mA QC and 1 mA PD1", 11, 1, true, true},
         {"idle QC and 10 mA PD1", 0, 10, false, true},
+        {"idle QC and 11 mA PD1", 0, 11, false, true},
     };
     const COLORREF ink = ColorrefAt565Precision(0x00FF00);
     for (const Case& c : cases) {
@@ -115,7 +116,7 @@ TEST(DrellReadouts, PortCurrentsShowAboveTheirThresholds) {
         EXPECT_EQ(ShowsInk(panel, 86, 376, 68, 16, ink), c.qcShown);
         EXPECT_EQ(ShowsInk(panel, 316, 376, 68, 16, ink), c.pd1Shown);
         EXPECT_EQ(g_PortActive[0], c.qc > 10 ? 1 : 0);
-        EXPECT_EQ(g_PortActive[1], 0);
+        EXPECT_EQ(g_PortActive[1], c.pd1 > 10 ? 1 : 0);
     }
 }
 
