@@ -97,6 +97,8 @@ const StripSymbol* FindSymbol(std::span<const StripSymbol> symbols, char c) {
     return found == symbols.end() ? nullptr : &*found;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 void RunStripPass(const StripFontDescriptor& font, const StripPass& pass, const ExpandedImage& strip, const Ink& ink,
                   const DigitFontCall& call) {
     const bool rgb = font.style.rule == PixelRule::kBlendRgb;
@@ -104,7 +106,7 @@ void RunStripPass(const StripFontDescriptor& font, const StripPass& pass, const 
     for (const char* p = call.text; *p != '\0'; ++p) {
         const char c = *p;
         const StripSymbol* symbol = FindSymbol(font.symbols, c);
-        const bool digit = c >= '0' && c <= '9';
+        const bool digit = IsDigit(c);
         if (symbol && !digit) {
             if (pass.others) DrawStripCell(font.style, ink, strip, symbol->x, symbol->width, x, call.y);
             x = static_cast<std::uint16_t>(x + symbol->width + call.spacing);
@@ -185,7 +187,7 @@ void DrawImageFont(const ImageFontDescriptor& font, const DigitGlyphTable& glyph
     std::uint16_t x = call.x;
     for (const char* p = call.text; *p != '\0'; ++p) {
         const char c = *p;
-        if (c >= '0' && c <= '9') {
+        if (IsDigit(c)) {
             DrawGlyphRecord(font, ink, glyphs.digit(font.digits, c - '0'), x, call.y);
             FillAt(rgb, ink, x, call.y, font.digitAfter);
             x = static_cast<std::uint16_t>(x + font.digitAdvance + call.spacing);
@@ -201,4 +203,17 @@ void DrawImageFont(const ImageFontDescriptor& font, const DigitGlyphTable& glyph
         FillAt(rgb, ink, x, call.y, glyph->after);
         x = static_cast<std::uint16_t>(x + glyph->advance + call.spacing);
     }
+}
+
+std::uint16_t ImageFontTextWidth(const ImageFontDescriptor& font, const char* text) {
+    if (text == nullptr) return 0;
+    std::uint16_t width = 0;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (IsDigit(*p)) {
+            width = static_cast<std::uint16_t>(width + font.digitAdvance);
+        } else if (const ImageGlyph* glyph = FindGlyph(font.glyphs, *p)) {
+            width = static_cast<std::uint16_t>(width + glyph->advance);
+        }
+    }
+    return width;
 }

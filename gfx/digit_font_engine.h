@@ -99,3 +99,5 @@ void DrawStripFont(const StripFontDescriptor& font, const DigitGlyphTable& glyph
 void DrawStripFontFrom(const StripFontDescriptor& font, const std::uint8_t* strip, const DigitFontCall& call);
 
 void DrawImageFont(const ImageFontDescriptor& font, const DigitGlyphTable& glyphs, const DigitFontCall& call);
+// How far DrawImageFont moves the pen over `text` with no spacing.
+std::uint16_t ImageFontTextWidth(const ImageFontDescriptor& font, const char* text);

@@ -42,6 +42,8 @@ void Gfx32x43DigitsRgb(std::uint16_t x, std::uint16_t y, const char* text, COLOR
     DrawImageFont(kGfx32x43DigitsRgb, GeneratedDigitGlyphs(), {x, y, text, fg, bg});
 }
 
+std::uint16_t Gfx32x43DigitsRgbWidth(const char* text) { return ImageFontTextWidth(kGfx32x43DigitsRgb, text); }
+
 void Gfx40x45DigitsRgb(std::uint16_t x, std::uint16_t y, const char* text, COLORREF fg, COLORREF bg) {
     DrawImageFont(kGfx40x45DigitsRgb, GeneratedDigitGlyphs(), {x, y, text, fg, bg});
 }

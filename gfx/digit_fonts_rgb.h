@@ -16,6 +16,8 @@ void Gfx20x22DigitsRgb(std::uint16_t x, std::uint16_t y, const char* text, COLOR
 void Gfx28x30DigitsRgb(std::uint16_t x, std::uint16_t y, const char* text, COLORREF fg, COLORREF bg);
 void Gfx32x36DigitsRgb(std::uint16_t x, std::uint16_t y, const char* text, COLORREF fg, COLORREF bg);
 void Gfx32x43DigitsRgb(std::uint16_t x, std::uint16_t y, const char* text, COLORREF fg, COLORREF bg);
+// How wide Gfx32x43DigitsRgb draws `text`.
+std::uint16_t Gfx32x43DigitsRgbWidth(const char* text);
 void Gfx40x45DigitsRgb(std::uint16_t x, std::uint16_t y, const char* text, COLORREF fg, COLORREF bg);
 void Gfx52x59DigitsRgb(std::uint16_t x, std::uint16_t y, const char* text, COLORREF fg, COLORREF bg);
 void Gfx40x62DigitsRgb(std::uint16_t x, std::uint16_t y, const char* text, COLORREF fg, COLORREF bg);

@@ -63,9 +63,13 @@ void DrawName(int item, bool selected) {
     GfxTextRgb(220, static_cast<std::uint16_t>(y + 20), drell::TextOf(ItemName(item)));
 }
 
+// The value each option showed when drawn: a setting changed from elsewhere is drawn again.
+DrellConfigValueText g_ShownValues[kDrellConfigItemCount];
+
 void DrawValue(int item, bool selected) {
     const auto y = static_cast<std::uint16_t>(RowTop(item) + 20);
     const DrellConfigValueText value = DrellConfigValueOf(item);
+    g_ShownValues[item] = value;
     const COLORREF row = selected ? kSelectedRow : kRow;
     if (item == 0) {
         const bool chinese = g_Language != 0;
@@ -85,12 +89,30 @@ void DrawItem(int item, bool selected) {
     DrawValue(item, selected);
 }
 
+struct ShownItems {
+    int first;
+    int last;  // past the page's last
+};
+
+ShownItems PageOf(int selected) {
+    if (OnSecondPage(selected)) return {kDrellConfigFirstPageItems, kDrellConfigItemCount};
+    return {0, kDrellConfigFirstPageItems};
+}
+
 void DrawList() {
     LcdFillRgb(200, 0, 600, 420, kBlack);
     const int selected = DrellConfigSelected();
-    const int first = OnSecondPage(selected) ? kDrellConfigFirstPageItems : 0;
-    const int last = OnSecondPage(selected) ? kDrellConfigItemCount : kDrellConfigFirstPageItems;
-    for (int item = first; item < last; ++item) DrawItem(item, item == selected);
+    const ShownItems page = PageOf(selected);
+    for (int item = page.first; item < page.last; ++item) DrawItem(item, item == selected);
+}
+
+void FollowValues() {
+    const int selected = DrellConfigSelected();
+    const ShownItems page = PageOf(selected);
+    for (int item = page.first; item < page.last; ++item) {
+        const DrellConfigValueText value = DrellConfigValueOf(item);
+        if (std::strcmp(value.text, g_ShownValues[item].text) != 0) DrawValue(item, item == selected);
+    }
 }
 
 void DrawLayout() {
@@ -181,7 +203,10 @@ std::int32_t DrellConfigScreen() {
             UseText(4, 5, kWhite, kPanel);
             GfxTextRgb(60, 380, clock.data());
         }
-        if (TakeTick(g_Tick100ms)) DrellCountDownHighlight(kConfigSoftKeys, highlight);
+        if (TakeTick(g_Tick100ms)) {
+            DrellCountDownHighlight(kConfigSoftKeys, highlight);
+            FollowValues();
+        }
         const std::int32_t leave = ServeKey(highlight, PopKey());
         if (leave != 0) return leave;
         PresentLcdDrell();

@@ -49,7 +49,7 @@ std::int32_t ServeKey(DigitalState& s, std::uint8_t key) {
 }
 
 const DrellTickChain kTicks = {kDigitalSoftKeys,  kDigitalTesterPlace, kDigitalMeasPlace,
-                               kDigitalPortPlaces, &kCharging,        &kDigitalSetFields};
+                               kDigitalPortPlaces, &kCharging,        &kDigitalSetFields, kDigitalSetFields};
 
 }  // namespace
 

@@ -1,24 +1,26 @@
 #include "screens/drell/energy_rows.h"
 
-#include <cstdio>
-
 #include "gfx/digit_fonts_rgb.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 
 namespace {
 
-constexpr std::size_t kLongestShown = 8;
+constexpr char kOverflowText[] = "HHHHHH";
 constexpr COLORREF kInk = 0xFFFF00;
-// The widest texts drawn in the 20 x 29 digits, so a shorter one leaves nothing behind:
-// "999:59:59" and "99999mAH".
-constexpr std::uint16_t kRunTimeWidth = 7 * 20 + 2 * 14;
-constexpr std::uint16_t kFieldWidth = 142;
-constexpr std::uint16_t kFieldHeight = 29;
+constexpr std::uint16_t kDigitWidth = 20;
+constexpr std::uint16_t kColonWidth = 14;
 constexpr std::uint16_t kRunTimeX = 282;
 constexpr std::uint16_t kChargeX = 472;
-// More hours would run up to the charge field, and the two would read as one number.
-constexpr std::uint32_t kMostHours = 999;
+// "9999:59:59" in the 20 x 29 digits still ends before the charge field; one hour digit more
+// would run into it.
+constexpr std::size_t kRunTimeMaxLength = 10;
+constexpr std::uint16_t kRunTimeWidth = (kRunTimeMaxLength - 2) * kDigitWidth + 2 * kColonWidth;
+static_assert(kRunTimeX + kRunTimeWidth <= kChargeX);
+// "99999mAH", the widest charge and energy, fits its field.
+constexpr QuantityStyle kPerHour{.numberFormat = "%4u", .overflowText = kOverflowText, .maxLength = 8};
+constexpr std::uint16_t kFieldWidth = 142;
+constexpr std::uint16_t kFieldHeight = 29;
 // Far enough left that the widest energy ends on the 800-pixel panel.
 constexpr std::uint16_t kEnergyX = 656;
 
@@ -30,25 +32,17 @@ struct Row {
     const platform::SharedValue<std::uint32_t>* energy;
 };
 
-void DrawField(std::uint16_t x, std::uint16_t width, const Row& row, const DrellCounterText& t) {
+void DrawField(std::uint16_t x, std::uint16_t width, const Row& row, const CounterText& text) {
     LcdFillRgb(x, row.y, width, kFieldHeight, row.background);
-    Gfx20x29DigitsRgb(x, row.y, t.text, kInk, row.background);
+    Gfx20x29DigitsRgb(x, row.y, text.data(), kInk, row.background);
 }
 
 }  // namespace
 
-DrellCounterText DrellRunTimeText(std::uint32_t seconds) {
-    DrellCounterText t{};
-    const std::uint32_t hours = seconds / 3600 > kMostHours ? kMostHours : seconds / 3600;
-    std::snprintf(t.text, sizeof t.text, "%2u:%02u:%02u", hours, seconds % 3600 / 60, seconds % 60);
-    return t;
-}
+CounterText DrellRunTimeText(std::uint32_t seconds) { return RunTimeText(seconds, kRunTimeMaxLength, kOverflowText); }
 
-DrellCounterText DrellPerHourText(std::uint32_t perSecond, const char* unit) {
-    DrellCounterText t{};
-    const int n = std::snprintf(t.text, sizeof t.text, "%4u%s", perSecond / 3600, unit);
-    if (n < 0 || static_cast<std::size_t>(n) > kLongestShown) std::snprintf(t.text, sizeof t.text, "HHHHHH");
-    return t;
+CounterText DrellPerHourText(std::uint32_t perSecond, const char* unit) {
+    return QuantityText(perSecond, unit, kPerHour);
 }
 
 void DrellDrawEnergyRows() {

@@ -2,14 +2,13 @@
 
 #include <cstdint>
 
-// The WattMeter's counter texts: run time with its hours held at 999, the most its field
-// holds apart from the charge, and charge and energy in whole mAh and mWh, "HHHHHH" once they need nine characters.
-struct DrellCounterText {
-    char text[24];
-};
+#include "screens/common/wattmeter_counters.h"
 
-DrellCounterText DrellRunTimeText(std::uint32_t seconds);
-DrellCounterText DrellPerHourText(std::uint32_t perSecond, const char* unit);
+// The WattMeter's counter texts: run time with its hours uncapped while the text ends before
+// the charge field, and charge and energy in whole mAh and mWh; either shows "HHHHHH" once
+// its text would run into the next field.
+CounterText DrellRunTimeText(std::uint32_t seconds);
+CounterText DrellPerHourText(std::uint32_t perSecond, const char* unit);
 
 // Draws the run time, charge and energy of the three ports.
 void DrellDrawEnergyRows();

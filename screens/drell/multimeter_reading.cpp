@@ -24,6 +24,15 @@ constexpr COLORREF kBox = 0x004080;
 constexpr COLORREF kInk = 0x00FF00;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr std::uint16_t kSelectRows[kDrellMeterFunctionCount] = {10, 114, 218, 322};
+constexpr std::uint16_t kDigitsX = 618;
+constexpr std::uint16_t kUnitX = 738;
+
+// A five-character reading would run under its unit picture from the digits' place, so it
+// ends at the picture instead.
+std::uint16_t DigitsX(const char* text) {
+    const std::uint16_t width = Gfx32x43DigitsRgbWidth(text);
+    return kDigitsX + width <= kUnitX ? kDigitsX : static_cast<std::uint16_t>(kUnitX - width);
+}
 
 const std::uint8_t* UnitPicture(U unit) {
     switch (unit) {
@@ -49,8 +58,8 @@ void DrawReading(std::uint8_t function, std::int32_t value) {
         return;
     }
     if (function == kDrellTesterVoltage) LcdFillRgb(586, 40, 28, 4, t.negative ? kInk : kBox);
-    Gfx32x43DigitsRgb(618, 20, t.text, kInk, kBox);
-    GfxAlphaMaskRgb(738, 20, UnitPicture(t.unit), kInk, 0);
+    Gfx32x43DigitsRgb(DigitsX(t.text), 20, t.text, kInk, kBox);
+    GfxAlphaMaskRgb(kUnitX, 20, UnitPicture(t.unit), kInk, 0);
 }
 
 }  // namespace

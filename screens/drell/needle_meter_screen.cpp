@@ -91,8 +91,9 @@ std::int32_t ServeKey(NeedleMeterState& s, std::uint8_t key) {
     return DrellServeSharedKey(kNeedleMeterSetPoints, key).result;
 }
 
-const DrellTickChain kTicks = {kNeedleMeterSoftKeys,  kNeedleMeterTesterPlace, kNeedleMeterMeasPlace,
-                               kNeedleMeterPortPlaces, &kCharging,            &kNeedleMeterSetFields};
+const DrellTickChain kTicks = {kNeedleMeterSoftKeys,   kNeedleMeterTesterPlace, kNeedleMeterMeasPlace,
+                               kNeedleMeterPortPlaces, &kCharging,              &kNeedleMeterSetFields,
+                               kNeedleMeterSetFields};
 
 }  // namespace
 

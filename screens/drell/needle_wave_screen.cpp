@@ -112,7 +112,7 @@ std::int32_t ServeKey(NeedleWaveState& s, std::uint8_t key) {
 }
 
 const DrellTickChain kTicks = {kNeedleWaveSoftKeys,  kNeedleWaveTesterPlace, kNeedleWaveMeasPlace,
-                               kNeedleWavePortPlaces, nullptr,               nullptr};
+                               kNeedleWavePortPlaces, nullptr,               nullptr, kNeedleWaveSetFields};
 
 }  // namespace
 

@@ -24,6 +24,21 @@ constexpr std::uint8_t kStepFont = 2;
 constexpr std::uint8_t kClockFont = 4;
 constexpr std::uint8_t kTextGbkSize = 5;
 
+// The settings each set-point field showed when it was drawn last; one screen runs at a time.
+struct ShownSetPoints {
+    std::uint16_t setVoltage;
+    std::uint8_t currentMode;
+    std::uint32_t setCurrent;
+    std::uint16_t protect;
+    std::uint16_t protectAgainst;
+    std::uint16_t outputOn;
+};
+ShownSetPoints g_ShownSetPoints;
+
+std::uint32_t SetCurrentShown() {
+    return g_DrellCurrentMode == 1 ? g_DrellCurrentSet2.load() : std::uint32_t{g_SetCurrent.load()};
+}
+
 void DrawSetValue(const DrellSetFieldPlaces& p, std::uint16_t x, std::uint16_t y, std::uint32_t value,
                   const char* unit, COLORREF colour) {
     char text[24];
@@ -32,9 +47,16 @@ void DrawSetValue(const DrellSetFieldPlaces& p, std::uint16_t x, std::uint16_t y
     p.setDigits(x, y, text, colour, p.background);
 }
 
+void DrawSetVoltage(const DrellSetFieldPlaces& p) {
+    g_ShownSetPoints.setVoltage = g_SetVoltage;
+    DrawSetValue(p, p.setVoltageX, p.setVoltageY, g_ShownSetPoints.setVoltage, "V", p.setVoltageColour);
+}
+
 void DrawSetCurrent(const DrellSetFieldPlaces& p) {
-    const bool low = g_DrellCurrentMode == 1;
-    DrawSetValue(p, p.setCurrentX, p.setCurrentY, low ? g_DrellCurrentSet2.load() : g_SetCurrent.load(), "A",
+    g_ShownSetPoints.currentMode = g_DrellCurrentMode;
+    g_ShownSetPoints.setCurrent = SetCurrentShown();
+    const bool low = g_ShownSetPoints.currentMode == 1;
+    DrawSetValue(p, p.setCurrentX, p.setCurrentY, g_ShownSetPoints.setCurrent, "A",
                  low ? p.lowCurrentSetColour : p.setCurrentColour);
 }
 
@@ -51,7 +73,11 @@ void DrawOutput(const DrellSetFieldPlaces& p) {
 void DrawProtection(const DrellSetFieldPlaces& p) {
     const std::uint16_t protect = g_ProtectVoltage;
     const std::uint16_t set = g_SetVoltage;
-    const bool armed = protect >= set && g_OutputOn != 0;
+    const std::uint16_t outputOn = g_OutputOn;
+    g_ShownSetPoints.protect = protect;
+    g_ShownSetPoints.protectAgainst = set;
+    g_ShownSetPoints.outputOn = outputOn;
+    const bool armed = protect >= set && outputOn != 0;
     GfxAlphaIconRgb(p.protectX, p.protectY, g_SupplyProtectBracket, armed ? kProtectArmed : kGrey,
                     p.markBackground, 0);
     char text[24];
@@ -113,10 +139,7 @@ void DrawClock(const DrellSetFieldPlaces& p) {
 
 void DrellDrawSetField(const DrellSetFieldPlaces& places, DrellSetField field) {
     switch (field) {
-        case DrellSetField::kSetVoltage:
-            DrawSetValue(places, places.setVoltageX, places.setVoltageY, g_SetVoltage, "V",
-                         places.setVoltageColour);
-            return;
+        case DrellSetField::kSetVoltage: DrawSetVoltage(places); return;
         case DrellSetField::kSetCurrent: DrawSetCurrent(places); return;
         case DrellSetField::kOutput: DrawOutput(places); return;
         case DrellSetField::kProtection: DrawProtection(places); return;
@@ -134,5 +157,16 @@ void DrellDrawSetField(const DrellSetFieldPlaces& places, DrellSetField field) {
         case DrellSetField::kClock:
             if (places.hasClock) DrawClock(places);
             return;
+    }
+}
+
+void DrellFollowSetPoints(const DrellSetFieldPlaces& places) {
+    const ShownSetPoints& shown = g_ShownSetPoints;
+    if (shown.setVoltage != g_SetVoltage) DrellDrawSetField(places, DrellSetField::kSetVoltage);
+    if (shown.currentMode != g_DrellCurrentMode || shown.setCurrent != SetCurrentShown()) {
+        DrellDrawSetField(places, DrellSetField::kSetCurrent);
+    }
+    if (shown.protect != g_ProtectVoltage || shown.protectAgainst != g_SetVoltage || shown.outputOn != g_OutputOn) {
+        DrellDrawSetField(places, DrellSetField::kProtection);
     }
 }

@@ -69,3 +69,8 @@ struct DrellSetFieldPlaces {
 };
 
 void DrellDrawSetField(const DrellSetFieldPlaces& places, DrellSetField field);
+
+// Draws again the set voltage, the set current and the protection mark when a setting they
+// show changed since they were drawn, by whatever changed it. Each editing screen's layout
+// draws all three first.
+void DrellFollowSetPoints(const DrellSetFieldPlaces& places);

@@ -14,6 +14,7 @@ void DrellServeTickChain(const DrellTickChain& chain, const DrellTickState& stat
         CountDownSaveDelay();
         DrellTesterReadout(chain.tester, state.tester);
     } else if (TakeTick(g_Tick500ms)) {
+        DrellFollowSetPoints(chain.setFields);
         DrellMeasReadouts(chain.meas, state.meas);
         DrellPortReadouts(chain.ports, chain.charging);
     } else if (chain.clockFields != nullptr && TakeTick(g_SecondTick)) {

@@ -17,6 +17,7 @@ struct DrellTickChain {
     const DrellPortPlaces& ports;
     const DrellChargingFrames* charging;    // may be null
     const DrellSetFieldPlaces* clockFields;  // null: no clock
+    const DrellSetFieldPlaces& setFields;    // followed on 500 ms
 };
 
 struct DrellTickState {

@@ -55,6 +55,7 @@ std::int32_t DrellWattMeterScreen() {
             DrellDrawEnergyRows();
         }
         if (TakeTick(g_Tick500ms)) {
+            DrellFollowSetPoints(kWattMeterSetFields);
             DrellMeasReadouts(kWattMeterMeasPlace, meas);
             DrellWattMeterPortReadouts();
         }

@@ -116,6 +116,7 @@ std::int32_t DrellWaveScreen() {
         if (TakeTick(g_Tick100ms)) {
             DrellCountDownHighlight(kWaveSoftKeys, s.highlight);
         } else if (TakeTick(g_Tick500ms)) {
+            DrellFollowSetPoints(kWaveSetFields);
             DrellMeasReadouts(kWaveMeasPlace, s.meas);
         }
         const std::int32_t leave = ServeKey(s, PopKey());

@@ -161,6 +161,7 @@ void Station826DrawPowerLayout() {
 
 void Station826PowerUpdate() {
     Station826DrawPwmBar(g_PidOutput);
+    Station826DrawPowerSlider(kUpdate);  // a set temperature or limits changed from elsewhere
     const std::uint32_t state = g_IronState;
     if (TakeTick(g_Tick200ms)) DrawSeconds(state);
     if (g_StateRedraw != 0 || state != g_Power.state) {

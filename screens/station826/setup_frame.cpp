@@ -100,6 +100,9 @@ void ValueText(std::uint32_t item, char (&text)[32]) {
     }
 }
 
+// The value text each row showed when drawn: a setting changed from elsewhere is drawn again.
+char g_ShownValues[kLastSetupItem + 1][32];
+
 }  // namespace
 
 void Station826DrawSetupFrame() {
@@ -142,7 +145,7 @@ void Station826DrawSetupItem(std::uint32_t item, ItemMode mode) {
     }
     UseText(2, 5, highlighted ? kWhite : kLightGrey, ground);
     GfxText565(20, static_cast<std::uint16_t>(y + 5), TextOf(Text::kItemName, item));
-    char value[32];
+    char (&value)[32] = g_ShownValues[item];
     ValueText(item, value);
     UseText(2, 5, highlighted ? kWhite : kPlainValue, ground);
     const auto length = static_cast<std::uint16_t>(std::strlen(value));
@@ -152,6 +155,18 @@ void Station826DrawSetupItem(std::uint32_t item, ItemMode mode) {
         LcdFill565(18, 192, kWidth - 18, 16, kBlack);
         UseText(2, 5, kHelpColour, kBlack);
         GfxText565(18, 192, TextOf(Text::kItemHelp, item));
+    }
+}
+
+void Station826FollowSetupValues() {
+    const std::uint32_t selected = g_SetupItem;
+    const std::uint32_t first = selected - selected % kItemsPerPage;
+    for (std::uint32_t item = first; item < first + kItemsPerPage && item <= kLastSetupItem; ++item) {
+        char value[32];
+        ValueText(item, value);
+        if (std::strcmp(value, g_ShownValues[item]) != 0) {
+            Station826DrawSetupItem(item, item == selected ? ItemMode::kSelected : ItemMode::kPlain);
+        }
     }
 }
 

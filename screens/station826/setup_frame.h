@@ -19,6 +19,8 @@ void Station826DrawSetupFrame();
 void Station826DrawSetupItem(std::uint32_t item, ItemMode mode);
 // The page of g_SetupItem, that item selected.
 void DrawSetupPage();
+// Draws again the rows of the page whose value changed since they were drawn.
+void Station826FollowSetupValues();
 
 }  // namespace station826
 

@@ -46,9 +46,12 @@ constexpr SliderPlace kPowerSlider = {.arrowY = 190, .trackY = 193, .markerY = 1
                                       .maxLabelX = 286, .labelY = 174, .sleepMark = true};
 
 constexpr int kNoMarker = -1;
-// The marker's last x and the set temperature written on it; one slider shows at a time.
+// The marker's last x, the set temperature written on it and the limits its labels show; one
+// slider shows at a time.
 int g_MarkerX = kNoMarker;
 int g_MarkerTemp = kNoMarker;
+int g_MarkerMin = kNoMarker;
+int g_MarkerMax = kNoMarker;
 
 void DrawLimitLabel(std::uint16_t x, std::uint16_t y, std::uint16_t value, bool shown) {
     if (!shown) {
@@ -61,17 +64,28 @@ void DrawLimitLabel(std::uint16_t x, std::uint16_t y, std::uint16_t value, bool 
     GfxText565(x, y, text);
 }
 
+// The track and, on the big-temperature GUI, the sleep temperature's place on it.
+void DrawTrack(const SliderPlace& place) {
+    GfxBevelBox565(42, place.trackY, 240, 10, 0x3166);
+    if (place.sleepMark) LcdFill565(At(LimitedPosition(g_SleepTemp, 240) + 42), place.trackY, 3, 10, 0x07E0);
+}
+
 void DrawSlider(const SliderPlace& place, int argument) {
+    const bool limitsMoved = g_MinTemp != g_MarkerMin || g_MaxTemp != g_MarkerMax;
     if (argument == kFirstDraw) {
         GfxAlphaIconCut565(24, place.arrowY, g_Station826Arrow, kSliderGrey, kBlack, kMirrored);
         GfxAlphaIconCut565(284, place.arrowY, g_Station826Arrow, kSliderGrey, kBlack, kAsStored);
-        GfxBevelBox565(42, place.trackY, 240, 10, 0x3166);
-        if (place.sleepMark) LcdFill565(At(LimitedPosition(g_SleepTemp, 240) + 42), place.trackY, 3, 10, 0x07E0);
+        DrawTrack(place);
         g_MarkerX = kNoMarker;
+    } else if (limitsMoved) {
+        // At the maximum the sleep mark stands just past the track's end, which the track leaves.
+        if (place.sleepMark) LcdFill565(282, place.trackY, 3, 10, kBlack);
+        DrawTrack(place);
     }
     const int pos = LimitedPosition(g_SetTemp, 234);
     const int x = pos + 17;
-    if (x == g_MarkerX && g_SetTemp == g_MarkerTemp) return;  // a step can change the text alone
+    // A step can change the text alone, and new limits the labels alone.
+    if (x == g_MarkerX && g_SetTemp == g_MarkerTemp && !limitsMoved) return;
     if (g_MarkerX != kNoMarker) LcdFill565(At(g_MarkerX), place.markerY, 56, 32, kBlack);
     DrawLimitLabel(place.minLabelX, place.labelY, g_MinTemp, pos >= 33);
     DrawLimitLabel(place.maxLabelX, place.labelY, g_MaxTemp, pos <= 196);
@@ -82,6 +96,8 @@ void DrawSlider(const SliderPlace& place, int argument) {
     GfxText565(At(x + 8 + (length < 4 ? 5 : 0)), place.textY, text);
     g_MarkerX = x;
     g_MarkerTemp = g_SetTemp;
+    g_MarkerMin = g_MinTemp;
+    g_MarkerMax = g_MaxTemp;
 }
 
 }  // namespace

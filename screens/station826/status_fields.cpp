@@ -77,10 +77,31 @@ constexpr StatusGeometry kDigitLayout = {
 constexpr int kSliderRows = 17;
 constexpr int kSliderInset[kSliderRows] = {6, 4, 3, 2, 1, 1, 0, 0, 0, 0, 0, 1, 1, 2, 3, 4, 6};
 
+// The settings the fields showed when drawn: the control side or a stored set may change them
+// while the GUI runs.
+struct ShownSettings {
+    std::uint16_t minTemp;
+    std::uint16_t maxTemp;
+    std::uint16_t setTemp[2];
+    std::uint16_t presetIndex[2];
+    std::uint16_t presets[2][4];
+    bool operator==(const ShownSettings&) const = default;
+};
+
+ShownSettings SettingsNow() {
+    ShownSettings s{g_MinTemp, g_MaxTemp, {g_SetTemp, g_IronSetTemp}, {g_PresetIndex, g_PresetIndex2}, {}};
+    for (int p = 0; p < 4; ++p) {
+        s.presets[0][p] = g_Presets1[p];
+        s.presets[1][p] = g_Presets2[p];
+    }
+    return s;
+}
+
 // What the GUI keeps between passes; reset with its layout.
 struct StatusCache {
     std::uint8_t ringDrawn[2][kTemperatureRingSteps];
     int sliderPosition[2];
+    ShownSettings settings;
 };
 StatusCache g_Cache;
 
@@ -146,6 +167,7 @@ void DrawSetTemp(const StatusGeometry& g, int i) {
         GfxText565(g.setTempX[i], g.setTempY, text);
     } else {
         std::snprintf(text, sizeof text, "%3uC", static_cast<unsigned>(IronOf(i).setTemp));
+        g_BackColor = kBlack;  // the digits stand on black, whatever was drawn before them
         Gfx20x29DigitsFromStrip565(g.setTempX[i], g.setTempY, text, g_DigitStrip20x29, 0xFFF0);
     }
 }
@@ -281,10 +303,33 @@ void DrawLayout(const StatusGeometry& g) {
     }
     std::memset(g_Cache.ringDrawn, kRingStepUnknown, sizeof g_Cache.ringDrawn);
     g_Cache.sliderPosition[0] = g_Cache.sliderPosition[1] = kNoPosition;
+    g_Cache.settings = SettingsNow();
     for (int field = 0; field < kFieldCount; ++field) DrawField(g, field);
 }
 
+// Draws again what shows a setting that changed since it was drawn.
+void FollowSettings(const StatusGeometry& g) {
+    const ShownSettings now = SettingsNow();
+    const ShownSettings& was = g_Cache.settings;
+    if (now == was) return;
+    const bool limits = now.minTemp != was.minTemp || now.maxTemp != was.maxTemp;
+    for (int i = 0; i < 2; ++i) {
+        if (limits || now.setTemp[i] != was.setTemp[i]) {
+            DrawField(g, kFieldSetTemp1 + i);
+            DrawField(g, kFieldSlider1 + i);
+        }
+        const bool presets = std::memcmp(now.presets[i], was.presets[i], sizeof now.presets[i]) != 0;
+        if (presets || now.presetIndex[i] != was.presetIndex[i]) {
+            DrawField(g, kFieldPresets1 + i);
+        }
+        if (limits) DrawField(g, kFieldTemp1 + i);
+    }
+    if (limits) DrawField(g, kFieldScale);
+    g_Cache.settings = now;
+}
+
 void Update(const StatusGeometry& g) {
+    FollowSettings(g);
     if (TakeTick(g_Tick200ms)) {
         if (!ShowsNoTemperature(g_IronState)) DrawField(g, kFieldTemp1);
         if (!ShowsNoTemperature(g_Iron2State)) DrawField(g, kFieldTemp2);

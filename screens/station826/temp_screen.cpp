@@ -30,9 +30,13 @@ constexpr std::uint16_t kBottomBand = 0x02F0;
 constexpr std::uint16_t kSetTempRed = 0xC000;
 constexpr int kLayoutPower = 32;
 
+// The set temperature last written beside the dial.
+std::uint16_t g_SetTempShown;
+
 void DrawSetTemp() {
+    g_SetTempShown = g_SetTemp;
     char text[16];
-    std::snprintf(text, sizeof text, "%3uC", static_cast<unsigned>(g_SetTemp));
+    std::snprintf(text, sizeof text, "%3uC", static_cast<unsigned>(g_SetTempShown));
     g_BackColor = kBlack;  // the digits stand on black, not on the slider text's ground
     Gfx12x16DigitsFromStrip565(228, 56, text, g_DigitStrip12x16, kSetTempRed);
 }
@@ -78,12 +82,15 @@ struct ShownReadouts {
     std::uint16_t setTemp;
     std::uint16_t power;
     std::uint8_t heaterOn;
+    // The scale is drawn over the slider's marker, which new limits move.
+    std::uint16_t minTemp;
+    std::uint16_t maxTemp;
     bool operator==(const ShownReadouts&) const = default;
 };
 ShownReadouts g_Shown;
 
 ShownReadouts CurrentReadouts() {
-    return {true, g_IronState != 0, g_IronTemp, g_SetTemp, g_PidOutput, g_IronHeaterOn};
+    return {true, g_IronState != 0, g_IronTemp, g_SetTemp, g_PidOutput, g_IronHeaterOn, g_MinTemp, g_MaxTemp};
 }
 
 void DrawReadouts() {
@@ -136,6 +143,9 @@ std::int32_t Station826TempScreen() {
     Station826DrawTempLayout();
     g_StateRedraw = 1;
     for (;;) {
+        // A set temperature or limits changed from elsewhere.
+        Station826DrawTempSlider(kUpdate);
+        if (g_SetTemp != g_SetTempShown) DrawSetTemp();
         if (TakeTick(g_Tick200ms) && (g_StateRedraw != 0 || CurrentReadouts() != g_Shown)) {
             g_StateRedraw = 0;
             DrawReadouts();

@@ -19,6 +19,7 @@ std::int32_t Station826UserSetup() {
     Station826DrawSetupFrame();
     ClearKeyQueue();
     for (;;) {
+        Station826FollowSetupValues();
         if (TakeTick(g_SecondTick)) {
             UseText(2, 5, kWhite, 0x4A49);
             GfxText565(248, 8, ClockTextWithSeconds(g_ClockHour, g_ClockMinute, g_ClockSecond, ClockHours::kSpacePadded).data());

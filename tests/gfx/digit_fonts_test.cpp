@@ -346,6 +346,31 @@ TEST_F(DigitFonts, ImageFontsPlaceFillsAndGlyphsAsTheirDescriptorsSay) {
     ExpectCell(112, 0, 8, 59, solid(ColorrefAt565Precision(bgRgb)), "the fill after it");
 }
 
+// A text's width is where the pen stands after it: a digit drawn there lands where the same
+// digit after the text does, for digits, points, units, spaces and a skipped character.
+TEST_F(DigitFonts, ImageFontTextWidthIsWhereThePenEnds) {
+    const DigitGlyphTable glyphs = SyntheticGlyphs(records);
+    const struct {
+        const char* name;
+        const ImageFontDescriptor& font;
+    } fonts[] = {{"Gfx32x43DigitsRgb", kGfx32x43DigitsRgb}, {"Gfx40x45DigitsRgb", kGfx40x45DigitsRgb},
+                 {"Gfx52x59DigitsRgb", kGfx52x59DigitsRgb}, {"Gfx20x22Digits565", kGfx20x22Digits565}};
+    const char* texts[] = {"", "1", "  0.0", "999.9", "12.5V", "1B2"};
+    for (const auto& f : fonts) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(f.name) + " \"" + text + "\"");
+            canvas.clear(kWhite);
+            DrawImageFont(f.font, glyphs, {0, 0, (std::string(text) + "8").c_str(), 0xF800, 0x001F});
+            const std::vector<COLORREF> together = Snapshot();
+            canvas.clear(kWhite);
+            DrawImageFont(f.font, glyphs, {0, 0, text, 0xF800, 0x001F});
+            DrawImageFont(f.font, glyphs, {ImageFontTextWidth(f.font, text), 0, "8", 0xF800, 0x001F});
+            EXPECT_TRUE(Snapshot() == together);
+        }
+    }
+    EXPECT_EQ(ImageFontTextWidth(kGfx32x43DigitsRgb, nullptr), 0);
+}
+
 // A point that takes the place of a digit ("20.04" after "9.012") must cover all of the
 // digit's rows in its own advance, or the digit's foot stays under it.
 TEST_F(DigitFonts, APointCoversItsWholeCell) {

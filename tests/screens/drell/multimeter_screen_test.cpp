@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "gfx/alpha_rgb.h"
+#include "gfx/digit_fonts_rgb.h"
+#include "gfx/generated_assets.h"
+#include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "lcd/screen_control.h"
@@ -27,15 +31,29 @@ TEST(DrellMultiMeterReading, EachFunctionsTextComesFromItsRoundedValue) {
     };
     const Case cases[] = {
         {kDrellTesterVoltage, -5000, "5.00", U::kVolt, false},
+        {kDrellTesterVoltage, 9994, "9.99", U::kVolt, false},
         {kDrellTesterVoltage, 9996, "10.0", U::kVolt, false},
+        {kDrellTesterVoltage, 99949, "99.9", U::kVolt, false},
+        {kDrellTesterVoltage, -99949, "99.9", U::kVolt, false},
         {kDrellTesterVoltage, 99950, "", U::kNone, true},
+        {kDrellTesterResistance, 0, "  0.0", U::kOhm, false},
         {kDrellTesterResistance, 5, "  5.0", U::kOhm, false},
+        {kDrellTesterResistance, 999, "999.0", U::kOhm, false},
+        {kDrellTesterResistance, 1000, " 1.0", U::kKiloOhm, false},
+        {kDrellTesterResistance, 99949, "99.9", U::kKiloOhm, false},
+        {kDrellTesterResistance, 99950, "100.0", U::kKiloOhm, false},
+        {kDrellTesterResistance, 999949, "999.9", U::kKiloOhm, false},
         {kDrellTesterResistance, 999950, " 1.0", U::kMegaOhm, false},
         {kDrellTesterResistance, 2500000, " 2.5", U::kMegaOhm, false},
+        {kDrellTesterResistance, 9999998, "10.0", U::kMegaOhm, false},
+        {kDrellTesterResistance, 9999999, "", U::kNone, true},
         {kDrellTesterResistance, 10000000, "", U::kNone, true},
+        {kDrellTesterResistance, -1, "", U::kNone, true},
         {kDrellTesterContinuity, 999, "999", U::kOhm, false},
         {kDrellTesterContinuity, 1000, "", U::kNone, true},
+        {kDrellTesterDiode, 2999, "3.00", U::kVolt, false},
         {kDrellTesterDiode, 3000, "3.00", U::kVolt, false},
+        {kDrellTesterDiode, -1, "", U::kNone, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -54,6 +72,35 @@ platform::Canvas Reading(std::uint8_t function, std::int32_t value) {
     h.at(2).snapshot().stopRun();
     EXPECT_EQ(h.run(DrellMultiMeterScreen), 0);
     return h.snapshots().at(0);
+}
+
+// The reading's box as it should be: a text that fits starts at the digits' place, a longer
+// one ends where its unit picture starts, and the picture stands whole.
+TEST(DrellMultiMeterScreen, AReadingEndsBeforeItsUnitPicture) {
+    const struct {
+        std::int32_t value;
+        const char* text;
+        int x;
+        const std::uint8_t* unit;
+    } cases[] = {
+        {0, "  0.0", 738 - Gfx32x43DigitsRgbWidth("  0.0"), g_DrellMeterUnitOhm},
+        {999, "999.0", 738 - Gfx32x43DigitsRgbWidth("999.0"), g_DrellMeterUnitOhm},
+        {1000, " 1.0", 618, g_DrellMeterUnitKiloOhm},
+        {99949, "99.9", 618, g_DrellMeterUnitKiloOhm},
+        {99950, "100.0", 738 - Gfx32x43DigitsRgbWidth("100.0"), g_DrellMeterUnitKiloOhm},
+        {999949, "999.9", 738 - Gfx32x43DigitsRgbWidth("999.9"), g_DrellMeterUnitKiloOhm},
+        {2500000, " 2.5", 618, g_DrellMeterUnitMegaOhm},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const platform::Canvas reading = Reading(kDrellTesterResistance, c.value);
+        Harness expected;
+        LcdFillRgb(566, 20, 228, 59, 0x004080);
+        Gfx32x43DigitsRgb(static_cast<std::uint16_t>(c.x), 20, c.text, 0x00FF00, 0x004080);
+        GfxAlphaMaskRgb(738, 20, c.unit, 0x00FF00, 0);
+        EXPECT_LE(c.x + Gfx32x43DigitsRgbWidth(c.text), 738);
+        EXPECT_TRUE(SameRegion(reading, expected.canvas(), 566, 20, 228, 59));
+    }
 }
 
 TEST(DrellMultiMeterScreen, ANegativeVoltageShowsTheMinusBarAndTheFunctionsSelectionBar) {

@@ -59,6 +59,37 @@ void WriteMemoryCurr(std::uint32_t v) {
     g_MemoryCurr[memory] = static_cast<std::uint16_t>(v);
 }
 
+// The measured voltage either side of the set point's 20 mV, the current either side of its
+// 1 uA, the protection either side of the set point.
+constexpr std::uint32_t kVoltageNear = 22;
+constexpr std::uint32_t kVoltageNearEdges[] = {kVoltageNear - 20, kVoltageNear, kVoltageNear + 20};
+void WriteVoltageNearSet(std::uint32_t v) {
+    g_MeasVoltage = static_cast<std::uint16_t>(g_SetVoltage + v - kVoltageNear);
+}
+constexpr std::uint32_t kCurrentNear = 3;
+constexpr std::uint32_t kCurrentNearEdges[] = {kCurrentNear - 2, kCurrentNear, kCurrentNear + 2};
+void WriteCurrentNearSet(std::uint32_t v) { g_MeasCurrent = std::uint32_t{g_SetCurrent} * 1000 + v - kCurrentNear; }
+constexpr std::uint32_t kProtectNear = 2;
+constexpr std::uint32_t kProtectNearEdges[] = {kProtectNear};
+void WriteProtectNearSet(std::uint32_t v) {
+    g_ProtectVoltage = static_cast<std::uint16_t>(g_SetVoltage + v - kProtectNear);
+}
+// A port's current where it starts to be shown, with its power at 0.
+constexpr std::uint32_t kQcShownEdges[] = {10};
+constexpr std::uint32_t kPdShownEdges[] = {1};
+void WriteIdleQc(std::uint32_t v) {
+    g_QcVoltage = 0;
+    g_QcCurrent = static_cast<std::uint16_t>(v);
+}
+void WriteIdlePd1(std::uint32_t v) {
+    g_Pd1Voltage = 0;
+    g_Pd1Current = static_cast<std::uint16_t>(v);
+}
+void WriteIdlePd2(std::uint32_t v) {
+    g_Pd2Voltage = 0;
+    g_Pd2Current = static_cast<std::uint16_t>(v);
+}
+
 constexpr WalkValue kValues[] = {
     {"g_MeasVoltage", WriteReading<&R::g_MeasVoltage>, 0, 30000, kVoltEdges},
     {"g_MeasCurrent", WriteReading<&R::g_MeasCurrent>, 0, 10000000, kMicroAmpEdges},
@@ -82,21 +113,30 @@ constexpr WalkValue kValues[] = {
     {"g_ClockHour", WriteShared<g_ClockHour>, 0, 23, {}, false},
     {"g_ClockMinute", WriteShared<g_ClockMinute>, 0, 59, {}, false},
     {"g_ClockSecond", WriteShared<g_ClockSecond>, 0, 59, {}, false},
-};
-
-// The program's own settings, as a stored set or another program left them.
-constexpr WalkValue kStartValues[] = {
+    // Settings a stored set or the instrument can change while a screen shows them.
     {"g_SetVoltage", WriteShared<g_SetVoltage>, 0, 30000, kSetVoltEdges, false},
     {"g_SetCurrent", WriteShared<g_SetCurrent>, 100, 10000, kSetCurrentEdges, false},
     {"g_DrellCurrentSet2", WriteShared<g_DrellCurrentSet2>, 0, 10000, kSetCurrentEdges, false},
-    {"g_DrellCurrentMode", WriteShared<g_DrellCurrentMode>, 0, 1, {}, false},
     {"g_ProtectVoltage", WriteShared<g_ProtectVoltage>, 0, 8400, kSetVoltEdges},
+    // Pairs that meet where a screen compares them.
+    {"g_MeasVoltage near g_SetVoltage", WriteVoltageNearSet, 0, 2 * kVoltageNear, kVoltageNearEdges, false},
+    {"g_MeasCurrent near g_SetCurrent", WriteCurrentNearSet, 0, 2 * kCurrentNear, kCurrentNearEdges, false},
+    {"g_ProtectVoltage near g_SetVoltage", WriteProtectNearSet, 0, 2 * kProtectNear, kProtectNearEdges, false},
+    {"g_QcCurrent across 10 mA at 0 V", WriteIdleQc, 0, 20, kQcShownEdges, false},
+    {"g_Pd1Current across 0 mA at 0 V", WriteIdlePd1, 0, 3, kPdShownEdges, false},
+    {"g_Pd2Current across 0 mA at 0 V", WriteIdlePd2, 0, 3, kPdShownEdges, false},
+};
+
+// The program's own settings, as another program left them; only the program's keys change them.
+constexpr WalkValue kStartValues[] = {
+    {"g_DrellCurrentMode", WriteShared<g_DrellCurrentMode>, 0, 1, {}, false},
     {"g_OutputOn", WriteShared<g_OutputOn>, 0, 1, {}, false},
     {"g_PowerMode", WriteShared<g_PowerMode>, 0, 1, {}, false},
     {"g_VoltKnobStep", WriteShared<g_VoltKnobStep>, 0, 1, {}, false},
     {"g_CurrKnobStep", WriteShared<g_CurrKnobStep>, 0, 1, {}, false},
     {"g_VoltKnobLock", WriteShared<g_VoltKnobLock>, 0, 1, {}, false},
     {"g_CurrKnobLock", WriteShared<g_CurrKnobLock>, 0, 1, {}, false},
+    // The memories are written only by the program's own store keys.
     {"g_MemoryVolt[0]", WriteMemoryVolt<0>, 0, 30000, kSetVoltEdges, false},
     {"g_MemoryVolt[1]", WriteMemoryVolt<1>, 0, 30000, kSetVoltEdges, false},
     {"g_MemoryVolt[2]", WriteMemoryVolt<2>, 0, 30000, kSetVoltEdges, false},

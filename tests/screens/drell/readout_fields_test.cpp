@@ -85,10 +85,14 @@ const FieldCase kCases[] = {
      {780, 194, 16, 23}},
     {"QC/PD Test power faulty", DrellChargerTestScreen, kPortFaulty, kPortSmall, {520, 406, 106, 29},
      {626, 406, 54, 29}},
-    {"WattMeter run time past 100 hours", DrellWattMeterScreen, QcRunTime(360000), QcRunTime(0), {282, 224, 168, 29},
-     {450, 224, 164, 29}},
-    {"WattMeter run time faulty", DrellWattMeterScreen, QcRunTime(0xFFFFFFFF), QcRunTime(0), {282, 224, 168, 29},
-     {450, 224, 164, 29}},
+    {"WattMeter run time past 100 hours", DrellWattMeterScreen, QcRunTime(360000), QcRunTime(0), {282, 224, 188, 29},
+     {470, 224, 144, 29}},
+    {"WattMeter run time at its widest", DrellWattMeterScreen, QcRunTime(35999999), QcRunTime(0), {282, 224, 188, 29},
+     {470, 224, 144, 29}},
+    {"WattMeter run time overflowing", DrellWattMeterScreen, QcRunTime(36000000), QcRunTime(0), {282, 224, 188, 29},
+     {470, 224, 144, 29}},
+    {"WattMeter run time faulty", DrellWattMeterScreen, QcRunTime(0xFFFFFFFF), QcRunTime(0), {282, 224, 188, 29},
+     {470, 224, 144, 29}},
 };
 
 // The panel after the screen showed `first`, then `then`.

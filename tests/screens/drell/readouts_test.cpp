@@ -6,8 +6,15 @@
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/drell/digital_screen.h"
+#include "screens/drell/digital_layout.h"
 #include "screens/drell/meas_readouts.h"
+#include "screens/drell/needle_meter_screen.h"
+#include "screens/drell/needle_wave_screen.h"
+#include "screens/drell/wattmeter_screen.h"
+#include "screens/drell/wave_osc_screen.h"
+#include "screens/drell/set_field_places.h"
 #include "tests/screens/drell/drell_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -91,8 +98,11 @@ TEST(DrellReadouts, PortCurrentsShowAboveTheirThresholds) {
         bool pd1Shown;
     };
     const Case cases[] = {
+        {"9 mA QC and idle PD1", 9, 0, false, false},
         {"10 mA QC and idle PD1", 10, 0, false, false},
         {"11 mA QC and 1 mA PD1", 11, 1, true, true},
+        {"idle QC and 10 mA PD1", 0, 10, false, true},
+        {"idle QC and 11 mA PD1", 0, 11, false, true},
     };
     const COLORREF ink = ColorrefAt565Precision(0x00FF00);
     for (const Case& c : cases) {
@@ -106,7 +116,38 @@ TEST(DrellReadouts, PortCurrentsShowAboveTheirThresholds) {
         EXPECT_EQ(ShowsInk(panel, 86, 376, 68, 16, ink), c.qcShown);
         EXPECT_EQ(ShowsInk(panel, 316, 376, 68, 16, ink), c.pd1Shown);
         EXPECT_EQ(g_PortActive[0], c.qc > 10 ? 1 : 0);
-        EXPECT_EQ(g_PortActive[1], 0);
+        EXPECT_EQ(g_PortActive[1], c.pd1 > 10 ? 1 : 0);
+    }
+}
+
+// The protection mark is lit while the protection is at or above the set point and the output
+// is on; its value is lit only while the protection is above the set point.
+TEST(DrellReadouts, TheProtectionMarkComparesTheProtectionWithTheSetPoint) {
+    struct Case {
+        std::uint16_t set;
+        std::uint16_t protect;
+        std::uint16_t output;
+        bool armed;
+        bool valueLit;
+    };
+    const Case cases[] = {
+        {8399, 8400, 1, true, true},  {8400, 8400, 1, true, false},  {8401, 8400, 1, false, false},
+        {8399, 8400, 0, false, true}, {8400, 8400, 0, false, false}, {0, 0, 1, true, false},
+    };
+    const COLORREF armedInk = ColorrefAt565Precision(0x40C040);
+    const COLORREF valueInk = ColorrefAt565Precision(0x10FF10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.set << " mV set, " << c.protect << " mV protection, output " << c.output);
+        Harness h;
+        g_SetVoltage = c.set;
+        g_ProtectVoltage = c.protect;
+        g_OutputOn = c.output;
+        DrellDrawSetField(kDigitalSetFields, DrellSetField::kProtection);
+        EXPECT_EQ(ShowsInk(h.canvas(), kDigitalSetFields.protectX, kDigitalSetFields.protectY, 40, 20, armedInk),
+                  c.armed);
+        EXPECT_EQ(
+            ShowsInk(h.canvas(), kDigitalSetFields.protectValueX, kDigitalSetFields.protectValueY, 60, 17, valueInk),
+            c.valueLit);
     }
 }
 
@@ -146,6 +187,42 @@ TEST(DrellReadouts, ATesterOverloadReplacesTheValueAndTheValueReplacesItWithoutL
     again.at(2).snapshot().stopRun();
     EXPECT_EQ(again.run(DrellDigitalScreen), 0);
     EXPECT_TRUE(SameRegion(again.snapshots().at(0), value, 642, 360, 130, 40));
+}
+
+// Set points a stored set or the instrument changed while the screen ran are drawn on the next
+// readout tick as a fresh draw of them shows them.
+TEST(DrellReadouts, SetPointsChangedWhileAScreenRunsAreDrawnAsAFreshDrawShowsThem) {
+    // The NeedleMeter screen writes "MV_Angle.txt" into the current folder.
+    const testing_support::TempDir scratch;
+    const testing_support::ScopedCurrentDir inScratch(scratch.path());
+    const struct {
+        const char* name;
+        SCREEN_FUNC screen;
+    } screens[] = {{"Needle/Wave", DrellNeedleWaveScreen},
+                   {"Digital", DrellDigitalScreen},
+                   {"Wave OSC", DrellWaveScreen},
+                   {"NeedleMeter", DrellNeedleMeterScreen},
+                   {"WattMeter", DrellWattMeterScreen}};
+    const auto changed = [] {
+        g_SetVoltage = 5000;
+        g_SetCurrent = 2000;
+        g_ProtectVoltage = 5000;
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        Harness walked;
+        walked.at(1).ticks(testing_support::kTick500ms);
+        walked.at(2).then(changed).ticks(testing_support::kTick500ms);
+        walked.at(3).snapshot().stopRun();
+        EXPECT_EQ(walked.run(s.screen), 0);
+        Harness fresh;
+        changed();
+        fresh.at(1).ticks(testing_support::kTick500ms);
+        fresh.at(2).ticks(testing_support::kTick500ms);
+        fresh.at(3).snapshot().stopRun();
+        EXPECT_EQ(fresh.run(s.screen), 0);
+        EXPECT_TRUE(SameRegion(walked.snapshots().at(0), fresh.snapshots().at(0), 0, 0, 800, 480));
+    }
 }
 
 }  // namespace

@@ -18,13 +18,60 @@ using testing_support::kSecondTick;
 using testing_support::kTick100ms;
 using testing_support::kTick500ms;
 
-TEST(DrellEnergyRows, CountersShowWholeHoursWithoutACapAndOverflowAsH) {
-    EXPECT_STREQ(DrellRunTimeText(360000).text, "100:00:00");
-    EXPECT_STREQ(DrellRunTimeText(3725).text, " 1:02:05");
-    EXPECT_STREQ(DrellPerHourText(359996400, "mAH").text, "99999mAH");
-    EXPECT_STREQ(DrellPerHourText(360000000, "mAH").text, "HHHHHH");
-    EXPECT_STREQ(DrellPerHourText(0xFFFFFFFFu, "mWH").text, "HHHHHH");
-    EXPECT_STREQ(DrellPerHourText(7200, "mWH").text, "   2mWH");
+// Each counter's text at the edges where it grows a character and where it stops fitting its
+// field: the run time runs on past 999 hours and is never shown as less than a moment before.
+TEST(DrellEnergyRows, CountersShowWholeHoursUntilTheirTextOutgrowsItsField) {
+    struct Case {
+        std::uint32_t value;
+        const char* runTime;
+        const char* charge;
+    };
+    const Case cases[] = {
+        {3725, " 1:02:05", "   1mAH"},
+        {359999, "99:59:59", "  99mAH"},
+        {360000, "100:00:00", " 100mAH"},
+        {3599999, "999:59:59", " 999mAH"},
+        {3600000, "1000:00:00", "1000mAH"},
+        {3600001, "1000:00:01", "1000mAH"},
+        {35999999, "9999:59:59", "9999mAH"},
+        {36000000, "HHHHHH", "10000mAH"},
+        {359996400, "HHHHHH", "99999mAH"},
+        {359999999, "HHHHHH", "99999mAH"},
+        {360000000, "HHHHHH", "HHHHHH"},
+        {0xFFFFFFFFu, "HHHHHH", "HHHHHH"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(DrellRunTimeText(c.value).data(), c.runTime) << c.value;
+        EXPECT_STREQ(DrellPerHourText(c.value, "mAH").data(), c.charge) << c.value;
+    }
+    EXPECT_STREQ(DrellPerHourText(7200, "mWH").data(), "   2mWH");
+}
+
+// The strong ink of the counters' yellow digits in a part of the QC row.
+int CounterInkIn(const platform::Canvas& canvas, int x, int width, int y) {
+    int n = 0;
+    for (int row = y; row < y + 29; ++row) {
+        for (int col = x; col < x + width; ++col) n += (canvas.getPixel(col, row) >> 8 & 0xFF) >= 0xC0;
+    }
+    return n;
+}
+
+int InkOfText(const char* text) {
+    drell_test::Harness alone;
+    Gfx20x29DigitsRgb(0, 0, text, 0xFFFF00, 0x806060);
+    return CounterInkIn(alone.canvas(), 0, 800, 0);
+}
+
+TEST(DrellWattMeterScreen, TheLongestRunTimeEndsBeforeTheChargeField) {
+    Harness h;
+    g_QcSeconds = 35999999;
+    h.at(1).ticks(kSecondTick);
+    h.at(2).snapshot().stopRun();
+    EXPECT_EQ(h.run(DrellWattMeterScreen), 0);
+    const int whole = InkOfText("9999:59:59");
+    ASSERT_GT(whole, 0);
+    EXPECT_EQ(CounterInkIn(h.snapshots().at(0), 282, 472 - 282, 224), whole);
+    g_QcSeconds = 0;
 }
 
 platform::Canvas ChargeAfter(std::uint32_t first, std::uint32_t then) {
@@ -47,17 +94,7 @@ TEST(DrellWattMeterScreen, AShorterCounterTextLeavesNothingOfTheLongerOne) {
 
 TEST(DrellWattMeterScreen, TheWidestEnergyStandsWholeOnThePanel) {
     const char* widest = "99999mWH";
-    // The strong ink of the text's yellow digits, on the QC row's colour.
-    auto inkIn = [](const platform::Canvas& canvas, int x, int y) {
-        int n = 0;
-        for (int row = y; row < y + 29; ++row) {
-            for (int col = x; col < 800; ++col) n += (canvas.getPixel(col, row) >> 8 & 0xFF) >= 0xC0;
-        }
-        return n;
-    };
-    Harness alone;
-    Gfx20x29DigitsRgb(0, 0, widest, 0xFFFF00, 0x806060);
-    const int whole = inkIn(alone.canvas(), 0, 0);
+    const int whole = InkOfText(widest);
     ASSERT_GT(whole, 0);
 
     Harness h;
@@ -65,8 +102,8 @@ TEST(DrellWattMeterScreen, TheWidestEnergyStandsWholeOnThePanel) {
     h.at(1).ticks(kSecondTick);
     h.at(2).snapshot().stopRun();
     EXPECT_EQ(h.run(DrellWattMeterScreen), 0);
-    EXPECT_STREQ(DrellPerHourText(g_QcEnergy, "mWH").text, widest);
-    EXPECT_EQ(inkIn(h.snapshots().at(0), 620, 224), whole);
+    EXPECT_STREQ(DrellPerHourText(g_QcEnergy, "mWH").data(), widest);
+    EXPECT_EQ(CounterInkIn(h.snapshots().at(0), 620, 800 - 620, 224), whole);
     g_QcEnergy = 0;
 }
 

@@ -53,6 +53,32 @@ void PushCurve(std::uint32_t value) {
     curve[0] = static_cast<std::uint16_t>(value);
 }
 
+void WritePreset1(std::uint32_t v) { g_Presets1[v % 4] = static_cast<std::uint16_t>(50 + v / 4 % 401); }
+void WritePreset2(std::uint32_t v) { g_Presets2[v % 4] = static_cast<std::uint16_t>(50 + v / 4 % 401); }
+
+// A value a few degrees either side of a limit, or of the set temperature at which a slider
+// hides a limit's label (its marker at 33 and past 196 of its 234).
+constexpr std::uint32_t kNear = 2;
+constexpr std::uint32_t kNearEdges[] = {kNear};
+std::uint16_t Near(int at, std::uint32_t v) {
+    return static_cast<std::uint16_t>(at + static_cast<int>(v) - static_cast<int>(kNear));
+}
+// The lowest set temperature whose slider marker stands at `pos`.
+int SliderEdge(int pos) {
+    const int range = g_MaxTemp - g_MinTemp;
+    return g_MinTemp + (pos * range + 233) / 234;
+}
+template <auto& temp>
+void WriteNearMin(std::uint32_t v) { temp = Near(g_MinTemp, v); }
+template <auto& temp>
+void WriteNearMax(std::uint32_t v) { temp = Near(g_MaxTemp, v); }
+void WriteSetTempNearMinLabel(std::uint32_t v) { g_SetTemp = Near(SliderEdge(33), v); }
+void WriteSetTempNearMaxLabel(std::uint32_t v) { g_SetTemp = Near(SliderEdge(197), v); }
+template <auto member, bool atMax>
+void WriteIronNear(std::uint32_t v) {
+    g_Readings.*member = Near(atMax ? g_MaxTemp : g_MinTemp, v);
+}
+
 constexpr WalkValue kValues[] = {
     {"g_IronTemp", WriteReading<&R::g_IronTemp>, 0, 500, kTempEdges},
     {"g_Iron2Temp", WriteReading<&R::g_Iron2Temp>, 0, 500, kTempEdges},
@@ -76,22 +102,29 @@ constexpr WalkValue kValues[] = {
     {"g_Iron2TcValue", WriteReading<&R::g_Iron2TcValue>, 0, 1000, kRawEdges},
     {"g_StationVoltage1", WriteReading<&R::g_StationVoltage1>, 0, 30000, kVoltEdges},
     {"g_StationVoltage2", WriteReading<&R::g_StationVoltage2>, 0, 30000, kVoltEdges},
-};
-
-void WritePreset1(std::uint32_t v) { g_Presets1[v % 4] = static_cast<std::uint16_t>(50 + v / 4 % 401); }
-void WritePreset2(std::uint32_t v) { g_Presets2[v % 4] = static_cast<std::uint16_t>(50 + v / 4 % 401); }
-
-// The settings, inside the setup's ranges: stored as the setup leaves them.
-constexpr WalkValue kStartValues[] = {
+    // Settings the control side or a stored set can change while a GUI shows them.
     {"g_MaxTemp", WriteShared<g_MaxTemp>, 200, 450, {}, false},
     {"g_MinTemp", WriteShared<g_MinTemp>, 50, 200, {}, false},
-    {"g_TempStep", WriteShared<g_TempStep>, 10, 50, {}, false},
     {"g_SetTemp", WriteShared<g_SetTemp>, 50, 450, {}, false},
     {"g_IronSetTemp", WriteShared<g_IronSetTemp>, 50, 450, {}, false},
     {"g_Presets1", WritePreset1, 0, 0xFFFF, {}, false},
-    {"g_Presets1", WritePreset1, 0, 0xFFFF, {}, false},
     {"g_Presets2", WritePreset2, 0, 0xFFFF, {}, false},
-    {"g_Presets2", WritePreset2, 0, 0xFFFF, {}, false},
+    // Pairs that meet where a GUI compares them.
+    {"g_IronTemp near g_MinTemp", WriteIronNear<&R::g_IronTemp, false>, 0, 2 * kNear, kNearEdges, false},
+    {"g_IronTemp near g_MaxTemp", WriteIronNear<&R::g_IronTemp, true>, 0, 2 * kNear, kNearEdges, false},
+    {"g_Iron2Temp near g_MinTemp", WriteIronNear<&R::g_Iron2Temp, false>, 0, 2 * kNear, kNearEdges, false},
+    {"g_Iron2Temp near g_MaxTemp", WriteIronNear<&R::g_Iron2Temp, true>, 0, 2 * kNear, kNearEdges, false},
+    {"g_SetTemp near g_MinTemp", WriteNearMin<g_SetTemp>, 0, 2 * kNear, kNearEdges, false},
+    {"g_SetTemp near g_MaxTemp", WriteNearMax<g_SetTemp>, 0, 2 * kNear, kNearEdges, false},
+    {"g_IronSetTemp near g_MinTemp", WriteNearMin<g_IronSetTemp>, 0, 2 * kNear, kNearEdges, false},
+    {"g_IronSetTemp near g_MaxTemp", WriteNearMax<g_IronSetTemp>, 0, 2 * kNear, kNearEdges, false},
+    {"g_SetTemp near the minimum label's edge", WriteSetTempNearMinLabel, 0, 2 * kNear, kNearEdges, false},
+    {"g_SetTemp near the maximum label's edge", WriteSetTempNearMaxLabel, 0, 2 * kNear, kNearEdges, false},
+};
+
+// The settings, inside the setup's ranges: stored as the setup leaves them.
+constexpr WalkValue kStartValues[] = {
+    {"g_TempStep", WriteShared<g_TempStep>, 10, 50, {}, false},
     {"g_PresetIndex", WriteShared<g_PresetIndex>, 0, 3, {}, false},
     {"g_PresetIndex2", WriteShared<g_PresetIndex2>, 0, 3, {}, false},
     {"g_PresetMode", WriteShared<g_PresetMode>, 0, 1, {}, false},

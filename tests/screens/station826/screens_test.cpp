@@ -8,9 +8,11 @@
 #include "lcd/shared_settings.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_random.h"
+#include "screens/common/temperature_ring.h"
 #include "screens/station826/dual_screen.h"
 #include "screens/station826/power_screen.h"
 #include "screens/station826/screen_saver.h"
+#include "screens/station826/single_iron_parts.h"
 #include "screens/station826/station826_program.h"
 #include "screens/station826/status_screen.h"
 #include "screens/station826/temp_screen.h"
@@ -281,6 +283,69 @@ TEST(Station826SaverTest, RunsUntilF1WithTheBoxOnThePanel) {
     EXPECT_LE(box.x + 160, 320);
     EXPECT_GE(box.y, 0);
     EXPECT_LE(box.y + 35, 240);
+}
+
+// Each slider hides a limit's label from where its marker reaches it: the minimum's below
+// position 33 of 234, the maximum's past 196. With the limits 234 apart a degree is a position.
+TEST(Station826SliderTest, TheLimitLabelsHideWhereTheMarkerReachesThem) {
+    const struct {
+        const char* name;
+        SCREEN_FUNC screen;
+        int minLabelX;
+        int maxLabelX;
+        int labelY;
+    } sliders[] = {{"temperature", Station826TempScreen, 17, 270, 188}, {"power", Station826PowerScreen, 2, 286, 174}};
+    const struct {
+        std::uint16_t setTemp;
+        bool minShown;
+        bool maxShown;
+    } cases[] = {{132, false, true}, {133, true, true}, {134, true, true},
+                 {295, true, true},  {296, true, true}, {297, true, false}};
+    for (const auto& slider : sliders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << slider.name << " at " << c.setTemp);
+            Harness h;
+            g_MinTemp = 100;
+            g_MaxTemp = 334;
+            g_SetTemp = c.setTemp;
+            g_IronState = 3;
+            h.at(1).snapshot().stopRun();
+            h.run(slider.screen);
+            const platform::Canvas& panel = h.snapshots()[0];
+            EXPECT_EQ(CountColour(panel, slider.minLabelX, slider.labelY, 32, 16, Panel(0xC618)) > 0, c.minShown);
+            EXPECT_EQ(CountColour(panel, slider.maxLabelX, slider.labelY, 32, 16, Panel(0xC618)) > 0, c.maxShown);
+        }
+    }
+}
+
+// A ring step is lit from the level that reaches it: with limits 400 apart, ten degrees a step.
+TEST(Station826StatusScreenTest, RingStepsLightAtTheLevelThatReachesThem) {
+    const struct {
+        int temp;
+        int lit;
+    } cases[] = {{49, 1}, {50, 1}, {59, 1}, {60, 2}, {61, 2}, {449, 40}, {450, 41}, {451, 41}};
+    for (const auto& c : cases) {
+        std::uint8_t drawn[kTemperatureRingSteps];
+        std::fill(std::begin(drawn), std::end(drawn), std::uint8_t{0xFF});
+        int lit = 0;
+        UpdateTemperatureRing(drawn, TemperatureRingLevel(c.temp, 50, 450), [&](int, bool on) { lit += on ? 1 : 0; });
+        EXPECT_EQ(lit, c.lit) << c.temp;
+    }
+}
+
+// The heat bar lights n + 1 of its 38 rows, n = 38 a / b, and all of them from n = 37 on.
+TEST(Station826TempScreenTest, HeatBarRowsLightFromTheirShare) {
+    const struct {
+        unsigned a;
+        int litRows;
+    } cases[] = {{0, 1}, {9, 1}, {10, 2}, {359, 36}, {360, 37}, {369, 37}, {370, 38}, {380, 38}, {381, 38}};
+    for (const auto& c : cases) {
+        Harness h;
+        Station826DrawHeatBar(HeatBarSide::kRight, c.a, 380);
+        int lit = 0;
+        for (int row = 0; row < 38; ++row) lit += h.canvas().getPixel(232, 117 + row) != 0 ? 1 : 0;
+        EXPECT_EQ(lit, c.litRows) << c.a;
+    }
 }
 
 }  // namespace

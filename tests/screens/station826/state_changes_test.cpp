@@ -4,13 +4,16 @@
 
 #include "lcd/pid_controller.h"
 #include "lcd/shared_readings.h"
+#include "lcd/shared_settings.h"
 #include "screens/common/key_codes.h"
 #include "screens/station826/diag_screen.h"
 #include "screens/station826/dual_screen.h"
 #include "screens/station826/power_screen.h"
 #include "screens/station826/readout_texts.h"
+#include "screens/station826/setup_frame.h"
 #include "screens/station826/status_screen.h"
 #include "screens/station826/temp_screen.h"
+#include "screens/station826/user_setup.h"
 #include "tests/screens/station826/station826_fixture.h"
 #include "tests/support/frame_difference.h"
 
@@ -38,6 +41,20 @@ void Working(std::uint16_t temp) {
     g_PidOutput = 45;
     g_IronIdleCountdown = 100;
     g_Iron2IdleCountdown = 100;
+}
+
+void NewLimits() {
+    g_MinTemp = 150;
+    g_MaxTemp = 420;
+}
+
+void NewSettings() {
+    NewLimits();
+    g_SetTemp = 400;
+    g_IronSetTemp = 160;
+    g_Presets1[2] = 333;
+    g_Presets2[0] = 222;
+    g_PresetIndex2 = 3;
 }
 
 struct ChangeCase {
@@ -153,6 +170,31 @@ const ChangeCase kChanges[] = {
      }},
     {"dual, a state changed without the redraw flag", Station826DualScreen, [] { Working(300); },
      [] { g_Iron2State = 6; }},
+    // Settings the control side or a stored set changes while the GUI runs.
+    {"temperature, a new set temperature", Station826TempScreen, [] { Working(300); }, [] { g_SetTemp = 410; }},
+    {"temperature, new limits", Station826TempScreen, [] { Working(300); }, NewLimits},
+    {"temperature, new limits move the marker off the scale", Station826TempScreen,
+     [] {
+         Working(300);
+         g_SetTemp = 450;
+         g_MaxTemp = 450;
+     },
+     [] {
+         g_MinTemp = 150;
+         g_MaxTemp = 500;
+     }},
+    {"power, a new set temperature", Station826PowerScreen, [] { Working(300); }, [] { g_SetTemp = 120; }},
+    {"power, new limits move the sleep mark off the track's end", Station826PowerScreen,
+     [] {
+         Working(300);
+         g_SleepTemp = 300;
+         g_MaxTemp = 300;
+     },
+     NewLimits},
+    {"status, new set temperatures, presets and limits", Station826StatusScreen, [] { Working(300); }, NewSettings},
+    {"status-b, new set temperatures, presets and limits", Station826StatusScreenB, [] { Working(300); },
+     NewSettings},
+    {"user setup, new limits", Station826UserSetup, [] { g_SetupItem = 3; }, NewLimits},
 };
 
 TEST(Station826StateChangesTest, EachScreenShowsTheNewReadingsAsAFreshDrawDoes) {
@@ -180,9 +222,10 @@ TEST(Station826StateChangesTest, SecondsTakeCoarserUnitsToStayInTheirFields) {
         const char* three;
         const char* five;
     };
-    const Case cases[] = {{42, "42S", "  42S"},      {100, "100", " 100S"},     {999, "999", " 999S"},
+    const Case cases[] = {{42, "42S", "  42S"},      {99, "99S", "  99S"},      {100, "100", " 100S"},
+                          {999, "999", " 999S"},
                           {1000, "16M", "1000S"},    {5999, "99M", "5999S"},    {6000, " 1H", "6000S"},
-                          {10000, " 2H", " 166M"},   {65535, "18H", "1092M"}};
+                          {9999, " 2H", "9999S"},    {10000, " 2H", " 166M"},   {65535, "18H", "1092M"}};
     for (const Case& c : cases) {
         EXPECT_STREQ(StandSleepText(c.seconds).data(), c.three) << c.seconds;
         EXPECT_STREQ(LongSecondsText(c.seconds).data(), c.five) << c.seconds;
