@@ -62,18 +62,31 @@ using U32x16 = std::uint32_t __attribute__((vector_size(64)));
     std::memcpy(dst, &pixels, sizeof pixels);
 }
 
-// Held in the row's own registers: the pixel stores could alias anything read through a pointer.
-template <typename Wide>
-struct IconLanes {
-    Wide step[3];  // fg - bg per channel, modulo 2^16
-    Wide base[3];  // 256 x bg per channel
+// The mix's constants per channel, worked out once an icon rather than once a row.
+struct IconMix {
+    std::uint16_t step[3];  // fg - bg, modulo 2^16
+    std::uint16_t base[3];  // 256 x bg
 
-    [[gnu::always_inline]] IconLanes(COLORREF fg, COLORREF bg) {
+    IconMix(COLORREF fg, COLORREF bg) {
         for (int c = 0; c < 3; ++c) {
             const auto f = static_cast<std::uint16_t>(channel(fg, 8 * c));
             const auto b = static_cast<std::uint16_t>(channel(bg, 8 * c));
-            step[c] = Wide{} + static_cast<std::uint16_t>(f - b);
-            base[c] = Wide{} + static_cast<std::uint16_t>(b << 8);
+            step[c] = static_cast<std::uint16_t>(f - b);
+            base[c] = static_cast<std::uint16_t>(b << 8);
+        }
+    }
+};
+
+// Held in the row's own registers: the pixel stores could alias anything read through a pointer.
+template <typename Wide>
+struct IconLanes {
+    Wide step[3];
+    Wide base[3];
+
+    [[gnu::always_inline]] explicit IconLanes(const IconMix& mix) {
+        for (int c = 0; c < 3; ++c) {
+            step[c] = Wide{} + mix.step[c];
+            base[c] = Wide{} + mix.base[c];
         }
     }
 };
@@ -81,10 +94,9 @@ struct IconLanes {
 // A row as long as the lanes or longer ends with the lanes up to its end, mixed again where
 // they overlap the lanes before: the same values, and no pixel left to the scalar mix.
 template <typename Wide>
-[[gnu::always_inline]] inline void mixRow(const std::uint8_t* src, COLORREF* dst, std::size_t n, COLORREF fg,
-                                          COLORREF bg) {
+[[gnu::always_inline]] inline void mixRow(const std::uint8_t* src, COLORREF* dst, std::size_t n, const IconMix& mix) {
     constexpr std::size_t kLanes = sizeof(Wide) / sizeof(std::uint16_t);
-    const IconLanes<Wide> lanes(fg, bg);
+    const IconLanes<Wide> lanes(mix);
     for (std::size_t i = 0; i < n; i += kLanes) {
         const std::size_t at = std::min(i, n - kLanes);
         Wide a;
@@ -98,18 +110,18 @@ template <typename Wide>
 
 #if defined(__x86_64__)
 // Twice the baseline's lanes where the processor has AVX2.
-[[gnu::target("avx2")]] void mixRowAvx2(const std::uint8_t* src, COLORREF* dst, std::size_t n, COLORREF fg,
-                                        COLORREF bg) {
-    mixRow<U16x16>(src, dst, n, fg, bg);
+[[gnu::target("avx2")]] void mixRowAvx2(const std::uint8_t* src, COLORREF* dst, std::size_t n, const IconMix& mix) {
+    mixRow<U16x16>(src, dst, n, mix);
 }
 #endif
 
-void iconRow(const std::uint8_t* src, COLORREF* dst, std::size_t n, std::ptrdiff_t step, COLORREF fg, COLORREF bg) {
+void iconRow(const std::uint8_t* src, COLORREF* dst, std::size_t n, std::ptrdiff_t step, COLORREF fg, COLORREF bg,
+             const IconMix& mix) {
     if (step == 1) {
 #if defined(__x86_64__)
-        if (n >= 16 && CpuHasAvx2()) return mixRowAvx2(src, dst, n, fg, bg);
+        if (n >= 16 && CpuHasAvx2()) return mixRowAvx2(src, dst, n, mix);
 #endif
-        if (n >= 8) return mixRow<U16x8>(src, dst, n, fg, bg);
+        if (n >= 8) return mixRow<U16x8>(src, dst, n, mix);
     }
     for (std::size_t i = 0; i < n; ++i) dst[static_cast<std::ptrdiff_t>(i) * step] = iconColour(src[i], fg, bg);
 }
@@ -129,9 +141,10 @@ void GfxAlphaIconRgb(std::uint16_t x, std::uint16_t y, const std::uint8_t* recor
     const auto image = ExpandImageRecord(record, 1);
     if (!image) return;
     if (alpha_blit::turnedOnCanvas(x, y, *image, *turn)) {
+        const IconMix mix(fg, bg);
         alpha_blit::writeTurnedRows(x, y, *image, *turn,
                                     [&](const std::uint8_t* src, COLORREF* dst, std::size_t n, std::ptrdiff_t step) {
-                                        iconRow(src, dst, n, step, fg, bg);
+                                        iconRow(src, dst, n, step, fg, bg, mix);
                                     });
         return;
     }
