@@ -69,10 +69,12 @@ void WriteRecord(std::uint32_t v) {
     g_record.*member = static_cast<std::uint16_t>(v);
 }
 
-// The protection voltage one below, at and one above the set voltage the record brings.
+// The protection voltage at the set voltage the record brings, one below and above it, and one
+// fine knob step away, where the next step reaches it.
+constexpr std::int32_t kProtectOffsets[] = {-100, -1, 0, 1, 100};
 void WriteProtectAboutSet(std::uint32_t v) {
-    const std::uint32_t set = g_record.setVoltage.value_or(g_SetVoltage);
-    g_record.protectVoltage = static_cast<std::uint16_t>(std::max<std::uint32_t>(set + v, 1) - 1);
+    const std::int32_t set = g_record.setVoltage.value_or(g_SetVoltage);
+    g_record.protectVoltage = static_cast<std::uint16_t>(std::clamp(set + kProtectOffsets[v], 0, 30000));
 }
 
 template <typename T>
@@ -131,7 +133,7 @@ constexpr WalkValue kValues[] = {
     {"record g_SetVoltage", WriteRecord<&StateRecord::setVoltage>, 0, 30000, kVoltEdges, false},
     {"record g_SetCurrent", WriteRecord<&StateRecord::setCurrent>, 0, 6000, kMilliEdges, false},
     {"record g_ProtectVoltage", WriteRecord<&StateRecord::protectVoltage>, 0, 30000, kVoltEdges, false},
-    {"record g_ProtectVoltage about g_SetVoltage", WriteProtectAboutSet, 0, 2, {}, false},
+    {"record g_ProtectVoltage about g_SetVoltage", WriteProtectAboutSet, 0, std::size(kProtectOffsets) - 1, {}, false},
     {"record g_OutputOn", WriteRecord<&StateRecord::outputOn>, 0, 1, {}, false},
     {"record g_MemoryVolt[0]", WriteRecord<&StateRecord::memoryVolt0>, 0, 30000, kVoltEdges, false},
     {"record g_MemoryCurr[3]", WriteRecord<&StateRecord::memoryCurr3>, 0, 10000, kShortEdges, false},
