@@ -8,8 +8,8 @@
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_random.h"
 #include "screens/kaldercable/cable_state.h"
-#include "screens/kaldercable/meter_scale.h"
 #include "screens/kaldercable/kaldercable_program.h"
+#include "screens/kaldercable/meter_scale.h"
 #include "tests/support/random_screen_walk.h"
 #include "tests/support/temp_dir.h"
 #include "tools/screenshots/kaldercable_showcase.h"
@@ -54,11 +54,13 @@ void KeepMotion() {
     g_keptRandom = ScreenRandom();
 }
 
-// The MSVC generator one draw back: its multiplier's inverse modulo 2^32.
+// The MSVC generator one draw back: its step (state x 214013 + 2531011) undone modulo 2^32.
+constexpr std::uint32_t kRandomIncrement = 2531011u;
+constexpr std::uint32_t kRandomMultiplierInverse = 0xB9B33155u;
+static_assert(214013u * kRandomMultiplierInverse == 1u);
 void DrawBack(platform::MsvcRandom& random) {
-    constexpr std::uint32_t kMultiplierInverse = 0xB9B33155u;
     const auto state = std::bit_cast<std::uint32_t>(random);
-    random.seed((state - 2531011u) * kMultiplierInverse);
+    random.seed((state - kRandomIncrement) * kRandomMultiplierInverse);
 }
 
 // The fresh draw serves one pass more after restoreMotion than the walk does after
