@@ -63,10 +63,11 @@ void DrawBack(platform::MsvcRandom& random) {
     random.seed((state - kRandomIncrement) * kRandomMultiplierInverse);
 }
 
-// The fresh draw serves one pass more after restoreMotion than the walk does after
-// keepMotion, so the motion goes back one pass from where the walk kept it: the standard
-// GUI's ramp and rings one sample, the analog GUI's generator two draws. The needle the
-// analog GUI last drew is none: the fresh layout has none to erase.
+// The GUIs move on every pass, not on ticks, and the fresh draw makes one pass more than the
+// walk makes after keepMotion for the same quiet ticks: its screen's first pass comes before
+// its first tick. So the motion goes back one pass from where the walk kept it: the standard
+// GUI's ramp and rings one sample, the analog GUI's generator two draws. The needle the analog
+// GUI last drew is none: the fresh layout has none to erase.
 void RestoreMotion() {
     KalderCableState cable = g_keptCable;
     cable.ramp = cable.ramp == 0 ? KalderCableFullScale() : static_cast<std::uint16_t>(cable.ramp - kKalderCableRampStep);
