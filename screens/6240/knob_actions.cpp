@@ -90,10 +90,14 @@ KnobOutcome TurnVoltageKnob(KnobScreen screen, bool up) {
     KnobOutcome outcome = Step(g_SetVoltage, after);
     const std::int32_t protect = g_ProtectVoltage;
     switch (rules.protection) {
-        case ProtectionRule::kCrossing:
-            outcome.protectionMark = (before < protect) != (after < protect);
-            if (outcome.protectionMark) KeyBeep();
+        case ProtectionRule::kCrossing: {
+            // The beep marks the set voltage crossing the protection; the mark is drawn again
+            // also when the step reaches or leaves it, where only the bracket's colour changes.
+            const bool crossed = (before < protect) != (after < protect);
+            if (crossed) KeyBeep();
+            outcome.protectionMark = crossed || (before <= protect) != (after <= protect);
             break;
+        }
         case ProtectionRule::kNear:
             if (NearProtection(after, protect, coarse, kWaveProtectionDistance)) KeyBeep();
             outcome.protectionMark = true;

@@ -102,8 +102,10 @@ void DrawDescription(std::size_t tile) {
 void Supply6240DrawMenuName(std::size_t tile, std::uint32_t colour) {
     const MenuTilePlace place = MenuTilePlaceOf(tile);
     const char* name = supply6240::MenuName(tile);
-    UseText(2, colour, kWhite);
-    GfxTextRgb(CentredTextLeft(place.centreX, std::strlen(name), 8), place.nameY, name);
+    // A name wider than its column takes the small font, or it would run into its neighbour's.
+    const std::uint8_t font = supply6240::FittingFont({&name, 1}, kSupplyMenuGrid.columnPitch);
+    UseText(font, colour, kWhite);
+    GfxTextRgb(CentredTextLeft(place.centreX, supply6240::TextWidth(name, font), 1), place.nameY, name);
 }
 
 void Supply6240DrawMenuTile(std::size_t tile, bool highlighted) {

@@ -41,12 +41,17 @@ struct Place {
 constexpr Place kLabelPlaces[5] = {{32, 163}, {30, 67}, {108, 15}, {190, 67}, {188, 163}};
 constexpr const char* kLabels[5] = {"0", "1", "2", "3", "4"};
 
-// The current ranges a needle covers each label in.
-struct Band {
-    std::int32_t low;
-    std::int32_t high;
-};
-constexpr Band kLabelBands[5] = {{0, 99}, {821, 1099}, {1801, 2149}, {2801, 3199}, {3801, 4099}};
+// Font 5 of the 565 family draws each label in a 12 x 24 cell.
+constexpr int kLabelWidth = 12;
+constexpr int kLabelHeight = 24;
+// How far an erase reaches past its ideal shape: the two-pixel line lies within a pixel of its
+// course, the dot's spans within a pixel of its radius; one more pixel keeps the test on the
+// safe side, where a label redrawn for nothing costs only its redraw.
+constexpr double kLineReach = 2.0;
+constexpr std::uint16_t kDotRadius = 3;
+constexpr double kDotReach = kDotRadius + 2.0;
+// Points taken along the needle per pixel of its length.
+constexpr int kStepsPerPixel = 4;
 
 // A point of a 1-degree table in the quarter the signs name.
 Place PointOf(const std::uint8_t (&table)[kAngleTablePoints][2], const AnalogAngle& angle) {
@@ -151,7 +156,26 @@ void DrawNeedle(std::uint16_t milliAmps, std::uint16_t colour, std::uint16_t dot
     } else {
         GfxAaLine565(hub.x, hub.y, tip.x, tip.y, colour);
     }
-    GfxFillCircle565(at.x, at.y, 3, dot);
+    GfxFillCircle565(at.x, at.y, kDotRadius, dot);
+}
+
+double DistanceToLabel(double x, double y, std::size_t label) {
+    const Place cell = kLabelPlaces[label];
+    const double dx = std::max({cell.x - x, 0.0, x - (cell.x + kLabelWidth - 1)});
+    const double dy = std::max({cell.y - y, 0.0, y - (cell.y + kLabelHeight - 1)});
+    return std::hypot(dx, dy);
+}
+
+bool LineNearsLabel(Place from, Place to, std::size_t label) {
+    const int length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    const int steps = std::max(1, kStepsPerPixel * length);
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        if (DistanceToLabel(from.x + t * (to.x - from.x), from.y + t * (to.y - from.y), label) <= kLineReach) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void KalderCableAnalogTick() {
@@ -171,8 +195,14 @@ void KalderCableAnalogTick() {
 }  // namespace
 
 std::int32_t KalderCableAnalogLabelUnder(std::int32_t milliAmps) {
-    for (std::int32_t label = 0; label < 5; ++label) {
-        if (milliAmps >= kLabelBands[label].low && milliAmps <= kLabelBands[label].high) return label;
+    const AnalogAngle angle = KalderCableAnalogAngle(static_cast<std::uint16_t>(std::clamp(milliAmps, 0, 0xFFFF)));
+    const Place hub = PointOf(g_BBPos4, angle);
+    const Place tip = PointOf(g_BBPos3, angle);
+    const Place dot = PointOf(g_BBPos5, angle);
+    for (std::size_t label = 0; label < 5; ++label) {
+        if (LineNearsLabel(hub, tip, label) || DistanceToLabel(dot.x, dot.y, label) <= kDotReach) {
+            return static_cast<std::int32_t>(label);
+        }
     }
     return -1;
 }

@@ -11,5 +11,6 @@ std::int32_t KalderCableAnalogScreen();
 // the label it may have covered redrawn), then the new one drawn.
 void KalderCableAnalogNeedle(std::uint16_t milliAmps);
 
-// The label an erased needle may have covered, or -1.
+// The label an erased needle at this current may have covered, or -1: the dial tables must
+// have been computed.
 std::int32_t KalderCableAnalogLabelUnder(std::int32_t milliAmps);

@@ -7,6 +7,7 @@
 // ramp and its own sample rings, the chart's first-draw flag and the analog needle. The
 // simulation's histories are not used: the UI thread writes those every 100 ms.
 constexpr std::size_t kCableRingLength = 256;
+constexpr std::uint16_t kKalderCableRampStep = 10;  // mA a pass of the standard GUI
 
 struct KalderCableState {
     std::uint16_t ramp = 0;

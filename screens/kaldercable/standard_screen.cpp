@@ -27,7 +27,6 @@ namespace {
 
 constexpr std::uint16_t kBlack = 0x0000;
 constexpr std::uint16_t kWhite = 0xFFFF;
-constexpr std::uint16_t kRampStep = 10;
 constexpr std::uint16_t kTestVoltage = 4000;
 constexpr std::uint16_t kCableTemp = 26;
 constexpr std::uint8_t kLastVariant = 2;
@@ -72,7 +71,7 @@ void KalderCableStandardTick() {
     KalderCableState& state = CableState();
     g_CableTemp = kCableTemp;
     const std::uint16_t current = state.ramp;
-    state.ramp = static_cast<std::uint16_t>(state.ramp + kRampStep);
+    state.ramp = static_cast<std::uint16_t>(state.ramp + kKalderCableRampStep);
     if (state.ramp > KalderCableFullScale()) state.ramp = 0;
     g_ClipTestVoltage = kTestVoltage;
     g_ClipTestCurrent = current;

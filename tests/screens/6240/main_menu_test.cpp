@@ -190,3 +190,47 @@ TEST(Supply6240MainMenuDrawing, TheHighlightedNameBlinksOnTheMenuSecondTickWhite
 }
 
 }  // namespace
+
+namespace {
+
+struct InkSpan {
+    int first = -1;
+    int last = -1;
+};
+
+// The columns a tile's name inks, drawn alone in black on white.
+InkSpan NameInk(platform::Canvas& canvas, std::size_t tile) {
+    const MenuTilePlace place = MenuTilePlaceOf(tile);
+    canvas.fillRect(0, 0, canvas.width(), canvas.height(), 0xFFFFFF);
+    Supply6240DrawMenuName(tile, 0x000000);
+    InkSpan ink;
+    for (int x = 0; x < canvas.width(); ++x) {
+        for (int y = place.nameY; y < place.nameY + 16; ++y) {
+            if (canvas.getPixel(x, y) == 0x000000) {
+                if (ink.first < 0) ink.first = x;
+                ink.last = x;
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
+// Two label-font characters of white at least, as every language but Spanish had from the start.
+TEST(Supply6240MainMenuDrawing, NeighbouringNamesStandApartInEveryLanguage) {
+    constexpr int kLeastGap = 16;
+    Harness h;
+    for (std::uint8_t language = 0; language < 4; ++language) {
+        g_Language = language;
+        for (std::size_t tile = 0; tile + 1 < kMenuTilesPerRow; ++tile) {
+            SCOPED_TRACE(testing::Message() << "language " << int{language} << ", tiles " << tile << " and " << tile + 1);
+            const InkSpan left = NameInk(h.canvas(), tile);
+            const InkSpan right = NameInk(h.canvas(), tile + 1);
+            ASSERT_GE(left.first, 0);
+            ASSERT_GE(right.first, 0);
+            EXPECT_GE(right.first - left.last - 1, kLeastGap);
+        }
+    }
+}

@@ -1,10 +1,15 @@
 // Random readings and keys through every 6240 screen, then the last frame against a fresh draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "lcd/display_ports.h"
 #include "lcd/shared_settings.h"
 #include "lcd/tick_flags.h"
 #include "lcd/screen_control.h"
 #include "screens/6240/main_menu.h"
+#include "screens/6240/port_readouts.h"
 #include "screens/6240/screen_tables.h"
 #include "screens/6240/supply6240_program.h"
 #include "tests/support/random_screen_walk.h"
@@ -42,6 +47,60 @@ constexpr std::uint32_t kCounterEdges[] = {3599, 3600, 35996400, 36000000, 35999
 // 100 mV and port currents from 11 mA by 50 mA, which also steps their powers by 5 mW, and the
 // main voltage by 25 mV.
 
+// FormatMilli3Short rounds to one decimal below 10 A: 9.95 A is the edge.
+constexpr std::uint32_t kShortEdges[] = {0, 950, 9950, 10000};
+
+// The instrument's settings reach the mirror with its state record, which it reads when the box
+// comes (back): the settings the walk writes wait for the box to leave and return. Meanwhile
+// every screen leaves on the stop flag; when the box is back the mirror applies the record and
+// runs g_ScreenIndex afresh, so a menu left on a stop shows again as table entry 6.
+struct StateRecord {
+    std::optional<std::uint16_t> setVoltage;
+    std::optional<std::uint16_t> setCurrent;
+    std::optional<std::uint16_t> protectVoltage;
+    std::optional<std::uint16_t> outputOn;
+    std::optional<std::uint16_t> memoryVolt0;
+    std::optional<std::uint16_t> memoryCurr3;
+};
+StateRecord g_record;
+
+template <auto member>
+void WriteRecord(std::uint32_t v) {
+    g_record.*member = static_cast<std::uint16_t>(v);
+}
+
+// The protection voltage at the set voltage the record brings, one below and above it, and one
+// fine knob step away, where the next step reaches it.
+constexpr std::int32_t kProtectOffsets[] = {-100, -1, 0, 1, 100};
+void WriteProtectAboutSet(std::uint32_t v) {
+    const std::int32_t set = g_record.setVoltage.value_or(g_SetVoltage);
+    g_record.protectVoltage = static_cast<std::uint16_t>(std::clamp(set + kProtectOffsets[v], 0, 30000));
+}
+
+template <typename T>
+void ApplyField(std::optional<std::uint16_t>& field, platform::SharedValue<T>& setting) {
+    if (field) setting = static_cast<T>(*field);
+    field.reset();
+}
+
+constexpr std::uint32_t kBoxLeaves = 7;  // one write in eight of this value takes the box away
+void WriteBoxLeaves(std::uint32_t v) {
+    if (v == kBoxLeaves) g_LcdPort6240.stopFlag = 1;
+}
+
+// True, with the box back and its record applied, when the run ended on a stop.
+bool BoxCameBack() {
+    if (g_LcdPort6240.stopFlag == 0) return false;
+    g_LcdPort6240.stopFlag = 0;
+    ApplyField(g_record.setVoltage, g_SetVoltage);
+    ApplyField(g_record.setCurrent, g_SetCurrent);
+    ApplyField(g_record.protectVoltage, g_ProtectVoltage);
+    ApplyField(g_record.outputOn, g_OutputOn);
+    ApplyField(g_record.memoryVolt0, g_MemoryVolt[0]);
+    ApplyField(g_record.memoryCurr3, g_MemoryCurr[3]);
+    return true;
+}
+
 void WriteTIndicator0(std::uint32_t v) { g_TIndicator[0] = static_cast<std::uint16_t>(v); }
 void WriteTIndicator1(std::uint32_t v) { g_TIndicator[1] = static_cast<std::uint16_t>(v); }
 
@@ -71,6 +130,14 @@ constexpr WalkValue kValues[] = {
     {"g_ClockSecond", WriteShared<g_ClockSecond>, 0, 59, {}, false},
     {"g_TIndicator[0]", WriteTIndicator0, 0, 1, {}, false},
     {"g_TIndicator[1]", WriteTIndicator1, 0, 1, {}, false},
+    {"record g_SetVoltage", WriteRecord<&StateRecord::setVoltage>, 0, 30000, kVoltEdges, false},
+    {"record g_SetCurrent", WriteRecord<&StateRecord::setCurrent>, 0, 6000, kMilliEdges, false},
+    {"record g_ProtectVoltage", WriteRecord<&StateRecord::protectVoltage>, 0, 30000, kVoltEdges, false},
+    {"record g_ProtectVoltage about g_SetVoltage", WriteProtectAboutSet, 0, std::size(kProtectOffsets) - 1, {}, false},
+    {"record g_OutputOn", WriteRecord<&StateRecord::outputOn>, 0, 1, {}, false},
+    {"record g_MemoryVolt[0]", WriteRecord<&StateRecord::memoryVolt0>, 0, 30000, kVoltEdges, false},
+    {"record g_MemoryCurr[3]", WriteRecord<&StateRecord::memoryCurr3>, 0, 10000, kShortEdges, false},
+    {"the box leaves and comes back", WriteBoxLeaves, 0, kBoxLeaves, {}, false},
 };
 
 void WriteMemoryVolt0(std::uint32_t v) { g_MemoryVolt[0] = static_cast<std::uint16_t>(v); }
@@ -78,8 +145,6 @@ void WriteMemoryVolt3(std::uint32_t v) { g_MemoryVolt[3] = static_cast<std::uint
 void WriteMemoryCurr0(std::uint32_t v) { g_MemoryCurr[0] = static_cast<std::uint16_t>(v); }
 void WriteMemoryCurr3(std::uint32_t v) { g_MemoryCurr[3] = static_cast<std::uint16_t>(v); }
 
-// FormatMilli3Short rounds to one decimal below 10 A: 9.95 A is the edge.
-constexpr std::uint32_t kShortEdges[] = {0, 950, 9950, 10000};
 constexpr std::uint32_t kBrightnessEdges[] = {10, 20, 100};
 
 // The instrument's settings come with its state record, read once as the program starts.
@@ -109,17 +174,26 @@ constexpr WalkValue kStartValues[] = {
 // Screens: 0 Meter, 1 Digits, 2 Wave OSC, 3 WattMeter, 4 charger, 5 Config, 6 the menu as the
 // mirror's table holds it.
 constexpr int kMenuEntry = 6;
+
+template <auto& current>
+bool Blinks() {
+    return current >= kPortCurrentBlinking;
+}
+constexpr auto kQcBlinks = Blinks<g_QcCurrent>;
+constexpr auto kPd1Blinks = Blinks<g_Pd1Current>;
+constexpr auto kPd2Blinks = Blinks<g_Pd2Current>;
+
 constexpr WalkMask kMasks[] = {
     {"the Meter's two marks over the dial swing with the 100 ms count", 0, 4, 2, 88, 16},
-    {"a port's charging mark blinks above 3999 mA", 0, 348, 50, 40, 40},
-    {"a port's charging mark blinks above 3999 mA", 0, 348, 148, 40, 40},
-    {"a port's charging mark blinks above 3999 mA", 0, 348, 246, 40, 40},
-    {"a port's charging mark blinks above 3999 mA", 1, 345, 72, 40, 40},
-    {"a port's charging mark blinks above 3999 mA", 1, 345, 152, 40, 40},
-    {"a port's charging mark blinks above 3999 mA", 1, 345, 232, 40, 40},
-    {"a port's charging mark blinks above 3999 mA", 3, 16, 88, 40, 40},
-    {"a port's charging mark blinks above 3999 mA", 3, 16, 157, 40, 40},
-    {"a port's charging mark blinks above 3999 mA", 3, 16, 226, 40, 40},
+    {"a port's charging mark blinks above 3999 mA", 0, 348, 50, 40, 40, kQcBlinks},
+    {"a port's charging mark blinks above 3999 mA", 0, 348, 148, 40, 40, kPd1Blinks},
+    {"a port's charging mark blinks above 3999 mA", 0, 348, 246, 40, 40, kPd2Blinks},
+    {"a port's charging mark blinks above 3999 mA", 1, 345, 72, 40, 40, kQcBlinks},
+    {"a port's charging mark blinks above 3999 mA", 1, 345, 152, 40, 40, kPd1Blinks},
+    {"a port's charging mark blinks above 3999 mA", 1, 345, 232, 40, 40, kPd2Blinks},
+    {"a port's charging mark blinks above 3999 mA", 3, 16, 88, 40, 40, kQcBlinks},
+    {"a port's charging mark blinks above 3999 mA", 3, 16, 157, 40, 40, kPd1Blinks},
+    {"a port's charging mark blinks above 3999 mA", 3, 16, 226, 40, 40, kPd2Blinks},
     {"the wave chart's trace is the history of readings", 2, 20, 0, 460, 262},
     {"the charger chart's trace is its history of readings", 4, 19, 0, 302, 263},
     {"the highlighted tile's name blinks once a second", testing_support::kMenuScreen, 0, 124, 480, 16},
@@ -128,31 +202,48 @@ constexpr WalkMask kMasks[] = {
     {"the highlighted tile's name blinks once a second", kMenuEntry, 0, 224, 480, 16},
 };
 
-// The menu sets English when the run drops, for the mirror to read the instrument's language
-// again with its next state record; the walk has no record, so the language is kept for the
-// fresh draw as the record would bring it back.
+// The menu sets English when the run drops or the box leaves, for the mirror to read the
+// instrument's language again with its next state record; the walk has no record of it, so
+// the language is kept as the record would bring it back.
 std::int32_t MenuKeepingTheLanguage() {
     const std::uint8_t language = g_Language;
     const std::int32_t chosen = Supply6240MainMenu();
-    if (g_bScreenRun == 0) g_Language = language;
+    if (g_bScreenRun == 0 || g_LcdPort6240.stopFlag != 0) g_Language = language;
+    BoxCameBack();
     return chosen;
+}
+
+// The menu as the mirror runs it on SCREEN_RET_MENU: from its own table place.
+std::int32_t MenuFromAScreen() {
+    g_ScreenIndex = kSupply6240MenuIndex;
+    return MenuKeepingTheLanguage();
+}
+
+// A screen whose run a stop ends is run again once the box is back.
+template <std::size_t index>
+std::int32_t ScreenUntilTheBoxLeaves() {
+    const std::int32_t result = g_Supply6240MirrorScreens[index]();
+    return BoxCameBack() ? 0 : result;
 }
 
 const ScreenProgram& WalkedProgram() {
     static const SCREEN_FUNC screens[kSupply6240MirrorScreenCount] = {
-        g_Supply6240MirrorScreens[0], g_Supply6240MirrorScreens[1], g_Supply6240MirrorScreens[2],
-        g_Supply6240MirrorScreens[3], g_Supply6240MirrorScreens[4], g_Supply6240MirrorScreens[5],
+        ScreenUntilTheBoxLeaves<0>, ScreenUntilTheBoxLeaves<1>, ScreenUntilTheBoxLeaves<2>,
+        ScreenUntilTheBoxLeaves<3>, ScreenUntilTheBoxLeaves<4>, ScreenUntilTheBoxLeaves<5>,
         MenuKeepingTheLanguage};
     static const ScreenProgram program = [] {
         ScreenProgram p = Supply6240MirrorProgram();
         p.screens = screens;
-        p.menu = MenuKeepingTheLanguage;
+        p.menu = MenuFromAScreen;
         return p;
     }();
     return program;
 }
 
-void ApplyState(std::uint8_t language) { ApplySupply6240ShowcaseState(language); }
+void ApplyState(std::uint8_t language) {
+    g_record = StateRecord{};
+    ApplySupply6240ShowcaseState(language);
+}
 
 TEST(Supply6240RandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
     testing_support::ExpectFreshDrawAfterRandomWalks({

@@ -155,6 +155,34 @@ TEST(Supply6240PortReadouts, AboveFourAmpsTheMarkBlinksWithTheCounterWithoutABee
     EXPECT_EQ(panel.tone().tones(), (Tones{{1500, 100}}));
 }
 
+// Two readout ticks from no current, at each side of the charging and blinking thresholds: a
+// blinking mark shows in one phase of the two and is dark in the other.
+TEST(Supply6240PortReadouts, TheMarkChargesFrom11AndBlinksFrom4000Milliamps) {
+    struct Case {
+        std::uint16_t current;
+        bool firstShown;
+        bool secondShown;
+        std::size_t beeps;
+    };
+    const Case cases[] = {
+        {10, false, false, 0}, {11, true, true, 1},    {12, true, true, 1},
+        {3999, true, true, 1}, {4000, true, false, 0}, {4001, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        Panel panel;
+        PortReadoutState state;
+        state.blink = 1;
+        g_QcVoltage = 5000;
+        g_QcCurrent = c.current;
+        DrawPortReadouts(kStyle, state);
+        EXPECT_EQ(panel.Mark() > 0, c.firstShown);
+        DrawPortReadouts(kStyle, state);
+        EXPECT_EQ(panel.Mark() > 0, c.secondShown);
+        EXPECT_EQ(panel.tone().tones().size(), c.beeps);
+    }
+}
+
 TEST(Supply6240MainReadouts, TheSetValueIsShownWhenTheMeasuredOneIsClose) {
     struct Case {
         std::uint32_t measured;
@@ -221,8 +249,11 @@ TEST(Supply6240ProtectionMark, BracketAndValueColoursFollowTheSetVoltageAndTheOu
     };
     const Case cases[] = {
         {"below the protection with the output on", 5000, 9000, 1, 0x20C020, 0x108010},
+        {"one below it", 8999, 9000, 1, 0x20C020, 0x108010},
         {"equal to it: armed, value grey", 9000, 9000, 1, 0x20C020, 0x404040},
+        {"one above it", 9001, 9000, 1, 0x202020, 0x404040},
         {"above it", 12000, 9000, 1, 0x202020, 0x404040},
+        {"equal to it with the output off", 9000, 9000, 0, 0x202020, 0x404040},
         {"output off", 5000, 9000, 0, 0x202020, 0x108010},
     };
     const ProtectionMarkStyle style = {8, 172, 4, 214, 0x20C020, 0x202020, kBlack};

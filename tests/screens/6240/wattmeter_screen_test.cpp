@@ -279,6 +279,16 @@ TEST(Supply6240WattMeterPorts, ChargingMarksAbove3999MilliampsBlinkInTurn) {
     });
 }
 
+// 3999 mA charges steadily, 4000 mA blinks: PD#1 is dark in the first phase, QC30 never is.
+TEST(Supply6240WattMeterPorts, TheBlinkStartsAt4000Milliamps) {
+    RunMarkSteps({
+        {3999, 4000, true, false, 1},
+        {3999, 4000, true, true, 1},
+        {4000, 3999, true, true, 1},
+        {4000, 3999, false, true, 1},
+    });
+}
+
 TEST(Supply6240WattMeterReadouts, PowersAreComputedWithoutOverflow) {
     struct Case {
         std::uint16_t mainVoltage;

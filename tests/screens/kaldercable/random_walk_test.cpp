@@ -2,9 +2,14 @@
 // them, then the last frame against a fresh draw. The GUIs make up their own readings.
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "lcd/shared_settings.h"
 #include "screens/common/key_codes.h"
+#include "screens/common/screen_random.h"
+#include "screens/kaldercable/cable_state.h"
 #include "screens/kaldercable/kaldercable_program.h"
+#include "screens/kaldercable/meter_scale.h"
 #include "tests/support/random_screen_walk.h"
 #include "tests/support/temp_dir.h"
 #include "tools/screenshots/kaldercable_showcase.h"
@@ -33,17 +38,46 @@ constexpr WalkValue kStartValues[] = {
 
 constexpr std::uint8_t kKeys[] = {KEY_F1, KEY_F1_HOLD, KEY_F2, KEY_F2_HOLD, KEY_F3, KEY_F3_HOLD};
 
-// Screens: 0 standard, 1 simple, 2 analog meter. The standard GUI's ramp and the analog GUI's
-// random values go on in the fresh draw: their needles and readouts stand elsewhere.
+// Screens: 0 standard, 1 simple, 2 analog meter. The GUIs' own motion (the standard GUI's
+// ramp and sample rings, the analog GUI's random values and its last needle) is carried from
+// the walk into the fresh draw, so both show the same needles, readouts and chart.
 constexpr WalkMask kMasks[] = {
-    {"the standard GUI's needle follows its own test ramp", 0, 0, 20, 240, 133},
-    {"the standard GUI's current readout is its own test ramp", 0, 132, 166, 108, 29},
-    {"the standard GUI's chart is the history of its ramp", 0, 14, 203, 201, 101},
     {"the standard GUI's clock blinks with the seconds", 0, 170, 4, 40, 16},
-    {"the analog GUI's needle shows a random current", 2, 12, 12, 216, 216},
-    {"the analog GUI's voltage readout is random", 2, 34, 256, 176, 30},
     {"the analog GUI's clock blinks with the seconds", 2, 4, 3, 40, 16},
 };
+
+KalderCableState g_keptCable;
+platform::MsvcRandom g_keptRandom;
+
+void KeepMotion() {
+    g_keptCable = CableState();
+    g_keptRandom = ScreenRandom();
+}
+
+// The MSVC generator one draw back: its step (state x 214013 + 2531011) undone modulo 2^32.
+constexpr std::uint32_t kRandomIncrement = 2531011u;
+constexpr std::uint32_t kRandomMultiplierInverse = 0xB9B33155u;
+static_assert(214013u * kRandomMultiplierInverse == 1u);
+void DrawBack(platform::MsvcRandom& random) {
+    const auto state = std::bit_cast<std::uint32_t>(random);
+    random.seed((state - kRandomIncrement) * kRandomMultiplierInverse);
+}
+
+// The GUIs move on every pass, not on ticks, and the fresh draw makes one pass more than the
+// walk makes after keepMotion for the same quiet ticks: its screen's first pass comes before
+// its first tick. So the motion goes back one pass from where the walk kept it: the standard
+// GUI's ramp and rings one sample, the analog GUI's generator two draws. The needle the analog
+// GUI last drew is none: the fresh layout has none to erase.
+void RestoreMotion() {
+    KalderCableState cable = g_keptCable;
+    cable.ramp = cable.ramp == 0 ? KalderCableFullScale() : static_cast<std::uint16_t>(cable.ramp - kKalderCableRampStep);
+    --cable.ringIndex;
+    cable.analogNeedle = -1;
+    CableState() = cable;
+    ScreenRandom() = g_keptRandom;
+    DrawBack(ScreenRandom());
+    DrawBack(ScreenRandom());
+}
 
 TEST(KalderCableRandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
     // The GUIs write their dial tables into the working folder.
@@ -60,6 +94,8 @@ TEST(KalderCableRandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
         .masks = kMasks,
         .loop = testing_support::WalkLoop::kPaged,
         .ciSeeds = 6,
+        .keepMotion = KeepMotion,
+        .restoreMotion = RestoreMotion,
     });
 }
 

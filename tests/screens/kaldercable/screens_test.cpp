@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "lcd/colour.h"
@@ -12,6 +13,7 @@
 #include "platform/msvc_random.h"
 #include "screens/common/key_codes.h"
 #include "screens/common/screen_random.h"
+#include "screens/kaldercable/analog_angle.h"
 #include "screens/kaldercable/analog_screen.h"
 #include "screens/kaldercable/cable_state.h"
 #include "screens/kaldercable/chart.h"
@@ -152,25 +154,52 @@ TEST_F(KalderCableScreensTest, TheStopFlagEndsEachGuiWithinThePass) {
     EXPECT_TRUE(std::filesystem::exists(folder_.path() / "AngleB.txt"));
 }
 
-TEST(KalderCableAnalogTest, AnErasedNeedleRepairsTheLabelItCovered) {
+// The analog GUI's first pass draws a random voltage, then a random current: a seed whose
+// needle stands between labels 1 and 2, clear of every label.
+std::uint32_t SeedOfANeedleClearOfTheLabels() {
+    for (std::uint32_t seed = 1;; ++seed) {
+        platform::MsvcRandom random(seed);
+        random.next();
+        if (const int milliAmps = random.next() / 10; milliAmps >= 1300 && milliAmps <= 1500) return seed;
+    }
+}
+
+TEST_F(KalderCableScreensTest, AnErasedNeedleRepairsTheLabelItCovered) {
+    ASSERT_TRUE(KalderCableWriteAngleTable());
+    // Each band's edges as the needle's and its dot's reach over the label cells gives them.
     struct Case {
         std::int32_t milliAmps;
         std::int32_t label;
     };
-    const Case cases[] = {{0, 0}, {99, 0}, {100, -1}, {821, 1}, {1099, 1}, {2000, 2}, {3199, 3}, {3801, 4}, {4000, 4}};
+    const Case cases[] = {{0, 0},     {99, 0},    {100, -1},  {783, -1},  {784, 1},   {817, 1},   {820, 1},
+                          {1083, 1},  {1084, -1}, {1816, -1}, {1817, 2},  {2000, 2},  {2033, 2},  {2034, -1},
+                          {2816, -1}, {2817, 3},  {3216, 3},  {3217, -1}, {3933, -1}, {3934, 4},  {4000, 4},
+                          {6000, 4}};
     for (const Case& c : cases) EXPECT_EQ(KalderCableAnalogLabelUnder(c.milliAmps), c.label) << c.milliAmps;
 }
 
+TEST_F(KalderCableScreensTest, ANeedleDrawnAnywhereAndErasedLeavesTheDialAsItWas) {
+    ScreenRandom().seed(SeedOfANeedleClearOfTheLabels());
+    h_.at(1).snapshot().then([this] {
+        const std::int32_t resting = CableState().analogNeedle;
+        const platform::Canvas dial = h_.canvas();
+        std::optional<AnalogAngle> last;
+        for (std::uint16_t milliAmps = 0; milliAmps <= kAnalogFullScaleMilliAmps; ++milliAmps) {
+            const AnalogAngle angle = KalderCableAnalogAngle(milliAmps);
+            if (last && last->index == angle.index && last->xSign == angle.xSign && last->ySign == angle.ySign) {
+                continue;
+            }
+            last = angle;
+            KalderCableAnalogNeedle(milliAmps);
+            KalderCableAnalogNeedle(static_cast<std::uint16_t>(resting));
+            EXPECT_EQ(testing_support::FrameDifference(dial, h_.canvas()), "") << "needle at " << milliAmps << " mA";
+        }
+    }).stopRun();
+    h_.run(KalderCableAnalogScreen);
+}
+
 TEST_F(KalderCableScreensTest, NothingButTheDialFaceBordersTheDialsLabels) {
-    // The analog GUI's first pass draws a random voltage, then a random current: a seed
-    // whose needle stands between labels 1 and 2, clear of every label.
-    std::uint32_t seed = 1;
-    for (;; ++seed) {
-        platform::MsvcRandom random(seed);
-        random.next();
-        if (const int milliAmps = random.next() / 10; milliAmps >= 1300 && milliAmps <= 1500) break;
-    }
-    ScreenRandom().seed(seed);
+    ScreenRandom().seed(SeedOfANeedleClearOfTheLabels());
     h_.at(1).snapshot().stopRun();
     h_.run(KalderCableAnalogScreen);
     const platform::Canvas& dial = h_.snapshots().at(0);
