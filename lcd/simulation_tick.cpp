@@ -126,10 +126,13 @@ void tick100ms(bool simulateReadings) {
 }
 
 void tick(std::uint32_t periodMs, bool simulateReadings) {
-    // The 20 and 50 ms timers raise their flag on every tick.
+    // The 20 and 50 ms timers raise their flag on every tick. Only the 20 ms one wakes the
+    // screens: a screen then passes 50 times a second, not once for each timer, and serves the
+    // slower flags and readings on the next 20 ms pass.
     switch (periodMs) {
         case 20:
             RaiseTickFlags(kSimulation20msCascade, 1);
+            WakeScreen();
             break;
         case 50:
             RaiseTickFlags(kSimulation50msCascade, 1);
@@ -138,9 +141,8 @@ void tick(std::uint32_t periodMs, bool simulateReadings) {
             tick100ms(simulateReadings);
             break;
         default:
-            return;
+            break;
     }
-    WakeScreen();
 }
 
 }  // namespace

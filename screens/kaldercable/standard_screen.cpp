@@ -39,6 +39,8 @@ const std::uint8_t* const kVariantPictures[kLastVariant + 1][2] = {
 
 // The needle value last drawn on this entry.
 std::uint16_t g_needle = 0;
+// The temperature text on the panel, -1 before the layout's first pass draws it.
+int g_shownTemp = -1;
 
 void KalderCableBottomLabels(bool full) {
     if (full) GfxAlphaIcon565(25, 304, g_KalderCableBottomKey, kWhite, kBlack, 0);
@@ -59,6 +61,9 @@ void KalderCableStandardLayout() {
     UseText(2, 5, 0x8410, kBlack);
     GfxGradientHLine565(0, 153, 240, 0);
     GfxGradientHLine565(0, 156, 240, 1);
+    // The test voltage never changes: drawn once, not every pass.
+    Gfx20x29Digits565(2, 166, "4.000V", kWhite, kBlack);
+    g_shownTemp = -1;
     DrawKalderCableClock(170, 4);
     KalderCableChartGrid(true);
     KalderCableBottomLabels(true);
@@ -78,11 +83,13 @@ void KalderCableStandardTick() {
     ++state.ringIndex;
     state.voltRing[state.ringIndex] = kTestVoltage;
     state.currRing[state.ringIndex] = current;
-    Gfx20x29Digits565(2, 166, "4.000V", kWhite, kBlack);
     char text[16];
-    std::snprintf(text, sizeof text, "%2d^", static_cast<int>(g_CableTemp));
-    UseText(2, 5, kWhite, kBlack);
-    GfxText565(4, 24, text);
+    if (g_CableTemp != g_shownTemp) {
+        g_shownTemp = g_CableTemp;
+        std::snprintf(text, sizeof text, "%2d^", g_shownTemp);
+        UseText(2, 5, kWhite, kBlack);
+        GfxText565(4, 24, text);
+    }
     std::snprintf(text, sizeof text, "%4.3fA", current / 1000.0);
     Gfx20x29Digits565(132, 166, text, 0xF882, kBlack);
     KalderCableNeedle(g_needle, true);
