@@ -11,6 +11,7 @@
 #include "platform/qt/colorref.h"
 #include "platform/qt/resource_image.h"
 #include "workbench/widgets/ctra_button.h"
+#include "workbench/widgets/seen_tab_order.h"
 
 namespace {
 
@@ -149,6 +150,13 @@ void DevicePageWidget::showEvent(QShowEvent* event) {
 void DevicePageWidget::hideEvent(QHideEvent* event) {
     CSAPrefsSubDlg::hideEvent(event);
     if (!event->spontaneous()) OnShowWindow(false);
+}
+
+// The pages that add controls of their own have all of them by the first show, which
+// polishes the page before anything takes the focus.
+bool DevicePageWidget::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) OrderTabsAsSeen(*this);
+    return CSAPrefsSubDlg::event(event);
 }
 
 // A left press on a key starts its repeat; any left release on the page ends it. The wheel

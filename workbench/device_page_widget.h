@@ -15,9 +15,9 @@ class CTraButton;
 class QWheelEvent;
 
 // A device page over its row: the panel the page's program presents into, the frame round
-// it and the on-screen keys that feed the key queue; the wheel over a knob turns it. Showing
-// the page starts its program from its defaults; any hide stops it (minimising, a spontaneous
-// hide, does neither).
+// it and the on-screen keys that feed the key queue; the wheel over a knob turns it. Tab
+// goes through the controls as they are seen. Showing the page starts its program from its
+// defaults; any hide stops it (minimising, a spontaneous hide, does neither).
 class DevicePageWidget : public CSAPrefsSubDlg {
     Q_OBJECT
 
@@ -47,6 +47,7 @@ protected:
     virtual void OnKey(const PageKey& key);
     void OnTimer();
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
