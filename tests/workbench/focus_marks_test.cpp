@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include <array>
@@ -364,6 +366,28 @@ TEST_F(FocusMarks, TheOpenHelpPaneShowsTheMark) {
     const MarkDifference mark(Picture(page, text), focused);
     EXPECT_TRUE(mark.marksTheRing()) << mark.band[0] + mark.band[1] << " of " << mark.ring[0] + mark.ring[1];
     EXPECT_EQ(mark.elsewhere, 0);
+}
+
+// Scrolling keeps what it can of the shown pixels: on the screen the mark stays where a fresh
+// draw puts it and leaves no copy in the text. (Offscreen, every picture is a fresh draw.)
+TEST_F(FocusMarks, TheHelpPanesMarkStaysInItsPlaceAsTheTextScrolls) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs an X display";
+    CDialogWelcome page(nullptr);
+    ShowActive(page);
+    page.OnHelp();
+    QTextBrowser* pane = page.browser();
+    pane->setHtml(QStringLiteral("<p>help</p>").repeated(100));
+    Tab(page);
+    ASSERT_TRUE(TabTo(page, pane));
+    QWidget& text = *pane->viewport();
+    const auto onScreen = [&] {
+        const QPoint at = text.mapToGlobal(QPoint(0, 0)) - page.screen()->geometry().topLeft();
+        return page.screen()->grabWindow(0, at.x(), at.y(), text.width(), text.height()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(Eventually([&] { return onScreen() == Picture(page, text); }));
+    pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->value() + 45);
+    EXPECT_TRUE(Eventually([&] { return onScreen() == Picture(page, text); }));
 }
 
 }  // namespace
