@@ -9,10 +9,9 @@ void OrderTabsAsSeen(QWidget& parent) {
     for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isWindow() && (child->focusPolicy() & Qt::TabFocus) != 0) controls.push_back(child);
     }
-    const auto byPlace = [](const QWidget* a, const QWidget* b) {
+    std::ranges::stable_sort(controls, [](const QWidget* a, const QWidget* b) {
         return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    };
-    std::ranges::stable_sort(controls, byPlace);
+    });
     for (auto line = controls.begin(); line != controls.end();) {
         const QRect first = (*line)->geometry();
         const auto end = std::stable_partition(line, controls.end(), [&first](const QWidget* w) {
