@@ -5,11 +5,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <QWheelEvent>
 
 #include "lcd/key_queue.h"
 #include "platform/qt/colorref.h"
 #include "platform/qt/resource_image.h"
 #include "workbench/widgets/ctra_button.h"
+#include "workbench/widgets/seen_tab_order.h"
 
 namespace {
 
@@ -150,15 +152,19 @@ void DevicePageWidget::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) OnShowWindow(false);
 }
 
-// A left press on a key starts its repeat; any left release on the page ends it.
+// The pages that add controls of their own have all of them by the first show, which
+// polishes the page before anything takes the focus.
+bool DevicePageWidget::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) OrderTabsAsSeen(*this);
+    return CSAPrefsSubDlg::event(event);
+}
+
+// A left press on a key starts its repeat; any left release on the page ends it. The wheel
+// over a knob's key turns the knob.
 bool DevicePageWidget::eventFilter(QObject* watched, QEvent* event) {
     const auto leftButton = [event] { return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton; };
     if (event->type() == QEvent::MouseButtonPress && leftButton()) {
-        const PageKey* pressed = nullptr;
-        for (std::size_t i = 0; i < keys_.size(); ++i) {
-            if (keys_[i] == watched) pressed = &row_.keys[i];
-        }
-        if (hold_.pressed(pressed)) {
+        if (hold_.pressed(keyOf(watched))) {
             repeatTimer_.start();
         } else {
             repeatTimer_.stop();
@@ -166,8 +172,32 @@ bool DevicePageWidget::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::MouseButtonRelease && leftButton()) {
         hold_.released();
         repeatTimer_.stop();
+    } else if (event->type() == QEvent::Wheel) {
+        const PageKey* over = keyOf(watched);
+        if (over != nullptr && TurnKnob(*over, *static_cast<QWheelEvent*>(event))) return true;
     }
     return CSAPrefsSubDlg::eventFilter(watched, event);
+}
+
+const PageKey* DevicePageWidget::keyOf(const QObject* button) const {
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == button) return &row_.keys[i];
+    }
+    return nullptr;
+}
+
+// Each notch over a knob clicks its turn key: up the right one, as the up arrow turns it.
+bool DevicePageWidget::TurnKnob(const PageKey& over, const QWheelEvent& event) {
+    const PageKey* right = KnobTurnKey(row_, over, true);
+    const PageKey* left = KnobTurnKey(row_, over, false);
+    if (right == nullptr || left == nullptr) return false;
+    if (right != wheelKnob_) {
+        wheel_.reset();
+        wheelKnob_ = right;
+    }
+    for (int notches = wheel_.take(event); notches != 0; notches += notches > 0 ? -1 : 1)
+        OnKey(notches > 0 ? *right : *left);
+    return true;
 }
 
 void DevicePageWidget::mousePressEvent(QMouseEvent* event) {

@@ -9,12 +9,15 @@
 #include "workbench/key_hold.h"
 #include "workbench/offset_panel_sink.h"
 #include "workbench/page_thread.h"
+#include "workbench/widgets/wheel_notches.h"
 
 class CTraButton;
+class QWheelEvent;
 
 // A device page over its row: the panel the page's program presents into, the frame round
-// it and the on-screen keys that feed the key queue. Showing the page starts its program from
-// its defaults; any hide stops it (minimising, a spontaneous hide, does neither).
+// it and the on-screen keys that feed the key queue; the wheel over a knob turns it. Tab
+// goes through the controls as they are seen. Showing the page starts its program from its
+// defaults; any hide stops it (minimising, a spontaneous hide, does neither).
 class DevicePageWidget : public CSAPrefsSubDlg {
     Q_OBJECT
 
@@ -44,6 +47,7 @@ protected:
     virtual void OnKey(const PageKey& key);
     void OnTimer();
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -52,12 +56,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    const PageKey* keyOf(const QObject* button) const;
+    // The wheel over a knob's key; false over a soft key.
+    bool TurnKnob(const PageKey& over, const QWheelEvent& event);
+
     const DevicePage& row_;
     QRect painted_;
     platform::QtPanelSink panel_{this};
     OffsetPanelSink sink_;
     std::vector<CTraButton*> keys_;
     KeyHold hold_;
+    WheelNotches wheel_;
+    const PageKey* wheelKnob_ = nullptr;  // the right turn of the knob the wheel turned last
     QTimer repeatTimer_;
     PageThread thread_{PumpEventsWithoutInput};
 };

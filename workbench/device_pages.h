@@ -76,3 +76,7 @@ const DevicePage* DevicePageAt(int index);
 
 // The key of `page` with `controlId`, or null.
 const PageKey* PageKeyById(const DevicePage& page, int controlId);
+
+// The turn key of the knob `over` belongs to: its right turn for `up`, else its left one;
+// null when `over` is no knob's.
+const PageKey* KnobTurnKey(const DevicePage& page, const PageKey& over, bool up);

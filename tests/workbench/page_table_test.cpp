@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#include <string>
 
 #include "workbench/device_pages.h"
 #include "workbench/dialog_units.h"
+#include "workbench/pages/page_keys.h"
 
 namespace {
 
@@ -54,6 +57,35 @@ TEST(PageTable, ThePagesStartTheirProgramsAtTheirOwnScreens) {
     }
     g_ScreenIndex = 0;
     g_Language = 0;
+}
+
+// The wheel over any of a knob's three buttons clicks that knob's own turn buttons, on its
+// line on either side of it: up the one on the right, down the one on the left. Over a soft
+// key it clicks nothing.
+TEST(PageTable, TheWheelOverAKnobsButtonTurnsThatKnob) {
+    using page_keys::kKnobLeftImage, page_keys::kKnobPushImage, page_keys::kKnobRightImage;
+    int knobs = 0;
+    for (const DevicePage& page : DevicePages()) {
+        for (const PageKey& key : page.keys) {
+            SCOPED_TRACE(std::string(page.name) + " " + std::to_string(key.controlId));
+            const PageKey* up = KnobTurnKey(page, key, true);
+            const PageKey* down = KnobTurnKey(page, key, false);
+            const int image = key.imageId;
+            if (image == kKnobPushImage) ++knobs;
+            if (image != kKnobLeftImage && image != kKnobPushImage && image != kKnobRightImage) {
+                EXPECT_EQ(up, nullptr);
+                EXPECT_EQ(down, nullptr);
+                continue;
+            }
+            ASSERT_NE(up, nullptr);
+            ASSERT_NE(down, nullptr);
+            EXPECT_LE(down->place.x, key.place.x) << "the knob's left turn, at its left";
+            EXPECT_GE(up->place.x, key.place.x) << "the knob's right turn, at its right";
+            EXPECT_NE(up, down);
+            for (const PageKey* turn : {up, down}) EXPECT_LE(std::abs(turn->place.y - key.place.y), 2) << "on its line";
+        }
+    }
+    EXPECT_EQ(knobs, 11) << "BQN5214, Ossel, LCD6240, Drell and Pyrrin two each, Brann one";
 }
 
 }  // namespace

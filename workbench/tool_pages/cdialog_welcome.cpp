@@ -21,6 +21,7 @@
 #include "workbench/tools/memory_dump.h"
 #include "workbench/tools/qt/cdialog_t113.h"
 #include "workbench/widgets/flat_button.h"
+#include "workbench/widgets/help_browser.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ private:
 CDialogWelcome::CDialogWelcome(QWidget* parent) : CSAPrefsSubDlg(kWelcomeDialogId, parent) {
     const PixelRect client = DialogToPixels(kTemplate);
     resize(client.width(), client.height());
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setOpenExternalLinks(true);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         // Help and Device Update stand flat on the picture.

@@ -15,8 +15,6 @@ using platform::ColorFromColorref;
 
 namespace {
 
-constexpr int kWheelNotch = 120;  // QWheelEvent's eighths of a degree in a notch
-
 int RoundUpToEven(int n) { return n + (n & 1); }
 
 QPointF OnCircle(QPointF centre, double radius, double degrees) {
@@ -205,13 +203,11 @@ void CKnobs::keyPressEvent(QKeyEvent* event) {
 // One step a notch, up as the up arrow; as QDial does, a notch past the end goes on to the
 // parent, so a page that scrolls scrolls.
 void CKnobs::wheelEvent(QWheelEvent* event) {
-    wheelDelta_ += event->inverted() ? -event->angleDelta().y() : event->angleDelta().y();
-    const int notches = wheelDelta_ / kWheelNotch;
-    wheelDelta_ -= notches * kWheelNotch;
+    const int notches = wheel_.take(*event);
     const auto now = static_cast<std::int64_t>(GetKnobPos());
     const auto next = std::clamp<std::int64_t>(now + notches, 0, geometry_.maximum);
     if (notches != 0 && next == now) {
-        wheelDelta_ = 0;
+        wheel_.reset();
         event->ignore();
         return;
     }

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "workbench/widgets/knob_geometry.h"
+#include "workbench/widgets/wheel_notches.h"
 
 // The rotary knob: a shaded knob with an indicator dot and an optional scale of ticks round
 // it, turned by dragging the dot, clicking beside it, double-clicking a place, the arrow keys
@@ -50,7 +51,7 @@ private:
     int height_ = 0;
     int knob_ = 0;    // the knob's side
     bool dragging_ = false;
-    int wheelDelta_ = 0;  // the wheel's eighths of a degree not yet a whole notch
+    WheelNotches wheel_;
     QElapsedTimer lastPress_;  // a press within the double-click time of it is a double click
     QImage background_;
     QImage face_;
