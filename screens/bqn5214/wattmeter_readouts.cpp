@@ -4,13 +4,13 @@
 
 #include "base/abs_diff.h"
 #include "gfx/digit_fonts_565.h"
-#include "lcd/display_cache.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/readout_values.h"
 #include "screens/bqn5214/wattmeter_layout.h"
+#include "screens/common/cache_slots.h"
 #include "screens/common/readout_field.h"
 #include "screens/common/wattmeter_counters.h"
 
@@ -43,12 +43,7 @@ void DrawCounter(std::uint16_t x, std::uint16_t y, std::uint16_t cellWidth, cons
     Gfx12x16Digits565(x, y, text.data(), kCounterColour, kBlack);
 }
 
-// Stores and says true when the value differs from its slot.
-bool Changed(std::size_t slot, std::uint32_t value) {
-    if (g_DisplayCache.u32(slot) == value) return false;
-    g_DisplayCache.setU32(slot, value);
-    return true;
-}
+bool Changed(std::size_t slot, std::uint32_t value) { return MovedU32(slot, value, 0); }
 
 void DrawMainReadouts(const EditCountdowns& countdowns) {
     const std::uint16_t y = kReadoutY[0];
@@ -118,11 +113,11 @@ void DrawReadouts(const EditCountdowns& countdowns) {
 
 void CountDownEdits(EditCountdowns& countdowns) {
     if (countdowns.voltage != 0) {
-        g_DisplayCache.setU32(SlotOf(0, kVoltage), 0xFFFFFFFFu);
+        ForgetU32(SlotOf(0, kVoltage));
         --countdowns.voltage;
     }
     if (countdowns.current != 0) {
-        g_DisplayCache.setU32(SlotOf(0, kCurrent), 0xFFFFFFFFu);
+        ForgetU32(SlotOf(0, kCurrent));
         --countdowns.current;
     }
 }
