@@ -22,10 +22,14 @@ constexpr std::uint16_t kCounterColour = 0x07FF;
 constexpr std::uint16_t kCurrentColour = 0x001F;
 constexpr std::uint16_t kPowerColour = 0xFFE0;
 constexpr std::uint16_t kDigitHeight = 16;
-constexpr std::uint16_t kRunTimeCellWidth = kCurrentX - kVoltageX;  // an uncapped run time runs long
+constexpr std::uint16_t kRunTimeCellWidth = kCurrentX - kVoltageX;
+// "9999:59:59" (eight 12-px digits, two 8-px colons) ends before the charge; a longer run time
+// would run into it.
+constexpr std::size_t kRunTimeMaxLength = 10;
+constexpr char kOverflowText[] = "HHHHH";
 constexpr std::uint16_t kQuantityCellWidth = 96;  // eight 12-px characters, the longest shown
 constexpr std::uint16_t kVoltageNear = 2;         // mV
-constexpr QuantityStyle kQuantityStyle{.numberFormat = "%u", .overflowText = "HHHHH", .maxLength = 8};
+constexpr QuantityStyle kQuantityStyle{.numberFormat = "%u", .overflowText = kOverflowText, .maxLength = 8};
 
 // 32-bit slots: the value of each row and column.
 constexpr std::size_t SlotOf(int row, int column) { return static_cast<std::size_t>(4 * (3 * row + column)); }
@@ -99,7 +103,7 @@ void DrawCounters() {
     for (int row = 0; row < kRowCount; ++row) {
         const Counters counters = CountersOf(row);
         const std::uint16_t y = kCounterY[row];
-        DrawCounter(kVoltageX, y, kRunTimeCellWidth, RunTimeText(counters.seconds, kCounterTextSize, ""));
+        DrawCounter(kVoltageX, y, kRunTimeCellWidth, RunTimeText(counters.seconds, kRunTimeMaxLength, kOverflowText));
         DrawCounter(kCurrentX, y, kQuantityCellWidth, QuantityText(counters.charge, "mAH", kQuantityStyle));
         DrawCounter(kPowerX, y, kQuantityCellWidth, QuantityText(counters.energy, "mWH", kQuantityStyle));
     }
