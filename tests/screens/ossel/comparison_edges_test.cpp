@@ -1,10 +1,7 @@
-// Each comparison an Ossel screen draws by, below, at and above equality: a random walk and the
-// fresh draw it is held to make the same comparison, so only a table at the edge sees a `<`
-// turned `<=`.
+// Each comparison an Ossel screen draws by, below, at and above its edge.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
@@ -17,19 +14,24 @@
 #include "screens/ossel/wave_screen.h"
 #include "screens/ossel/welder_screen.h"
 #include "tests/screens/ossel/ossel_fixture.h"
+#include "tests/support/comparison_edges.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using ossel_test::Harness;
+using testing_support::EdgeCase;
+using enum testing_support::EdgeSide;
+using testing_support::ExpectShownAsReferenceUpToTheirEdges;
+using testing_support::ExpectSidesMeetAtTheirEdges;
 
+// Far from an edge between two set points or a reading and its set point.
+constexpr std::int64_t kFar = 1000;
 constexpr int kPasses = 30;
 
-struct Rect {
-    int x, y, w, h;
-};
-
-void CommonState() {
+// The harness writes the program's defaults; the state comes after them.
+platform::Canvas Frame(SCREEN_FUNC screen, void (*write)(std::int64_t), std::int64_t value) {
+    Harness h;
     g_OutputOn = 1;
     g_SetVoltage = 5000;
     g_SetCurrent = 1000;
@@ -41,13 +43,7 @@ void CommonState() {
     g_WelderVoltage = 0;
     g_OsselState.complexView = 0;
     g_OsselState.digitsView = 0;
-}
-
-// The harness writes the program's defaults; the state comes after them.
-platform::Canvas Frame(SCREEN_FUNC screen, const std::function<void()>& state) {
-    Harness h;
-    CommonState();
-    state();
+    write(value);
     for (int pass = 1; pass < kPasses; ++pass) {
         h.at(pass).ticks(testing_support::kTick100ms | testing_support::kTick200ms | testing_support::kTick500ms);
     }
@@ -56,67 +52,30 @@ platform::Canvas Frame(SCREEN_FUNC screen, const std::function<void()>& state) {
     return h.snapshots().at(0);
 }
 
-int Differing(const platform::Canvas& a, const platform::Canvas& b, const Rect& r) {
-    int count = 0;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        for (int x = r.x; x < r.x + r.w; ++x) count += a.getPixel(x, y) != b.getPixel(x, y) ? 1 : 0;
-    }
-    return count;
-}
-
 // The Complex screen writes "Angle.txt" into the current folder.
-struct InScratch : testing::Test {
+struct OsselComparisonEdges : testing::Test {
     const testing_support::TempDir scratch;
     const testing_support::ScopedCurrentDir inScratch{scratch.path()};
 };
 
-// The set voltage 1 mV below, at and 1 mV above the protection voltage: at equality the mark
-// looks as it does with the set voltage above.
-struct ProtectionCase {
-    const char* what;
-    SCREEN_FUNC screen;
-    Rect mark;
-};
+void FromProtection(std::int64_t v) { g_SetVoltage = static_cast<std::uint16_t>(g_UsbProtectVoltage + v); }
 
-platform::Canvas WithSetVoltageFromProtection(SCREEN_FUNC screen, int offset) {
-    return Frame(screen, [offset] { g_SetVoltage = static_cast<std::uint16_t>(g_UsbProtectVoltage + offset); });
-}
-
-using OsselComparisonEdges = InScratch;
-
+// Lit only while the set voltage lies below the protection: at equality as above it.
 TEST_F(OsselComparisonEdges, TheProtectionMarkIsLitWhileTheSetVoltageIsBelowTheProtection) {
-    const ProtectionCase cases[] = {
-        {"Digits USB plug", OsselDigitsScreen, {12, 176, 40, 20}},
-        {"Digits protection voltage", OsselDigitsScreen, {8, 209, 72, 16}},
-        {"Complex USB plug", OsselComplexScreen, {368, 2, 40, 20}},
+    const EdgeCase cases[] = {
+        {"Digits USB plug", OsselDigitsScreen, {12, 176, 40, 20}, FromProtection, 0, kAbove, kFar},
+        {"Digits protection voltage", OsselDigitsScreen, {8, 209, 72, 16}, FromProtection, 0, kAbove, kFar},
+        {"Complex USB plug", OsselComplexScreen, {368, 2, 40, 20}, FromProtection, 0, kAbove, kFar},
     };
-    for (const ProtectionCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const platform::Canvas below = WithSetVoltageFromProtection(c.screen, -1000);
-        const platform::Canvas above = WithSetVoltageFromProtection(c.screen, 1000);
-        ASSERT_GT(Differing(below, above, c.mark), 0);
-        EXPECT_EQ(Differing(WithSetVoltageFromProtection(c.screen, -1), below, c.mark), 0);
-        EXPECT_EQ(Differing(WithSetVoltageFromProtection(c.screen, 0), above, c.mark), 0);
-        EXPECT_EQ(Differing(WithSetVoltageFromProtection(c.screen, 1), above, c.mark), 0);
-    }
+    ExpectSidesMeetAtTheirEdges(Frame, cases);
 }
 
-// A reading this near its set point shows the set point: the readout at `gap` from it equals
-// the one of a reading at the set point exactly only up to the edge.
-struct NearCase {
-    const char* what;
-    SCREEN_FUNC screen;
-    Rect readout;
-    void (*readingAt)(std::uint32_t gap);
-    std::uint32_t largestShownAsSet;
-};
-
-void VoltageAbove(std::uint32_t gap) { g_MeasVoltage = static_cast<std::uint16_t>(g_SetVoltage + gap); }
-void VoltageBelow(std::uint32_t gap) { g_MeasVoltage = static_cast<std::uint16_t>(g_SetVoltage - gap); }
-void CurrentAbove(std::uint32_t gap) { g_MeasCurrent = g_SetCurrent + gap; }
+void VoltageAbove(std::int64_t gap) { g_MeasVoltage = static_cast<std::uint16_t>(g_SetVoltage + gap); }
+void VoltageBelow(std::int64_t gap) { g_MeasVoltage = static_cast<std::uint16_t>(g_SetVoltage - gap); }
+void CurrentAbove(std::int64_t gap) { g_MeasCurrent = static_cast<std::uint32_t>(g_SetCurrent + gap); }
 
 TEST_F(OsselComparisonEdges, AReadingNearItsSetPointShowsTheSetPointUpToTheEdge) {
-    const NearCase cases[] = {
+    const EdgeCase cases[] = {
         {"Complex voltage", OsselComplexScreen, {368, 24, 106, 29}, VoltageAbove, 1},
         {"Digits voltage", OsselDigitsScreen, {100, 50, 156, 43}, VoltageAbove, 1},
         {"Digits voltage below", OsselDigitsScreen, {100, 50, 156, 43}, VoltageBelow, 1},
@@ -126,36 +85,17 @@ TEST_F(OsselComparisonEdges, AReadingNearItsSetPointShowsTheSetPointUpToTheEdge)
         {"Wave OSC voltage", OsselWaveScreen, {244, 282, 72, 17}, VoltageAbove, 5},
         {"Wave OSC voltage below", OsselWaveScreen, {244, 282, 72, 17}, VoltageBelow, 5},
     };
-    for (const NearCase& c : cases) {
-        const platform::Canvas atSet = Frame(c.screen, [&c] { c.readingAt(0); });
-        for (std::uint32_t gap = c.largestShownAsSet; gap <= c.largestShownAsSet + 2; ++gap) {
-            SCOPED_TRACE(testing::Message() << c.what << ", " << gap << " from the set point");
-            const int differing = Differing(Frame(c.screen, [&c, gap] { c.readingAt(gap); }), atSet, c.readout);
-            EXPECT_EQ(differing == 0, gap <= c.largestShownAsSet) << differing;
-        }
-    }
+    ExpectShownAsReferenceUpToTheirEdges(Frame, cases);
 }
 
-// A reading against a fixed threshold: what is drawn 1 below the threshold is what 0 draws,
-// and from the threshold on what a reading far above it draws.
-struct ThresholdCase {
-    const char* what;
-    SCREEN_FUNC screen;
-    Rect shown;
-    void (*write)(std::uint32_t value);
-    std::uint32_t lowestAbove;
-};
+void QcCurrent(std::int64_t v) { g_QcCurrent = static_cast<std::uint16_t>(v); }
+void PdCurrent(std::int64_t v) { g_PdCurrent = static_cast<std::uint16_t>(v); }
+void WelderVoltage(std::int64_t v) { g_WelderVoltage = static_cast<std::uint16_t>(v); }
 
-void QcCurrent(std::uint32_t v) { g_QcCurrent = static_cast<std::uint16_t>(v); }
-void PdCurrent(std::uint32_t v) { g_PdCurrent = static_cast<std::uint16_t>(v); }
-void WelderVoltage(std::uint32_t v) { g_WelderVoltage = static_cast<std::uint16_t>(v); }
-
-platform::Canvas WithReading(const ThresholdCase& c, std::uint32_t value) {
-    return Frame(c.screen, [&c, value] { c.write(value); });
-}
-
+// The port pictures turn red from 51 mA (50 on the charger screens); the welder's message goes
+// at 5.2 V.
 TEST_F(OsselComparisonEdges, EachPictureChangesAtItsThreshold) {
-    const ThresholdCase cases[] = {
+    const EdgeCase cases[] = {
         {"Complex QC picture", OsselComplexScreen, {370, 90, 44, 20}, QcCurrent, 51},
         {"Complex PD picture", OsselComplexScreen, {370, 114, 44, 20}, PdCurrent, 51},
         {"Digits QC picture", OsselDigitsScreen, {388, 48, 44, 20}, QcCurrent, 51},
@@ -166,27 +106,16 @@ TEST_F(OsselComparisonEdges, EachPictureChangesAtItsThreshold) {
         {"PD screen's picture", OsselPdScreen, {325, 0, 44, 20}, PdCurrent, 50},
         {"Welder's charging message", OsselWelderScreen, {0, 100, 120, 36}, WelderVoltage, 5200},
     };
-    for (const ThresholdCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const platform::Canvas low = WithReading(c, 0);
-        const platform::Canvas high = WithReading(c, c.lowestAbove + 1000);
-        ASSERT_GT(Differing(low, high, c.shown), 0);
-        EXPECT_EQ(Differing(WithReading(c, c.lowestAbove - 1), low, c.shown), 0);
-        EXPECT_EQ(Differing(WithReading(c, c.lowestAbove), high, c.shown), 0);
-        EXPECT_EQ(Differing(WithReading(c, c.lowestAbove + 1), high, c.shown), 0);
-    }
+    ExpectSidesMeetAtTheirEdges(Frame, cases);
 }
 
 // The capacitor voltage turns from orange to red above 5.2 V. 5.199, 5.200 and 5.201 V all
-// show as "5.20V", so only the colour can tell them apart.
+// show as "5.20V", so only the colour tells them apart.
 TEST_F(OsselComparisonEdges, TheWelderVoltageTurnsRedAboveItsChargedVoltage) {
-    constexpr Rect kVoltage{160, 120, 168, 30};
-    const auto at = [](std::uint16_t millivolts) {
-        return Frame(OsselWelderScreen, [millivolts] { g_WelderVoltage = millivolts; });
+    const EdgeCase cases[] = {
+        {"Welder voltage", OsselWelderScreen, {160, 120, 168, 30}, WelderVoltage, 5200, kBelow, 1},
     };
-    const platform::Canvas charged = at(5200);
-    EXPECT_EQ(Differing(at(5199), charged, kVoltage), 0);
-    EXPECT_GT(Differing(at(5201), charged, kVoltage), 0);
+    ExpectSidesMeetAtTheirEdges(Frame, cases);
 }
 
 }  // namespace
