@@ -8,6 +8,7 @@
 #include "lcd/shared_settings.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/readout_values.h"
+#include "screens/common/cache_slots.h"
 
 namespace bqn5214 {
 
@@ -28,22 +29,15 @@ void Draw(const ReadoutFont& font, ReadoutPlace at, std::uint32_t value, const c
     DrawReadout(font, ReadoutFormat::kMilli4, at.x, at.y, value, unit, colour, kBlack);
 }
 
-// Stores and says true when the value moved by more than `near` from its slot.
-bool Moved(std::size_t slot, std::uint32_t value, std::uint32_t near) {
-    if (AbsDiff(value, g_DisplayCache.u32(slot)) <= near) return false;
-    g_DisplayCache.setU32(slot, value);
-    return true;
-}
-
 void DrawPort(int port, const ReadoutPlace (&places)[3], const PortReadoutStyle& style) {
     const std::size_t slot = kPortSlots[port];
     const std::uint32_t voltage = port == 0 ? g_QcVoltage : g_Pd1Voltage;
     const std::uint32_t current = port == 0 ? g_QcCurrent : g_Pd1Current;
     const std::uint32_t power = PowerMilliwatts(current, voltage);
     (port == 0 ? g_QcPower : g_Pd1Power) = power;
-    if (Moved(slot, voltage, kPortNear)) Draw(k12x16Readout, places[0], voltage, "V", kWhite);
-    if (Moved(slot + 4, current, kPortNear)) Draw(k12x16Readout, places[1], current, "A", style.currentColour);
-    if (Moved(slot + 8, power, kPortNear)) Draw(k12x16Readout, places[2], power, "W", style.powerColour);
+    if (MovedU32(slot, voltage, kPortNear)) Draw(k12x16Readout, places[0], voltage, "V", kWhite);
+    if (MovedU32(slot + 4, current, kPortNear)) Draw(k12x16Readout, places[1], current, "A", style.currentColour);
+    if (MovedU32(slot + 8, power, kPortNear)) Draw(k12x16Readout, places[2], power, "W", style.powerColour);
 }
 
 }  // namespace
@@ -64,8 +58,9 @@ void DrawMainReadouts(const MainReadoutStyle& style, MainReadoutState& state) {
     }
     const std::uint32_t current = g_MeasCurrent;
     // The slot's low 16 bits are the ones compared, as the reading is a 16-bit sample.
-    const std::uint32_t drawnCurrent = g_DisplayCache.u32(kSlotMeasCurrent) & 0xFFFFu;
-    if (state.currentPending || AbsDiff(current & 0xFFFFu, drawnCurrent) > kMainNear) {
+    const std::uint32_t drawnCurrent = g_DisplayCache.u32(kSlotMeasCurrent);
+    if (state.currentPending || drawnCurrent == kNothingDrawn32 ||
+        AbsDiff(current & 0xFFFFu, drawnCurrent & 0xFFFFu) > kMainNear) {
         state.currentPending = false;
         g_DisplayCache.setU32(kSlotMeasCurrent, current);
         const std::uint32_t set = g_SetCurrent;
@@ -74,7 +69,7 @@ void DrawMainReadouts(const MainReadoutStyle& style, MainReadoutState& state) {
     }
     const std::uint32_t power = PowerMilliwatts(current, voltage);
     g_MeasPower = power;
-    if (Moved(kSlotMainPower, power, kPowerNear)) Draw(*style.font, style.power, power, "W", style.powerColour);
+    if (MovedU32(kSlotMainPower, power, kPowerNear)) Draw(*style.font, style.power, power, "W", style.powerColour);
 }
 
 }  // namespace bqn5214

@@ -4,13 +4,13 @@
 
 #include "base/abs_diff.h"
 #include "gfx/digit_fonts_565.h"
-#include "lcd/display_cache.h"
 #include "lcd/panel.h"
 #include "lcd/shared_readings.h"
 #include "lcd/shared_settings.h"
 #include "screens/bqn5214/palette.h"
 #include "screens/bqn5214/readout_values.h"
 #include "screens/bqn5214/wattmeter_layout.h"
+#include "screens/common/cache_slots.h"
 #include "screens/common/readout_field.h"
 #include "screens/common/wattmeter_counters.h"
 
@@ -22,10 +22,14 @@ constexpr std::uint16_t kCounterColour = 0x07FF;
 constexpr std::uint16_t kCurrentColour = 0x001F;
 constexpr std::uint16_t kPowerColour = 0xFFE0;
 constexpr std::uint16_t kDigitHeight = 16;
-constexpr std::uint16_t kRunTimeCellWidth = kCurrentX - kVoltageX;  // an uncapped run time runs long
+constexpr std::uint16_t kRunTimeCellWidth = kCurrentX - kVoltageX;
+// "9999:59:59" (eight 12-px digits, two 8-px colons) ends before the charge; a longer run time
+// would run into it.
+constexpr std::size_t kRunTimeMaxLength = 10;
+constexpr char kOverflowText[] = "HHHHH";
 constexpr std::uint16_t kQuantityCellWidth = 96;  // eight 12-px characters, the longest shown
 constexpr std::uint16_t kVoltageNear = 2;         // mV
-constexpr QuantityStyle kQuantityStyle{.numberFormat = "%u", .overflowText = "HHHHH", .maxLength = 8};
+constexpr QuantityStyle kQuantityStyle{.numberFormat = "%u", .overflowText = kOverflowText, .maxLength = 8};
 
 // 32-bit slots: the value of each row and column.
 constexpr std::size_t SlotOf(int row, int column) { return static_cast<std::size_t>(4 * (3 * row + column)); }
@@ -43,12 +47,7 @@ void DrawCounter(std::uint16_t x, std::uint16_t y, std::uint16_t cellWidth, cons
     Gfx12x16Digits565(x, y, text.data(), kCounterColour, kBlack);
 }
 
-// Stores and says true when the value differs from its slot.
-bool Changed(std::size_t slot, std::uint32_t value) {
-    if (g_DisplayCache.u32(slot) == value) return false;
-    g_DisplayCache.setU32(slot, value);
-    return true;
-}
+bool Changed(std::size_t slot, std::uint32_t value) { return MovedU32(slot, value, 0); }
 
 void DrawMainReadouts(const EditCountdowns& countdowns) {
     const std::uint16_t y = kReadoutY[0];
@@ -104,7 +103,7 @@ void DrawCounters() {
     for (int row = 0; row < kRowCount; ++row) {
         const Counters counters = CountersOf(row);
         const std::uint16_t y = kCounterY[row];
-        DrawCounter(kVoltageX, y, kRunTimeCellWidth, RunTimeText(counters.seconds, kCounterTextSize, ""));
+        DrawCounter(kVoltageX, y, kRunTimeCellWidth, RunTimeText(counters.seconds, kRunTimeMaxLength, kOverflowText));
         DrawCounter(kCurrentX, y, kQuantityCellWidth, QuantityText(counters.charge, "mAH", kQuantityStyle));
         DrawCounter(kPowerX, y, kQuantityCellWidth, QuantityText(counters.energy, "mWH", kQuantityStyle));
     }
@@ -118,11 +117,11 @@ void DrawReadouts(const EditCountdowns& countdowns) {
 
 void CountDownEdits(EditCountdowns& countdowns) {
     if (countdowns.voltage != 0) {
-        g_DisplayCache.setU32(SlotOf(0, kVoltage), 0xFFFFFFFFu);
+        ForgetU32(SlotOf(0, kVoltage));
         --countdowns.voltage;
     }
     if (countdowns.current != 0) {
-        g_DisplayCache.setU32(SlotOf(0, kCurrent), 0xFFFFFFFFu);
+        ForgetU32(SlotOf(0, kCurrent));
         --countdowns.current;
     }
 }

@@ -14,6 +14,7 @@
 #include "screens/bqn5214/set_point_keys.h"
 #include "screens/bqn5214/wave_chart.h"
 #include "screens/bqn5214/wave_layout.h"
+#include "screens/common/cache_slots.h"
 #include "screens/common/readout_field.h"
 #include "screens/common/screen_pass.h"
 
@@ -35,7 +36,7 @@ std::uint16_t currentEdit = 0;
 
 void VoltageStepped() { voltageEdit = kVoltageEditTicks; }
 // The voltage readout may show the set voltage: it is drawn again on its next tick.
-void SetPointsChanged() { g_DisplayCache.setU32(kSlotMeasVoltage, 0xFFFFFFFFu); }
+void SetPointsChanged() { ForgetU32(kSlotMeasVoltage); }
 void CurrentStepped() { currentEdit = kCurrentEditTicks; }
 
 constexpr SetPointKeyScreen kKeys{.showSetVoltage = VoltageStepped,
@@ -54,11 +55,11 @@ void DrawValue(std::uint16_t x, std::uint32_t value, const char* unit, std::uint
 
 void CountDownEdits() {
     if (voltageEdit != 0) {
-        g_DisplayCache.setU32(kSlotMeasVoltage, 0xFFFFFFFFu);
+        ForgetU32(kSlotMeasVoltage);
         --voltageEdit;
     }
     if (currentEdit != 0) {
-        g_DisplayCache.setU32(kSlotMeasCurrent, 0xFFFFFFFFu);
+        ForgetU32(kSlotMeasCurrent);
         --currentEdit;
     }
 }
@@ -66,15 +67,13 @@ void CountDownEdits() {
 void DrawReadouts() {
     if (voltageEdit != 0) {
         DrawValue(230, g_SetVoltage, "V", kRed);
-    } else if (const std::uint16_t measured = g_MeasVoltage; measured != g_DisplayCache.u32(kSlotMeasVoltage)) {
-        g_DisplayCache.setU32(kSlotMeasVoltage, measured);
+    } else if (const std::uint16_t measured = g_MeasVoltage; MovedU32(kSlotMeasVoltage, measured, 0)) {
         const std::uint16_t set = g_SetVoltage;
         DrawValue(230, AbsDiff16(measured, set) < kShowSetWithin ? set : measured, "V", kVoltageColour);
     }
     if (currentEdit != 0) {
         DrawValue(332, g_SetCurrent, "A", kRed);
-    } else if (const std::uint32_t measured = g_MeasCurrent; measured != g_DisplayCache.u32(kSlotMeasCurrent)) {
-        g_DisplayCache.setU32(kSlotMeasCurrent, measured);
+    } else if (const std::uint32_t measured = g_MeasCurrent; MovedU32(kSlotMeasCurrent, measured, 0)) {
         DrawValue(332, measured, "A", kCurrentColour);
     }
 }

@@ -10,6 +10,7 @@
 #include "screens/bqn5214/charger_screen.h"
 #include "screens/bqn5214/digits_screen.h"
 #include "screens/bqn5214/needle_screen.h"
+#include "screens/bqn5214/wattmeter_screen.h"
 #include "screens/bqn5214/wave_screen.h"
 #include "screens/common/key_codes.h"
 #include "tests/screens/bqn5214/fixture.h"
@@ -86,11 +87,20 @@ void ExpectAsEnteredAfter(const Case& c) {
 }
 
 void FaultyMainCurrent() { g_MeasCurrent = 0xFFFF; }
+// All ones, as an emptied slot holds them: the readouts, the power made of it, and the
+// WattMeter's current once its edit ends are drawn all the same.
+void AllOnesMainCurrent() { g_MeasCurrent = 0xFFFFFFFF; }
 
 TEST(BQN5214ReadoutRedraw, AMainCurrentEqualToAnEmptiedSlotIsDrawn) {
     const Case cases[] = {
         {"Needle", BQN5214NeedleScreen, Nothing, FaultyMainCurrent, 0},
         {"Digits", BQN5214DigitsScreen, Nothing, FaultyMainCurrent, 0},
+        {"Needle, all ones", BQN5214NeedleScreen, Nothing, AllOnesMainCurrent, 0},
+        {"Digits, all ones", BQN5214DigitsScreen, Nothing, AllOnesMainCurrent, 0},
+        {"Wave OSC, all ones", BQN5214WaveScreen, Nothing, AllOnesMainCurrent, 0},
+        {"WattMeter, all ones", BQN5214WattMeterScreen, Nothing, AllOnesMainCurrent, 0},
+        {"WattMeter, all ones after a current edit", BQN5214WattMeterScreen, AllOnesMainCurrent, Nothing,
+         KEY_KNOB2_LEFT},
     };
     for (const Case& c : cases) ExpectAsEnteredAfter(c);
 }

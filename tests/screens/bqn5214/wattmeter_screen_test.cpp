@@ -20,6 +20,7 @@ using namespace bqn5214_test;
 using testing_support::kSecondTick;
 using testing_support::kTick200ms;
 using testing_support::kTick500ms;
+namespace wattmeter = bqn5214::wattmeter;
 
 struct WattMeterHarness : Harness {
     WattMeterHarness() {
@@ -86,12 +87,58 @@ TEST(BQN5214WattMeterKeys, EachResetKeyClearsItsRowsCounters) {
     }
 }
 
-TEST(BQN5214WattMeterCounters, ChargeAndEnergyOverflowToHButTheRunTimeShowsWhole) {
+TEST(BQN5214WattMeterCounters, ChargeAndEnergyOverflowToH) {
     constexpr QuantityStyle kStyle{.numberFormat = "%u", .overflowText = "HHHHH", .maxLength = 8};
     EXPECT_EQ(std::string(QuantityText(99999u * 3600, "mAH", kStyle).data()), "99999mAH");
     EXPECT_EQ(std::string(QuantityText(100000u * 3600, "mAH", kStyle).data()), "HHHHH");
     EXPECT_EQ(std::string(QuantityText(3599, "mWH", kStyle).data()), "0mWH");
-    EXPECT_EQ(std::string(RunTimeText(1000u * 3600 + 61, kCounterTextSize, "").data()), "1000:01:01");
+}
+
+// The counters row `row` after one second tick.
+platform::Canvas CountersFrame(int row, std::uint32_t seconds, std::uint32_t charge) {
+    WattMeterHarness h;
+    platform::SharedValue<std::uint32_t>* const counters[3][2] = {
+        {&g_MainSeconds, &g_MainCharge}, {&g_QcSeconds, &g_QcCharge}, {&g_Pd1Seconds, &g_Pd1Charge}};
+    for (auto& pair : counters) {
+        *pair[0] = 0;
+        *pair[1] = 0;
+    }
+    *counters[row][0] = seconds;
+    *counters[row][1] = charge;
+    h.at(1).ticks(kSecondTick);
+    h.at(2).snapshot().stopRun();
+    h.run(BQN5214WattMeterScreen);
+    return h.snapshots().at(0);
+}
+
+// From 10,000 hours the run time would run into the charge cell: it shows "HHHHH" there, as a
+// charge too long for its cell does, and never less than the run time before it.
+TEST(BQN5214WattMeterCounters, ARunTimeTooLongForItsCellShowsH) {
+    constexpr std::uint32_t kHours = 3600;
+    constexpr std::uint32_t kOverflowingCharge = 100000 * kHours;
+    struct Case {
+        std::uint32_t seconds;
+        bool overflows;
+    };
+    const Case cases[] = {{10000 * kHours - 1, false}, {10000 * kHours, true}, {0xFFFFFFFF, true}};
+    for (int row = 0; row < wattmeter::kRowCount; ++row) {
+        const int y = wattmeter::kCounterY[row];
+        const platform::Canvas overflowingCharge = CountersFrame(row, 0, kOverflowingCharge);
+        const platform::Canvas idle = CountersFrame(row, 0, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", " << c.seconds << " s");
+            const platform::Canvas shown = CountersFrame(row, c.seconds, 0);
+            EXPECT_EQ(DifferingPixels(shown, idle, wattmeter::kCurrentX, y, kPanelWidth - wattmeter::kCurrentX, 16), 0);
+            int unlikeTheChargesH = 0;
+            for (int dy = 0; dy < 16; ++dy) {
+                for (int dx = 0; dx < 120; ++dx) {
+                    unlikeTheChargesH += shown.getPixel(wattmeter::kVoltageX + dx, y + dy) !=
+                                         overflowingCharge.getPixel(wattmeter::kCurrentX + dx, y + dy);
+                }
+            }
+            EXPECT_EQ(unlikeTheChargesH == 0, c.overflows) << unlikeTheChargesH;
+        }
+    }
 }
 
 // Counters far apart in length: after the reset the row must look as it does from zero.

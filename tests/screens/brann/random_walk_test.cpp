@@ -5,6 +5,7 @@
 #include "lcd/screen_control.h"
 #include "lcd/shared_settings.h"
 #include "screens/brann/brann_program.h"
+#include "screens/brann/brann_screen_state.h"
 #include "screens/common/key_codes.h"
 #include "tests/support/random_screen_walk.h"
 #include "tests/support/screen_harness.h"
@@ -53,6 +54,12 @@ void WriteSteadied(std::uint32_t value) {
     field = next;
 }
 
+// Readings that meet their set points at the edges the screens compare them at: the status
+// light's current against the set current at equality, and the voltage against the set
+// voltage across the 5 mV within which the set point is shown.
+void WriteMeasCurrentAtSetCurrent(std::uint32_t v) { WriteSteadied<&R::g_MeasCurrent>(g_SetCurrent + v - 1); }
+void WriteMeasVoltageNearSetVoltage(std::uint32_t v) { WriteSteadied<&R::g_MeasVoltage>(g_SetVoltage + v - 7); }
+
 constexpr WalkValue kValues[] = {
     {"g_MeasVoltage", WriteSteadied<&R::g_MeasVoltage>, 0, 30000, kVoltEdges},
     {"g_MeasCurrent", WriteSteadied<&R::g_MeasCurrent>, 0, 25000, kCurrentEdges},
@@ -67,7 +74,12 @@ constexpr WalkValue kValues[] = {
     {"g_PdCurrent", WriteSteadied<&R::g_PdCurrent>, 0, 5000, kPortCurrentEdges},
     {"g_PdNeedle", WriteReading<&R::g_PdNeedle>, 0, 5000, kPortCurrentEdges},
     {"g_WelderVoltage", WriteReading<&R::g_WelderVoltage>, 0, 6000, kVoltEdges},
+    {"g_MeasCurrent at g_SetCurrent", WriteMeasCurrentAtSetCurrent, 0, 2, {}, false},
+    {"g_MeasVoltage near g_SetVoltage", WriteMeasVoltageNearSetVoltage, 0, 14, {}, false},
 };
+
+// The tile the menu comes up with; past 9 the menu takes the first.
+void WriteMenuSelection(std::uint32_t v) { g_BrannState.menuSelection = static_cast<std::uint16_t>(v); }
 
 // The settings the program keeps and only its own keys change, from any value they may hold.
 constexpr WalkValue kStartValues[] = {
@@ -91,6 +103,7 @@ constexpr WalkValue kStartValues[] = {
     {"g_ScreenOffMinutes", WriteShared<g_ScreenOffMinutes>, 0, 20, kCountEdges, false},
     {"g_BeepOn", WriteShared<g_BeepOn>, 0, 1, {}, false},
     {"g_BoxNumber", WriteShared<g_BoxNumber>, 0, 65535, kBoxNumberEdges, false},
+    {"the menu's tile", WriteMenuSelection, 0, 9},
 };
 
 constexpr std::uint8_t kKeys[] = {

@@ -6,6 +6,7 @@
 #include "lcd/tick_flags.h"
 #include "screens/common/key_codes.h"
 #include "screens/ossel/ossel_program.h"
+#include "screens/ossel/ossel_screen_state.h"
 #include "tests/support/random_screen_walk.h"
 #include "tests/support/screen_harness.h"
 #include "tools/screenshots/ossel_showcase.h"
@@ -74,6 +75,18 @@ void WriteMemoryWord(std::uint32_t v) {
     WriteMemory(i, v);
 }
 
+// In half the walks the set voltage starts 1 mV below, at or 1 mV above the protection
+// voltage, where the protection marks change colour; the knobs then step it from there.
+void WriteSetVoltageAtTheProtection(std::uint32_t v) {
+    if (v < 3) g_SetVoltage = static_cast<std::uint16_t>(g_UsbProtectVoltage + v - 1);
+}
+
+// The tile the menu comes up with; past 9 the menu takes the first. Battery's tile is an edge:
+// the program starts on that screen, and any click leaves it, so only a walk that chose it
+// late ends there.
+constexpr std::uint32_t kMenuTileEdges[] = {6};
+void WriteMenuSelection(std::uint32_t v) { g_OsselState.menuSelection = static_cast<std::uint16_t>(v); }
+
 // The settings the program keeps and the device reports as it starts.
 constexpr WalkValue kStartValues[] = {
     {"g_SetVoltage", WriteShared<g_SetVoltage>, 0, 30000, kSetVoltEdges, false},
@@ -81,6 +94,7 @@ constexpr WalkValue kStartValues[] = {
     {"g_OutputOn", WriteShared<g_OutputOn>, 0, 1, {}, false},
     {"g_CcMode", WriteShared<g_CcMode>, 0, 1, {}, false},
     {"g_UsbProtectVoltage", WriteShared<g_UsbProtectVoltage>, 0, 7500, kProtectEdges},
+    {"g_SetVoltage at g_UsbProtectVoltage", WriteSetVoltageAtTheProtection, 0, 5, {}, false},
     {"g_KnobLock", WriteShared<g_KnobLock>, 0, 1, {}, false},
     {"g_UpperKnobLock", WriteShared<g_UpperKnobLock>, 0, 1, {}, false},
     {"g_MeterScale", WriteShared<g_MeterScale>, 0, 7, {}, false},
@@ -100,6 +114,7 @@ constexpr WalkValue kStartValues[] = {
     {"M3 current", WriteMemoryWord<5>, 0, 25000, kSetCurrentEdges, false},
     {"M4 voltage", WriteMemoryWord<6>, 0, 30000, kSetVoltEdges, false},
     {"M4 current", WriteMemoryWord<7>, 0, 25000, kSetCurrentEdges, false},
+    {"the menu's tile", WriteMenuSelection, 0, 9, kMenuTileEdges},
 };
 
 constexpr std::uint8_t kKeys[] = {
@@ -108,6 +123,8 @@ constexpr std::uint8_t kKeys[] = {
     KEY_KNOB1_PUSH,  KEY_KNOB1_HOLD,  KEY_KNOB2_RIGHT, KEY_KNOB2_LEFT,  KEY_KNOB2_PUSH, KEY_KNOB2_HOLD,
     KEY_BACK,
 };
+
+bool SixthConfigItemSelected() { return g_OsselState.configItem > 4; }
 
 // Screens: 0 Complex, 1 Digits, 2 WattMeter, 3 Shorter, 4 Welder, 5 Wave OSC, 6 Battery,
 // 7 QC3.0, 8 PD3.0, 9 Config.
@@ -128,9 +145,9 @@ constexpr WalkMask kMasks[] = {
     {"the Digits PD power is redrawn only when it moves by more than 2 mW", 1, 380, 250, 68, 16},
     // Config takes a selection past the fifth item as the first whenever it draws the whole
     // screen, as the device does: a fresh entry cannot show the sixth item selected.
-    {"Config's first item is selected again on entry", 9, 40, 48, 400, 16},
-    {"Config's sixth item is unselected on entry", 9, 40, 208, 400, 16},
-    {"Config's help line is the first item's on entry", 9, 0, 268, 480, 16},
+    {"Config's first item is selected again on entry", 9, 40, 48, 400, 16, SixthConfigItemSelected},
+    {"Config's sixth item is unselected on entry", 9, 40, 208, 400, 16, SixthConfigItemSelected},
+    {"Config's help line is the first item's on entry", 9, 0, 268, 480, 16, SixthConfigItemSelected},
 };
 
 void ApplyState(std::uint8_t language) { ApplyOsselShowcaseState(language); }
@@ -147,7 +164,7 @@ TEST(OsselRandomWalk, EveryScreenEqualsAFreshDrawAfterRandomUse) {
         .masks = kMasks,
         // Past the Welder's 30 s edit window, whose marker blinks until it closes.
         .settleTicks = 1600,
-        .ciSeeds = 5,
+        .ciSeeds = 10,
     });
 }
 
