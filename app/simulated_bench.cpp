@@ -13,6 +13,12 @@ sim::SimBoxConfig BenchBox() {
     return config;
 }
 
+// The bench's own image: a version above the one the box runs.
+sim::SimFirmware BenchImage() {
+    const sim::SimBoxConfig box = BenchBox();
+    return {.deviceId = box.deviceId, .version = static_cast<std::uint8_t>(box.version + 1)};
+}
+
 sim::SimHidConfig NoHidChannel() {
     sim::SimHidConfig config;
     config.present = false;
@@ -26,7 +32,7 @@ SimulatedBench::SimulatedBench()
       usb_(clock_, BenchBox()),
       paced_(usb_, clock_, [this] { return wallMs(); }),
       hid_(clock_, NoHidChannel()),
-      codeRom_({.deviceId = BenchBox().deviceId, .version = static_cast<std::uint8_t>(BenchBox().version + 1)}),
+      codeRom_(BenchImage()),
       box_(paced_, hid_) {
     setCodeRomSource(&codeRom_);
     usb_.attachBattery(battery_);
