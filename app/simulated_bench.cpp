@@ -8,7 +8,15 @@ constexpr int kStepMs = 20;
 sim::SimBoxConfig BenchBox() {
     sim::SimBoxConfig config;
     config.traceLimit = 1000;
+    // A flash block's write: the whole image takes a few seconds.
+    config.blockWriteMs = 40;
     return config;
+}
+
+// The bench's own image: a version above the one the box runs.
+sim::SimFirmware BenchImage() {
+    const sim::SimBoxConfig box = BenchBox();
+    return {.deviceId = box.deviceId, .version = static_cast<std::uint8_t>(box.version + 1)};
 }
 
 sim::SimHidConfig NoHidChannel() {
@@ -20,12 +28,25 @@ sim::SimHidConfig NoHidChannel() {
 }  // namespace
 
 SimulatedBench::SimulatedBench()
-    : ch030_({.address = 0x25, .chipId = 0x0030, .flashBase = 0x08001800, .flashBytes = 100 * 1024}), usb_(clock_, BenchBox()), hid_(clock_, NoHidChannel()), box_(usb_, hid_) {
+    : ch030_({.address = 0x25, .chipId = 0x0030, .flashBase = 0x08001800, .flashBytes = 100 * 1024}),
+      usb_(clock_, BenchBox()),
+      paced_(usb_, clock_, [this] { return wallMs(); }),
+      hid_(clock_, NoHidChannel()),
+      codeRom_(BenchImage()),
+      box_(paced_, hid_) {
+    setCodeRomSource(&codeRom_);
     usb_.attachBattery(battery_);
     usb_.attachI2c(ch103_);
     usb_.attachI2c(ch030_);
     timer_.setInterval(kStepMs);
     connect(&timer_, &QTimer::timeout, this, &SimulatedBench::step);
+}
+
+SimulatedBench::~SimulatedBench() { setCodeRomSource(nullptr); }
+
+std::uint64_t SimulatedBench::wallMs() const {
+    if (!elapsed_.isValid()) return clock_.now();
+    return static_cast<std::uint64_t>(elapsed_.elapsed());
 }
 
 void SimulatedBench::start(platform::DeviceEventSink& events) {
@@ -35,10 +56,9 @@ void SimulatedBench::start(platform::DeviceEventSink& events) {
 }
 
 void SimulatedBench::step() {
-    const qint64 now = elapsed_.elapsed();
+    const std::uint64_t now = wallMs();
     // Transfers move the simulated clock on too: only the time it has not yet seen is added.
-    const qint64 behind = now - static_cast<qint64>(clock_.now());
-    if (behind > 0) clock_.advance(static_cast<std::uint64_t>(behind));
+    if (now > clock_.now()) clock_.advance(now - clock_.now());
     usb_.poll();
     for (const platform::DeviceEvent& e : usb_.takeEvents()) events_->deviceChanged(e);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/byte_order.h"
+#include "sim/sim_firmware_image.h"
 
 namespace sim {
 namespace {
@@ -16,7 +17,8 @@ std::vector<std::uint8_t> statusReply(std::uint32_t status) {
 
 }  // namespace
 
-SimBox::SimBox(SimClock& clock, SimBoxConfig config) : clock_(clock), config_(config), state_(config.state) {}
+SimBox::SimBox(SimClock& clock, SimBoxConfig config)
+    : clock_(clock), config_(config), state_(config.state), version_(config.version), installedVersion_(config.version) {}
 
 void SimBox::attachBattery(SimSmartBattery& battery) {
     std::lock_guard lock(mutex_);
@@ -120,6 +122,7 @@ void SimBox::poll() {
 }
 
 void SimBox::arriveLocked() {
+    if (state_ == BusState::Application) version_ = installedVersion_;
     refusal_ = armedRefusal_;
     armedRefusal_.refusals = 0;
     events_.push_back({true, box_usb::kVendorId, productIdLocked()});
@@ -223,7 +226,7 @@ const Injection* SimBox::matchLocked(std::uint32_t tag, std::uint32_t sub, bool 
     return nullptr;
 }
 
-void SimBox::replyLocked(std::vector<std::uint8_t> reply, const Injection* fault) {
+void SimBox::replyLocked(std::vector<std::uint8_t> reply, const Injection* fault, std::uint64_t extraDelayMs) {
     bool late = false;
     int copies = 1;
     if (fault != nullptr) {
@@ -239,7 +242,7 @@ void SimBox::replyLocked(std::vector<std::uint8_t> reply, const Injection* fault
             default: break;
         }
     }
-    const std::uint64_t due = clock_.now() + config_.replyDelayMs;
+    const std::uint64_t due = clock_.now() + config_.replyDelayMs + extraDelayMs;
     for (int copy = 0; copy < copies; ++copy) {
         for (std::size_t at = 0; at < reply.size(); at += kPacketBytes) {
             const std::size_t n = std::min<std::size_t>(kPacketBytes, reply.size() - at);
@@ -261,7 +264,7 @@ std::vector<std::uint8_t> SimBox::answerLocked(std::uint32_t tag, std::uint32_t 
             case sys_command::kInfo:
                 ok[box_info::kReplyOffset + box_info::kMode] =
                     application ? box_mode::kApplication : box_mode::kBootLoader;
-                ok[box_info::kReplyOffset + box_info::kVersion] = config_.version;
+                ok[box_info::kReplyOffset + box_info::kVersion] = version_;
                 WriteU16Le(&ok[box_info::kReplyOffset + box_info::kDeviceId],
                            application || config_.bootLoaderDeviceId == 0 ? config_.deviceId
                                                                           : config_.bootLoaderDeviceId);
@@ -316,16 +319,21 @@ void SimBox::dataPacketLocked(const std::uint8_t* packet) {
     const std::uint32_t blockEnd = std::min(d.length, (d.block + 1) * config_.blockSize);
     if (d.received < blockEnd) return;
     const int block = static_cast<int>(d.block++);
-    if (d.received >= d.length) {
-        lastDownload_ = d.bytes;
-        lastDownload_.resize(d.length);
-        d.active = false;
-        imageCut_ = false;
-    }
     const Injection* fault = matchLocked(0, 0, true, block);
+    const bool refused = fault != nullptr && fault->fault == Fault::Err;
+    if (d.received >= d.length) downloadEndedLocked(refused);
     // A block the box refuses ends the download; the next packet is a command again.
-    if (fault != nullptr && fault->fault == Fault::Err) d.active = false;
-    replyLocked(statusReply(kReplyOk), fault);
+    if (refused) d.active = false;
+    replyLocked(statusReply(kReplyOk), fault, config_.blockWriteMs);
+}
+
+void SimBox::downloadEndedLocked(bool lastBlockRefused) {
+    lastDownload_ = download_.bytes;
+    lastDownload_.resize(download_.length);
+    download_.active = false;
+    imageCut_ = false;
+    const auto firmware = ReadSimFirmwareImage(lastDownload_);
+    if (!lastBlockRefused && firmware && firmware->deviceId == config_.deviceId) installedVersion_ = firmware->version;
 }
 
 }  // namespace sim

@@ -38,6 +38,8 @@ struct SimBoxConfig {
     // acknowledgement comes replyDelayMs after what it answers.
     std::uint64_t packetDelayMs = 0;
     std::uint64_t replyDelayMs = 0;
+    // How long the boot loader takes to write a download block before it acknowledges it.
+    std::uint64_t blockWriteMs = 0;
     // How long after its read gave up a late reply comes.
     std::uint64_t lateReplyMs = 50;
     // The clock follows the wall clock and whoever carries the transfers waits out the delays
@@ -100,7 +102,9 @@ enum class InStep { Ended, Waiting, Overflow, NoDevice, Pipe };
 // the next read; the box's IN buffer outlives a closed handle and empties only when the box
 // leaves the bus; a read that times out loses the packets it had taken. On the thread of an
 // operation asked to stop, a transfer is never started, as libusb's transport does: it ends
-// at once as a time-out, the box sees nothing and its IN buffer keeps what it held.
+// at once as a time-out, the box sees nothing and its IN buffer keeps what it held. A whole
+// download that is an image for its device id (sim_firmware_image.h) gives the application
+// the image's version from its next start on; any other download leaves the version as it was.
 class SimBox final : public BulkTransport {
 public:
     static constexpr int kPacketBytes = 64;
@@ -187,12 +191,13 @@ private:
     BusState arrivalStateLocked(BusState wanted) const;
     bool refuseLocked(bool claim);
     const Injection* matchLocked(std::uint32_t tag, std::uint32_t sub, bool blockAck, int occurrence);
-    void replyLocked(std::vector<std::uint8_t> reply, const Injection* fault);
+    void replyLocked(std::vector<std::uint8_t> reply, const Injection* fault, std::uint64_t extraDelayMs = 0);
     std::vector<std::uint8_t> answerLocked(std::uint32_t tag, std::uint32_t sub, const std::uint8_t* packet);
     std::vector<std::uint8_t> memoryReplyLocked(const std::uint8_t* packet) const;
     // err when no attached device takes the command.
     std::vector<std::uint8_t> busReplyLocked(std::uint32_t sub, const std::uint8_t* packet);
     void dataPacketLocked(const std::uint8_t* packet);
+    void downloadEndedLocked(bool lastBlockRefused);
     void traceLocked(std::string text, const std::uint8_t* data, std::size_t length);
     InStep takeDueLocked(std::uint8_t* data, int length, int& taken);
     void armLateLocked();
@@ -222,6 +227,8 @@ private:
     // a reset or a replug, in its boot loader.
     bool imageCut_ = false;
     std::vector<std::uint8_t> lastDownload_;
+    std::uint8_t version_;           // of the running application
+    std::uint8_t installedVersion_;  // of the application in flash
     std::vector<Injection> faults_;
     std::vector<platform::DeviceEvent> events_;
     std::vector<TraceEntry> trace_;

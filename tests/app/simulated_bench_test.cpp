@@ -3,7 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <fstream>
+#include <set>
+
+#include "app/circular_progress.h"
+#include "app/dialog_sim6240.h"
+#include "lcd/display_ports.h"
+#include "link/code_rom.h"
+#include "sim/sim_firmware_image.h"
 
 #include "tests/link/box_fixture.h"
 #include "tests/support/qt_application.h"
@@ -82,6 +90,75 @@ TEST_F(SimulatedBenchTest, AnAddressNobodyHasFails) {
     EXPECT_EQ(bench.box().I2cRead(0x50, 4, out), -1);
     const std::uint8_t data[2] = {1, 2};
     EXPECT_EQ(bench.box().I2cWrite(0x50, 2, data), -1);
+}
+
+// `rvt --simulate` as a newcomer runs it: the mirror window over the bench, its Update
+// pressed.
+class SimulatedMirrorUpdate : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testing_support::EnsureApplication(); }
+    ~SimulatedMirrorUpdate() override {
+        window.close();
+        g_LcdPort6240.stopFlag = 0;
+    }
+
+    QString status() const { return window.statusText().simplified(); }
+
+    testing_support::RecordingPrompts prompts;
+    testing_support::SilentTone tone;
+    SimulatedBench bench;
+    CDialogSim6240 window{bench.box(), ""};
+};
+
+TEST_F(SimulatedMirrorUpdate, DownloadsTheBenchsImageWithTheGaugeMovingAndTheBoxComesBackWithItsNewVersion) {
+    bench.start(window.deviceEvents());
+    window.OnInitDialog();
+    window.show();
+    ASSERT_TRUE(Eventually([&] { return status() == "APP Version:16"; })) << status().toStdString();
+    auto* gauge = window.findChild<CCircularProgress*>();
+    ASSERT_NE(gauge, nullptr);
+
+    window.OnUpdate();
+    std::set<int> percents;
+    std::set<sim::BusState> states;
+    ASSERT_TRUE(Eventually([&] {
+        percents.insert(gauge->Percent());
+        states.insert(bench.usb().state());
+        return !window.updateRunning();
+    }));
+    EXPECT_TRUE(prompts.boxes().empty()) << prompts.boxes().front();
+    ASSERT_TRUE(Eventually([&] { return status() == "APP Version:17"; })) << status().toStdString();
+    EXPECT_EQ(states.count(sim::BusState::BootLoader), 1u) << "the box left and came back in its boot loader";
+    EXPECT_EQ(gauge->Percent(), 100);
+    // Seen between its start and its end, block by block.
+    EXPECT_GE(std::count_if(percents.begin(), percents.end(), [](int p) { return p > 0 && p < 100; }), 3);
+
+    const auto downloaded = sim::ReadSimFirmwareImage(bench.usb().downloaded());
+    ASSERT_TRUE(downloaded) << "the bench's own image went to the box";
+    EXPECT_EQ(downloaded->version, 17);
+    const std::vector<std::string> trace = bench.usb().traceTexts();
+    for (const char* command : {"OUT sys 0", "OUT sys 2", "OUT sys 3"}) {
+        EXPECT_NE(std::find(trace.begin(), trace.end(), command), trace.end()) << command;
+    }
+}
+
+// The image is the bench's: gone with it, the program has no built-in image again.
+TEST(SimulatedBenchImage, IsOfferedOnlyWhileTheBenchExists) {
+    const auto load = [](KestrinBox& box) {
+        EXPECT_TRUE(box.OpenBulkLink(true));
+        EXPECT_EQ(box.SysGetInfo(), 0);
+        return LoadCodeRom(box, 0);
+    };
+    {
+        SimulatedBench bench;
+        ASSERT_TRUE(load(bench.box()).ok());
+        EXPECT_EQ(bench.box().FirmwareImage().size() % 4096, 0u) << "padded to whole pages";
+        EXPECT_TRUE(sim::ReadSimFirmwareImage(bench.box().FirmwareImage()));
+    }
+    box_testing::SimulatedBox plain;
+    const OperationEnd after = load(*plain.box);
+    EXPECT_FALSE(after.ok());
+    EXPECT_TRUE(after.text.empty()) << "no image, which the update names";
 }
 
 }  // namespace

@@ -14,13 +14,10 @@
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "app/dialog_sim6240.h"
 #include "app/simulated_bench.h"
-#include "link/code_rom.h"
 #include "platform/prompts.h"
 #include "screens/common/key_codes.h"
 #include "tests/support/recording_services.h"
@@ -31,19 +28,6 @@ class CountingPrompts final : public platform::Prompts {
 public:
     void messageBox(const std::string&, platform::MessageKind) override { ++shown; }
     int shown = 0;
-};
-
-// An image for every slot, so that updates go all the way through.
-class GeneratedImages final : public CodeRomSource {
-public:
-    std::span<const std::uint8_t> codeRom(int) override { return image_; }
-
-private:
-    std::vector<std::uint8_t> image_ = [] {
-        std::vector<std::uint8_t> bytes(40000);
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
-        return bytes;
-    }();
 };
 
 double ResidentMegabytes() {
@@ -72,8 +56,6 @@ int main(int argc, char** argv) {
     const testing_support::SilentTone tone;
     CountingPrompts prompts;
     platform::setPrompts(&prompts);
-    GeneratedImages images;
-    setCodeRomSource(&images);
 
     int failures = 0;
     {
@@ -152,7 +134,6 @@ int main(int argc, char** argv) {
             }
         }
     }
-    setCodeRomSource(nullptr);
     platform::setPrompts(nullptr);
     return failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 #include "tests/umockdev/child_process.h"
@@ -78,6 +81,15 @@ protected:
     bool inTheTopMostBand() const {
         return emulated::CommandOutput("xprop -id " + window + " _NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos;
     }
+    // What the window shows in its client rectangle (x, y, width, height).
+    QImage grab(int x, int y, int width, int height) const {
+        const Geometry g = geometry();
+        const std::string file = (grabFolder.path() / "grab.png").string();
+        std::remove(file.c_str());
+        emulated::CommandOutput(std::string(RVT_WINDOW_GRAB) + " " + file + " " + std::to_string(g.x + x) + " " +
+                                std::to_string(g.y + y) + " " + std::to_string(width) + " " + std::to_string(height));
+        return QImage(QString::fromStdString(file));
+    }
     static std::string shownWindows() { return emulated::CommandOutput("xdotool search --onlyvisible --class rvt"); }
     // Opens the context menu with the right button and picks the item `downs` steps down.
     void choose(int downs) {
@@ -93,6 +105,7 @@ protected:
     }
 
     testing_support::TempDir settingsFolder;
+    testing_support::TempDir grabFolder;
     std::unique_ptr<emulated::ChildProcess> rvt;
     std::string window;
     std::string windowsWithoutMenu;
@@ -101,6 +114,19 @@ protected:
 constexpr int kTopMostItem = 2;    // About, separator, TopMost
 constexpr int kRightSideItem = 3;  // then RightSide
 constexpr int kExitItem = 5;       // separator, Mini, Exit
+
+bool OfOneColour(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+        }
+    }
+    return true;
+}
+
+// Client rectangles of the right-hand panel.
+constexpr std::array<int, 4> kStatusText{516, 30, 110, 70};
+constexpr std::array<int, 4> kGauge{516, 110, 110, 110};
 
 TEST_F(RvtOnTheDesktop, OpensCentredWithThePanelFocusedSoThatSpaceDoesNotMinimiseIt) {
     std::istringstream screen(emulated::CommandOutput("xdotool getdisplaygeometry"));
@@ -164,6 +190,31 @@ TEST_F(RvtOnTheDesktop, DraggedByTheClientArea) {
     emulated::CommandOutput("xdotool mouseup 1");
     const Geometry moved{start.x + 40, start.y + 30, start.width, start.height};
     EXPECT_TRUE(Until([&] { return geometry() == moved; })) << geometry();
+    EXPECT_TRUE(rvt->running());
+}
+
+// A newcomer's Update: the simulated bench's own image goes to the box with the gauge moving
+// from 0% to 100%, no message box comes, and the status text changes with the box's version.
+TEST_F(RvtOnTheDesktop, UpdateRunsToItsEndWithTheGaugeMovingAndTheNewVersionShown) {
+    const auto shows = [&](const std::array<int, 4>& r) { return grab(r[0], r[1], r[2], r[3]); };
+    QImage statusBefore;
+    // Once the screen thread has written the box's state and version.
+    ASSERT_TRUE(Until([&] {
+        statusBefore = shows(kStatusText);
+        return !statusBefore.isNull() && !OfOneColour(statusBefore);
+    })) << "the status text shows";
+    std::vector<QImage> gauges{shows(kGauge)};
+    emulated::CommandOutput("xdotool mousemove --window " + window + " 571 260 click 1");
+    ASSERT_TRUE(Until(
+        [&] {
+            const QImage gauge = shows(kGauge);
+            if (gauge != gauges.back()) gauges.push_back(gauge);
+            return shows(kStatusText) != statusBefore;
+        },
+        std::chrono::seconds(60)))
+        << "the status text changes";
+    EXPECT_GE(gauges.size(), 4u) << "0%, a step or two on the way, 100%";
+    EXPECT_TRUE(emulated::CommandOutput("xdotool search --onlyvisible --name '^RVT$'").empty()) << "no message box";
     EXPECT_TRUE(rvt->running());
 }
 
