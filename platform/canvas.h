@@ -15,6 +15,20 @@ public:
 
     Canvas() = default;
     Canvas(int width, int height, COLORREF fill = 0x00FFFFFFu);
+    // A copy is a canvas of its own: it starts a history of its own.
+    Canvas(const Canvas& other) : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
+    Canvas& operator=(const Canvas& other);
+    Canvas(Canvas&& other) noexcept;
+    Canvas& operator=(Canvas&& other) noexcept;
+
+    // Which canvas and how many writes since it was made: a sink that has shown this very
+    // state may skip comparing the pixels. A write through row() counts as one.
+    struct Version {
+        std::uint64_t id = 0;
+        std::uint64_t writes = 0;
+        bool operator==(const Version&) const = default;
+    };
+    Version version() const { return {id_, writes_}; }
 
     void resize(int width, int height, COLORREF fill = 0x00FFFFFFu);
     void clear(COLORREF fill);
@@ -26,6 +40,7 @@ public:
     }
 
     void setPixel(int x, int y, COLORREF c) {
+        ++writes_;
         if (contains(x, y)) pixels_[index(x, y)] = c & 0x00FFFFFFu;
     }
     COLORREF getPixel(int x, int y) const {
@@ -40,7 +55,10 @@ public:
 
     // The width() pixels of row y, for routines that have checked their figure lies on the
     // canvas; values written must keep the top byte clear, as setPixel leaves them.
-    COLORREF* row(int y) { return pixels_.data() + index(0, y); }
+    COLORREF* row(int y) {
+        ++writes_;
+        return pixels_.data() + index(0, y);
+    }
     const COLORREF* row(int y) const { return pixels_.data() + index(0, y); }
 
     // Sets n pixels from p with wide stores.
@@ -51,9 +69,13 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
 
+    static std::uint64_t NewId();
+
     int width_ = 0;
     int height_ = 0;
     std::vector<COLORREF> pixels_;
+    std::uint64_t id_ = NewId();
+    std::uint64_t writes_ = 0;
 };
 
 }  // namespace platform

@@ -58,6 +58,9 @@ bool QtPanelSink::present(const Canvas& canvas, int sourceWidth, int sourceHeigh
                            sourceHeight == shownHeight_ && oneToOne == shownOneToOne_;
     // Screens present every pass: only the rows that changed are copied and repainted, and an
     // unchanged frame costs neither.
+    if (samePlace && &canvas == shownSource_ && canvas.version() == shownVersion_) return true;
+    shownSource_ = &canvas;
+    shownVersion_ = canvas.version();
     RowSpan rows{0, placement.height - 1};
     if (samePlace) {
         rows = oneToOne ? changedCanvasRows(shownCanvas_, canvas, sourceWidth, sourceHeight)

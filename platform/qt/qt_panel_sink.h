@@ -54,6 +54,9 @@ private:
     int shownHeight_ = 0;
     bool shownOneToOne_ = false;
     std::vector<COLORREF> shownCanvas_;
+    // The canvas and its state last presented: the same again is not compared.
+    const Canvas* shownSource_ = nullptr;
+    Canvas::Version shownVersion_;
     mutable QMutex mutex_;
     // Only the presenting thread changes it, under the lock, so that thread also reads it
     // without one.

@@ -133,6 +133,38 @@ TEST_F(QtPanelSinkTest, AnUnchangedFrameAsksForNoRepaint) {
     EXPECT_EQ(widget.sink.frameRect().topLeft(), QPoint(1, 1)) << "a new place is a new frame";
 }
 
+// The sink skips a canvas it has shown in the same state: every way of writing a canvas must
+// count as a change, or the window would keep the old frame.
+TEST_F(QtPanelSinkTest, EveryWayOfWritingTheCanvasIsShown) {
+    struct Case {
+        const char* how;
+        void (*write)(platform::Canvas&);
+    };
+    constexpr platform::COLORREF kNew = 0x0000FF00;
+    const Case cases[] = {
+        {"setPixel", [](platform::Canvas& c) { c.setPixel(7, 7, kNew); }},
+        {"fillRect", [](platform::Canvas& c) { c.fillRect(6, 6, 2, 2, kNew); }},
+        {"a row's pixels", [](platform::Canvas& c) { c.row(7)[7] = kNew; }},
+        {"clear", [](platform::Canvas& c) { c.clear(kNew); }},
+        {"resize", [](platform::Canvas& c) { c.resize(8, 8, kNew); }},
+        {"copied over", [](platform::Canvas& c) {
+             const platform::Canvas other(8, 8, kNew);
+             c = other;
+         }},
+        {"moved over", [](platform::Canvas& c) { c = platform::Canvas(8, 8, kNew); }},
+    };
+    const platform::PanelPlacement place{0, 0, 8, 8, {}};
+    for (const Case& test : cases) {
+        PaintedWidget widget;
+        widget.showAt(20, 20);
+        platform::Canvas canvas(8, 8, 0x00FF0000);
+        widget.sink.present(canvas, 8, 8, place);
+        test.write(canvas);
+        widget.sink.present(canvas, 8, 8, place);
+        EXPECT_EQ(widget.sink.frame().pixelColor(7, 7), QColor(0, 0xFF, 0)) << test.how;
+    }
+}
+
 std::vector<int> g_repaintWaits;  // UI thread
 
 void RecordingTimer(int ms, QObject* context, std::function<void()> due) {
