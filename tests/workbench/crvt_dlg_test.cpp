@@ -7,11 +7,13 @@
 #include <QScrollBar>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -359,10 +361,10 @@ TEST_F(WorkbenchTest, AtTheSmallestSizeNothingOverlapsAndEveryKeyCanBeReached) {
     // A window manager applies the size when it gets to it.
     ASSERT_TRUE(Eventually([&] { return window->size() == window->minimumSize(); })) << window->width();
     for (std::size_t a = 0; a <= kExitButtonRow; ++a) {
-        const QRect shown = window->navButton(a)->geometry() & window->rect();
+        const QRect shown = PlaceInWindow(*window, *window->navButton(a)) & window->rect();
         EXPECT_EQ(shown.height(), window->navButton(a)->height() - (a == kExitButtonRow ? kExitBelowTheWindow : 0)) << a;
         for (std::size_t b = a + 1; b <= kExitButtonRow; ++b)
-            EXPECT_FALSE(shown.intersects(window->navButton(b)->geometry())) << a << " " << b;
+            EXPECT_FALSE(shown.intersects(PlaceInWindow(*window, *window->navButton(b)))) << a << " " << b;
     }
     for (int n = 1; n < CRVTDlg::kPageCount; ++n) {
         window->SelectPage(n);
@@ -431,6 +433,48 @@ TEST_F(WorkbenchTest, TheLeftEdgeResizesOverAButton) {
     EXPECT_TRUE(Eventually([&] { return window->width() <= before - 100; })) << window->width();
     QApplication::processEvents(QEventLoop::AllEvents, 200);
     EXPECT_EQ(window->currentPage(), 0) << "the button under the edge was pressed";
+}
+
+// Shift+F10 and the Menu key, as the X server sends them, open the menu a right click on the
+// top strip opens: at the focused control, under the top strip when no control has the focus.
+TEST_F(WorkbenchTest, ShiftF10AndTheMenuKeyOpenTheContextMenu) {
+    if (!UnderAWindowManager()) GTEST_SKIP() << "needs a window manager: it gives the window the keyboard";
+    start(sim::BusState::Absent);
+    window->activateWindow();
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 0 && window->isActiveWindow(); }));
+    QWidget* drell = window->navButton(3);
+    struct Focus {
+        const char* name;
+        QWidget* control;
+        QPoint menuAt;
+    };
+    const Focus focuses[] = {
+        {"a page button", drell, drell->mapToGlobal(drell->rect().center())},
+        {"no control", window.get(), window->mapToGlobal(QPoint(0, window->pageRect().top()))},
+    };
+    for (const char* key : {"shift+F10", "Menu"}) {
+        for (const Focus& focus : focuses) {
+            SCOPED_TRACE(std::string(key) + " with " + focus.name + " focused");
+            focus.control->setFocus();
+            ASSERT_TRUE(Eventually([&] { return QApplication::focusWidget() == focus.control; }));
+            ASSERT_TRUE(XdoTool(std::string("key ") + key));
+            QMenu* menu = nullptr;
+            ASSERT_TRUE(Eventually([&] {
+                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu != nullptr && menu->isVisible();
+            }));
+            const QList<QAction*> actions = menu->actions();
+            EXPECT_TRUE(std::any_of(actions.begin(), actions.end(),
+                                    [](const QAction* a) { return a->text() == "&About RVT..."; }))
+                << "not the workbench's menu";
+            EXPECT_EQ(menu->pos(), focus.menuAt) << "at " << menu->x() << "," << menu->y() << ", not "
+                                                 << focus.menuAt.x() << "," << focus.menuAt.y();
+            ASSERT_TRUE(XdoTool("key Escape"));
+            ASSERT_TRUE(Eventually([&] { return QApplication::activePopupWidget() == nullptr; }));
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->currentPage(), 0);
+        }
+    }
 }
 
 // The border's cursor goes with the window, and the events of the window's end leave a cursor
