@@ -13,12 +13,14 @@ constexpr const char* kDesignWidth = "designWidth";
 NavColumn::NavColumn(QWidget* parent) : QScrollArea(parent), controls_(new QWidget) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the buttons, not to the column round them.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     // The window's header colour shows behind the buttons.
+    setWidget(controls_);
     viewport()->setAutoFillBackground(false);
     controls_->setAutoFillBackground(false);
     controls_->installEventFilter(this);
-    setWidget(controls_);
 }
 
 void NavColumn::addControl(QWidget* control, const QRect& place) {

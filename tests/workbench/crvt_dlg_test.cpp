@@ -48,6 +48,7 @@
 #include "workbench/dialog_units.h"
 #include "workbench/nav_button.h"
 #include "workbench/nav_buttons.h"
+#include "workbench/nav_column.h"
 #include "workbench/pages/device_page_classes.h"
 #include "workbench/tool_pages/cdialog_battery.h"
 #include "workbench/tools/battery_dumps.h"
@@ -393,6 +394,17 @@ TEST_F(WorkbenchTest, AtTheSmallestSizeNothingOverlapsAndEveryKeyCanBeReached) {
     }
 }
 
+// The page buttons scroll in a column of their own; behind them the window's column colour
+// shows, as it does behind the header, so their white captions stay readable.
+TEST_F(WorkbenchTest, TheColumnShowsTheWindowsColourBehindItsButtons) {
+    start(sim::BusState::Absent);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 0; }));
+    // Between the fifth button and the separator below it.
+    const QPoint gap(3, 298);
+    ASSERT_EQ(window->childAt(gap), window->navColumn()->widget());
+    EXPECT_EQ(window->grab().toImage().pixelColor(gap), QColor(0x00, 0x94, 0xB0));
+}
+
 // Runs an xdotool command line while the window's events go on.
 bool XdoTool(const std::string& arguments) {
     std::atomic<int> status{-1};
@@ -440,8 +452,11 @@ TEST_F(WorkbenchTest, TheLeftEdgeResizesOverAButton) {
 TEST_F(WorkbenchTest, ShiftF10AndTheMenuKeyOpenTheContextMenu) {
     if (!UnderAWindowManager()) GTEST_SKIP() << "needs a window manager: it gives the window the keyboard";
     start(sim::BusState::Absent);
-    window->activateWindow();
-    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 0 && window->isActiveWindow(); }));
+    // A window manager may pass over a request made before the window was mapped.
+    ASSERT_TRUE(Eventually([&] {
+        if (!window->isActiveWindow()) window->activateWindow();
+        return window->currentPage() == 0 && window->isActiveWindow();
+    }));
     QWidget* drell = window->navButton(3);
     struct Focus {
         const char* name;

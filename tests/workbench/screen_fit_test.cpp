@@ -121,8 +121,11 @@ protected:
         name = std::getenv(kCaseVariable);
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         start(sim::BusState::Absent);
-        window->activateWindow();
-        ASSERT_TRUE(Eventually([&] { return window->isActiveWindow() && window->currentPage() == 0; }));
+        // A window manager may pass over a request made before the window was mapped.
+        ASSERT_TRUE(Eventually([&] {
+            if (!window->isActiveWindow()) window->activateWindow();
+            return window->isActiveWindow() && window->currentPage() == 0;
+        }));
         scale = window->devicePixelRatio();
     }
 
