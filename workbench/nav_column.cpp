@@ -1,14 +1,8 @@
 #include "workbench/nav_column.h"
 
 #include <QEvent>
+
 #include <algorithm>
-
-namespace {
-
-// The design's width of each control, kept while the column is wide enough for it.
-constexpr const char* kDesignWidth = "designWidth";
-
-}  // namespace
 
 NavColumn::NavColumn(QWidget* parent) : QScrollArea(parent), controls_(new QWidget) {
     setFrameShape(QFrame::NoFrame);
@@ -16,8 +10,8 @@ NavColumn::NavColumn(QWidget* parent) : QScrollArea(parent), controls_(new QWidg
     // Tab goes to the buttons, not to the column round them.
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
-    // The window's header colour shows behind the buttons.
     setWidget(controls_);
+    // The window's column colour shows behind the buttons; setWidget fills the widget, so after it.
     viewport()->setAutoFillBackground(false);
     controls_->setAutoFillBackground(false);
     controls_->installEventFilter(this);
@@ -26,7 +20,7 @@ NavColumn::NavColumn(QWidget* parent) : QScrollArea(parent), controls_(new QWidg
 void NavColumn::addControl(QWidget* control, const QRect& place) {
     control->setParent(controls_);
     control->setGeometry(place);
-    control->setProperty(kDesignWidth, place.width());
+    designWidths_.push_back({control, place.width()});
     controls_->setMinimumHeight(std::max(controls_->minimumHeight(), place.bottom() + 1));
     fitControlsToWidth();
     control->show();
@@ -38,8 +32,6 @@ bool NavColumn::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NavColumn::fitControlsToWidth() {
-    for (QWidget* control : controls_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const int design = control->property(kDesignWidth).toInt();
-        control->resize(std::max(0, std::min(design, controls_->width() - control->x())), control->height());
-    }
+    for (const auto& [control, designWidth] : designWidths_)
+        control->resize(std::max(0, std::min(designWidth, controls_->width() - control->x())), control->height());
 }

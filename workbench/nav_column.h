@@ -2,6 +2,9 @@
 
 #include <QScrollArea>
 
+#include <utility>
+#include <vector>
+
 // The column of page buttons below the header: it scrolls when the window is too low to show
 // them all, and its buttons are cut to its width, so none reaches past it.
 class NavColumn final : public QScrollArea {
@@ -20,4 +23,6 @@ private:
     void fitControlsToWidth();
 
     QWidget* controls_;
+    // Each control with the width it has where the column is wide enough.
+    std::vector<std::pair<QWidget*, int>> designWidths_;
 };
