@@ -51,40 +51,50 @@ TEST(WorkbenchOnEveryScreen, FitsItsScreenAndEveryPageButtonOpensItsPage) {
     if (InACase()) GTEST_SKIP() << "this is a case's child";
     testing_support::EnsureApplication();
     const QString self = QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string());
+    struct Case {
+        std::string name;
+        QString screen;
+        QString scale;
+    };
+    std::vector<Case> cases;
+    for (const ScreenSize& size : kScreenSizes) {
+        for (const char* scale : kScales) {
+            const QString screen = QStringLiteral("%1x%2").arg(size.width).arg(size.height);
+            cases.push_back({screen.toStdString() + " at " + scale, screen, QString::fromLatin1(scale)});
+        }
+    }
     struct Running {
         std::string name;
         std::unique_ptr<QProcess> process;
     };
-    std::vector<std::pair<std::string, QStringList>> cases;
-    for (const ScreenSize& size : kScreenSizes) {
-        for (const char* scale : kScales) {
-            const QString screen = QStringLiteral("%1x%2").arg(size.width).arg(size.height);
-            cases.push_back({screen.toStdString() + " at " + scale,
-                             {QStringLiteral("--window-manager"), QStringLiteral("--screen"), screen, self,
-                              QStringLiteral("--gtest_filter=ScreenFitCase.*"), QString::fromLatin1(scale)}});
-        }
-    }
     std::vector<Running> running;
     auto finish = [&](Running& r) {
-        ASSERT_TRUE(r.process->waitForFinished(240000)) << r.name << " did not end";
+        if (!r.process->waitForFinished(240000)) {
+            // The display script ends its X server and window manager on a terminate, not on a kill.
+            r.process->terminate();
+            r.process->waitForFinished(10000);
+            FAIL() << r.name << " did not end";
+        }
         const QByteArray output = r.process->readAll();
         EXPECT_TRUE(r.process->exitStatus() == QProcess::NormalExit && r.process->exitCode() == 0)
             << r.name << ":\n" << output.toStdString();
         EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << r.name << " ran no case:\n" << output.toStdString();
     };
-    for (auto& [name, arguments] : cases) {
+    for (const Case& c : cases) {
         if (running.size() == kCasesAtOnce) {
             finish(running.front());
             running.erase(running.begin());
         }
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kCaseVariable), QString::fromStdString(name));
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), arguments.takeLast());
+        environment.insert(QString::fromLatin1(kCaseVariable), QString::fromStdString(c.name));
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), c.scale);
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(QStringLiteral(RVT_RUN_ON_X_DISPLAY), arguments);
-        running.push_back({name, std::move(process)});
+        process->start(QStringLiteral(RVT_RUN_ON_X_DISPLAY),
+                       {QStringLiteral("--window-manager"), QStringLiteral("--screen"), c.screen, self,
+                        QStringLiteral("--gtest_filter=ScreenFitCase.*")});
+        running.push_back({c.name, std::move(process)});
     }
     for (Running& r : running) finish(r);
 }
