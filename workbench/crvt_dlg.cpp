@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "workbench/dialog_units.h"
 #include "workbench/nav_button.h"
 #include "workbench/nav_buttons.h"
+#include "workbench/nav_column.h"
 #include "workbench/page_factory.h"
 #include "workbench/window_fit.h"
 #include "workbench/workbench_pictures.h"
@@ -71,6 +73,13 @@ QIcon ResourceIcon(int id) {
     return QIcon(QPixmap::fromImage(image));
 }
 
+// The keys a Linux desktop opens a context menu with.
+bool OpensContextMenu(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
 }  // namespace
 
 CRVTDlg::CRVTDlg(KestrinBox& box)
@@ -84,10 +93,16 @@ CRVTDlg::CRVTDlg(KestrinBox& box)
     RegisterWorkbenchPictures();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setMouseTracking(true);
+    column_ = new NavColumn(this);
     for (std::size_t row = 0; row < kNavButtons.size(); ++row) {
         auto* button = new NavButton(this);
         button->setObjectName(QString::number(kNavButtons[row].controlId));
-        button->setGeometry(ToQRect(DialogToPixels(kNavPlaces[row])));
+        const QRect place = ToQRect(DialogToPixels(kNavPlaces[row]));
+        if (row == kExitButtonRow) {
+            button->setGeometry(place);
+        } else {
+            column_->addControl(button, place.translated(0, -kHeaderHeight));
+        }
         button->setCheckable(row != kExitButtonRow);
         button->setAutoDefault(false);
         buttons_[row] = button;
@@ -99,10 +114,10 @@ CRVTDlg::CRVTDlg(KestrinBox& box)
         }
     }
     buttons_[kExitButtonRow]->setDefault(true);
-    auto* separator = new QFrame(this);
+    auto* separator = new QFrame;
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
-    separator->setGeometry(ToQRect(DialogToPixels(kSeparator)));
+    column_->addControl(separator, ToQRect(DialogToPixels(kSeparator)).translated(0, -kHeaderHeight));
     status_ = new QLabel(this);
     status_->setGeometry(ToQRect(DialogToPixels(kStatusLine)));
     pageArea_ = new QScrollArea(this);
@@ -179,7 +194,7 @@ void CRVTDlg::OnInitDialog() {
 void CRVTDlg::PlaceOnScreen() {
     const QScreen* screen = ScreenUnderCursor();
     const MinimumSize minimum = WorkbenchMinimumSize(screen != nullptr ? screen->geometry().width() : 0);
-    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), kOpeningSize);
+    const QRect area = screen != nullptr ? RoundingSafeAvailableArea(*screen) : QRect(QPoint(0, 0), kOpeningSize);
     const WindowFit fit = FitInArea(kOpeningSize, QSize(minimum.width, minimum.height), area);
     setMinimumSize(fit.minimum);
     resize(fit.geometry.size());
@@ -240,7 +255,10 @@ bool CRVTDlg::ShowPage(int n) {
 void CRVTDlg::LayoutPages() {
     NavButton* exitButton = buttons_[kExitButtonRow];
     // Exit keeps its distance from the bottom, the title buttons theirs from the right.
-    exitButton->setGeometry(0, height() - DialogYToPixels(kNavPlaces[kExitButtonRow].height), kExitWidth, kExitHeight);
+    const int exitTop = height() - DialogYToPixels(kNavPlaces[kExitButtonRow].height);
+    exitButton->setGeometry(0, exitTop, kExitWidth, kExitHeight);
+    // The page buttons scroll between the header and Exit rather than run under Exit.
+    column_->setGeometry(0, kHeaderHeight, kPageLeft, std::max(0, exitTop - kHeaderHeight));
     close_->move(width() - kTitleButtonRightMargin - close_->width(), 0);
     minimise_->move(close_->x() - minimise_->width(), 0);
     pageRect_ = QRect(QPoint(kPageLeft, kPageTop), QPoint(width() - kPageMargin - 1, height() - kPageMargin - 1));
@@ -346,7 +364,7 @@ QMenu* CRVTDlg::buildSystemMenu() {
 }
 
 // Escape closes nothing; Enter presses the focused button, Exit when no button has the focus;
-// Alt+Space opens the system menu.
+// Alt+Space opens the system menu, Shift+F10 and the Menu key the context menu (the same one).
 void CRVTDlg::keyPressEvent(QKeyEvent* event) {
     if (platform::PressFocusedButton(*this, *event)) return;
     if (event->key() == Qt::Key_Escape) {
@@ -358,6 +376,40 @@ void CRVTDlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// As a right click does, to the focused control first: one with a menu of its own (a text
+// field) shows that one; for the others the event reaches the window.
+void CRVTDlg::RequestMenuFromKeyboard() {
+    QWidget* focus = FocusedControl();
+    if (focus == nullptr) focus = this;
+    const QPoint at = focus->mapFromGlobal(KeyboardMenuPlace());
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QApplication::sendEvent(focus, &request);
+}
+
+QWidget* CRVTDlg::FocusedControl() const {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus != this && focus->window() == this ? focus : nullptr;
+}
+
+// The middle of what shows of the focused control; with none, under the top strip.
+QPoint CRVTDlg::KeyboardMenuPlace() const {
+    if (const QWidget* focus = FocusedControl(); focus != nullptr) {
+        const QRect shown = focus->visibleRegion().boundingRect();
+        if (!shown.isEmpty()) return focus->mapToGlobal(shown.center());
+    }
+    return mapToGlobal(QPoint(0, kPageTop));
+}
+
+// The toolkit turns the Menu key into such a request itself, placed as it likes.
+void CRVTDlg::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QDialog::contextMenuEvent(event);
+        return;
+    }
+    if (QApplication::activePopupWidget() == nullptr) buildSystemMenu()->popup(KeyboardMenuPlace());
+    event->accept();
 }
 
 Qt::Edges CRVTDlg::EdgesAt(const QPoint& point) const {
@@ -401,6 +453,12 @@ bool CRVTDlg::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) return QDialog::eventFilter(watched, event);
     switch (event->type()) {
+        case QEvent::KeyPress:
+            if (OpensContextMenu(*static_cast<QKeyEvent*>(event))) {
+                RequestMenuFromKeyboard();
+                return true;
+            }
+            break;
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton && StartResize(mapFromGlobal(mouse->globalPosition().toPoint())))

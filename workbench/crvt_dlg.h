@@ -17,6 +17,7 @@
 
 class CSAPrefsSubDlg;
 class NavButton;
+class NavColumn;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -49,6 +50,8 @@ public:
     int currentPage() const { return currentPage_; }
     CSAPrefsSubDlg* page(int n) const;
     NavButton* navButton(std::size_t row) const { return buttons_[row]; }
+    // The page buttons' column, which scrolls when the window is too low for it.
+    NavColumn* navColumn() const { return column_; }
     QString statusText() const;
     QRect pageRect() const { return pageRect_; }
     // The page area: a page larger than it scrolls.
@@ -68,6 +71,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // From the keyboard, the menu a right click on the top strip opens.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // The sizing border works over the buttons and pages that reach into it too.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -86,10 +91,14 @@ private:
     Qt::Edges EdgesAt(const QPoint& point) const;
     bool StartResize(const QPoint& point);
     void ShowEdgeCursor(const QPoint& point);
+    void RequestMenuFromKeyboard();
+    QWidget* FocusedControl() const;
+    QPoint KeyboardMenuPlace() const;
 
     KestrinBox& box_;
     bool chinese_ = false;
     std::array<CSAPrefsSubDlg*, kPageCount> pages_{};
+    NavColumn* column_ = nullptr;
     std::array<NavButton*, 11> buttons_{};
     NavButton* minimise_ = nullptr;
     NavButton* close_ = nullptr;

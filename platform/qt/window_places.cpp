@@ -130,7 +130,7 @@ QPoint WindowPlaces::openingPlace() const {
     const QScreen* screen = ScreenUnderCursor();
     const QSize size = window_->frameGeometry().size();
     if (screen == nullptr) return window_->pos();
-    const QRect area = screen->availableGeometry();
+    const QRect area = RoundingSafeAvailableArea(*screen);
     QRect centred(QPoint(0, 0), size);
     centred.moveCenter(area.center());
     return PlaceApart(area, size, centred.topLeft(), others());

@@ -7,11 +7,13 @@
 #include <QScrollBar>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -46,6 +48,7 @@
 #include "workbench/dialog_units.h"
 #include "workbench/nav_button.h"
 #include "workbench/nav_buttons.h"
+#include "workbench/nav_column.h"
 #include "workbench/pages/device_page_classes.h"
 #include "workbench/tool_pages/cdialog_battery.h"
 #include "workbench/tools/battery_dumps.h"
@@ -359,10 +362,10 @@ TEST_F(WorkbenchTest, AtTheSmallestSizeNothingOverlapsAndEveryKeyCanBeReached) {
     // A window manager applies the size when it gets to it.
     ASSERT_TRUE(Eventually([&] { return window->size() == window->minimumSize(); })) << window->width();
     for (std::size_t a = 0; a <= kExitButtonRow; ++a) {
-        const QRect shown = window->navButton(a)->geometry() & window->rect();
+        const QRect shown = PlaceInWindow(*window, *window->navButton(a)) & window->rect();
         EXPECT_EQ(shown.height(), window->navButton(a)->height() - (a == kExitButtonRow ? kExitBelowTheWindow : 0)) << a;
         for (std::size_t b = a + 1; b <= kExitButtonRow; ++b)
-            EXPECT_FALSE(shown.intersects(window->navButton(b)->geometry())) << a << " " << b;
+            EXPECT_FALSE(shown.intersects(PlaceInWindow(*window, *window->navButton(b)))) << a << " " << b;
     }
     for (int n = 1; n < CRVTDlg::kPageCount; ++n) {
         window->SelectPage(n);
@@ -389,6 +392,17 @@ TEST_F(WorkbenchTest, AtTheSmallestSizeNothingOverlapsAndEveryKeyCanBeReached) {
                 << " outside " << ::testing::PrintToString(area) << ", page " << ::testing::PrintToString(page->geometry());
         }
     }
+}
+
+// The page buttons scroll in a column of their own; behind them the window's column colour
+// shows, as it does behind the header, so their white captions stay readable.
+TEST_F(WorkbenchTest, TheColumnShowsTheWindowsColourBehindItsButtons) {
+    start(sim::BusState::Absent);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == 0; }));
+    // Between the fifth button and the separator below it.
+    const QPoint gap(3, 298);
+    ASSERT_EQ(window->childAt(gap), window->navColumn()->widget());
+    EXPECT_EQ(window->grab().toImage().pixelColor(gap), QColor(0x00, 0x94, 0xB0));
 }
 
 // Runs an xdotool command line while the window's events go on.
@@ -431,6 +445,51 @@ TEST_F(WorkbenchTest, TheLeftEdgeResizesOverAButton) {
     EXPECT_TRUE(Eventually([&] { return window->width() <= before - 100; })) << window->width();
     QApplication::processEvents(QEventLoop::AllEvents, 200);
     EXPECT_EQ(window->currentPage(), 0) << "the button under the edge was pressed";
+}
+
+// Shift+F10 and the Menu key, as the X server sends them, open the menu a right click on the
+// top strip opens: at the focused control, under the top strip when no control has the focus.
+TEST_F(WorkbenchTest, ShiftF10AndTheMenuKeyOpenTheContextMenu) {
+    if (!UnderAWindowManager()) GTEST_SKIP() << "needs a window manager: it gives the window the keyboard";
+    start(sim::BusState::Absent);
+    // A window manager may pass over a request made before the window was mapped.
+    ASSERT_TRUE(Eventually([&] {
+        if (!window->isActiveWindow()) window->activateWindow();
+        return window->currentPage() == 0 && window->isActiveWindow();
+    }));
+    QWidget* drell = window->navButton(3);
+    struct Focus {
+        const char* name;
+        QWidget* control;
+        QPoint menuAt;
+    };
+    const Focus focuses[] = {
+        {"a page button", drell, drell->mapToGlobal(drell->rect().center())},
+        {"no control", window.get(), window->mapToGlobal(QPoint(0, window->pageRect().top()))},
+    };
+    for (const char* key : {"shift+F10", "Menu"}) {
+        for (const Focus& focus : focuses) {
+            SCOPED_TRACE(std::string(key) + " with " + focus.name + " focused");
+            focus.control->setFocus();
+            ASSERT_TRUE(Eventually([&] { return QApplication::focusWidget() == focus.control; }));
+            ASSERT_TRUE(XdoTool(std::string("key ") + key));
+            QMenu* menu = nullptr;
+            ASSERT_TRUE(Eventually([&] {
+                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu != nullptr && menu->isVisible();
+            }));
+            const QList<QAction*> actions = menu->actions();
+            EXPECT_TRUE(std::any_of(actions.begin(), actions.end(),
+                                    [](const QAction* a) { return a->text() == "&About RVT..."; }))
+                << "not the workbench's menu";
+            EXPECT_EQ(menu->pos(), focus.menuAt) << "at " << menu->x() << "," << menu->y() << ", not "
+                                                 << focus.menuAt.x() << "," << focus.menuAt.y();
+            ASSERT_TRUE(XdoTool("key Escape"));
+            ASSERT_TRUE(Eventually([&] { return QApplication::activePopupWidget() == nullptr; }));
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->currentPage(), 0);
+        }
+    }
 }
 
 // The border's cursor goes with the window, and the events of the window's end leave a cursor

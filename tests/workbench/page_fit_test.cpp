@@ -4,6 +4,8 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
+#include <QHeaderView>
+#include <QStyle>
 
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "tests/support/workbench_fixture.h"
 #include "workbench/csaprefs_sub_dlg.h"
 #include "workbench/device_page_widget.h"
+#include "workbench/tool_pages/cdialog_battery.h"
 
 namespace {
 
@@ -73,6 +76,42 @@ TEST_F(PageFitTest, AtTheSmallestSizeEveryPartOfEveryPageCanBeScrolledTo) {
                 << "page " << n << ", " << part.name << " lies past the scroll range";
         }
     }
+}
+
+// At the smallest size, each register's name, unit and heading is drawn whole in its column:
+// its text, in the list's font, is not cut to fit the room the column leaves for text; and
+// the columns together fit the list, so none is pushed out of sight.
+TEST_F(PageFitTest, AtTheSmallestSizeTheBatteryListShowsEveryWholeName) {
+    start(sim::BusState::Absent);
+    window->resize(window->minimumSize());
+    ASSERT_TRUE(Eventually([&] { return window->size() == window->minimumSize(); })) << window->width();
+    constexpr int kBatteryPage = 6;
+    window->SelectPage(kBatteryPage);
+    ASSERT_TRUE(Eventually([&] { return window->currentPage() == kBatteryPage && window->page(kBatteryPage)->isVisible(); }));
+    QApplication::processEvents();
+    const auto& page = dynamic_cast<const CDialogBattery&>(*window->page(kBatteryPage));
+    const CWpListCtrl& list = *page.registerList();
+    const QStandardItemModel& rows = *page.registerRows();
+    // The item's text is drawn inside the cell less the focus frame's margin on each side.
+    const int textMargin = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const QFontMetrics cells(list.font());
+    const QFontMetrics headings(list.horizontalHeader()->font());
+    int used = 0;
+    for (int column = 0; column < rows.columnCount(); ++column) {
+        const int room = list.columnWidth(column) - textMargin;
+        used += list.columnWidth(column);
+        const QString heading = rows.horizontalHeaderItem(column)->text();
+        EXPECT_LE(headings.horizontalAdvance(heading), room) << heading.toStdString();
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QString text = rows.item(row, column)->text();
+            EXPECT_EQ(cells.elidedText(text, Qt::ElideRight, room).toStdString(), text.toStdString())
+                << cells.horizontalAdvance(text) << " px in a column of " << room;
+        }
+    }
+    EXPECT_LE(used, list.viewport()->width()) << "the columns run past the list";
+    bool named = false;
+    for (int row = 0; row < rows.rowCount(); ++row) named = named || rows.item(row, 1)->text() == "RelativeStateOfCharge";
+    EXPECT_TRUE(named);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdlib>
 
+#include "platform/qt/display_metrics.h"
 #include "tests/support/qt_eventually.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/workbench_fixture.h"
@@ -64,6 +66,34 @@ TEST(WindowFit, TheWorkbenchOpensInsideEveryScreensAvailableArea) {
     }
 }
 
+// Device pixels as the toolkit rounds them (half away from zero).
+int ToDevice(int logical, double scale) { return static_cast<int>(std::lround(logical * scale)); }
+
+// The toolkit reports a screen of N device pixels as N / scale logical ones, rounded, and
+// rounds a window's logical size and place back: the window that fills the logical area may
+// reach a device pixel past the screen (1366 at 1.5 is 911 logical, 911 is 1367 again). The
+// window kept to the rounding-safe area stays on the screen and loses at most two pixels a side.
+TEST(WindowFit, AtEveryScaleTheWindowsDevicePixelsStayOnTheScreen) {
+    const QSize screens[] = {{1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}, {1025, 769}, {1023, 767}};
+    const double scales[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+    for (const QSize& device : screens) {
+        for (const double scale : scales) {
+            const QSize logical(static_cast<int>(std::lround(device.width() / scale)),
+                                static_cast<int>(std::lround(device.height() / scale)));
+            const QRect area = RoundingSafeArea(QRect(QPoint(0, 0), logical), scale);
+            const WindowFit fit = FitInArea(CRVTDlg::kOpeningSize, DesignMinimum(device.width()), area);
+            const QRect& g = fit.geometry;
+            const QRect placed(ToDevice(g.x(), scale), ToDevice(g.y(), scale), ToDevice(g.width(), scale),
+                               ToDevice(g.height(), scale));
+            const std::string name = PrintToString(device) + " at " + std::to_string(scale);
+            EXPECT_TRUE(QRect(QPoint(0, 0), device).contains(placed)) << name << ": " << PrintToString(placed);
+            EXPECT_GE(g.width(), CRVTDlg::kOpeningSize.boundedTo(logical).width() - 4) << name;
+            EXPECT_GE(g.height(), CRVTDlg::kOpeningSize.boundedTo(logical).height() - 4) << name;
+        }
+    }
+    EXPECT_EQ(RoundingSafeArea(QRect(0, 28, 1024, 740), 1), QRect(0, 28, 1024, 740)) << "nothing is rounded at 1";
+}
+
 using WindowPlaceTest = testing_support::WorkbenchFixture;
 
 // The real window on the test's screen (under a window manager when there is one): the whole of
@@ -74,14 +104,15 @@ TEST_F(WindowPlaceTest, TheWindowAndItsTitleButtonsOpenInsideTheScreen) {
     QApplication::processEvents(QEventLoop::AllEvents, 100);
     const QScreen* screen = window->screen();
     ASSERT_NE(screen, nullptr);
-    const QRect area = screen->availableGeometry();
+    const QRect area = RoundingSafeAvailableArea(*screen);
     EXPECT_TRUE(area.contains(window->frameGeometry()))
         << PrintToString(window->frameGeometry()) << " in " << PrintToString(area);
     EXPECT_EQ(window->size(), CRVTDlg::kOpeningSize.boundedTo(area.size()));
     EXPECT_EQ(window->minimumSize(), DesignMinimum(screen->geometry().width()).boundedTo(area.size()));
     int titleButtons = 0;
     for (const auto* button : window->findChildren<NavButton*>()) {
-        if (button->y() != 0) continue;  // the column's buttons lie below the title line
+        // The column's buttons and Exit lie below the title line.
+        if (button->parentWidget() != window.get() || button->y() != 0) continue;
         ++titleButtons;
         const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
         EXPECT_TRUE(area.contains(place)) << PrintToString(place) << " in " << PrintToString(area);

@@ -16,6 +16,7 @@
 #include "workbench/tools/battery_operations.h"
 #include "workbench/tools/battery_tx_test.h"
 #include "workbench/tools/tool_ends.h"
+#include "workbench/widgets/column_widths.h"
 
 namespace {
 
@@ -169,8 +170,6 @@ void CDialogBattery::initRegisterList() {
     list_->verticalHeader()->hide();
     list_->horizontalHeader()->setSectionsClickable(false);
     rows_->setHorizontalHeaderLabels({"Reg_ID", "Descriptor", "Data", "UNIT"});
-    const int fractions[] = {4, 12, 9, 4};
-    for (int column = 0; column < 4; ++column) list_->setColumnWidth(column, fractions[column] * list_->width() / 30);
     for (const BatteryListRow& row : BatteryListRows()) {
         QList<QStandardItem*> items;
         for (const std::string* cell : {&row.id, &row.name, static_cast<const std::string*>(nullptr), &row.unit}) {
@@ -181,6 +180,16 @@ void CDialogBattery::initRegisterList() {
         for (int column = 1; column < 4; ++column) items[column]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rows_->appendRow(items);
     }
+    // Every name, unit and heading whole ("RelativeStateOfCharge" is wider than its design
+    // share); what they leave is shared as designed, 4, 12, 9 and 4 thirtieths.
+    list_->ensurePolished();
+    const QAbstractItemView& view = *list_;  // the table's own measure, public from here
+    std::vector<int> needs;
+    for (int column = 0; column < rows_->columnCount(); ++column)
+        needs.push_back(std::max(view.sizeHintForColumn(column), list_->horizontalHeader()->sectionSizeHint(column)));
+    const std::vector<int> widths = ColumnWidths({4, 12, 9, 4}, 30, needs, list_->width() - 2 * list_->frameWidth());
+    for (int column = 0; column < rows_->columnCount(); ++column)
+        list_->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
 }
 
 void CDialogBattery::showRows(const std::vector<std::optional<std::string>>& texts) {
