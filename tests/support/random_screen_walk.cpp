@@ -373,7 +373,8 @@ void ExpectFreshDrawAfterRandomWalks(const RandomWalkProgram& walk) {
                           << ShownEvents(result.events);
         }
     }
-    CheckEnds(walk, program, ends, everyStart && count >= static_cast<std::uint32_t>(walk.ciSeeds));
+    // Only the fixed CI seeds are held to it: a long run from other seeds may end elsewhere by chance.
+    CheckEnds(walk, program, ends, everyStart && !chosen && count >= static_cast<std::uint32_t>(walk.ciSeeds));
 }
 
 }  // namespace testing_support

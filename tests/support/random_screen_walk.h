@@ -17,8 +17,8 @@
 // without them the fixed CI seeds run; RVT_WALK_START ("screen 2", "menu", "setup") runs one
 // start only. scripts/screen-walks runs them for as long as asked. RVT_WALK_DUMP=<folder>
 // writes both frames of a failure there as PPM files. RVT_WALK_REPORT=1 prints how many walks
-// ended on each screen. A whole set of seeds (the CI seeds or more, from every start) must end
-// on every screen of the table, on the menu and on the setup screen at least once each.
+// ended on each screen. The CI seeds (all of them, from every start, without a sanitizer) must
+// end on every screen of the table, on the menu and on the setup screen at least once each.
 
 #include <cstdint>
 #include <span>

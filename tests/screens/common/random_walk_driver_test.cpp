@@ -149,6 +149,7 @@ TEST_F(WalkDriver, AMaskCoversItsRegionOnlyInTheStateItNames) {
 TEST_F(WalkDriver, FailsAScreenNoWalkEndsOn) {
     testing_support::RandomWalkProgram walk = kSound;
     walk.program = HandingOver;
+    walk.ciSeeds = 1;  // a whole set under a sanitizer too
     EXPECT_NONFATAL_FAILURE(testing_support::ExpectFreshDrawAfterRandomWalks(walk), "no walk ended on screen 1");
 }
 
